@@ -1,0 +1,21 @@
+#include "Settings.h"
+
+#include "Application.h"
+#include "IniFile.h"
+#include "Paths.h"
+#include "StrToInt.h"
+
+std::string EntryKey(const std::string& stem, int index)
+{
+    return stem + IntToStr(index);
+}
+
+std::string SettingsFileName()
+{
+    return ChangeFileExt(Application.ExeName(), ".INI");
+}
+
+TIniFile OpenSettings()
+{
+    return TIniFile(SettingsFileName());
+}

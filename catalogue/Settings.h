@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+class TIniFile;
+
+// Sections, keys and sentinels of the settings file.
+inline const std::string SectionOriginal = "ORIGINAL";
+inline const std::string SectionDescription = "DESCRIPTION";
+inline const std::string SectionMods = "MODS";
+
+inline const std::string KeySaveFolder = "SAVEFOLDER";
+inline const std::string KeyExe = "EXE";
+inline const std::string KeyScripts = "SCRIPTS";
+inline const std::string KeyLastMod = "LASTMOD";
+
+// Entry keys are a stem followed by the entry's index: "NAME0", "NAME12".
+inline const std::string StemName = "NAME";
+inline const std::string StemDescription = "DESCRIPTION";
+inline const std::string StemScreenshot = "SCREENSHOT";
+inline const std::string StemFolder = "FOLDER";
+inline const std::string StemSaveGame = "SAVEGAME";
+
+// What an absent key reads as; the program never writes them.
+inline const std::string Vazio = "VAZIO";
+inline const std::string NoValue = "xxx";
+inline const std::string DefaultLastMod = "0";
+
+// The catalogue loading reads entries 0 to CatalogueSize - 1.
+inline constexpr int CatalogueSize = 50;
+
+std::string EntryKey(const std::string& stem, int index);
+
+// The settings file: the executable's path with its extension replaced by ".INI".
+std::string SettingsFileName();
+TIniFile OpenSettings();

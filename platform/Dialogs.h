@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+class TOpenDialog;
+
+// Every modal prompt of the program goes through this one seam, so a test can
+// answer prompts from a script and read back what was shown. The default
+// answers with Qt's own dialogs.
+class TDialogs {
+public:
+    virtual ~TDialogs() = default;
+
+    virtual void ShowMessage(const std::string& text) = 0;
+    virtual bool InputQuery(const std::string& caption, const std::string& prompt,
+                            std::string& value) = 0;
+    // True with dialog.FileName set when the user chose a file.
+    virtual bool ExecuteOpenDialog(TOpenDialog& dialog) = 0;
+    // The error box; `text` is the final message, full stop included.
+    virtual void ShowError(const std::string& text) = 0;
+};
+
+// The seam in use; SetDialogs(nullptr) goes back to Qt's dialogs.
+TDialogs& Dialogs();
+void SetDialogs(TDialogs* dialogs);
+
+// A modal box with the text and one "OK" button, no icon.
+void ShowMessage(const std::string& text);
+
+// A one-line input dialog; true for "OK", with `value` then the text typed.
+bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);

@@ -1,0 +1,187 @@
+#include "Files.h"
+
+#include "Exception.h"
+#include "Messages.h"
+#include "Paths.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::string_view TemporaryPrefix = ".quorvane-copy-";
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    bool ok() const { return fd_ >= 0; }
+    bool close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool IsRegularFile(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool HasNoWriteBit(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Copies with the kernel's offload where it can, falling back to plain writes.
+bool CopyContent(int from, int to)
+{
+    for (;;) {
+        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, 1 << 30, 0);
+        if (n == 0)
+            return true;
+        if (n > 0)
+            continue;
+        if (errno == EINTR)
+            continue;
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
+            return false;
+        break;
+    }
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(from, buffer, sizeof buffer);
+        if (n == 0)
+            return true;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(to, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno != EINTR)
+                return false;
+            if (w > 0)
+                done += w;
+        }
+    }
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t w = ::write(fd, bytes.data(), bytes.size());
+        if (w < 0 && errno != EINTR)
+            return false;
+        if (w > 0)
+            bytes.remove_prefix(static_cast<size_t>(w));
+    }
+    return true;
+}
+
+void SyncFolder(const std::string& folder)
+{
+    Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.ok())
+        ::fsync(dir.get());
+}
+
+} // namespace
+
+bool FileExists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DeleteFile(const std::string& path)
+{
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool CreateDir(const std::string& path)
+{
+    return ::mkdir(path.c_str(), 0777) == 0;
+}
+
+bool CopyFile(const std::string& source, const std::string& destination)
+{
+    Fd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!from.ok() || !IsRegularFile(from.get()) || HasNoWriteBit(destination))
+        return false;
+    const std::string folder = ExtractFileDir(destination);
+    std::string temporary = (folder.empty() ? std::string() : folder + PathSep) +
+                            std::string(TemporaryPrefix) + "XXXXXX";
+    Fd to(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!to.ok())
+        return false;
+    const bool done = CopyContent(from.get(), to.get()) && ::fchmod(to.get(), 0644) == 0 &&
+                      ::fsync(to.get()) == 0 && to.close() &&
+                      ::rename(temporary.c_str(), destination.c_str()) == 0;
+    if (!done) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+void RemoveCopyTemporaries(const std::string& folder)
+{
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.substr(0, TemporaryPrefix.size()) == TemporaryPrefix)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+std::string ReadFileBytes(const std::string& path)
+{
+    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.ok() || !IsRegularFile(fd.get()))
+        throw Exception(Format(SFOpenError, path));
+    std::string bytes;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (n == 0)
+            return bytes;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw Exception(Format(SFOpenError, path));
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+}
+
+bool WriteFileBytes(const std::string& path, const std::string& bytes)
+{
+    if (HasNoWriteBit(path))
+        return false;
+    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    return fd.ok() && WriteAll(fd.get(), bytes) && fd.close();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+// True only for an existing regular file (a folder of that name is absent).
+bool FileExists(const std::string& path);
+
+// Deletes one file; the result says whether it is gone.
+bool DeleteFile(const std::string& path);
+
+// Makes one folder; false when it could not be made (it may exist already).
+bool CreateDir(const std::string& path);
+
+// Copies one file, replacing the destination. The copy goes to a temporary
+// file beside the destination, is flushed to disk and then renamed over it, so
+// the destination is always either its old content or the whole new one; a
+// failed copy leaves the destination untouched and no temporary behind.
+bool CopyFile(const std::string& source, const std::string& destination);
+
+// Removes temporaries that an interrupted copy left in `folder`.
+void RemoveCopyTemporaries(const std::string& folder);
+
+// The whole content of a file; raises "Cannot open file %s" when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+
+// Replaces a file's content in place. False when the file cannot be written,
+// which includes a file without any write permission bit: such a file counts
+// as read-only for every user, root included, like a read-only attribute.
+bool WriteFileBytes(const std::string& path, const std::string& bytes);

@@ -1,0 +1,66 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "Text.h"
+
+#include <QEvent>
+#include <QMenuBar>
+
+TForm::TForm(int left, int top, int clientWidth, int clientHeight)
+    : QMainWindow(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint),
+      client_(new QWidget(this))
+{
+    client_->setFixedSize(clientWidth, clientHeight);
+    setCentralWidget(client_);
+    menuBar()->setNativeMenuBar(false);
+    move(left, top);
+    // The menu bar is part of the window, so the fixed size is set once it exists.
+    setFixedSize(clientWidth, clientHeight + menuBar()->sizeHint().height());
+}
+
+void TForm::SetCaption(const std::string& caption)
+{
+    setWindowTitle(ToQString(caption));
+}
+
+std::string TForm::Caption() const
+{
+    return FromQString(windowTitle());
+}
+
+QMenu* TForm::AddMenu(const std::string& caption)
+{
+    return menuBar()->addMenu(ToQString(caption));
+}
+
+QAction* TForm::AddMenuItem(QMenu* menu, const std::string& caption, std::function<void()> onClick)
+{
+    QAction* action = menu->addAction(ToQString(caption));
+    if (onClick)
+        connect(action, &QAction::triggered, this, [onClick] { Application.Guard(onClick); });
+    return action;
+}
+
+void TForm::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+bool TForm::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        if (OnActivate)
+            Application.Guard(OnActivate);
+    }
+    return handled;
+}
+
+void SetBounds(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(left, top, width, height);
+}

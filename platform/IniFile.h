@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+// A settings file of sections and key=value lines. Every read and every write
+// opens the file; nothing is cached, so a write is on disk when it returns and
+// a change made by hand is seen by the next read.
+//
+// Reading: section and key names match without regard to letter case, the
+// first line with the key counts, blanks around the value are dropped, one pair
+// of enclosing double or single quotes is removed, a key with nothing after "="
+// reads as "", and at most 2,047 bytes are returned (never half a UTF-8
+// character). An absent file, section or key gives the default.
+//
+// Writing: an existing key's line is replaced in place; otherwise the line goes
+// after the section's last line, a missing section is added at the end, and a
+// missing file is created. Lines written end in CR LF; other lines keep their
+// bytes. A failed write raises "Unable to write to %s" with the file's path.
+class TIniFile {
+public:
+    explicit TIniFile(std::string fileName);
+
+    const std::string& FileName() const { return fileName_; }
+
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& defaultValue) const;
+    void WriteString(const std::string& section, const std::string& key, const std::string& value);
+
+private:
+    std::string fileName_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "TObject.h"
+
+#include <QListWidget>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// An unsorted single-selection list whose entries each own an attached object.
+// Removing entries releases their objects.
+class TListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TListBox(QWidget* parent);
+    ~TListBox() override;
+
+    // The selection changed, by mouse or keyboard.
+    std::function<void()> OnClick;
+    std::function<void()> OnDblClick;
+
+    int Count() const;
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+
+    void AddObject(const std::string& text, std::unique_ptr<TObject> object);
+    // Raise "List index out of bounds (%d)" for an index outside the list.
+    TObject* Objects(int index) const;
+    std::string Items(int index) const;
+    void Clear();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void CheckIndex(int index) const;
+
+    std::vector<std::unique_ptr<TObject>> objects_;
+};

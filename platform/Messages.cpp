@@ -1,0 +1,15 @@
+#include "Messages.h"
+
+std::string Format(std::string_view message, std::string_view argument)
+{
+    std::string text(message);
+    const auto at = text.find_first_of('%');
+    if (at != std::string::npos && at + 1 < text.size())
+        text.replace(at, 2, argument);
+    return text;
+}
+
+std::string Format(std::string_view message, int argument)
+{
+    return Format(message, std::to_string(argument));
+}

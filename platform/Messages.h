@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The platform's own messages, as the class library words them.
+inline constexpr std::string_view SIniFileWriteError = "Unable to write to %s";
+inline constexpr std::string_view SInvalidInteger = "'%s' is not a valid integer value";
+inline constexpr std::string_view SListIndexError = "List index out of bounds (%d)";
+inline constexpr std::string_view SUnknownExtension = "Unknown picture file extension (.%s)";
+inline constexpr std::string_view SFOpenError = "Cannot open file %s";
+inline constexpr std::string_view SInvalidBitmap = "Bitmap image is not valid";
+inline constexpr std::string_view SInvalidIcon = "Icon image is not valid";
+inline constexpr std::string_view SInvalidMetafile = "Metafile is not valid";
+inline constexpr std::string_view SJPEGError = "JPEG error #%d";
+
+// Replaces the first "%s" or "%d" of a message with the argument.
+std::string Format(std::string_view message, std::string_view argument);
+std::string Format(std::string_view message, int argument);

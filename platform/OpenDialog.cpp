@@ -1,0 +1,8 @@
+#include "OpenDialog.h"
+
+#include "Dialogs.h"
+
+bool TOpenDialog::Execute()
+{
+    return Dialogs().ExecuteOpenDialog(*this);
+}

@@ -1,0 +1,82 @@
+#include "QtDialogs.h"
+
+#include "Application.h"
+#include "OpenDialog.h"
+#include "Paths.h"
+#include "Text.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int InputQueryMaxLength = 255;
+
+QString Caption()
+{
+    return ToQString(Application.Title());
+}
+
+void ShowBox(QMessageBox::Icon icon, const std::string& text)
+{
+    QMessageBox box(icon, Caption(), ToQString(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+} // namespace
+
+void TQtDialogs::ShowMessage(const std::string& text)
+{
+    ShowBox(QMessageBox::NoIcon, text);
+}
+
+void TQtDialogs::ShowError(const std::string& text)
+{
+    ShowBox(QMessageBox::Critical, text);
+}
+
+bool TQtDialogs::InputQuery(const std::string& caption, const std::string& prompt, std::string& value)
+{
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(ToQString(caption));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(ToQString(prompt)));
+    auto* edit = new QLineEdit(ToQString(value));
+    edit->setMaxLength(InputQueryMaxLength);
+    edit->selectAll();
+    layout->addWidget(edit);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    value = FromQString(edit->text());
+    return true;
+}
+
+bool TQtDialogs::ExecuteOpenDialog(TOpenDialog& dialog)
+{
+    QFileDialog files(QApplication::activeWindow(), ToQString(dialog.Title));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setOption(QFileDialog::ReadOnly);
+    files.setFileMode(QFileDialog::ExistingFile);
+    files.setAcceptMode(QFileDialog::AcceptOpen);
+    files.setDefaultSuffix(ToQString(dialog.DefaultExt));
+    const std::string folder = ExtractFileDir(dialog.FileName);
+    if (!folder.empty())
+        files.setDirectory(ToQString(folder));
+    files.selectFile(ToQString(ExtractFileName(dialog.FileName)));
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
+        return false;
+    dialog.FileName = FromQString(files.selectedFiles().constFirst());
+    return true;
+}

@@ -1,0 +1,98 @@
+#include "principal.h"
+
+#include "Application.h"
+#include "CatalogueLoading.h"
+#include "FirstRunSetup.h"
+#include "Image.h"
+#include "IniFile.h"
+#include "ListBox.h"
+#include "Memo.h"
+#include "OpenDialog.h"
+#include "ProcessTexts.h"
+#include "Settings.h"
+#include "StrToInt.h"
+#include "TGTAMod.h"
+
+#include <QFont>
+#include <QImage>
+
+namespace {
+
+constexpr int FormLeft = 200;
+constexpr int FormTop = 108;
+constexpr int FormClientWidth = 386;
+constexpr int FormClientHeight = 277;
+
+const char* const DefaultPicture = ":/form/default.bmp";
+
+} // namespace
+
+TForm1::TForm1()
+    : TForm(FormLeft, FormTop, FormClientWidth, FormClientHeight),
+      Screenshot(new TImage(Client())),
+      ModList(new TListBox(Client())),
+      Description(new TMemo(Client())),
+      OpenDialog(new TOpenDialog)
+{
+    setFont(QFont("MS Sans Serif", 8));
+
+    Mods1 = AddMenu("Mods");
+    AddaMOD1 = AddMenuItem(Mods1, "Add a MOD", [this] { AddaMOD1Click(); });
+    About1 = AddMenu("Help");
+    About2 = AddMenuItem(About1, "About", nullptr);
+
+    SetBounds(ModList, 0, 0, 137, 273);
+    ModList->setToolTip("Double click to run this MOD");
+    ModList->OnClick = [this] { Application.Guard([this] { ModListClick(); }); };
+    ModList->OnDblClick = [this] { Application.Guard([this] { ModListDblClick(); }); };
+
+    SetBounds(Description, 144, 0, 241, 81);
+
+    SetBounds(Screenshot, 144, 88, 240, 185);
+    Screenshot->SetPicture(QImage(DefaultPicture));
+
+    setTabOrder(ModList, Description);
+    ModList->setFocus();
+    OnActivate = [this] { FormActivate(); };
+}
+
+TForm1::~TForm1()
+{
+    delete OpenDialog;
+}
+
+void TForm1::FormActivate()
+{
+    SetCaption(FormCaption);
+    TIniFile settings = OpenSettings();
+    SaveFolder = settings.ReadString(SectionOriginal, KeySaveFolder, Vazio);
+    if (SaveFolder == Vazio && !FirstRunSetup(settings, *OpenDialog))
+        return;
+    ExeFile = settings.ReadString(SectionOriginal, KeyExe, Vazio);
+    SaveFolder = settings.ReadString(SectionOriginal, KeySaveFolder, Vazio);
+    ScriptsFolder = settings.ReadString(SectionOriginal, KeyScripts, Vazio);
+    LastMod = settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod);
+    StrToInt(LastMod);
+    LoadCatalogue(settings, *ModList);
+}
+
+void TForm1::ModListClick()
+{
+    const int k = ModList->ItemIndex();
+    auto& mod = static_cast<TGTAMod&>(*ModList->Objects(k));
+    ShowModPicture(mod, *Screenshot);
+    Description->Clear();
+    Description->AddLine(GetModDescription(mod));
+}
+
+void ShowModPicture(TGTAMod& mod, TImage& image)
+{
+    if (mod.Picture.GetKind() != TPicture::Kind::Bitmap)
+        mod.Picture.AssignEmptyBitmap();
+    image.SetPicture(mod.Picture.Bitmap());
+}
+
+std::string GetModDescription(const TGTAMod& mod)
+{
+    return mod.DescriptionText;
+}

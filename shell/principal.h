@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Form.h"
+
+#include <string>
+
+class QAction;
+class QMenu;
+class TGTAMod;
+class TImage;
+class TListBox;
+class TMemo;
+class TOpenDialog;
+
+// The main window: the catalogue list, the selected entry's description and
+// screenshot, and the "Mods" and "Help" menus.
+class TForm1 : public TForm {
+    Q_OBJECT
+public:
+    TForm1();
+    ~TForm1() override;
+
+    QMenu* Mods1;
+    QAction* AddaMOD1;
+    QMenu* About1;
+    QAction* About2;
+    TImage* Screenshot;
+    TListBox* ModList;
+    TMemo* Description;
+    TOpenDialog* OpenDialog;
+
+    void FormActivate();
+    void ModListClick();
+    void AddaMOD1Click();
+    void ModListDblClick();
+};
+
+inline const std::string FormCaption = "Quorvane V 0.7";
+
+void ShowModPicture(TGTAMod& mod, TImage& image);
+std::string GetModDescription(const TGTAMod& mod);

@@ -1,0 +1,3 @@
+#include "principal.h"
+
+void TForm1::AddaMOD1Click() {}

@@ -1,0 +1,6 @@
+#include "FirstRunSetup.h"
+
+bool FirstRunSetup(TIniFile&, TOpenDialog&)
+{
+    return true;
+}

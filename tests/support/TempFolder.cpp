@@ -1,0 +1,51 @@
+#include "TempFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+TempFolder::TempFolder() : dir_(QDir::tempPath() + "/quorvane-test-XXXXXX")
+{
+    EXPECT_TRUE(dir_.isValid());
+}
+
+std::string TempFolder::Path() const
+{
+    return dir_.path().toStdString();
+}
+
+std::string TempFolder::operator/(const std::string& relative) const
+{
+    return Path() + "/" + relative;
+}
+
+std::string TempFolder::Write(const std::string& relative, const std::string& bytes) const
+{
+    const std::string path = *this / relative;
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
+    QFile file(QString::fromStdString(path));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path;
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return path;
+}
+
+std::string TempFolder::Read(const std::string& relative) const
+{
+    QFile file(QString::fromStdString(*this / relative));
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return file.readAll().toStdString();
+}
+
+bool TempFolder::Exists(const std::string& relative) const
+{
+    return QFileInfo::exists(QString::fromStdString(*this / relative));
+}
+
+std::string TempFolder::MakeFolder(const std::string& relative) const
+{
+    const std::string path = *this / relative;
+    QDir().mkpath(QString::fromStdString(path));
+    return path;
+}

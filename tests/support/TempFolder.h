@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <string>
+
+// A fresh folder for one test, removed with it. Paths come back as the
+// program's own texts, so they can be compared with what it writes.
+class TempFolder {
+public:
+    TempFolder();
+
+    // The folder's path, without a separator at its end.
+    std::string Path() const;
+    // The folder's path followed by `relative`, with a separator between.
+    std::string operator/(const std::string& relative) const;
+
+    // Writes a file (making its folders), returning its path.
+    std::string Write(const std::string& relative, const std::string& bytes) const;
+    std::string Read(const std::string& relative) const;
+    bool Exists(const std::string& relative) const;
+    std::string MakeFolder(const std::string& relative) const;
+
+private:
+    QTemporaryDir dir_;
+};

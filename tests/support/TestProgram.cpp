@@ -1,0 +1,60 @@
+#include "TestProgram.h"
+
+#include "Application.h"
+#include "Paths.h"
+#include "ProcessTexts.h"
+#include "Settings.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TestProgram::TestProgram(const std::string& exeName, bool scripted)
+{
+    Application = TApplication();
+    Application.SetExeName(Dir / exeName);
+    SaveFolder.clear();
+    ExeFile.clear();
+    ScriptsFolder.clear();
+    LastMod.clear();
+    if (scripted)
+        Dialogs = std::make_unique<ScriptedDialogs>();
+}
+
+TestProgram::~TestProgram() = default;
+
+std::string TestProgram::SettingsPath() const
+{
+    return SettingsFileName();
+}
+
+void TestProgram::WriteSettings(const std::string& bytes) const
+{
+    Dir.Write(ExtractFileName(SettingsPath()), bytes);
+}
+
+std::string TestProgram::Settings() const
+{
+    return Dir.Read(ExtractFileName(SettingsPath()));
+}
+
+std::unique_ptr<TForm1> TestProgram::Start() const
+{
+    auto form = std::make_unique<TForm1>();
+    form->Show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Caption() == FormCaption || Application.Terminated(); }))
+        << "the main window was never activated";
+    return form;
+}
+
+std::string BitmapBytes(int width, int height, QColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes.toStdString();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ScriptedDialogs.h"
+#include "TempFolder.h"
+#include "principal.h"
+
+#include <QColor>
+#include <memory>
+#include <string>
+
+// A program folder of its own for one test: the executable's name points into
+// a fresh temporary folder, the process-wide texts start empty, and prompts
+// are answered by `Dialogs` unless a test drives the real ones.
+class TestProgram {
+public:
+    explicit TestProgram(const std::string& exeName = "Quorvane", bool scripted = true);
+    ~TestProgram();
+
+    TempFolder Dir;
+    std::unique_ptr<ScriptedDialogs> Dialogs;
+
+    std::string ProgramFolder() const { return Dir.Path(); }
+    std::string SettingsPath() const;
+    void WriteSettings(const std::string& bytes) const;
+    std::string Settings() const;
+
+    // Creates the main window, shows it and waits until its activation ran.
+    std::unique_ptr<TForm1> Start() const;
+};
+
+// The bytes of a 24-bit Windows bitmap of one colour.
+std::string BitmapBytes(int width, int height, QColor colour);

@@ -1,0 +1,116 @@
+#include "CatalogueLoading.h"
+#include "IniFile.h"
+#include "ListBox.h"
+#include "TGTAMod.h"
+#include "TestProgram.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Catalogue {
+    const char* name;
+    // Entries as name, screenshot ("" for none: the key is left out); "-" skips the index.
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::vector<std::string> listed;
+    std::string error; // "%p" stands for the folder
+};
+
+class CatalogueLoading : public ::testing::TestWithParam<Catalogue> {
+protected:
+    TempFolder dir;
+};
+
+std::vector<std::pair<std::string, std::string>> Numbered(int count)
+{
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int i = 0; i < count; ++i)
+        entries.emplace_back("M" + std::to_string(i), "ok.bmp");
+    return entries;
+}
+
+std::vector<std::string> Names(int count)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i)
+        names.push_back("M" + std::to_string(i));
+    return names;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to)
+{
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST_P(CatalogueLoading, ListsEntriesUntilTheCatalogueEnds)
+{
+    dir.Write("ok.bmp", BitmapBytes(4, 4, Qt::white));
+    dir.Write("bad.bmp", "this is no bitmap at all");
+    std::string ini = "[MODS]\r\n";
+    for (std::size_t n = 0; n < GetParam().entries.size(); ++n) {
+        const auto& [name, screenshot] = GetParam().entries[n];
+        if (name == "-")
+            continue;
+        const std::string i = std::to_string(n);
+        ini += "NAME" + i + "=" + name + "\r\nFOLDER" + i + "=/f" + i + "/\r\nSAVEGAME" + i + "=/s" + i + "/\r\n";
+        if (!screenshot.empty())
+            ini += "SCREENSHOT" + i + "=" + dir / screenshot + "\r\n";
+    }
+    dir.Write("Q.INI", ini);
+    TListBox list(nullptr);
+    list.AddObject("stale", nullptr);
+
+    std::string error;
+    try {
+        LoadCatalogue(TIniFile(dir / "Q.INI"), list);
+    } catch (const Exception& e) {
+        error = e.Message();
+    }
+
+    std::vector<std::string> listed;
+    for (int i = 0; i < list.Count(); ++i)
+        listed.push_back(list.Items(i));
+    EXPECT_EQ(listed, GetParam().listed);
+    EXPECT_EQ(error, Replace(GetParam().error, "%p", dir.Path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CatalogueLoading,
+    ::testing::Values(
+        Catalogue{"GapAtEntry2", {{"A", "ok.bmp"}, {"B", "ok.bmp"}, {"-", ""}, {"D", "ok.bmp"}}, {"A", "B"}, ""},
+        Catalogue{"VazioAtEntry5",
+                  {{"A", "ok.bmp"}, {"B", "ok.bmp"}, {"C", "ok.bmp"}, {"D", "ok.bmp"}, {"E", "ok.bmp"},
+                   {"VAZIO", "ok.bmp"}, {"G", "ok.bmp"}},
+                  {"A", "B", "C", "D", "E"}, ""},
+        Catalogue{"LowerCaseVazioIsAName", {{"vazio", "ok.bmp"}}, {"vazio"}, ""},
+        Catalogue{"SixtyEntries", Numbered(60), Names(50), ""},
+        Catalogue{"AbsentScreenshot", {{"A", "ok.bmp"}, {"B", ""}, {"C", "ok.bmp"}}, {"A"},
+                  "Unknown picture file extension (.)"},
+        Catalogue{"MissingPicture", {{"A", "gone.bmp"}}, {}, "Cannot open file %p/gone.bmp"},
+        Catalogue{"BadBitmap", {{"A", "ok.bmp"}, {"B", "bad.bmp"}}, {"A"}, "Bitmap image is not valid"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CatalogueRecord, FieldsComeFromTheEntryAndAbsentDescriptionReadsXxx)
+{
+    TempFolder dir;
+    dir.Write("ok.bmp", BitmapBytes(4, 4, Qt::white));
+    dir.Write("Q.INI", "[MODS]\r\nNAME0=A\r\nSCREENSHOT0=" + dir / "ok.bmp" +
+                           "\r\nFOLDER0=/mods/a/\r\nSAVEGAME0=/saves/a/\r\nNAME1=B\r\nSCREENSHOT1=" + dir / "ok.bmp" +
+                           "\r\nDESCRIPTION1=Second\r\n");
+    TListBox list(nullptr);
+    LoadCatalogue(TIniFile(dir / "Q.INI"), list);
+
+    ASSERT_EQ(list.Count(), 2);
+    const auto& a = static_cast<const TGTAMod&>(*list.Objects(0));
+    EXPECT_EQ(a.DescriptionText, "xxx");
+    EXPECT_EQ(a.ModFolder, "/mods/a/");
+    EXPECT_EQ(a.SaveGameFolder, "/saves/a/");
+    const auto& b = static_cast<const TGTAMod&>(*list.Objects(1));
+    EXPECT_EQ(b.DescriptionText, "Second");
+    EXPECT_EQ(b.ModFolder, "xxx");
+    EXPECT_EQ(b.SaveGameFolder, "xxx");
+}
+
+} // namespace
