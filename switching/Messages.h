@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// The program's own texts. "´" is the acute accent U+00B4, never an apostrophe.
+inline const std::string MsgCouldntCopyFile = "Couldn't copy file ";
+
+inline const std::string MsgNoSaveFolder = "You need to point out where savegame files are.\nCan\u00B4t go further, sorry...";
+inline const std::string MsgNoExeFile = "You need to point out where EXE file is.\nCan\u00B4t go further, sorry...";
+
+inline const std::string MsgNoScreenshot = "You need to point out where screenshot is.\nCan\u00B4t add a mod...";
+inline const std::string MsgNoDescription = "You need to point out where description file is.\nCan\u00B4t add a mod...";
+inline const std::string MsgNoModdedFiles = "You need to point out where modded files are.\nCan\u00B4t add a mod...";

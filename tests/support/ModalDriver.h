@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+// Drives real modal dialogs: armed before the dialog opens, it polls until a
+// modal widget is up, then acts on it. Each step fires once, in order; a test
+// checks Done() afterwards, so a dialog that never opened fails it.
+class ModalDriver {
+public:
+    ModalDriver();
+    ~ModalDriver();
+
+    // Acts on the next modal dialog that opens.
+    ModalDriver& Then(std::function<void(QWidget* dialog)> step);
+
+    // Common steps.
+    ModalDriver& ChooseFile(const QString& path);     // a file dialog: type the path, press Enter
+    ModalDriver& CancelDialog();                      // any dialog: press Esc
+    ModalDriver& TypeAndAccept(const QString& text);  // an input dialog: type, press Enter
+    ModalDriver& PressOk();                           // a message box: press Enter
+    // A message box: remember its text, then press Enter.
+    ModalDriver& ReadMessage(QString* text);
+
+    bool Done() const;
+
+private:
+    void Poll();
+
+    struct Step;
+    std::vector<std::unique_ptr<Step>> steps_;
+    std::size_t next_ = 0;
+    QPointer<QWidget> lastDialog_;
+    std::unique_ptr<QTimer> timer_;
+};
