@@ -1,0 +1,239 @@
+#include "Picture.h"
+
+#include "Exception.h"
+#include "Files.h"
+#include "Messages.h"
+#include "Paths.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace {
+
+using Kind = TPicture::Kind;
+
+std::string LowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+    return text;
+}
+
+Kind KindOfExtension(const std::string& extension)
+{
+    const std::string ext = LowerCase(extension);
+    if (ext == "bmp")
+        return Kind::Bitmap;
+    if (ext == "ico")
+        return Kind::Icon;
+    if (ext == "emf" || ext == "wmf")
+        return Kind::Metafile;
+    if (ext == "jpg" || ext == "jpeg")
+        return Kind::Jpeg;
+    throw Exception(Format(SUnknownExtension, extension));
+}
+
+// Little-endian fields of the Windows headers; callers check the length first.
+std::uint32_t U16At(const std::string& bytes, std::size_t at)
+{
+    return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
+}
+
+std::uint32_t U32At(const std::string& bytes, std::size_t at)
+{
+    return U16At(bytes, at) | U16At(bytes, at + 2) << 16;
+}
+
+std::int64_t S32At(const std::string& bytes, std::size_t at)
+{
+    return static_cast<std::int32_t>(U32At(bytes, at));
+}
+
+struct DibHeader {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+    std::uint32_t planes = 0;
+    std::uint32_t bitCount = 0;
+    std::uint32_t compression = 0;
+};
+
+constexpr std::size_t FileHeaderSize = 14;
+constexpr std::size_t CoreHeaderSize = 12;
+constexpr std::uint32_t UncompressedRgb = 0;
+constexpr std::uint32_t Bitfields = 3;
+
+bool IsInfoHeaderSize(std::size_t size)
+{
+    return size == CoreHeaderSize || size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
+}
+
+DibHeader ReadDibHeader(const std::string& bytes, std::size_t headerSize)
+{
+    const std::size_t at = FileHeaderSize;
+    if (headerSize == CoreHeaderSize)
+        return {U16At(bytes, at + 4), U16At(bytes, at + 6), U16At(bytes, at + 8), U16At(bytes, at + 10), UncompressedRgb};
+    return {S32At(bytes, at + 4), S32At(bytes, at + 8), U16At(bytes, at + 12), U16At(bytes, at + 14),
+            U32At(bytes, at + 16)};
+}
+
+bool IsSaneDib(const DibHeader& dib)
+{
+    const auto bpp = dib.bitCount;
+    return dib.width > 0 && dib.height != 0 && dib.planes == 1 &&
+           (bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32);
+}
+
+// Qt's reader fills missing rows instead of failing, so a cut-off pixel array
+// of an uncompressed bitmap is caught here.
+bool PixelsFit(const std::string& bytes, const DibHeader& dib, std::size_t headerSize)
+{
+    const std::uint32_t offset = U32At(bytes, 10);
+    if (offset < FileHeaderSize + headerSize || offset > bytes.size())
+        return false;
+    if (dib.compression != UncompressedRgb && dib.compression != Bitfields)
+        return true;
+    const std::int64_t rowBytes = (dib.width * dib.bitCount + 31) / 32 * 4;
+    const std::int64_t rows = dib.height < 0 ? -dib.height : dib.height;
+    return rowBytes * rows <= static_cast<std::int64_t>(bytes.size() - offset);
+}
+
+bool HasBitmapHeaders(const std::string& bytes)
+{
+    if (bytes.size() < FileHeaderSize + 4 || bytes[0] != 'B' || bytes[1] != 'M')
+        return false;
+    const std::size_t headerSize = U32At(bytes, FileHeaderSize);
+    if (!IsInfoHeaderSize(headerSize) || bytes.size() < FileHeaderSize + headerSize)
+        return false;
+    const DibHeader dib = ReadDibHeader(bytes, headerSize);
+    return IsSaneDib(dib) && PixelsFit(bytes, dib, headerSize);
+}
+
+QImage ReadBitmap(const std::string& bytes)
+{
+    if (bytes.empty())
+        return {};
+    if (!HasBitmapHeaders(bytes))
+        throw Exception(std::string(SInvalidBitmap));
+    QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP");
+    if (image.isNull())
+        throw Exception(std::string(SInvalidBitmap));
+    return image;
+}
+
+void CheckIcon(const std::string& bytes)
+{
+    constexpr std::size_t DirSize = 6;
+    constexpr std::size_t EntrySize = 16;
+    const bool valid = bytes.size() >= DirSize && U16At(bytes, 0) == 0 && U16At(bytes, 2) == 1 &&
+                       U16At(bytes, 4) >= 1 && bytes.size() >= DirSize + EntrySize * U16At(bytes, 4);
+    if (!valid)
+        throw Exception(std::string(SInvalidIcon));
+}
+
+bool IsEnhancedMetafile(const std::string& bytes)
+{
+    return bytes.size() >= 44 && U32At(bytes, 0) == 1 && U32At(bytes, 40) == 0x464D4520;
+}
+
+bool HasStandardWmfHeader(const std::string& bytes, std::size_t at)
+{
+    constexpr std::size_t HeaderSize = 18;
+    if (bytes.size() < at + HeaderSize)
+        return false;
+    const auto type = U16At(bytes, at);
+    return (type == 1 || type == 2) && U16At(bytes, at + 2) == HeaderSize / 2;
+}
+
+// A placeable metafile is a 22-byte header in front of a standard one.
+bool IsWindowsMetafile(const std::string& bytes)
+{
+    constexpr std::size_t PlaceableSize = 22;
+    if (bytes.size() >= 4 && U32At(bytes, 0) == 0x9AC6CDD7)
+        return HasStandardWmfHeader(bytes, PlaceableSize);
+    return HasStandardWmfHeader(bytes, 0);
+}
+
+void CheckMetafile(const std::string& bytes)
+{
+    if (!IsEnhancedMetafile(bytes) && !IsWindowsMetafile(bytes))
+        throw Exception(std::string(SInvalidMetafile));
+}
+
+struct JpegErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+    int code;
+};
+
+[[noreturn]] void JumpWithCode(j_common_ptr info)
+{
+    auto* manager = reinterpret_cast<JpegErrorManager*>(info->err);
+    manager->code = info->err->msg_code;
+    std::longjmp(manager->jump, 1);
+}
+
+// Warnings about damaged data do not make the header unreadable.
+void IgnoreMessage(j_common_ptr, int) {}
+
+// libjpeg reports errors by jumping back here, so nothing with a destructor
+// may live in this frame; the caller owns both structures.
+bool TryReadJpegHeader(jpeg_decompress_struct* info, JpegErrorManager* manager, const std::string* bytes)
+{
+    if (setjmp(manager->jump))
+        return false;
+    jpeg_create_decompress(info);
+    jpeg_mem_src(info, reinterpret_cast<const unsigned char*>(bytes->data()),
+                 static_cast<unsigned long>(bytes->size()));
+    jpeg_read_header(info, TRUE);
+    return true;
+}
+
+void CheckJpeg(const std::string& bytes)
+{
+    jpeg_decompress_struct info{};
+    JpegErrorManager manager{};
+    info.err = jpeg_std_error(&manager.pub);
+    manager.pub.error_exit = JumpWithCode;
+    manager.pub.emit_message = IgnoreMessage;
+    const bool read = TryReadJpegHeader(&info, &manager, &bytes);
+    jpeg_destroy_decompress(&info);
+    if (!read)
+        throw Exception(Format(SJPEGError, manager.code));
+}
+
+} // namespace
+
+void TPicture::LoadFromFile(const std::string& fileName)
+{
+    const std::string extension = ExtractFileExt(fileName);
+    const Kind kind = KindOfExtension(extension.empty() ? extension : extension.substr(1));
+    const std::string bytes = ReadFileBytes(fileName);
+    QImage image;
+    switch (kind) {
+    case Kind::Bitmap:
+        image = ReadBitmap(bytes);
+        break;
+    case Kind::Icon:
+        CheckIcon(bytes);
+        break;
+    case Kind::Metafile:
+        CheckMetafile(bytes);
+        break;
+    case Kind::Jpeg:
+        CheckJpeg(bytes);
+        break;
+    case Kind::None:
+        break;
+    }
+    kind_ = kind;
+    bitmap_ = image;
+}
+
+void TPicture::AssignEmptyBitmap()
+{
+    kind_ = Kind::Bitmap;
+    bitmap_ = QImage();
+}

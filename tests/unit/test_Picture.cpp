@@ -1,0 +1,237 @@
+#include "Exception.h"
+#include "Picture.h"
+#include "TempFolder.h"
+
+#include <QBuffer>
+#include <QColor>
+#include <QImage>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <jerror.h>
+#include <jpeglib.h>
+#include <optional>
+
+namespace {
+
+using Kind = TPicture::Kind;
+
+const QColor Fill(10, 120, 200);
+
+std::string BitmapBytes()
+{
+    QImage image(350, 239, QImage::Format_RGB888);
+    image.fill(Fill);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "BMP"));
+    return data.toStdString();
+}
+
+// The same picture stored top row first, as a negative height says.
+std::string TopDownBitmapBytes()
+{
+    std::string bytes = BitmapBytes();
+    const std::int32_t height = -239;
+    for (int i = 0; i < 4; ++i)
+        bytes[22 + i] = static_cast<char>(static_cast<std::uint32_t>(height) >> (8 * i));
+    return bytes;
+}
+
+std::string JpegBytes()
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = 8;
+    info.image_height = 8;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::array<unsigned char, 8 * 3> row{};
+    row.fill(128);
+    JSAMPROW rows[] = {row.data()};
+    while (info.next_scanline < info.image_height)
+        jpeg_write_scanlines(&info, rows, 1);
+    jpeg_finish_compress(&info);
+    std::string bytes(reinterpret_cast<char*>(out), size);
+    jpeg_destroy_compress(&info);
+    std::free(out);
+    return bytes;
+}
+
+// The header is complete but the scan stops right after its start.
+std::string JpegWithCutScan()
+{
+    const std::string bytes = JpegBytes();
+    const auto sos = bytes.find("\xFF\xDA");
+    const auto length = static_cast<unsigned char>(bytes[sos + 2]) << 8 | static_cast<unsigned char>(bytes[sos + 3]);
+    return bytes.substr(0, sos + 2 + static_cast<std::size_t>(length) + 2);
+}
+
+std::string Le16(unsigned value)
+{
+    return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8 & 0xFF)};
+}
+
+std::string Le32(std::uint32_t value)
+{
+    return Le16(value & 0xFFFF) + Le16(value >> 16);
+}
+
+std::string IconBytes(unsigned type, unsigned count, unsigned entries)
+{
+    return Le16(0) + Le16(type) + Le16(count) + std::string(16 * entries, '\x01');
+}
+
+std::string EmfBytes()
+{
+    std::string bytes = Le32(1) + Le32(88) + std::string(32, '\0') + Le32(0x464D4520);
+    return bytes + std::string(88 - bytes.size(), '\0');
+}
+
+std::string WmfHeader()
+{
+    return Le16(1) + Le16(9) + Le16(0x300) + Le32(9 + 3) + Le16(0) + Le32(3) + Le16(0) + Le32(3) + Le16(0);
+}
+
+std::string PlaceableWmfBytes()
+{
+    return Le32(0x9AC6CDD7) + std::string(18, '\0') + WmfHeader();
+}
+
+std::string JpegError(int code)
+{
+    return "JPEG error #" + std::to_string(code);
+}
+
+struct LoadCase {
+    const char* name;
+    const char* fileName;
+    // Makes the file's content; no file is written without it.
+    std::string (*content)();
+    std::string error; // empty when the load succeeds
+    Kind kind = Kind::None;
+    QSize size{0, 0};
+};
+
+void PrintTo(const LoadCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const LoadCase LoadCases[] = {
+    {"Bitmap", "shot.bmp", BitmapBytes, "", Kind::Bitmap, {350, 239}},
+    {"BitmapUpperCaseExtension", "SHOT.BMP", BitmapBytes, "", Kind::Bitmap, {350, 239}},
+    {"TopDownBitmap", "shot.bmp", TopDownBitmapBytes, "", Kind::Bitmap, {350, 239}},
+    {"EmptyBitmap", "shot.bmp", [] { return std::string(); }, "", Kind::Bitmap},
+    {"TextAsBitmap", "shot.bmp", [] { return std::string("This is a text file, not a picture."); },
+     "Bitmap image is not valid"},
+    {"JpegAsBitmap", "shot.bmp", JpegBytes, "Bitmap image is not valid"},
+    {"BitmapCutInHeader", "shot.bmp", [] { return BitmapBytes().substr(0, 30); }, "Bitmap image is not valid"},
+    {"BitmapCutInPixels", "shot.bmp", [] { const auto b = BitmapBytes(); return b.substr(0, b.size() / 2); },
+     "Bitmap image is not valid"},
+    {"Icon", "shot.ico", [] { return IconBytes(1, 1, 1); }, "", Kind::Icon},
+    {"CursorAsIcon", "shot.ico", [] { return IconBytes(2, 1, 1); }, "Icon image is not valid"},
+    {"IconMissingEntries", "shot.ico", [] { return IconBytes(1, 2, 1); }, "Icon image is not valid"},
+    {"EnhancedMetafile", "shot.emf", EmfBytes, "", Kind::Metafile},
+    {"WindowsMetafile", "shot.wmf", WmfHeader, "", Kind::Metafile},
+    {"PlaceableMetafile", "shot.WMF", PlaceableWmfBytes, "", Kind::Metafile},
+    {"TextAsMetafile", "shot.emf", [] { return std::string("not a metafile at all, only text"); },
+     "Metafile is not valid"},
+    {"Jpeg", "shot.jpg", JpegBytes, "", Kind::Jpeg},
+    {"JpegLongExtension", "shot.Jpeg", JpegBytes, "", Kind::Jpeg},
+    {"JpegWithCutScanIsNotDecoded", "shot.jpg", JpegWithCutScan, "", Kind::Jpeg},
+    {"TextAsJpeg", "shot.jpg", [] { return std::string("not a jpeg"); }, JpegError(JERR_NO_SOI)},
+    {"JpegCutAfterStart", "shot.jpg", [] { return JpegBytes().substr(0, 2); }, JpegError(JERR_NO_IMAGE)},
+    {"EmptyJpeg", "shot.jpg", [] { return std::string(); }, JpegError(JERR_INPUT_EMPTY)},
+    {"UnknownExtension", "shot.png", BitmapBytes, "Unknown picture file extension (.png)"},
+    {"NoExtension", "xxx", BitmapBytes, "Unknown picture file extension (.)"},
+    // The extension is judged before the file is opened.
+    {"NoExtensionAbsentFile", "xxx", nullptr, "Unknown picture file extension (.)"},
+};
+
+class PictureLoad : public ::testing::TestWithParam<LoadCase> {};
+
+TEST_P(PictureLoad, ChoosesKindByExtensionAndChecksContent)
+{
+    const LoadCase& row = GetParam();
+    TempFolder folder;
+    const std::string path = row.content ? folder.Write(row.fileName, row.content()) : folder / row.fileName;
+    TPicture picture;
+    if (!row.error.empty()) {
+        try {
+            picture.LoadFromFile(path);
+            FAIL() << "loaded without error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), row.error);
+        }
+        EXPECT_EQ(picture.GetKind(), Kind::None);
+        return;
+    }
+    picture.LoadFromFile(path);
+    EXPECT_EQ(picture.GetKind(), row.kind);
+    EXPECT_EQ(picture.Bitmap().size(), row.size);
+    if (!row.size.isEmpty()) {
+        EXPECT_EQ(picture.Bitmap().pixelColor(0, 0), Fill);
+        EXPECT_EQ(picture.Bitmap().pixelColor(349, 238), Fill);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PictureLoad, ::testing::ValuesIn(LoadCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(Picture, MissingFileCannotBeOpened)
+{
+    TempFolder folder;
+    const std::string path = folder / "missing.bmp";
+    TPicture picture;
+    try {
+        picture.LoadFromFile(path);
+        FAIL() << "loaded without error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Cannot open file " + path);
+    }
+}
+
+TEST(Picture, FailedLoadKeepsPreviousContent)
+{
+    TempFolder folder;
+    TPicture picture;
+    picture.LoadFromFile(folder.Write("good.bmp", BitmapBytes()));
+    const std::pair<const char*, std::string> failures[] = {
+        {"bad.bmp", "BM and nothing more"},
+        {"bad.jpg", "not a jpeg"},
+        {"bad.ico", ""},
+        {"bad.gif", ""},
+    };
+    for (const auto& [name, bytes] : failures) {
+        EXPECT_THROW(picture.LoadFromFile(folder.Write(name, bytes)), Exception) << name;
+        EXPECT_EQ(picture.GetKind(), Kind::Bitmap) << name;
+        EXPECT_EQ(picture.Bitmap().size(), QSize(350, 239)) << name;
+    }
+}
+
+TEST(Picture, LoadAndEmptyBitmapReplaceContent)
+{
+    TempFolder folder;
+    TPicture picture;
+    picture.LoadFromFile(folder.Write("shot.bmp", BitmapBytes()));
+    picture.LoadFromFile(folder.Write("shot.jpg", JpegBytes()));
+    EXPECT_EQ(picture.GetKind(), Kind::Jpeg);
+    EXPECT_TRUE(picture.Bitmap().isNull());
+
+    picture.LoadFromFile(folder.Write("shot.bmp", BitmapBytes()));
+    picture.AssignEmptyBitmap();
+    EXPECT_EQ(picture.GetKind(), Kind::Bitmap);
+    EXPECT_TRUE(picture.Bitmap().isNull());
+}
+
+} // namespace
