@@ -1,0 +1,196 @@
+#include "Exception.h"
+#include "IniFile.h"
+#include "Paths.h"
+#include "TempFolder.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+const std::string FileName = "Quorvane.INI";
+
+// 2,047 bytes is the most a read returns.
+const std::string As2046(2046, 'a');
+
+struct ReadCase {
+    const char* name;
+    std::optional<std::string> file; // nothing: there is no settings file
+    const char* section;
+    const char* key;
+    std::string expected;
+};
+
+void PrintTo(const ReadCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class IniFileRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(IniFileRead, GivesValueOrDefault)
+{
+    const ReadCase& row = GetParam();
+    TempFolder folder;
+    if (row.file)
+        folder.Write(FileName, *row.file);
+    const TIniFile ini(folder / FileName);
+    EXPECT_EQ(ini.ReadString(row.section, row.key, "DEF"), row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniFileRead,
+    ::testing::Values(
+        ReadCase{"NoFile", std::nullopt, "A", "K", "DEF"},
+        ReadCase{"EmptyFile", "", "A", "K", "DEF"},
+        ReadCase{"AbsentSection", "[B]\r\nK=b\r\n", "A", "K", "DEF"},
+        ReadCase{"AbsentKey", "[A]\r\nX=1\r\n", "A", "K", "DEF"},
+        ReadCase{"KeyOfNextSectionNotTaken", "[A]\r\nX=1\r\n[B]\r\nK=b\r\n", "A", "K", "DEF"},
+        ReadCase{"KeyBeforeAnySectionNotTaken", "K=1\r\n[A]\r\n", "A", "K", "DEF"},
+        ReadCase{"NamesIgnoreCase", "[original]\r\nsaveFolder=C\r\n", "ORIGINAL", "SAVEFOLDER", "C"},
+        ReadCase{"ValueKeepsCase", "[A]\r\nK=vazio\r\n", "a", "k", "vazio"},
+        ReadCase{"FirstDuplicateKeyWins", "[A]\r\nK=1\r\nk=2\r\n", "A", "K", "1"},
+        ReadCase{"OnlyFirstSameNamedSectionSearched", "[A]\r\nX=1\r\n[B]\r\n[a]\r\nK=2\r\n", "A", "K",
+                 "DEF"},
+        ReadCase{"SectionAfterOthers", "[A]\r\nK=a\r\n[B]\r\nK=b\r\n", "B", "K", "b"},
+        ReadCase{"BlanksAroundNamesAndValue", "  [ A ] \r\n\t K \t=  v  w \t\r\n", "A", "K", "v  w"},
+        ReadCase{"TextAfterBracketIgnored", "[A] ; note\r\nK=v\r\n", "A", "K", "v"},
+        ReadCase{"LineWithoutEqualsIsNoKey", "[A]\r\nK\r\nK=2\r\n", "A", "K", "2"},
+        ReadCase{"ValueAfterFirstEquals", "[A]\r\nK = a=b\r\n", "A", "K", "a=b"},
+        ReadCase{"DoubleQuotesRemoved", "[A]\r\nK= \" v \" \r\n", "A", "K", " v "},
+        ReadCase{"SingleQuotesRemoved", "[A]\r\nK='v'\r\n", "A", "K", "v"},
+        ReadCase{"OnlyOnePairRemoved", "[A]\r\nK=\"\"v\"\"\r\n", "A", "K", "\"v\""},
+        ReadCase{"EmptyQuotes", "[A]\r\nK=\"\"\r\n", "A", "K", ""},
+        ReadCase{"UnmatchedQuotesKept", "[A]\r\nK=\"v'\r\n", "A", "K", "\"v'"},
+        ReadCase{"OpeningQuoteOnlyKept", "[A]\r\nK=\"v\r\n", "A", "K", "\"v"},
+        ReadCase{"LoneQuoteKept", "[A]\r\nK=\"\r\n", "A", "K", "\""},
+        ReadCase{"EmptyIsNotDefault", "[A]\r\nK=\r\n", "A", "K", ""},
+        ReadCase{"BlankIsEmpty", "[A]\r\nK= \t \r\n", "A", "K", ""},
+        ReadCase{"LfLineEnds", "[A]\nX=1\nK=v\n", "A", "K", "v"},
+        ReadCase{"CrLineEnds", "[A]\rX=1\rK=v\r", "A", "K", "v"},
+        ReadCase{"MixedLineEnds", "[A]\r\nX=1\nY=2\rK=v\r\n", "A", "K", "v"},
+        ReadCase{"LastLineWithoutEnd", "[A]\r\nK=v", "A", "K", "v"},
+        ReadCase{"LongValueCut", "[A]\r\nK=" + std::string(3000, 'a') + "\r\n", "A", "K",
+                 std::string(2047, 'a')},
+        ReadCase{"CutAfterQuotesRemoved", "[A]\r\nK=\"" + As2046 + "bc\"\r\n", "A", "K", As2046 + "b"},
+        ReadCase{"TwoByteCharFitsExactly", "[A]\r\nK=" + As2046.substr(1) + "\xC3\xA9z\r\n", "A", "K",
+                 As2046.substr(1) + "\xC3\xA9"},
+        ReadCase{"TwoByteCharStraddlingCutDropped", "[A]\r\nK=" + As2046 + "\xC3\xA9z\r\n", "A", "K",
+                 As2046},
+        ReadCase{"ThreeByteCharStraddlingCutDropped",
+                 "[A]\r\nK=" + As2046.substr(1) + "\xE2\x82\xAC\r\n", "A", "K", As2046.substr(1)}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(IniFile, FolderInPlaceOfFileReadsAsDefault)
+{
+    TempFolder folder;
+    folder.MakeFolder(FileName);
+    EXPECT_EQ(TIniFile(folder / FileName).ReadString("A", "K", "DEF"), "DEF");
+}
+
+struct WriteCase {
+    const char* name;
+    std::optional<std::string> before; // nothing: there is no settings file
+    const char* section;
+    const char* key;
+    const char* value;
+    std::string after;
+};
+
+void PrintTo(const WriteCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class IniFileWrite : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(IniFileWrite, GivesExactBytes)
+{
+    const WriteCase& row = GetParam();
+    TempFolder folder;
+    if (row.before)
+        folder.Write(FileName, *row.before);
+    TIniFile ini(folder / FileName);
+    ini.WriteString(row.section, row.key, row.value);
+    EXPECT_EQ(folder.Read(FileName), row.after);
+}
+
+const std::string Configured = "[ORIGINAL]\r\nSAVEFOLDER=/s/\r\n[DESCRIPTION]\r\nLASTMOD=0\r\n"
+                               "[MODS]\r\nNAME0=ORIGINAL\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniFileWrite,
+    ::testing::Values(
+        WriteCase{"NewFileCreated", std::nullopt, "A", "K", "v", "[A]\r\nK=v\r\n"},
+        WriteCase{"EmptyFile", "", "A", "K", "v", "[A]\r\nK=v\r\n"},
+        WriteCase{"ReplacedInPlace", Configured, "DESCRIPTION", "LASTMOD", "3",
+                  "[ORIGINAL]\r\nSAVEFOLDER=/s/\r\n[DESCRIPTION]\r\nLASTMOD=3\r\n"
+                  "[MODS]\r\nNAME0=ORIGINAL\r\n"},
+        WriteCase{"ReplacedKeepsOtherLinesBytes", "; note \n[A]\nX = 1 \nK=old\nY=2\n", "A", "K", "new",
+                  "; note \n[A]\nX = 1 \nK=new\nY=2\n"},
+        WriteCase{"ReplacedKeepsItsCrLineEnd", "[A]\r\nK=old\rY=2\r\n", "A", "K", "new",
+                  "[A]\r\nK=new\rY=2\r\n"},
+        WriteCase{"ReplacedLastLineWithoutEnd", "[A]\r\nK=old", "A", "K", "new", "[A]\r\nK=new"},
+        WriteCase{"ReplacedMatchesIgnoringCaseAndBlanks", "[a]\r\n  k = old \r\n", "A", "K", "new",
+                  "[a]\r\nK=new\r\n"},
+        WriteCase{"OnlyFirstDuplicateReplaced", "[A]\r\nK=1\r\nK=2\r\n", "A", "K", "9",
+                  "[A]\r\nK=9\r\nK=2\r\n"},
+        WriteCase{"InsertedInSectionFollowedByAnother", "[A]\r\nX=1\r\n\r\n[B]\r\nY=2\r\n", "A", "K", "v",
+                  "[A]\r\nX=1\r\nK=v\r\n\r\n[B]\r\nY=2\r\n"},
+        WriteCase{"InsertedUnderBareHeader", "[A]\r\n[B]\r\n", "A", "K", "v", "[A]\r\nK=v\r\n[B]\r\n"},
+        WriteCase{"InsertedAfterLastLineWithoutEnd", "[A]\r\nX=1", "A", "K", "v", "[A]\r\nX=1\r\nK=v\r\n"},
+        WriteCase{"InsertedInLfFileEndsInCrLf", "[A]\nX=1\n", "A", "K", "v", "[A]\nX=1\nK=v\r\n"},
+        WriteCase{"InsertedInFirstSameNamedSection", "[A]\r\nX=1\r\n[B]\r\n[A]\r\n", "A", "K", "v",
+                  "[A]\r\nX=1\r\nK=v\r\n[B]\r\n[A]\r\n"},
+        WriteCase{"KeyOfOtherSectionUntouched", "[B]\r\nK=1\r\n", "A", "K", "v",
+                  "[B]\r\nK=1\r\n[A]\r\nK=v\r\n"},
+        WriteCase{"NewSectionAtEnd", Configured, "EXTRA", "K", "v", Configured + "[EXTRA]\r\nK=v\r\n"},
+        WriteCase{"NewSectionAfterLastLineWithoutEnd", "[A]\r\nX=1", "B", "K", "v",
+                  "[A]\r\nX=1\r\n[B]\r\nK=v\r\n"},
+        WriteCase{"NewSectionAfterLoneCr", "[A]\rX=1\r", "B", "K", "v", "[A]\rX=1\r[B]\r\nK=v\r\n"},
+        WriteCase{"ValueWrittenUnchanged", "[A]\r\nK=1\r\n", "A", "K", " \"q\" =x ",
+                  "[A]\r\nK= \"q\" =x \r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(IniFile, EachReadSeesTheFileAsItIsNow)
+{
+    TempFolder folder;
+    TIniFile ini(folder / FileName);
+    ini.WriteString("DESCRIPTION", "LASTMOD", "1");
+    EXPECT_EQ(ini.ReadString("DESCRIPTION", "LASTMOD", "0"), "1");
+    folder.Write(FileName, "[DESCRIPTION]\r\nLASTMOD=2\r\n");
+    EXPECT_EQ(ini.ReadString("DESCRIPTION", "LASTMOD", "0"), "2");
+}
+
+void ExpectWriteError(const std::string& path)
+{
+    TIniFile ini(path);
+    try {
+        ini.WriteString("A", "K", "v");
+        FAIL() << "no exception writing " << path;
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Unable to write to " + path);
+    }
+}
+
+TEST(IniFileWriteError, ReadOnlyFileKeepsItsBytes)
+{
+    TempFolder folder;
+    const std::string path = folder.Write(FileName, "[A]\nK=old\n");
+    std::filesystem::permissions(path, std::filesystem::perms(0444));
+    ExpectWriteError(path);
+    EXPECT_EQ(folder.Read(FileName), "[A]\nK=old\n");
+}
+
+TEST(IniFileWriteError, FolderThatCannotExist)
+{
+    TempFolder folder;
+    ExpectWriteError(folder / "missing" + PathSep + FileName);
+    folder.Write("plain", "");
+    ExpectWriteError(folder / "plain" + PathSep + FileName);
+}
+
+} // namespace
