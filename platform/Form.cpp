@@ -45,7 +45,6 @@ QAction* TForm::AddMenuItem(QMenu* menu, const std::string& caption, std::functi
 void TForm::Show()
 {
     show();
-    raise();
     activateWindow();
 }
 

@@ -66,6 +66,14 @@ void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
         OnDblClick();
 }
 
+void TListBox::focusInEvent(QFocusEvent* event)
+{
+    // Qt's views make the first entry current on gaining the focus; here the
+    // list stays without a selection until the user makes one.
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
 void TListBox::CheckIndex(int index) const
 {
     if (index < 0 || index >= Count())

@@ -142,7 +142,7 @@ TEST_P(MainWindowLastMod, NotAnIntegerShowsTheConversionErrorAndLeavesTheListEmp
 INSTANTIATE_TEST_SUITE_P(, MainWindowLastMod,
                          ::testing::Values(BadLastMod{"letters", "LASTMOD=abc\r\n", "'abc' is not a valid integer value."},
                                            BadLastMod{"empty", "LASTMOD=\r\n", "'' is not a valid integer value."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MainWindow, NoSelectionRaisesTheListIndexError)
 {

@@ -1,4 +1,5 @@
 #include "CatalogueLoading.h"
+#include "Exception.h"
 #include "IniFile.h"
 #include "ListBox.h"
 #include "TGTAMod.h"
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Unknown picture file extension (.)"},
         Catalogue{"MissingPicture", {{"A", "gone.bmp"}}, {}, "Cannot open file %p/gone.bmp"},
         Catalogue{"BadBitmap", {{"A", "ok.bmp"}, {"B", "bad.bmp"}}, {"A"}, "Bitmap image is not valid"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CatalogueRecord, FieldsComeFromTheEntryAndAbsentDescriptionReadsXxx)
 {
