@@ -111,7 +111,7 @@ TEST_F(MainWindow, NonBitmapPictureShowsEmptyAndIsReplacedInTheRecord)
 {
     const std::string jpeg = program.Dir / "shot.jpg";
     ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(QString::fromStdString(jpeg), "JPG"));
-    program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=/s/\r\n[MODS]\r\n" + Entry(0, "J", "d", jpeg));
+    program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=/s/\r\nEXE=/g/gta_sa.exe\r\n[MODS]\r\n" + Entry(0, "J", "d", jpeg));
     const auto form = program.Start();
     ASSERT_EQ(form->ModList->Count(), 1) << ::testing::PrintToString(program.Dialogs->Shown);
 
@@ -169,8 +169,8 @@ TEST(MainWindowRenamed, ARenamedExecutableReadsItsOwnSettingsAndTitle)
     EXPECT_EQ(Application.Title(), "Abcdef");
     EXPECT_EQ(program.SettingsPath(), program.Dir / "AbcDef.Setup.INI");
     const std::string shot = program.Dir.Write("a.bmp", BitmapBytes(4, 4, Qt::blue));
-    program.Dir.Write("Quorvane.INI", "[ORIGINAL]\r\nSAVEFOLDER=/s/\r\n[MODS]\r\n" + Entry(0, "Not mine", "", shot));
-    program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=/s/\r\n[MODS]\r\n" + Entry(0, "Mine", "", shot));
+    program.Dir.Write("Quorvane.INI", "[ORIGINAL]\r\nSAVEFOLDER=/s/\r\nEXE=/g/gta_sa.exe\r\n[MODS]\r\n" + Entry(0, "Not mine", "", shot));
+    program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=/s/\r\nEXE=/g/gta_sa.exe\r\n[MODS]\r\n" + Entry(0, "Mine", "", shot));
 
     const auto form = program.Start();
     ASSERT_EQ(form->ModList->Count(), 1);
