@@ -1,0 +1,59 @@
+#include "FileTransfer.h"
+
+#include "Dialogs.h"
+#include "Files.h"
+#include "Messages.h"
+#include "ProcessTexts.h"
+#include "StrToInt.h"
+#include "TGTAMod.h"
+
+std::string SaveSlotName(int n)
+{
+    return "GTASAsf" + IntToStr(n) + ".b";
+}
+
+bool CopyModFile(const std::string& source, const std::string& destination)
+{
+    if (CopyFile(source, destination))
+        return true;
+    ShowMessage(MsgCouldntCopyFile + source);
+    return false;
+}
+
+bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder)
+{
+    bool allCopied = true;
+    for (int n = 1; n <= SaveSlotCount; ++n) {
+        const std::string slot = SaveSlotName(n);
+        if (FileExists(fromFolder + slot) && !CopyModFile(fromFolder + slot, toFolder + slot))
+            allCopied = false;
+    }
+    return allCopied;
+}
+
+void DeleteSaveGames()
+{
+    for (int n = 1; n <= SaveSlotCount; ++n) {
+        const std::string slot = SaveFolder + SaveSlotName(n);
+        if (FileExists(slot))
+            DeleteFile(slot);
+    }
+}
+
+bool SaveFolderHoldsSlots()
+{
+    for (int n = 1; n <= SaveSlotCount; ++n)
+        if (FileExists(SaveFolder + SaveSlotName(n)))
+            return true;
+    return false;
+}
+
+bool BackupLastModSaves(const TGTAMod& mod)
+{
+    return CopySaveGames(SaveFolder, mod.SaveGameFolder);
+}
+
+void RestoreModSaves(const TGTAMod& mod)
+{
+    CopySaveGames(mod.SaveGameFolder, SaveFolder);
+}

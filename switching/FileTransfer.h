@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+class TGTAMod;
+
+// The file operations that mod switching is built from. Folders end with the
+// separator and file names are appended to them as they are.
+
+// The name of save slot n (1 to 8): "GTASAsf1.b" ... "GTASAsf8.b".
+std::string SaveSlotName(int n);
+inline constexpr int SaveSlotCount = 8;
+
+// Copies one file, replacing the destination. A failure shows
+// "Couldn't copy file " and the source path, and gives false.
+bool CopyModFile(const std::string& source, const std::string& destination);
+
+// Copies each save slot present in `fromFolder` to the same name in `toFolder`,
+// going on after a failed one. True when every present slot was copied.
+bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder);
+
+// Deletes each save slot present in the save folder, silently.
+void DeleteSaveGames();
+
+// True when the save folder holds at least one save slot.
+bool SaveFolderHoldsSlots();
+
+// The save folder's slots into the record's savegame folder; true when all copied.
+bool BackupLastModSaves(const TGTAMod& mod);
+
+// The record's slots into the save folder.
+void RestoreModSaves(const TGTAMod& mod);

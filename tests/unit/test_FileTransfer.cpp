@@ -1,0 +1,99 @@
+#include "FileTransfer.h"
+#include "ProcessTexts.h"
+#include "ScriptedDialogs.h"
+#include "TempFolder.h"
+
+#include <QDir>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SlotCase {
+    const char* name;
+    // What the from-folder holds; a name ending in "/" is a folder.
+    std::vector<std::string> from;
+    bool toFolderExists;
+    // The to-folder's files that now hold the from-folder's content.
+    std::vector<std::string> copied;
+    // What is left in the from-folder once it has been emptied as the save folder.
+    std::vector<std::string> leftAfterDelete;
+    // The slots whose copy failed, each shown with its source.
+    std::vector<std::string> failed;
+};
+
+const std::vector<std::string> AllSlots = {"GTASAsf1.b", "GTASAsf2.b", "GTASAsf3.b", "GTASAsf4.b",
+                                           "GTASAsf5.b", "GTASAsf6.b", "GTASAsf7.b", "GTASAsf8.b"};
+
+std::vector<std::string> Listing(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const QString& name : QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        names.push_back(name.toStdString());
+    return names;
+}
+
+class FileTransfer : public ::testing::TestWithParam<SlotCase> {
+protected:
+    TempFolder dir;
+    ScriptedDialogs dialogs;
+    const std::string from = dir / "from/";
+    const std::string to = dir / "to/";
+};
+
+// The to-folder starts with an old copy of every slot and of GTASAsf0.b and
+// GTASAsf9.b, so a copy that replaces or deletes the wrong file shows.
+TEST_P(FileTransfer, CopiesThePresentSlotsAndDeletesOnlySlots)
+{
+    const SlotCase& c = GetParam();
+    QDir().mkpath(QString::fromStdString(from));
+    for (const std::string& name : c.from) {
+        if (name.ends_with('/'))
+            dir.MakeFolder("from/" + name);
+        else
+            dir.Write("from/" + name, "new " + name);
+    }
+    std::vector<std::string> toFiles = AllSlots;
+    toFiles.insert(toFiles.end(), {"GTASAsf0.b", "GTASAsf9.b"});
+    if (c.toFolderExists)
+        for (const std::string& name : toFiles)
+            dir.Write("to/" + name, "old");
+
+    const bool allCopied = CopySaveGames(from, to);
+
+    std::vector<std::string> shown;
+    for (const std::string& slot : c.failed)
+        shown.push_back("message: Couldn't copy file " + from + slot);
+    EXPECT_EQ(dialogs.Shown, shown);
+    EXPECT_EQ(allCopied, c.failed.empty());
+    if (c.toFolderExists) {
+        for (const std::string& name : toFiles) {
+            const bool isCopied = std::find(c.copied.begin(), c.copied.end(), name) != c.copied.end();
+            EXPECT_EQ(dir.Read("to/" + name), isCopied ? "new " + name : "old") << name;
+        }
+        EXPECT_EQ(Listing(to).size(), toFiles.size()) << "nothing but the slots' own names is written";
+    } else {
+        EXPECT_FALSE(dir.Exists("to")) << "the copy makes no folder";
+    }
+
+    SaveFolder = from;
+    DeleteSaveGames();
+    EXPECT_EQ(Listing(from), c.leftAfterDelete);
+    EXPECT_EQ(dialogs.Shown, shown) << "deleting shows nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FileTransfer,
+    ::testing::Values(
+        SlotCase{"NoSlots", {}, true, {}, {}, {}},
+        SlotCase{"OnlySlots2And5", {"GTASAsf2.b", "GTASAsf5.b"}, true, {"GTASAsf2.b", "GTASAsf5.b"}, {}, {}},
+        SlotCase{"Slot3IsAFolder", {"GTASAsf1.b", "GTASAsf3.b/", "GTASAsf4.b"}, true, {"GTASAsf1.b", "GTASAsf4.b"},
+                 {"GTASAsf3.b"}, {}},
+        SlotCase{"Slots0And9AreNoSlots", {"GTASAsf0.b", "GTASAsf8.b", "GTASAsf9.b"}, true, {"GTASAsf8.b"},
+                 {"GTASAsf0.b", "GTASAsf9.b"}, {}},
+        SlotCase{"EveryExistingSlotReplaced", AllSlots, true, AllSlots, {}, {}},
+        SlotCase{"MissingToFolderFailsEachPresentSlot", {"GTASAsf1.b", "GTASAsf6.b"}, false, {}, {},
+                 {"GTASAsf1.b", "GTASAsf6.b"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
