@@ -66,7 +66,7 @@ void TForm1::FormActivate()
     SetCaption(FormCaption);
     TIniFile settings = OpenSettings();
     SaveFolder = settings.ReadString(SectionOriginal, KeySaveFolder, Vazio);
-    if (SaveFolder == Vazio && !FirstRunSetup(settings, *OpenDialog))
+    if (SetupNeeded(settings) && !FirstRunSetup(settings, *OpenDialog))
         return;
     ExeFile = settings.ReadString(SectionOriginal, KeyExe, Vazio);
     SaveFolder = settings.ReadString(SectionOriginal, KeySaveFolder, Vazio);

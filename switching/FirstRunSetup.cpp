@@ -1,6 +1,116 @@
 #include "FirstRunSetup.h"
 
-bool FirstRunSetup(TIniFile&, TOpenDialog&)
+#include "Application.h"
+#include "Dialogs.h"
+#include "FileTransfer.h"
+#include "Files.h"
+#include "IniFile.h"
+#include "Messages.h"
+#include "OpenDialog.h"
+#include "Paths.h"
+#include "ProcessTexts.h"
+#include "Settings.h"
+#include "StrToInt.h"
+
+#include <optional>
+
+namespace {
+
+const std::string SaveFilePreset = "GTASAsf1.b";
+const std::string SaveFileTitle = "Where save files are located??";
+const std::string ExeFilePreset = "GTA_SA.EXE";
+const std::string ExeFileTitle = "Where EXE file is located??";
+
+// Entry 0 is the unmodded game, launched like any mod.
+constexpr int OriginalEntry = 0;
+const std::string OriginalName = "ORIGINAL";
+const std::string OriginalDescription = "Play original GTA San Andreas unmodded game";
+const std::string BackupFolderName = "original";
+const std::string OriginalPicture = "original.bmp";
+const std::string MainScm = "main.scm";
+const std::string ScriptImg = "script.img";
+
+std::string BackupFolder()
 {
+    return ProgramFolder() + PathSep + BackupFolderName;
+}
+
+std::string GameScriptsFolder(const std::string& exe)
+{
+    return ExtractFileDir(exe) + PathSep + "data" + PathSep + "script" + PathSep;
+}
+
+// The chosen file; when the user cancels, the refusal is shown and the
+// application ends.
+std::optional<std::string> AskFile(TOpenDialog& dialog, const std::string& preset,
+                                   const std::string& title, const std::string& refusal)
+{
+    dialog.FileName = preset;
+    dialog.Title = title;
+    if (dialog.Execute())
+        return dialog.FileName;
+    ShowMessage(refusal);
+    Application.Terminate();
+    return std::nullopt;
+}
+
+void RecordGame(TIniFile& settings, const std::string& saveFile, const std::string& exe)
+{
+    settings.WriteString(SectionOriginal, KeySaveFolder, ExtractFileDir(saveFile) + PathSep);
+    settings.WriteString(SectionOriginal, KeyExe, exe);
+    settings.WriteString(SectionOriginal, KeyScripts, GameScriptsFolder(exe));
+    settings.WriteString(SectionDescription, KeyLastMod, IntToStr(OriginalEntry));
+}
+
+// The copies use the texts as recorded, so they go where a launch will look.
+void ReadGame(const TIniFile& settings)
+{
+    ExeFile = settings.ReadString(SectionOriginal, KeyExe, Vazio);
+    SaveFolder = settings.ReadString(SectionOriginal, KeySaveFolder, Vazio);
+    ScriptsFolder = settings.ReadString(SectionOriginal, KeyScripts, Vazio);
+}
+
+void RecordOriginalEntry(TIniFile& settings, const std::string& backup)
+{
+    settings.WriteString(SectionMods, EntryKey(StemName, OriginalEntry), OriginalName);
+    settings.WriteString(SectionMods, EntryKey(StemDescription, OriginalEntry), OriginalDescription);
+    settings.WriteString(SectionMods, EntryKey(StemScreenshot, OriginalEntry),
+                         backup + PathSep + OriginalPicture);
+    settings.WriteString(SectionMods, EntryKey(StemFolder, OriginalEntry), backup + PathSep);
+    settings.WriteString(SectionMods, EntryKey(StemSaveGame, OriginalEntry), backup + PathSep);
+}
+
+// A failed copy shows its message and the backup goes on; an existing backup
+// folder is simply used.
+void BackUpGame(const std::string& backup)
+{
+    CreateDir(backup);
+    CopyModFile(ProgramFolder() + PathSep + OriginalPicture, backup + PathSep + OriginalPicture);
+    CopyModFile(ScriptsFolder + MainScm, backup + PathSep + MainScm);
+    CopyModFile(ScriptsFolder + ScriptImg, backup + PathSep + ScriptImg);
+    CopySaveGames(SaveFolder, backup + PathSep);
+}
+
+} // namespace
+
+bool SetupNeeded(const TIniFile& settings)
+{
+    return settings.ReadString(SectionOriginal, KeySaveFolder, Vazio) == Vazio ||
+           settings.ReadString(SectionOriginal, KeyExe, Vazio) == Vazio;
+}
+
+bool FirstRunSetup(TIniFile& settings, TOpenDialog& dialog)
+{
+    const auto saveFile = AskFile(dialog, SaveFilePreset, SaveFileTitle, MsgNoSaveFolder);
+    if (!saveFile)
+        return false;
+    const auto exe = AskFile(dialog, ExeFilePreset, ExeFileTitle, MsgNoExeFile);
+    if (!exe)
+        return false;
+    RecordGame(settings, *saveFile, *exe);
+    ReadGame(settings);
+    const std::string backup = BackupFolder();
+    RecordOriginalEntry(settings, backup);
+    BackUpGame(backup);
     return true;
 }

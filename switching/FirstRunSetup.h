@@ -3,7 +3,12 @@
 class TIniFile;
 class TOpenDialog;
 
+// True while the game is not fully recorded: no save folder yet, or a save
+// folder without the executable, as an interrupted earlier setup left it.
+bool SetupNeeded(const TIniFile& settings);
+
 // Asks where the save games and the game are, records them and backs up the
-// unmodded game as entry 0 "ORIGINAL". False when the user cancelled and the
-// application is ending.
+// unmodded game as entry 0 "ORIGINAL". Both answers are taken before anything
+// is written, so a cancel leaves the settings file as it was. False when the
+// user cancelled and the application is ending.
 bool FirstRunSetup(TIniFile& settings, TOpenDialog& dialog);
