@@ -1,3 +1,26 @@
 #include "principal.h"
 
-void TForm1::ModListDblClick() {}
+#include "IniFile.h"
+#include "ListBox.h"
+#include "ProcessTexts.h"
+#include "Settings.h"
+#include "StartMod.h"
+#include "StrToInt.h"
+
+void TForm1::ModListDblClick()
+{
+    // Without a selection there is nothing to launch, and no index that names
+    // no entry may be stored as the entry launched last.
+    const int chosen = ModList->ItemIndex();
+    if (chosen < 0)
+        return;
+    TIniFile settings = OpenSettings();
+    const int last = StrToInt(LastMod);
+    // The save folder's slots are deleted below: a slot not safely backed up
+    // would be lost, so the launch ends here with everything as it was.
+    if (!BackupLastModSavesOf(settings, *ModList, last))
+        return;
+    settings.WriteString(SectionDescription, KeyLastMod, IntToStr(chosen));
+    LastMod = IntToStr(chosen);
+    StartMod(ListedMod(*ModList, chosen));
+}

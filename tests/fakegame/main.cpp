@@ -1,1 +1,60 @@
-int main() { return 0; }
+// A stand-in for the game in tests: started the way the launcher starts the
+// game, it records where it ran and which script files it found installed,
+// and plays "the player saved a game" when a test asked for it.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Appends "<working folder>\t<main.scm>\t<script.img>\n" to fakegame.log in
+// one write, so a test that sees the line sees all of it.
+void RecordLaunch()
+{
+    const QByteArray line = QDir::currentPath().toUtf8() + '\t' + ReadAll("data/script/main.scm") + '\t' +
+                            ReadAll("data/script/script.img") + '\n';
+    QFile log("fakegame.log");
+    if (log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        log.write(line);
+}
+
+// fakegame.save holds "<save folder>\n<slot number>\n<content>": the slot file
+// GTASAsf<n>.b is written there with the content and the request is removed.
+void SaveRequestedGame()
+{
+    QFile request("fakegame.save");
+    if (!request.open(QIODevice::ReadOnly))
+        return;
+    const QList<QByteArray> parts = request.readAll().split('\n');
+    request.close();
+    if (parts.size() < 3)
+        return;
+    const QString slot = "GTASAsf" + QString::fromUtf8(parts[1]) + ".b";
+    QFile save(QDir(QString::fromUtf8(parts[0])).filePath(slot));
+    if (save.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        save.write(parts.mid(2).join('\n'));
+    save.close();
+    request.remove();
+}
+
+void PlayGame()
+{
+    RecordLaunch();
+    SaveRequestedGame();
+}
+
+} // namespace
+
+int main()
+{
+    PlayGame();
+    return 0;
+}

@@ -1,0 +1,411 @@
+#include "Application.h"
+#include "ListBox.h"
+#include "ProcessTexts.h"
+#include "TestProgram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+// Slot number to content.
+using Slots = std::map<int, std::string>;
+
+const std::string UnlistedModSaves =
+    "message: The save games in the save folder belong to a MOD that is not listed.\nCan\u00B4t go further, sorry...";
+
+// What the fake game found when it started: its working folder and the
+// contents of the installed main.scm and script.img.
+struct GameRun {
+    std::string folder, mainScm, scriptImg;
+    bool operator==(const GameRun&) const = default;
+};
+
+void PrintTo(const GameRun& run, std::ostream* os)
+{
+    *os << "{" << run.folder << ", " << run.mainScm << ", " << run.scriptImg << "}";
+}
+
+std::string Canonical(const std::string& folder)
+{
+    return QDir(QString::fromStdString(folder)).canonicalPath().toStdString();
+}
+
+// A configured program with three entries, ORIGINAL, A and B, each in a folder
+// of its own with its script files, and a game folder holding the fake game.
+class Launch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saves = program.Dir.MakeFolder("saves") + "/";
+        for (const std::string name : {"original", "A", "B"}) {
+            folders.push_back(program.Dir.MakeFolder(name) + "/");
+            program.Dir.Write(name + "/main.scm", "main " + name);
+            program.Dir.Write(name + "/script.img", "img " + name);
+        }
+        screenshot = program.Dir.Write("sshot.bmp", BitmapBytes(4, 4, Qt::blue));
+        MakeGame("game");
+    }
+
+    void MakeGame(const std::string& folderName)
+    {
+        game = program.Dir.MakeFolder(folderName);
+        program.Dir.Write(folderName + "/data/script/main.scm", "main unmodded");
+        program.Dir.Write(folderName + "/data/script/script.img", "img unmodded");
+        const char* fakeGame = std::getenv("QUORVANE_FAKE_GAME");
+        ASSERT_NE(fakeGame, nullptr);
+        const QString exe = QString::fromStdString(game + "/gta_sa.exe");
+        ASSERT_TRUE(QFile::copy(fakeGame, exe));
+        QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Writes the settings and starts the program with the list loaded.
+    void Begin(const std::string& lastMod, const std::string& moreMods = "")
+    {
+        std::string mods = "[MODS]\r\n";
+        const char* names[] = {"ORIGINAL", "A", "B"};
+        for (int i = 0; i < 3; ++i)
+            mods += Entry(i, names[i], folders[static_cast<std::size_t>(i)]);
+        program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=" + saves + "\r\nEXE=" + game + "/gta_sa.exe\r\nSCRIPTS=" +
+                              game + "/data/script/\r\n[DESCRIPTION]\r\nLASTMOD=" + lastMod + "\r\n" + mods +
+                              moreMods);
+        form = program.Start();
+        ASSERT_EQ(form->ModList->Count(), 3) << ::testing::PrintToString(program.Dialogs->Shown);
+    }
+
+    std::string Entry(int i, const std::string& name, const std::string& folder) const
+    {
+        const std::string n = std::to_string(i);
+        return "NAME" + n + "=" + name + "\r\nDESCRIPTION" + n + "=about " + name + "\r\nSCREENSHOT" + n + "=" +
+               screenshot + "\r\nFOLDER" + n + "=" + folder + "\r\nSAVEGAME" + n + "=" + folder + "\r\n";
+    }
+
+    // Double-clicks entry k as the user does.
+    void DoubleClick(int k) const
+    {
+        TListBox& list = *form->ModList;
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(k)).center());
+    }
+
+    // Waits until the game has been started `count` times in all, and has
+    // served any save it was asked for.
+    std::vector<GameRun> WaitForGame(std::size_t count) const
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Runs().size() >= count && !QFile::exists(SaveRequest()); }, 10000))
+            << "the game was not started";
+        return Runs();
+    }
+
+    // The game must not start: nothing may appear in its log for a while.
+    void ExpectNoGame() const
+    {
+        QTest::qWait(300);
+        EXPECT_EQ(Runs(), std::vector<GameRun>{});
+    }
+
+    std::vector<GameRun> Runs() const
+    {
+        std::vector<GameRun> runs;
+        QFile log(QString::fromStdString(game + "/fakegame.log"));
+        if (!log.open(QIODevice::ReadOnly))
+            return runs;
+        for (const QByteArray& line : log.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.split('\t');
+            if (parts.size() == 3)
+                runs.push_back({Canonical(parts[0].toStdString()), parts[1].toStdString(), parts[2].toStdString()});
+        }
+        return runs;
+    }
+
+    GameRun RunOf(const std::string& name) const { return {Canonical(game), "main " + name, "img " + name}; }
+
+    // Makes the next game start save `content` into slot n.
+    void GameWillSave(int n, const std::string& content) const
+    {
+        QFile request(SaveRequest());
+        ASSERT_TRUE(request.open(QIODevice::WriteOnly));
+        request.write(QByteArray::fromStdString(saves + "\n" + std::to_string(n) + "\n" + content));
+    }
+
+    QString SaveRequest() const { return QString::fromStdString(game + "/fakegame.save"); }
+
+    static void PutSlots(const std::string& folder, const Slots& contents)
+    {
+        for (const auto& [n, content] : contents) {
+            QFile file(QString::fromStdString(folder + "GTASAsf" + std::to_string(n) + ".b"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::fromStdString(content));
+        }
+    }
+
+    static Slots SlotsIn(const std::string& folder)
+    {
+        Slots found;
+        for (int n = 1; n <= 8; ++n) {
+            QFile file(QString::fromStdString(folder + "GTASAsf" + std::to_string(n) + ".b"));
+            if (file.open(QIODevice::ReadOnly))
+                found[n] = file.readAll().toStdString();
+        }
+        return found;
+    }
+
+    std::string Installed(const std::string& file) const
+    {
+        QFile installed(QString::fromStdString(game + "/data/script/" + file));
+        return installed.open(QIODevice::ReadOnly) ? installed.readAll().toStdString() : "<missing>";
+    }
+
+    // No write permission bit at all: read-only for every user, root included.
+    static void MakeReadOnly(const std::string& path)
+    {
+        ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(path),
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    }
+
+    std::string SettingsLastMod() const
+    {
+        const std::string settings = program.Settings();
+        const auto at = settings.find("LASTMOD=");
+        return settings.substr(at + 8, settings.find('\r', at) - at - 8);
+    }
+
+    // Nothing of the game's was changed and the game was not started.
+    void ExpectNothingInstalled(const Slots& saveFolder) const
+    {
+        EXPECT_EQ(SlotsIn(saves), saveFolder);
+        EXPECT_EQ(Installed("main.scm"), "main unmodded");
+        EXPECT_EQ(Installed("script.img"), "img unmodded");
+        ExpectNoGame();
+    }
+
+    TestProgram program;
+    std::unique_ptr<TForm1> form;
+    std::string saves, game, screenshot;
+    std::vector<std::string> folders; // ORIGINAL, A, B
+};
+
+TEST_F(Launch, AThenBWithTheGameSavingInBetween)
+{
+    PutSlots(saves, {{1, "unmodded 1"}});
+    PutSlots(folders[1], {{2, "A 2"}});
+    PutSlots(folders[2], {{3, "B 3"}});
+    Begin("0");
+
+    GameWillSave(1, "A saved 1");
+    DoubleClick(1);
+    EXPECT_EQ(WaitForGame(1), std::vector<GameRun>{RunOf("A")});
+    EXPECT_EQ(SlotsIn(folders[0]), (Slots{{1, "unmodded 1"}})) << "the unmodded game's saves stay with ORIGINAL";
+    EXPECT_EQ(SettingsLastMod(), "1");
+    EXPECT_EQ(LastMod, "1");
+
+    DoubleClick(2);
+    EXPECT_EQ(WaitForGame(2), (std::vector<GameRun>{RunOf("A"), RunOf("B")}));
+    EXPECT_EQ(SlotsIn(folders[1]), (Slots{{1, "A saved 1"}, {2, "A 2"}}));
+    EXPECT_EQ(SlotsIn(saves), (Slots{{3, "B 3"}}));
+    EXPECT_EQ(Installed("main.scm"), "main B");
+    EXPECT_EQ(Installed("script.img"), "img B");
+    EXPECT_EQ(SettingsLastMod(), "2");
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+}
+
+struct Sequence {
+    const char* name;
+    std::string lastMod;
+    Slots saveFolder;
+    std::vector<Slots> entries; // the slots in ORIGINAL's, A's and B's folders
+    std::vector<int> launches;
+    Slots saveFolderAfter;
+    std::vector<Slots> entriesAfter;
+};
+
+void PrintTo(const Sequence& s, std::ostream* os)
+{
+    *os << s.name;
+}
+
+class LaunchSequence : public Launch, public ::testing::WithParamInterface<Sequence> {};
+
+TEST_P(LaunchSequence, EverySlotEndsWithItsEntry)
+{
+    const Sequence& s = GetParam();
+    PutSlots(saves, s.saveFolder);
+    for (std::size_t i = 0; i < 3; ++i)
+        PutSlots(folders[i], s.entries[i]);
+    Begin(s.lastMod);
+
+    for (std::size_t i = 0; i < s.launches.size(); ++i) {
+        DoubleClick(s.launches[i]);
+        WaitForGame(i + 1);
+    }
+
+    EXPECT_EQ(SlotsIn(saves), s.saveFolderAfter);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(SlotsIn(folders[i]), s.entriesAfter[i]) << "entry " << i;
+    const char* names[] = {"original", "A", "B"};
+    EXPECT_EQ(Runs().back(), RunOf(names[s.launches.back()])) << "its script files are installed";
+    EXPECT_EQ(LastMod, std::to_string(s.launches.back()));
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LaunchSequence,
+    ::testing::Values(
+        Sequence{"RelaunchOfTheLastLeavesEverythingAsItWas",
+                 "1", {{1, "s1"}, {4, "s4"}}, {{}, {{1, "older s1"}}, {}}, {1},
+                 {{1, "s1"}, {4, "s4"}}, {{}, {{1, "s1"}, {4, "s4"}}, {}}},
+        Sequence{"AnEntryWithoutSlotsEmptiesTheSaveFolder",
+                 "0", {{1, "o1"}, {2, "o2"}}, {{}, {}, {}}, {2},
+                 {}, {{{1, "o1"}, {2, "o2"}}, {}, {}}},
+        Sequence{"ASlotThePlayerDeletedComesBackAtTheNextLaunch",
+                 "1", {{1, "a1 newer"}}, {{}, {{1, "a1"}, {2, "a2"}}, {{3, "b3"}}}, {2, 1},
+                 {{1, "a1 newer"}, {2, "a2"}}, {{}, {{1, "a1 newer"}, {2, "a2"}}, {{3, "b3"}}}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Launch, LastModNamesTheEntryEvenWhenItsCopiesFail)
+{
+    folders[2] = program.Dir / "gone/";
+    PutSlots(saves, {{5, "o5"}});
+    Begin("0");
+
+    DoubleClick(2);
+
+    EXPECT_EQ(WaitForGame(1), (std::vector<GameRun>{{Canonical(game), "main unmodded", "img unmodded"}}))
+        << "the game starts with whatever is installed";
+    EXPECT_EQ(program.Dialogs->Shown,
+              (std::vector<std::string>{"message: Couldn't copy file " + folders[2] + "/main.scm",
+                                        "message: Couldn't copy file " + folders[2] + "/script.img"}));
+    EXPECT_EQ(SettingsLastMod(), "2");
+    EXPECT_EQ(LastMod, "2");
+    EXPECT_EQ(SlotsIn(folders[0]), (Slots{{5, "o5"}}));
+    EXPECT_EQ(SlotsIn(saves), Slots{});
+}
+
+TEST_F(Launch, AGamePathWithShellCharactersStartsThatFileInItsFolder)
+{
+    MakeGame("a b;'q\"");
+    Begin("0");
+
+    DoubleClick(1);
+
+    EXPECT_EQ(WaitForGame(1), (std::vector<GameRun>{{Canonical(game), "main A", "img A"}}));
+}
+
+TEST_F(Launch, AReadOnlySettingsFileStopsAtTheLastModWriteAfterTheBackup)
+{
+    PutSlots(saves, {{1, "o1"}});
+    Begin("0");
+    const std::string settings = program.Settings();
+    MakeReadOnly(program.SettingsPath());
+
+    DoubleClick(1);
+
+    EXPECT_EQ(program.Dialogs->Shown,
+              std::vector<std::string>{"error: Unable to write to " + program.SettingsPath() + "."});
+    EXPECT_EQ(SlotsIn(folders[0]), (Slots{{1, "o1"}}));
+    EXPECT_EQ(program.Settings(), settings);
+    EXPECT_EQ(LastMod, "0");
+    ExpectNothingInstalled({{1, "o1"}});
+}
+
+TEST_F(Launch, ADoubleClickWithoutASelectionDoesNothing)
+{
+    PutSlots(saves, {{1, "o1"}});
+    Begin("0");
+    const std::string settings = program.Settings();
+    ASSERT_EQ(form->ModList->ItemIndex(), -1);
+
+    QTest::mouseDClick(form->ModList->viewport(), Qt::LeftButton, {}, QPoint(10, 250));
+
+    EXPECT_EQ(form->ModList->ItemIndex(), -1) << "the blank part of the list was clicked";
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    EXPECT_EQ(program.Settings(), settings);
+    EXPECT_EQ(LastMod, "0");
+    EXPECT_EQ(SlotsIn(folders[0]), Slots{});
+    ExpectNothingInstalled({{1, "o1"}});
+}
+
+TEST_F(Launch, AFailedBackupStopsBeforeAnythingIsRecordedOrMoved)
+{
+    PutSlots(saves, {{1, "a1 newer"}, {2, "a2 newer"}});
+    PutSlots(folders[1], {{2, "a2"}});
+    Begin("1");
+    const std::string settings = program.Settings();
+    MakeReadOnly(folders[1] + "GTASAsf2.b");
+
+    DoubleClick(2);
+
+    EXPECT_EQ(program.Dialogs->Shown,
+              std::vector<std::string>{"message: Couldn't copy file " + saves + "GTASAsf2.b"});
+    EXPECT_EQ(program.Settings(), settings);
+    EXPECT_EQ(LastMod, "1");
+    EXPECT_EQ(SlotsIn(folders[1]), (Slots{{1, "a1 newer"}, {2, "a2"}})) << "the slots that could be copied are";
+    ExpectNothingInstalled({{1, "a1 newer"}, {2, "a2 newer"}});
+}
+
+TEST_F(Launch, ALastModThatIsNoIntegerTouchesNothing)
+{
+    PutSlots(saves, {{1, "o1"}});
+    Begin("0");
+    const std::string settings = program.Settings();
+    LastMod = "abc";
+
+    DoubleClick(1);
+
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"error: 'abc' is not a valid integer value."});
+    EXPECT_EQ(program.Settings(), settings);
+    EXPECT_EQ(SlotsIn(folders[0]), Slots{});
+    ExpectNothingInstalled({{1, "o1"}});
+}
+
+// LASTMOD names an entry the list does not hold: entry 4 lies beyond the gap
+// at 3 where the loading stops, entry 7 is not in the settings at all.
+struct Unlisted {
+    const char* name;
+    std::string lastMod;
+    Slots saveFolder;
+    bool launched;
+    std::vector<std::string> shown;
+};
+
+void PrintTo(const Unlisted& u, std::ostream* os)
+{
+    *os << u.name;
+}
+
+class LaunchAfterAnUnlistedEntry : public Launch, public ::testing::WithParamInterface<Unlisted> {};
+
+TEST_P(LaunchAfterAnUnlistedEntry, KeepsItsSlots)
+{
+    const Unlisted& u = GetParam();
+    const std::string unlisted = program.Dir.MakeFolder("unlisted") + "/";
+    PutSlots(saves, u.saveFolder);
+    Begin(u.lastMod, Entry(4, "Unlisted", unlisted));
+    const std::string settings = program.Settings();
+
+    DoubleClick(1);
+
+    EXPECT_EQ(program.Dialogs->Shown, u.shown);
+    if (u.launched) {
+        EXPECT_EQ(WaitForGame(1), std::vector<GameRun>{RunOf("A")});
+        EXPECT_EQ(SettingsLastMod(), "1");
+        EXPECT_EQ(SlotsIn(saves), Slots{});
+    } else {
+        EXPECT_EQ(program.Settings(), settings);
+        EXPECT_EQ(LastMod, u.lastMod);
+        ExpectNothingInstalled(u.saveFolder);
+    }
+    EXPECT_EQ(SlotsIn(unlisted), u.lastMod == "4" ? u.saveFolder : Slots{});
+}
+
+INSTANTIATE_TEST_SUITE_P(, LaunchAfterAnUnlistedEntry,
+                         ::testing::Values(Unlisted{"ItsRecordedFolderGetsTheSlots", "4", {{1, "u1"}}, true, {}},
+                                           Unlisted{"NoFolderKnownAndSlotsPresentStops", "7", {{1, "u1"}}, false,
+                                                    {UnlistedModSaves}},
+                                           Unlisted{"NoFolderKnownAndNoSlotsGoesOn", "7", {}, true, {}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
