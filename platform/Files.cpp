@@ -161,21 +161,29 @@ void RemoveCopyTemporaries(const std::string& folder)
 std::string ReadFileBytes(const std::string& path)
 {
     Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.ok() || !IsRegularFile(fd.get()))
+    struct stat st {};
+    if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         throw Exception(Format(SFOpenError, path));
-    std::string bytes;
-    char buffer[1 << 16];
+    // Room for the whole file and one byte more, so that a file read whole
+    // goes straight into place and its end is seen without growing the text;
+    // a file that grows meanwhile is still read to its end.
+    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::size_t done = 0;
     for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+        if (done == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
         if (n == 0)
-            return bytes;
+            break;
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             throw Exception(Format(SFOpenError, path));
         }
-        bytes.append(buffer, static_cast<size_t>(n));
+        done += static_cast<std::size_t>(n);
     }
+    bytes.resize(done);
+    return bytes;
 }
 
 bool WriteFileBytes(const std::string& path, const std::string& bytes)

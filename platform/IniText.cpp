@@ -24,17 +24,22 @@ struct Section {
     std::size_t end;
 };
 
+// The line that starts at `begin`; a CR before the next LF ends it first.
+Line LineAt(std::string_view text, std::size_t begin)
+{
+    const std::size_t lf = std::min(text.find('\n', begin), text.size());
+    const std::size_t contentEnd = std::min(text.substr(0, lf).find('\r', begin), lf);
+    std::size_t end = contentEnd;
+    if (end < text.size())
+        end += text.substr(end, 2) == NewLine ? 2 : 1;
+    return {begin, contentEnd, end};
+}
+
 std::vector<Line> SplitLines(std::string_view text)
 {
     std::vector<Line> lines;
-    for (std::size_t begin = 0; begin < text.size();) {
-        const std::size_t contentEnd = std::min(text.find_first_of("\r\n", begin), text.size());
-        std::size_t end = contentEnd;
-        if (end < text.size())
-            end += text.substr(end, 2) == NewLine ? 2 : 1;
-        lines.push_back({begin, contentEnd, end});
-        begin = end;
-    }
+    for (std::size_t begin = 0; begin < text.size(); begin = lines.back().end)
+        lines.push_back(LineAt(text, begin));
     return lines;
 }
 
@@ -73,8 +78,10 @@ bool SameName(std::string_view a, std::string_view b)
 std::optional<std::string_view> SectionName(std::string_view line)
 {
     line = Trim(line);
+    if (line.empty() || line.front() != '[')
+        return std::nullopt;
     const std::size_t close = line.rfind(']');
-    if (line.empty() || line.front() != '[' || close == std::string_view::npos)
+    if (close == std::string_view::npos)
         return std::nullopt;
     return Trim(line.substr(1, close - 1));
 }
@@ -96,15 +103,24 @@ std::optional<Section> FindSection(std::string_view text, const std::vector<Line
     return std::nullopt;
 }
 
+bool IsKeyLine(std::string_view line, std::string_view key)
+{
+    // A line that does not begin with the key is passed over without looking
+    // for its "=": most lines of a section hold other keys.
+    while (!line.empty() && IsBlank(line.front()))
+        line.remove_prefix(1);
+    if (!SameName(line.substr(0, key.size()), key))
+        return false;
+    const std::size_t equals = line.find('=');
+    return equals != std::string_view::npos && SameName(Trim(line.substr(0, equals)), key);
+}
+
 std::optional<std::size_t> FindKey(std::string_view text, const std::vector<Line>& lines,
                                    const Section& section, std::string_view key)
 {
-    for (std::size_t i = section.header + 1; i < section.end; ++i) {
-        const std::string_view line = TextOf(text, lines[i]);
-        const std::size_t equals = line.find('=');
-        if (equals != std::string_view::npos && SameName(Trim(line.substr(0, equals)), key))
+    for (std::size_t i = section.header + 1; i < section.end; ++i)
+        if (IsKeyLine(TextOf(text, lines[i]), key))
             return i;
-    }
     return std::nullopt;
 }
 
@@ -172,18 +188,24 @@ std::string WithSectionAppended(std::string_view text, std::string_view section,
 
 } // namespace
 
+// One pass that stops at the key: the catalogue loading reads the file once
+// for every key it takes.
 std::optional<std::string> IniValue(std::string_view text, std::string_view section,
                                     std::string_view key)
 {
-    const std::vector<Line> lines = SplitLines(text);
-    const auto found = FindSection(text, lines, section);
-    if (!found)
-        return std::nullopt;
-    const auto at = FindKey(text, lines, *found, key);
-    if (!at)
-        return std::nullopt;
-    const std::string_view line = TextOf(text, lines[*at]);
-    return std::string(CutToLimit(Unquoted(line.substr(line.find('=') + 1))));
+    bool inSection = false;
+    for (std::size_t begin = 0; begin < text.size();) {
+        const Line line = LineAt(text, begin);
+        begin = line.end;
+        const std::string_view content = TextOf(text, line);
+        const auto name = SectionName(content);
+        if (inSection && name)
+            return std::nullopt;
+        if (inSection && IsKeyLine(content, key))
+            return std::string(CutToLimit(Unquoted(content.substr(content.find('=') + 1))));
+        inSection = inSection || (name && SameName(*name, section));
+    }
+    return std::nullopt;
 }
 
 std::string IniWithValue(std::string_view text, std::string_view section, std::string_view key,
