@@ -97,7 +97,7 @@ bool PixelsFit(const std::string& bytes, const DibHeader& dib, std::size_t heade
         return true;
     const std::int64_t rowBytes = (dib.width * dib.bitCount + 31) / 32 * 4;
     const std::int64_t rows = dib.height < 0 ? -dib.height : dib.height;
-    return rowBytes * rows <= static_cast<std::int64_t>(bytes.size() - offset);
+    return rows <= static_cast<std::int64_t>(bytes.size() - offset) / rowBytes;
 }
 
 bool HasBitmapHeaders(const std::string& bytes)
