@@ -210,7 +210,11 @@ void TPicture::LoadFromFile(const std::string& fileName)
 {
     const std::string extension = ExtractFileExt(fileName);
     const Kind kind = KindOfExtension(extension.empty() ? extension : extension.substr(1));
-    const std::string bytes = ReadFileBytes(fileName);
+    LoadFromBytes(kind, ReadFileBytes(fileName));
+}
+
+void TPicture::LoadFromBytes(Kind kind, const std::string& bytes)
+{
     QImage image;
     switch (kind) {
     case Kind::Bitmap:

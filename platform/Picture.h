@@ -15,6 +15,9 @@ public:
     // "Metafile is not valid" or "JPEG error #%d" (libjpeg's message code).
     // A zero-length bitmap file loads as an empty bitmap.
     void LoadFromFile(const std::string& fileName);
+    // The same checks on bytes already in memory; raises the same messages
+    // apart from the two about the file's name.
+    void LoadFromBytes(Kind kind, const std::string& bytes);
 
     Kind GetKind() const { return kind_; }
     // The bitmap's pixels; a null image for an empty bitmap.

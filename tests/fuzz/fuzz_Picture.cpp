@@ -1,0 +1,47 @@
+// Input: a picture file's bytes, checked as every kind the loader knows. Each
+// check either accepts the bytes or raises its error; a bitmap it accepts has
+// pixels unless the file is empty.
+#include "Exception.h"
+#include "Picture.h"
+
+#include <QtGlobal>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using Kind = TPicture::Kind;
+
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Qt's reader complains about every damaged bitmap; that is expected here.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    for (const Kind kind : {Kind::Bitmap, Kind::Icon, Kind::Metafile, Kind::Jpeg}) {
+        TPicture picture;
+        try {
+            picture.LoadFromBytes(kind, bytes);
+        } catch (const Exception&) {
+            Require(picture.GetKind() == Kind::None);
+            continue;
+        }
+        Require(picture.GetKind() == kind);
+        Require(kind != Kind::Bitmap || picture.Bitmap().isNull() == bytes.empty());
+    }
+    return 0;
+}
