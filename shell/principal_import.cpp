@@ -1,3 +1,8 @@
 #include "principal.h"
 
-void TForm1::AddaMOD1Click() {}
+#include "AddMod.h"
+
+void TForm1::AddaMOD1Click()
+{
+    AddMod(*ModList, *OpenDialog);
+}

@@ -1,0 +1,51 @@
+#include "StringList.h"
+
+#include "Exception.h"
+#include "Files.h"
+#include "Messages.h"
+
+#include <string_view>
+
+namespace {
+
+std::vector<std::string> SplitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const auto end = text.find_first_of("\r\n");
+        lines.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crlf ? 2 : 1));
+    }
+    return lines;
+}
+
+} // namespace
+
+void TStringList::LoadFromFile(const std::string& fileName)
+{
+    const std::string bytes = ReadFileBytes(fileName);
+    lines_ = SplitLines(std::string_view(bytes).substr(0, bytes.find('\0')));
+}
+
+int TStringList::Count() const
+{
+    return static_cast<int>(lines_.size());
+}
+
+const std::string& TStringList::Strings(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw Exception(Format(SListIndexError, index));
+    return lines_[static_cast<std::size_t>(index)];
+}
+
+std::string TStringList::Text() const
+{
+    std::string text;
+    for (const auto& line : lines_)
+        text += line + "\r\n";
+    return text;
+}

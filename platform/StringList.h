@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// A text read as lines. A file's bytes count up to its first NUL; they are
+// split at every CR LF pair, lone CR and lone LF, and a break at the very end
+// starts no further line.
+class TStringList {
+public:
+    // Raises "Cannot open file %s" when the file cannot be read.
+    void LoadFromFile(const std::string& fileName);
+
+    int Count() const;
+    // Raises "List index out of bounds (%d)" for an index outside the list.
+    const std::string& Strings(int index) const;
+    // The lines joined again, each followed by CR LF.
+    std::string Text() const;
+
+private:
+    std::vector<std::string> lines_;
+};

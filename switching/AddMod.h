@@ -1,0 +1,11 @@
+#pragma once
+
+class TListBox;
+class TOpenDialog;
+
+// Imports a mod the user has on disk as the next catalogue entry, N, the list's
+// count: asks for its name, screenshot, description file and script folder,
+// copies the screenshot and the two script files into the folder "mod" N beside
+// the program, records the entry in the settings file and appends it to the list.
+// Refused up front when entry N is already recorded or lies beyond the catalogue.
+void AddMod(TListBox& list, TOpenDialog& dialog);

@@ -1,0 +1,460 @@
+#include "ListBox.h"
+#include "Memo.h"
+#include "ModalDriver.h"
+#include "OpenDialog.h"
+#include "ProcessTexts.h"
+#include "TGTAMod.h"
+#include "TestProgram.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using namespace std::string_literals;
+using Lines = std::vector<std::string>;
+
+const std::string NoFreeEntry =
+    "message: The catalogue is full or holds mods that are not listed.\nCan\u00B4t add a mod...";
+const std::string NamePrompt = "input: Add a new MOD | MOD name | undefined";
+const std::string ScreenshotTitle = "Where is screenshot file (only BMP)?";
+const std::string DescriptionTitle = "Where is description file? (TXT)";
+const std::string ModdedTitle = "Where are modded files? (main.scm and script.img)";
+
+const TGTAMod& Record(const TForm1& form, int index)
+{
+    return static_cast<const TGTAMod&>(*form.ModList->Objects(index));
+}
+
+Lines ListTexts(const TForm1& form)
+{
+    Lines texts;
+    for (int i = 0; i < form.ModList->Count(); ++i)
+        texts.push_back(form.ModList->Items(i));
+    return texts;
+}
+
+// A configured program whose catalogue holds entry 0, so an import takes index 1,
+// and a mod on disk: a screenshot, a description and a folder with the two
+// script files and one more file.
+class AddMod : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shot = program.Dir.Write("from/shot.bmp", BitmapBytes(8, 6, Qt::blue));
+        readme = program.Dir.Write("from/readme.txt", "First line\nSecond line\nThird line\n");
+        mainScm = program.Dir.Write("from/modded/main.scm", "new main");
+        scriptImg = program.Dir.Write("from/modded/script.img", "new script");
+        notes = program.Dir.Write("from/modded/notes.txt", "notes");
+        program.Dir.Write("original/sshot.bmp", BitmapBytes(4, 4, Qt::red));
+        base = "[ORIGINAL]\r\nSAVEFOLDER=/saves/\r\nEXE=/game/gta_sa.exe\r\nSCRIPTS=/game/data/script/\r\n"
+               "[DESCRIPTION]\r\nLASTMOD=0\r\n[MODS]\r\n" +
+               Entry(0, "ORIGINAL", "Play original", program.Dir / "original/sshot.bmp",
+                     program.Dir / "original/");
+    }
+
+    static std::string Entry(int n, const std::string& name, const std::string& description,
+                             const std::string& screenshot, const std::string& folder)
+    {
+        const std::string i = std::to_string(n);
+        return "NAME" + i + "=" + name + "\r\nDESCRIPTION" + i + "=" + description + "\r\nSCREENSHOT" + i +
+               "=" + screenshot + "\r\nFOLDER" + i + "=" + folder + "\r\nSAVEGAME" + i + "=" + folder +
+               "\r\n";
+    }
+
+    // The five keys an import at index n writes.
+    std::string Imported(int n, const std::string& name, const std::string& description) const
+    {
+        const std::string folder = program.Dir / ("mod" + std::to_string(n)) + "/";
+        return Entry(n, name, description, folder + "sshot.bmp", folder);
+    }
+
+    void Start(const std::string& settings)
+    {
+        program.WriteSettings(settings);
+        form = program.Start();
+    }
+
+    void Restart()
+    {
+        form.reset();
+        form = program.Start();
+    }
+
+    void Import(std::optional<std::string> name, std::vector<std::optional<std::string>> files)
+    {
+        program.Dialogs->AnswerInput(std::move(name));
+        for (auto& file : files)
+            program.Dialogs->AnswerOpen(std::move(file));
+        form->AddaMOD1->trigger();
+        EXPECT_TRUE(program.Dialogs->AllAnswersUsed());
+    }
+
+    TestProgram program;
+    std::unique_ptr<TForm1> form;
+    std::string shot, readme, mainScm, scriptImg, notes, base;
+};
+
+TEST_F(AddMod, ImportCopiesRecordsAndListsTheModLast)
+{
+    Start(base);
+    form->ModList->SetItemIndex(0);
+    const std::string shownBefore = form->Description->Text();
+
+    Import("Big mod", {shot, readme, scriptImg});
+
+    EXPECT_EQ(program.Dialogs->Shown, (Lines{NamePrompt, "open: " + ScreenshotTitle + " | bmp | ",
+                                             "open: " + DescriptionTitle + " | txt | " + shot,
+                                             "open: " + ModdedTitle + " | scm | " + readme}));
+    EXPECT_EQ(program.Dir.Read("mod1/sshot.bmp"), program.Dir.Read("from/shot.bmp"));
+    EXPECT_EQ(program.Dir.Read("mod1/main.scm"), "new main");
+    EXPECT_EQ(program.Dir.Read("mod1/script.img"), "new script");
+    EXPECT_FALSE(program.Dir.Exists("mod1/notes.txt"));
+    EXPECT_EQ(program.Settings(), base + Imported(1, "Big mod", "First line"));
+
+    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
+    const TGTAMod& mod = Record(*form, 1);
+    EXPECT_EQ(mod.DescriptionText, "First line\r\nSecond line\r\nThird line\r\n");
+    EXPECT_EQ(mod.ModFolder, program.Dir / "mod1/");
+    EXPECT_EQ(mod.SaveGameFolder, program.Dir / "mod1/");
+    EXPECT_EQ(mod.Picture.Bitmap().size(), QSize(8, 6));
+    EXPECT_EQ(form->ModList->ItemIndex(), 0) << "the selection stays";
+    EXPECT_EQ(form->Description->Text(), shownBefore);
+    EXPECT_EQ(form->OpenDialog->Title, ModdedTitle);
+    EXPECT_EQ(form->OpenDialog->FileName, scriptImg);
+    EXPECT_EQ(LastMod, "0");
+
+    Restart();
+    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
+    EXPECT_EQ(Record(*form, 1).DescriptionText, "First line");
+}
+
+struct Cancel {
+    const char* name;
+    std::size_t answered; // prompts answered before the cancelled one
+    std::string message;  // "" for none
+};
+
+class AddModCancel : public AddMod, public ::testing::WithParamInterface<Cancel> {};
+
+TEST_P(AddModCancel, EndsWithItsMessageHavingMadeNothing)
+{
+    Start(base);
+    const std::vector<std::optional<std::string>> files{shot, readme, scriptImg};
+    std::vector<std::optional<std::string>> answers;
+    for (std::size_t i = 1; i < GetParam().answered; ++i)
+        answers.push_back(files[i - 1]);
+    if (GetParam().answered > 0)
+        answers.push_back(std::nullopt);
+    Import(GetParam().answered > 0 ? std::optional<std::string>("M") : std::nullopt, answers);
+
+    const Lines prompts{NamePrompt, "open: " + ScreenshotTitle + " | bmp | ",
+                        "open: " + DescriptionTitle + " | txt | " + shot,
+                        "open: " + ModdedTitle + " | scm | " + readme};
+    Lines expected(prompts.begin(), prompts.begin() + static_cast<long>(GetParam().answered) + 1);
+    if (!GetParam().message.empty())
+        expected.push_back("message: " + GetParam().message);
+    EXPECT_EQ(program.Dialogs->Shown, expected);
+    EXPECT_EQ(program.Settings(), base);
+    EXPECT_FALSE(program.Dir.Exists("mod1"));
+    EXPECT_EQ(form->ModList->Count(), 1);
+    if (GetParam().answered == 0) {
+        EXPECT_EQ(form->OpenDialog->Title, ScreenshotTitle) << "set before the name prompt";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AddModCancel,
+    ::testing::Values(
+        Cancel{"namePrompt", 0, ""},
+        Cancel{"screenshot", 1, "You need to point out where screenshot is.\nCan\u00B4t add a mod..."},
+        Cancel{"description", 2, "You need to point out where description file is.\nCan\u00B4t add a mod..."},
+        Cancel{"moddedFiles", 3, "You need to point out where modded files are.\nCan\u00B4t add a mod..."}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct Name {
+    const char* name;
+    std::string entered;
+    Lines listedAfterRestart;
+};
+
+class AddModName : public AddMod, public ::testing::WithParamInterface<Name> {};
+
+TEST_P(AddModName, AnyNameIsAcceptedAsEntered)
+{
+    Start(base);
+    Import(GetParam().entered, {shot, readme, mainScm});
+
+    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", GetParam().entered}));
+    EXPECT_EQ(program.Settings(), base + Imported(1, GetParam().entered, "First line"));
+    Restart();
+    EXPECT_EQ(ListTexts(*form), GetParam().listedAfterRestart);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AddModName,
+                         ::testing::Values(Name{"preset", "undefined", {"ORIGINAL", "undefined"}},
+                                           Name{"empty", "", {"ORIGINAL", ""}},
+                                           Name{"vazioEndsTheNextLoading", "VAZIO", {"ORIGINAL"}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+class AddModScriptChoice : public AddMod, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AddModScriptChoice, AnyFileOfTheFolderImportsBothScripts)
+{
+    Start(base);
+    Import("M", {shot, readme, program.Dir / "from/modded/" + GetParam()});
+
+    EXPECT_EQ(program.Dialogs->Shown.size(), 4u) << ::testing::PrintToString(program.Dialogs->Shown);
+    EXPECT_EQ(program.Dir.Read("mod1/main.scm"), "new main");
+    EXPECT_EQ(program.Dir.Read("mod1/script.img"), "new script");
+    EXPECT_EQ(form->ModList->Count(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AddModScriptChoice, ::testing::Values("script.img", "main.scm", "notes.txt"),
+                         [](const auto& row) {
+                             std::string name = row.param;
+                             return name.substr(0, name.find('.'));
+                         });
+
+struct CopyFailure {
+    const char* name;
+    std::string screenshot; // relative to the program folder
+    std::string modded;
+    std::string failed;
+    Lines left; // in the mod folder
+};
+
+class AddModCopyFailure : public AddMod, public ::testing::WithParamInterface<CopyFailure> {};
+
+TEST_P(AddModCopyFailure, EndsAtTheFailedCopyWithoutWritingAKey)
+{
+    program.Dir.Write("half/main.scm", "half main");
+    program.Dir.Write("half/readme.txt", "x");
+    program.Dir.Write("other/script.img", "other script");
+    Start(base);
+    Import("M", {program.Dir / GetParam().screenshot, readme, program.Dir / GetParam().modded});
+
+    EXPECT_EQ(program.Dialogs->Shown.back(),
+              "message: Couldn't copy file " + program.Dir / GetParam().failed);
+    Lines left;
+    for (const std::string file : {"sshot.bmp", "main.scm", "script.img"})
+        if (program.Dir.Exists("mod1/" + file))
+            left.push_back(file);
+    EXPECT_EQ(left, GetParam().left);
+    EXPECT_EQ(program.Settings(), base);
+    EXPECT_EQ(form->ModList->Count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AddModCopyFailure,
+    ::testing::Values(CopyFailure{"screenshot", "from/none.bmp", "from/modded/main.scm", "from/none.bmp", {}},
+                      CopyFailure{"mainScm", "from/shot.bmp", "other/script.img", "other/main.scm",
+                                  {"sshot.bmp"}},
+                      CopyFailure{"scriptImg", "from/shot.bmp", "half/readme.txt", "half/script.img",
+                                  {"sshot.bmp", "main.scm"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct ReadFailure {
+    const char* name;
+    std::string screenshot;       // relative to the program folder
+    const char* screenshotFormat; // written in this format; nullptr: the fixture's bitmap
+    std::string description;      // relative to the program folder
+    std::string error;            // "%p" stands for the program folder
+};
+
+class AddModReadFailure : public AddMod, public ::testing::WithParamInterface<ReadFailure> {};
+
+TEST_P(AddModReadFailure, ShowsTheErrorAndWritesNoKey)
+{
+    const std::string& screenshot = GetParam().screenshot;
+    if (GetParam().screenshotFormat != nullptr) {
+        ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888)
+                        .save(QString::fromStdString(program.Dir / screenshot), GetParam().screenshotFormat));
+    }
+    Start(base);
+    Import("M", {program.Dir / screenshot, program.Dir / GetParam().description, scriptImg});
+
+    std::string error = GetParam().error;
+    if (const auto at = error.find("%p"); at != std::string::npos)
+        error.replace(at, 2, program.Dir.Path());
+    EXPECT_EQ(program.Dialogs->Shown.back(), "error: " + error);
+    EXPECT_EQ(program.Settings(), base);
+    EXPECT_EQ(form->ModList->Count(), 1);
+    EXPECT_EQ(program.Dir.Read("mod1/sshot.bmp"), program.Dir.Read(screenshot));
+    EXPECT_TRUE(program.Dir.Exists("mod1/main.scm") && program.Dir.Exists("mod1/script.img"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AddModReadFailure,
+    ::testing::Values(
+        ReadFailure{"jpegScreenshot", "from/shot.jpg", "JPG", "from/readme.txt",
+                    "Bitmap image is not valid."},
+        ReadFailure{"pngScreenshot", "from/shot.png", "PNG", "from/readme.txt",
+                    "Bitmap image is not valid."},
+        ReadFailure{"missingDescription", "from/shot.bmp", nullptr, "from/none.txt",
+                    "Cannot open file %p/from/none.txt."}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct Description {
+    const char* name;
+    std::string bytes;
+    std::string text;      // the record's description
+    std::string firstLine; // the value written, and what the next start reads
+};
+
+class AddModDescription : public AddMod, public ::testing::WithParamInterface<Description> {};
+
+TEST_P(AddModDescription, RecordHoldsTheWholeTextAndTheFileOnlyTheFirstLine)
+{
+    const std::string file = program.Dir.Write("from/description.txt", GetParam().bytes);
+    Start(base);
+    Import("M", {shot, file, scriptImg});
+
+    EXPECT_EQ(Record(*form, 1).DescriptionText, GetParam().text);
+    EXPECT_EQ(program.Settings(), base + Imported(1, "M", GetParam().firstLine));
+
+    Restart();
+    EXPECT_EQ(program.Dialogs->Shown.size(), 4u) << ::testing::PrintToString(program.Dialogs->Shown);
+    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "M"}));
+    EXPECT_EQ(Record(*form, 1).DescriptionText, GetParam().firstLine);
+    EXPECT_EQ(Record(*form, 0).ModFolder, program.Dir / "original/");
+    EXPECT_EQ(SaveFolder, "/saves/");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , AddModDescription,
+    ::testing::Values(
+        Description{"threeLfLines", "one\ntwo\nthree\n", "one\r\ntwo\r\nthree\r\n", "one"},
+        Description{"noFinalBreak", "one\r\ntwo", "one\r\ntwo\r\n", "one"},
+        Description{"empty", "", "", ""},
+        Description{"nulByte", "before\0after\nmore"s, "before\r\n", "before"},
+        Description{"keyLikeLines", "Harmless\nFOLDER0=/elsewhere/\nNAME2=Ghost\n",
+                    "Harmless\r\nFOLDER0=/elsewhere/\r\nNAME2=Ghost\r\n", "Harmless"},
+        Description{"sectionHeaderLine", "Intro\r\n[ORIGINAL]\r\nSAVEFOLDER=/elsewhere/\r\n",
+                    "Intro\r\n[ORIGINAL]\r\nSAVEFOLDER=/elsewhere/\r\n", "Intro"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct Refusal {
+    const char* name;
+    int entries;       // entries in the settings file, 0 to entries - 1
+    int badScreenshot; // -1 for none
+    int namedVazio;    // -1 for none
+    int listed;
+};
+
+class AddModRefusal : public AddMod, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(AddModRefusal, RefusedBeforeAskingWhenTheNewIndexIsTakenOrUnread)
+{
+    program.Dir.Write("bad.bmp", "this is no bitmap at all");
+    std::string settings = base.substr(0, base.find("NAME0="));
+    for (int n = 0; n < GetParam().entries; ++n) {
+        const std::string folder = program.Dir / ("mod" + std::to_string(n)) + "/";
+        const std::string picture = n == GetParam().badScreenshot ? program.Dir / "bad.bmp" : shot;
+        const std::string name = n == GetParam().namedVazio ? "VAZIO" : "M" + std::to_string(n);
+        settings += Entry(n, name, "d", picture, folder);
+    }
+    Start(settings);
+    ASSERT_EQ(form->ModList->Count(), GetParam().listed);
+    program.Dialogs->Shown.clear();
+
+    form->AddaMOD1->trigger();
+
+    EXPECT_EQ(program.Dialogs->Shown, Lines{NoFreeEntry});
+    EXPECT_EQ(program.Settings(), settings);
+    EXPECT_FALSE(program.Dir.Exists("mod" + std::to_string(GetParam().listed)));
+    EXPECT_EQ(form->ModList->Count(), GetParam().listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AddModRefusal,
+                         ::testing::Values(Refusal{"loadingEndedAtEntry3Of6", 6, 3, -1, 3},
+                                           Refusal{"entryNamedVazio", 6, -1, 3, 3},
+                                           Refusal{"fiftyListed", 50, -1, -1, 50}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The real menu and the real dialogs: the preset name taken as it stands, a
+// second import at the next index with a name cut at 255 characters, and a
+// cancelled file dialog with its message box.
+TEST(AddModRealDialogs, ImportsThroughTheMenuAndTheQtDialogs)
+{
+    TestProgram program("Quorvane", false);
+    const std::string shot = program.Dir.Write("from/shot.bmp", BitmapBytes(8, 6, Qt::blue));
+    const std::string readme = program.Dir.Write("from/readme.txt", "About\nit\n");
+    const std::string mainScm = program.Dir.Write("from/modded/main.scm", "new main");
+    const std::string scriptImg = program.Dir.Write("from/modded/script.img", "new script");
+    program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=/saves/\r\nEXE=/game/gta_sa.exe\r\n"
+                          "[MODS]\r\nNAME0=ORIGINAL\r\nSCREENSHOT0=" + shot + "\r\n");
+    const auto form = program.Start();
+    // A box that no step expects would hold the test up for good: it fails the
+    // test instead and is closed.
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "unexpected dialog: " << dialog->windowTitle().toStdString();
+            dialog->reject();
+        }
+    });
+    watchdog.start(10000);
+    const auto clickAddaMod = [&] {
+        QMenuBar* bar = form->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form->Mods1->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Mods1->isVisible(); }));
+        const QPoint item = form->Mods1->actionGeometry(form->AddaMOD1).center();
+        QTest::mouseClick(form->Mods1, Qt::LeftButton, {}, item);
+    };
+    // Typed as a user types, into the focused name box of the active dialog:
+    // without the focus the dialog keeps its preset file selected beside the
+    // typed one and accepts the preset.
+    const auto choose = [](const std::string& path) {
+        return [path](QWidget* dialog) {
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(edit, nullptr);
+            dialog->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            edit->setFocus();
+            edit->setText(QString::fromStdString(path));
+            QTest::keyClick(edit, Qt::Key_Return);
+        };
+    };
+
+    ModalDriver first;
+    first.PressOk().Then(choose(shot)).Then(choose(readme)).Then(choose(scriptImg));
+    clickAddaMod();
+    EXPECT_TRUE(first.Done());
+
+    QString typed;
+    for (int i = 0; i < 30; ++i)
+        typed += "0123456789";
+    ModalDriver second;
+    second.TypeAndAccept(typed).Then(choose(shot)).Then(choose(readme)).Then(choose(mainScm));
+    clickAddaMod();
+    EXPECT_TRUE(second.Done());
+
+    const std::string capped = typed.left(255).toStdString();
+    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "undefined", capped}));
+    EXPECT_EQ(Record(*form, 2).DescriptionText, "About\r\nit\r\n");
+    EXPECT_EQ(program.Dir.Read("mod2/script.img"), "new script");
+    const std::string settings = program.Settings();
+    EXPECT_NE(settings.find("\r\nNAME1=undefined\r\n"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("\r\nNAME2=" + capped + "\r\n"), std::string::npos) << settings;
+
+    QString message;
+    ModalDriver third;
+    third.PressOk().CancelDialog().ReadMessage(&message);
+    clickAddaMod();
+    EXPECT_TRUE(third.Done());
+    EXPECT_EQ(message.toStdString(),
+              "Quorvane | You need to point out where screenshot is.\nCan\u00B4t add a mod...");
+    EXPECT_EQ(form->ModList->Count(), 3);
+    EXPECT_FALSE(program.Dir.Exists("mod3"));
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "Exception.h"
+#include "StringList.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Lines {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+};
+
+class StringListLoad : public ::testing::TestWithParam<Lines> {
+protected:
+    TempFolder dir;
+};
+
+std::vector<std::string> LinesOf(const TStringList& list)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < list.Count(); ++i)
+        lines.push_back(list.Strings(i));
+    return lines;
+}
+
+TEST_P(StringListLoad, SplitsAtEveryLineBreakAndJoinsWithCrLf)
+{
+    TStringList list;
+    list.LoadFromFile(dir.Write("text.txt", GetParam().bytes));
+
+    EXPECT_EQ(LinesOf(list), GetParam().lines);
+    std::string joined;
+    for (const auto& line : GetParam().lines)
+        joined += line + "\r\n";
+    EXPECT_EQ(list.Text(), joined);
+}
+
+using namespace std::string_literals;
+
+INSTANTIATE_TEST_SUITE_P(
+    , StringListLoad,
+    ::testing::Values(Lines{"empty", "", {}},
+                      Lines{"oneLineNoBreak", "abc", {"abc"}},
+                      Lines{"lfLines", "a\nb\nc\n", {"a", "b", "c"}},
+                      Lines{"lastLineWithoutBreak", "a\r\nb", {"a", "b"}},
+                      Lines{"loneCr", "a\rb\r", {"a", "b"}},
+                      Lines{"mixedBreaks", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+                      Lines{"lfCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}},
+                      Lines{"crCrLf", "a\r\r\nb", {"a", "", "b"}},
+                      Lines{"emptyLinesKept", "\n\na\n\n", {"", "", "a", ""}},
+                      Lines{"onlyABreak", "\r\n", {""}},
+                      Lines{"stopsAtNul", "a\nb\0c\nd"s, {"a", "b"}},
+                      Lines{"nulFirst", "\0abc"s, {}},
+                      Lines{"bytesKept", "caf\xC3\xA9 \t=[x]\n", {"caf\xC3\xA9 \t=[x]"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(StringList, UnreadableFileAndBadIndexRaiseTheirMessages)
+{
+    TempFolder dir;
+    TStringList list;
+    try {
+        list.LoadFromFile(dir / "missing.txt");
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Cannot open file " + dir / "missing.txt");
+    }
+
+    list.LoadFromFile(dir.Write("one.txt", "x"));
+    try {
+        list.Strings(1);
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "List index out of bounds (1)");
+    }
+}
+
+} // namespace
