@@ -383,6 +383,11 @@ INSTANTIATE_TEST_SUITE_P(, AddModRefusal,
 // The real menu and the real dialogs: the preset name taken as it stands, a
 // second import at the next index with a name cut at 255 characters, and a
 // cancelled file dialog with its message box.
+QString Q(const std::string& path)
+{
+    return QString::fromStdString(path);
+}
+
 TEST(AddModRealDialogs, ImportsThroughTheMenuAndTheQtDialogs)
 {
     TestProgram program("Quorvane", false);
@@ -393,16 +398,6 @@ TEST(AddModRealDialogs, ImportsThroughTheMenuAndTheQtDialogs)
     program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=/saves/\r\nEXE=/game/gta_sa.exe\r\n"
                           "[MODS]\r\nNAME0=ORIGINAL\r\nSCREENSHOT0=" + shot + "\r\n");
     const auto form = program.Start();
-    // A box that no step expects would hold the test up for good: it fails the
-    // test instead and is closed.
-    QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            ADD_FAILURE() << "unexpected dialog: " << dialog->windowTitle().toStdString();
-            dialog->reject();
-        }
-    });
-    watchdog.start(10000);
     const auto clickAddaMod = [&] {
         QMenuBar* bar = form->menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form->Mods1->menuAction()).center());
@@ -410,23 +405,8 @@ TEST(AddModRealDialogs, ImportsThroughTheMenuAndTheQtDialogs)
         const QPoint item = form->Mods1->actionGeometry(form->AddaMOD1).center();
         QTest::mouseClick(form->Mods1, Qt::LeftButton, {}, item);
     };
-    // Typed as a user types, into the focused name box of the active dialog:
-    // without the focus the dialog keeps its preset file selected beside the
-    // typed one and accepts the preset.
-    const auto choose = [](const std::string& path) {
-        return [path](QWidget* dialog) {
-            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_NE(edit, nullptr);
-            dialog->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-            edit->setFocus();
-            edit->setText(QString::fromStdString(path));
-            QTest::keyClick(edit, Qt::Key_Return);
-        };
-    };
-
     ModalDriver first;
-    first.PressOk().Then(choose(shot)).Then(choose(readme)).Then(choose(scriptImg));
+    first.PressOk().ChooseFile(Q(shot)).ChooseFile(Q(readme)).ChooseFile(Q(scriptImg));
     clickAddaMod();
     EXPECT_TRUE(first.Done());
 
@@ -434,7 +414,7 @@ TEST(AddModRealDialogs, ImportsThroughTheMenuAndTheQtDialogs)
     for (int i = 0; i < 30; ++i)
         typed += "0123456789";
     ModalDriver second;
-    second.TypeAndAccept(typed).Then(choose(shot)).Then(choose(readme)).Then(choose(mainScm));
+    second.TypeAndAccept(typed).ChooseFile(Q(shot)).ChooseFile(Q(readme)).ChooseFile(Q(mainScm));
     clickAddaMod();
     EXPECT_TRUE(second.Done());
 

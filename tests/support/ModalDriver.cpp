@@ -6,19 +6,31 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
 #include <vector>
 
 struct ModalDriver::Step {
     std::function<void(QWidget*)> act;
 };
 
-ModalDriver::ModalDriver() : timer_(std::make_unique<QTimer>())
+namespace {
+// Only the newest driver acts, so an older one that is still alive does not
+// take a later driver's dialogs for unexpected ones.
+ModalDriver* newest = nullptr;
+}
+
+ModalDriver::ModalDriver() : previous_(newest), timer_(std::make_unique<QTimer>())
 {
+    newest = this;
     QObject::connect(timer_.get(), &QTimer::timeout, [this] { Poll(); });
     timer_->start(20);
 }
 
-ModalDriver::~ModalDriver() = default;
+ModalDriver::~ModalDriver()
+{
+    if (newest == this)
+        newest = previous_;
+}
 
 ModalDriver& ModalDriver::Then(std::function<void(QWidget*)> step)
 {
@@ -28,10 +40,15 @@ ModalDriver& ModalDriver::Then(std::function<void(QWidget*)> step)
 
 ModalDriver& ModalDriver::ChooseFile(const QString& path)
 {
+    // Typed as a user types, into the focused name box of the active dialog:
+    // without the focus the dialog keeps its preset file selected beside the
+    // typed one and accepts the preset.
     return Then([path](QWidget* dialog) {
         auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-        if (edit == nullptr)
-            return;
+        ASSERT_NE(edit, nullptr) << "not a file dialog: " << dialog->windowTitle().toStdString();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        edit->setFocus();
         edit->setText(path);
         QTest::keyClick(edit, Qt::Key_Return);
     });
@@ -75,11 +92,21 @@ bool ModalDriver::Done() const
 
 void ModalDriver::Poll()
 {
+    if (newest != this)
+        return;
     QWidget* dialog = QApplication::activeModalWidget();
     // Wait for a dialog that is up and is not the one the last step closed.
-    if (next_ >= steps_.size() || dialog == nullptr || dialog == lastDialog_.data() || !dialog->isVisible())
+    if (dialog == nullptr || dialog == lastDialog_.data() || !dialog->isVisible())
         return;
     lastDialog_ = dialog;
+    // A dialog that no step expects would hold the test up for good: it fails
+    // the test instead and is closed.
+    if (next_ >= steps_.size()) {
+        ADD_FAILURE() << "unexpected dialog: " << dialog->windowTitle().toStdString();
+        if (auto* unexpected = qobject_cast<QDialog*>(dialog))
+            unexpected->reject();
+        return;
+    }
     const std::size_t step = next_++;
     steps_[step]->act(dialog);
 }

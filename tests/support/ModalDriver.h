@@ -10,7 +10,8 @@ class QTimer;
 
 // Drives real modal dialogs: armed before the dialog opens, it polls until a
 // modal widget is up, then acts on it. Each step fires once, in order; a test
-// checks Done() afterwards, so a dialog that never opened fails it.
+// checks Done() afterwards, so a dialog that never opened fails it. A dialog
+// that opens after the last step fails the test and is closed.
 class ModalDriver {
 public:
     ModalDriver();
@@ -36,5 +37,6 @@ private:
     std::vector<std::unique_ptr<Step>> steps_;
     std::size_t next_ = 0;
     QPointer<QWidget> lastDialog_;
+    ModalDriver* previous_;
     std::unique_ptr<QTimer> timer_;
 };
