@@ -6,7 +6,7 @@
 #include "Files.h"
 #include "IniFile.h"
 #include "ListBox.h"
-#include "Messages.h"
+#include "ProgramMessages.h"
 #include "OpenDialog.h"
 #include "Paths.h"
 #include "Settings.h"
@@ -95,6 +95,8 @@ bool CopyModFiles(const TModChoice& choice, const std::string& modFolder)
 {
     // An existing folder is used as it is; one that cannot be made fails the first copy.
     CreateDir(modFolder);
+    // An import cut short may have left temporaries there.
+    RemoveCopyTemporaries(modFolder);
     const std::string from = ExtractFileDir(choice.ModdedFile) + PathSep;
     const std::string to = modFolder + PathSep;
     return CopyModFile(choice.Screenshot, to + ScreenshotFile) && CopyModFile(from + MainScm, to + MainScm) &&

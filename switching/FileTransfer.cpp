@@ -2,7 +2,7 @@
 
 #include "Dialogs.h"
 #include "Files.h"
-#include "Messages.h"
+#include "ProgramMessages.h"
 #include "ProcessTexts.h"
 #include "StrToInt.h"
 #include "TGTAMod.h"

@@ -5,7 +5,7 @@
 #include "FileTransfer.h"
 #include "Files.h"
 #include "IniFile.h"
-#include "Messages.h"
+#include "ProgramMessages.h"
 #include "OpenDialog.h"
 #include "Paths.h"
 #include "ProcessTexts.h"
@@ -81,10 +81,11 @@ void RecordOriginalEntry(TIniFile& settings, const std::string& backup)
 }
 
 // A failed copy shows its message and the backup goes on; an existing backup
-// folder is simply used.
+// folder is simply used, once rid of what a setup cut short left in it.
 void BackUpGame(const std::string& backup)
 {
     CreateDir(backup);
+    RemoveCopyTemporaries(backup);
     CopyModFile(ProgramFolder() + PathSep + OriginalPicture, backup + PathSep + OriginalPicture);
     CopyModFile(ScriptsFolder + MainScm, backup + PathSep + MainScm);
     CopyModFile(ScriptsFolder + ScriptImg, backup + PathSep + ScriptImg);

@@ -1,10 +1,12 @@
 #include "StartMod.h"
 
+#include "Application.h"
 #include "Dialogs.h"
 #include "FileTransfer.h"
+#include "Files.h"
 #include "IniFile.h"
 #include "ListBox.h"
-#include "Messages.h"
+#include "ProgramMessages.h"
 #include "Paths.h"
 #include "ProcessTexts.h"
 #include "Settings.h"
@@ -16,11 +18,25 @@ namespace {
 const std::string MainScm = "main.scm";
 const std::string ScriptImg = "script.img";
 
-// The savegame folder the settings record for entry `index`; "" when none.
-std::string RecordedSaveGameFolder(const TIniFile& settings, int index)
+// An empty value would put the slots beside the program's working folder.
+bool IsFolderValue(const std::string& folder)
 {
-    const std::string folder = settings.ReadString(SectionMods, EntryKey(StemSaveGame, index), NoValue);
-    return folder == NoValue ? std::string() : folder;
+    return !folder.empty() && folder != NoValue;
+}
+
+bool IsListed(const TListBox& list, int index)
+{
+    return index >= 0 && index < list.Count();
+}
+
+// The savegame folder of entry `index`: its listed record's, or the one the
+// settings record for an entry the list does not hold; "" when none is known.
+std::string SaveGameFolderOf(const TIniFile& settings, const TListBox& list, int index)
+{
+    const std::string folder = IsListed(list, index)
+                                   ? ListedMod(list, index).SaveGameFolder
+                                   : settings.ReadString(SectionMods, EntryKey(StemSaveGame, index), NoValue);
+    return IsFolderValue(folder) ? folder : std::string();
 }
 
 } // namespace
@@ -30,22 +46,47 @@ const TGTAMod& ListedMod(const TListBox& list, int index)
     return static_cast<const TGTAMod&>(*list.Objects(index));
 }
 
+bool KnowsSaveGameFolder(const TGTAMod& mod)
+{
+    if (IsFolderValue(mod.SaveGameFolder))
+        return true;
+    ShowMessage(MsgNoSaveGameFolder);
+    return false;
+}
+
+void RemoveCopyLeftovers(const TIniFile& settings, const TListBox& list, int last)
+{
+    RemoveCopyTemporaries(ProgramFolder());
+    RemoveCopyTemporaries(SaveFolder);
+    RemoveCopyTemporaries(ScriptsFolder);
+    const std::string folder = SaveGameFolderOf(settings, list, last);
+    if (!folder.empty())
+        RemoveCopyTemporaries(folder);
+}
+
 bool BackupLastModSavesOf(const TIniFile& settings, const TListBox& list, int last)
 {
-    if (last >= 0 && last < list.Count())
-        return BackupLastModSaves(ListedMod(list, last));
-    const std::string folder = RecordedSaveGameFolder(settings, last);
-    if (!folder.empty())
-        return CopySaveGames(SaveFolder, folder);
+    const std::string folder = SaveGameFolderOf(settings, list, last);
+    if (folder.empty()) {
+        if (!SaveFolderHoldsSlots())
+            return true;
+        ShowMessage(IsListed(list, last) ? MsgNoSaveGameFolder : MsgUnlistedModSaves);
+        return false;
+    }
+    return IsListed(list, last) ? BackupLastModSaves(ListedMod(list, last)) : CopySaveGames(SaveFolder, folder);
+}
+
+bool EmptySaveFolder()
+{
+    DeleteSaveGames();
     if (!SaveFolderHoldsSlots())
         return true;
-    ShowMessage(MsgUnlistedModSaves);
+    ShowMessage(MsgSlotsNotDeleted);
     return false;
 }
 
 void StartMod(const TGTAMod& mod)
 {
-    DeleteSaveGames();
     RestoreModSaves(mod);
     CopyModFile(mod.ModFolder + PathSep + MainScm, ScriptsFolder + MainScm);
     CopyModFile(mod.ModFolder + PathSep + ScriptImg, ScriptsFolder + ScriptImg);

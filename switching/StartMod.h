@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class TGTAMod;
 class TIniFile;
 class TListBox;
@@ -8,6 +10,17 @@ class TListBox;
 // for an index outside the list.
 const TGTAMod& ListedMod(const TListBox& list, int index);
 
+// True when the record names a folder for its save games. Otherwise, once
+// launched, the slots the game saves would have no folder to go back to, so
+// it says so and gives false.
+bool KnowsSaveGameFolder(const TGTAMod& mod);
+
+// Removes what copies cut short by a crash left in the folders a launch
+// writes to: the program folder (the settings file), the save folder, the
+// script folder and the savegame folder of entry `last`, the entry launched
+// last, into which a cut-short launch was backing up.
+void RemoveCopyLeftovers(const TIniFile& settings, const TListBox& list, int last);
+
 // Copies the save folder's slots into the folder of entry `last`, the entry
 // launched last: its listed record's savegame folder, or, for an entry the
 // list does not hold, the savegame folder the settings record for it. True
@@ -15,5 +28,10 @@ const TGTAMod& ListedMod(const TListBox& list, int index);
 // present it says so and gives false, since the launch would delete them.
 bool BackupLastModSavesOf(const TIniFile& settings, const TListBox& list, int last);
 
-// Installs the record's save slots and script files and starts the game.
+// Deletes the save folder's slots. False, after saying so, when some could not
+// be deleted: those still belong to the entry launched last.
+bool EmptySaveFolder();
+
+// Installs the record's save slots and script files into the emptied save
+// and script folders and starts the game.
 void StartMod(const TGTAMod& mod);
