@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "Paths.h"
 
+#include <QImageReader>
 #include <algorithm>
 #include <csetjmp>
 #include <cstdint>
@@ -111,13 +112,40 @@ bool HasBitmapHeaders(const std::string& bytes)
     return IsSaneDib(dib) && PixelsFit(bytes, dib, headerSize);
 }
 
-QImage ReadBitmap(const std::string& bytes)
+// Once the headers have passed, Qt's reader cannot fail on plainly stored
+// pixels (24 or 32 bits, uncompressed, no masks after a 40-byte header) whose
+// decoded size is within its allocation limit: it takes such rows as they come.
+bool DecodesSurely(const std::string& bytes)
+{
+    constexpr std::size_t InfoHeaderSize = 40;
+    if (U32At(bytes, FileHeaderSize) != InfoHeaderSize)
+        return false;
+    const DibHeader dib = ReadDibHeader(bytes, InfoHeaderSize);
+    const std::int64_t rows = dib.height < 0 ? -dib.height : dib.height;
+    const std::int64_t limit = static_cast<std::int64_t>(QImageReader::allocationLimit()) * 1024 * 1024;
+    return dib.compression == UncompressedRgb && (dib.bitCount == 24 || dib.bitCount == 32) &&
+           (limit == 0 || dib.width * rows * 4 <= limit);
+}
+
+QImage DecodeBitmap(const std::string& bytes)
+{
+    return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP");
+}
+
+// Gives the pixels, or keeps the bytes in `undecoded` for a bitmap that is sure
+// to decode. Any other is decoded now, so that it fails here, at loading, as
+// every invalid bitmap does.
+QImage ReadBitmap(std::string& bytes, std::string& undecoded)
 {
     if (bytes.empty())
         return {};
     if (!HasBitmapHeaders(bytes))
         throw Exception(std::string(SInvalidBitmap));
-    QImage image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP");
+    if (DecodesSurely(bytes)) {
+        undecoded = std::move(bytes);
+        return {};
+    }
+    QImage image = DecodeBitmap(bytes);
     if (image.isNull())
         throw Exception(std::string(SInvalidBitmap));
     return image;
@@ -213,12 +241,13 @@ void TPicture::LoadFromFile(const std::string& fileName)
     LoadFromBytes(kind, ReadFileBytes(fileName));
 }
 
-void TPicture::LoadFromBytes(Kind kind, const std::string& bytes)
+void TPicture::LoadFromBytes(Kind kind, std::string bytes)
 {
+    std::string undecoded;
     QImage image;
     switch (kind) {
     case Kind::Bitmap:
-        image = ReadBitmap(bytes);
+        image = ReadBitmap(bytes, undecoded);
         break;
     case Kind::Icon:
         CheckIcon(bytes);
@@ -234,10 +263,21 @@ void TPicture::LoadFromBytes(Kind kind, const std::string& bytes)
     }
     kind_ = kind;
     bitmap_ = image;
+    undecoded_ = std::move(undecoded);
+}
+
+const QImage& TPicture::Bitmap() const
+{
+    if (!undecoded_.empty()) {
+        bitmap_ = DecodeBitmap(undecoded_);
+        undecoded_ = std::string();
+    }
+    return bitmap_;
 }
 
 void TPicture::AssignEmptyBitmap()
 {
     kind_ = Kind::Bitmap;
     bitmap_ = QImage();
+    undecoded_ = std::string();
 }

@@ -5,7 +5,9 @@
 
 // One picture of the kinds the program can load, chosen by the file's extension.
 // Bitmaps are decoded for display; icons, metafiles and JPEG images are only
-// checked by their headers and hold no pixels.
+// checked by their headers and hold no pixels. A bitmap that is sure to decode
+// keeps its file's bytes and is decoded when it is first shown, so that a
+// catalogue loads at the speed of reading its pictures.
 class TPicture {
 public:
     enum class Kind { None, Bitmap, Icon, Metafile, Jpeg };
@@ -17,16 +19,18 @@ public:
     void LoadFromFile(const std::string& fileName);
     // The same checks on bytes already in memory; raises the same messages
     // apart from the two about the file's name.
-    void LoadFromBytes(Kind kind, const std::string& bytes);
+    void LoadFromBytes(Kind kind, std::string bytes);
 
     Kind GetKind() const { return kind_; }
     // The bitmap's pixels; a null image for an empty bitmap.
-    const QImage& Bitmap() const { return bitmap_; }
+    const QImage& Bitmap() const;
 
     // Makes this picture an empty bitmap, whatever it held.
     void AssignEmptyBitmap();
 
 private:
     Kind kind_ = Kind::None;
-    QImage bitmap_;
+    // A bitmap's file bytes until its first decoding, then empty.
+    mutable std::string undecoded_;
+    mutable QImage bitmap_;
 };

@@ -40,6 +40,24 @@ std::string TopDownBitmapBytes()
     return bytes;
 }
 
+// An 8-bit bitmap whose header counts more palette colours than a bitmap can
+// have: only decoding its pixels finds that out.
+std::string OversizedPaletteBitmapBytes()
+{
+    QImage image(8, 8, QImage::Format_Indexed8);
+    image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    image.fill(1);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "BMP"));
+    std::string bytes = data.toStdString();
+    const std::uint32_t colours = 300;
+    for (int i = 0; i < 4; ++i)
+        bytes[46 + i] = static_cast<char>(colours >> (8 * i));
+    return bytes;
+}
+
 std::string JpegBytes()
 {
     jpeg_compress_struct info{};
@@ -138,6 +156,7 @@ const LoadCase LoadCases[] = {
     {"BitmapCutInHeader", "shot.bmp", [] { return BitmapBytes().substr(0, 30); }, "Bitmap image is not valid"},
     {"BitmapCutInPixels", "shot.bmp", [] { const auto b = BitmapBytes(); return b.substr(0, b.size() / 2); },
      "Bitmap image is not valid"},
+    {"BitmapWithOversizedPalette", "shot.bmp", OversizedPaletteBitmapBytes, "Bitmap image is not valid"},
     {"Icon", "shot.ico", [] { return IconBytes(1, 1, 1); }, "", Kind::Icon},
     {"CursorAsIcon", "shot.ico", [] { return IconBytes(2, 1, 1); }, "Icon image is not valid"},
     {"IconMissingEntries", "shot.ico", [] { return IconBytes(1, 2, 1); }, "Icon image is not valid"},
