@@ -16,11 +16,20 @@ void TForm1::ModListDblClick()
         return;
     TIniFile settings = OpenSettings();
     const int last = StrToInt(LastMod);
+    const TGTAMod& mod = ListedMod(*ModList, chosen);
+    if (!KnowsSaveGameFolder(mod))
+        return;
+    RemoveCopyLeftovers(settings, *ModList, last);
     // The save folder's slots are deleted below: a slot not safely backed up
     // would be lost, so the launch ends here with everything as it was.
     if (!BackupLastModSavesOf(settings, *ModList, last))
         return;
+    // The chosen entry is recorded only once the save folder holds none of the
+    // last entry's slots: a crash or a failed write at any moment then leaves
+    // every slot there belonging to the entry that LASTMOD names.
+    if (!EmptySaveFolder())
+        return;
     settings.WriteString(SectionDescription, KeyLastMod, IntToStr(chosen));
     LastMod = IntToStr(chosen);
-    StartMod(ListedMod(*ModList, chosen));
+    StartMod(mod);
 }

@@ -308,7 +308,8 @@ TEST_F(Launch, AReadOnlySettingsFileStopsAtTheLastModWriteAfterTheBackup)
     EXPECT_EQ(SlotsIn(folders[0]), (Slots{{1, "o1"}}));
     EXPECT_EQ(program.Settings(), settings);
     EXPECT_EQ(LastMod, "0");
-    ExpectNothingInstalled({{1, "o1"}});
+    // The save folder was emptied before the write, its slots safe with ORIGINAL.
+    ExpectNothingInstalled({});
 }
 
 TEST_F(Launch, ADoubleClickWithoutASelectionDoesNothing)
