@@ -105,6 +105,36 @@ void SyncFolder(const std::string& folder)
         ::fsync(dir.get());
 }
 
+// Gives `destination` the content that `fill` writes: into a temporary beside
+// it, flushed to disk and renamed over it, so that a crash at any moment
+// leaves the old file or the whole new one. Anything failing removes the
+// temporary and leaves the destination as it was.
+template <typename Fill>
+bool ReplaceFile(const std::string& destination, mode_t mode, Fill&& fill)
+{
+    const std::string folder = ExtractFileDir(destination);
+    std::string temporary = (folder.empty() ? std::string() : folder + PathSep) +
+                            std::string(TemporaryPrefix) + "XXXXXX";
+    Fd to(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!to.ok())
+        return false;
+    const bool done = fill(to.get()) && ::fchmod(to.get(), mode) == 0 && ::fsync(to.get()) == 0 &&
+                      to.close() && ::rename(temporary.c_str(), destination.c_str()) == 0;
+    if (!done) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+// The permissions a rewritten file keeps; a new one gets the usual ones.
+mode_t ModeOf(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+}
+
 } // namespace
 
 bool FileExists(const std::string& path)
@@ -128,21 +158,7 @@ bool CopyFile(const std::string& source, const std::string& destination)
     Fd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     if (!from.ok() || !IsRegularFile(from.get()) || HasNoWriteBit(destination))
         return false;
-    const std::string folder = ExtractFileDir(destination);
-    std::string temporary = (folder.empty() ? std::string() : folder + PathSep) +
-                            std::string(TemporaryPrefix) + "XXXXXX";
-    Fd to(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!to.ok())
-        return false;
-    const bool done = CopyContent(from.get(), to.get()) && ::fchmod(to.get(), 0644) == 0 &&
-                      ::fsync(to.get()) == 0 && to.close() &&
-                      ::rename(temporary.c_str(), destination.c_str()) == 0;
-    if (!done) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    SyncFolder(folder);
-    return true;
+    return ReplaceFile(destination, 0644, [&](int to) { return CopyContent(from.get(), to); });
 }
 
 void RemoveCopyTemporaries(const std::string& folder)
@@ -190,6 +206,5 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes)
 {
     if (HasNoWriteBit(path))
         return false;
-    Fd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    return fd.ok() && WriteAll(fd.get(), bytes) && fd.close();
+    return ReplaceFile(path, ModeOf(path), [&](int to) { return WriteAll(to, bytes); });
 }

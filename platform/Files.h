@@ -23,7 +23,9 @@ void RemoveCopyTemporaries(const std::string& folder);
 // The whole content of a file; raises "Cannot open file %s" when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
 
-// Replaces a file's content in place. False when the file cannot be written,
-// which includes a file without any write permission bit: such a file counts
-// as read-only for every user, root included, like a read-only attribute.
+// Replaces a file's content the way CopyFile replaces its destination, so a
+// crash never leaves it torn; it keeps its permissions. False when the file
+// cannot be written, which includes a file without any write permission bit:
+// such a file counts as read-only for every user, root included, like a
+// read-only attribute.
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
