@@ -1,0 +1,37 @@
+// Runs the benchmarks with their repetitions interleaved at random, so that
+// the program and its yardstick share the machine's ups and downs, and closes
+// with the ratios of their medians.
+
+#include "RatioReporter.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <iostream>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    // The benchmarks in this process need widgets but no screen; the programs
+    // it starts use the X display. The application outlives the windows that
+    // the benchmarks keep from one run to the next.
+    static char platformOption[] = "-platform";
+    static char platform[] = "offscreen";
+    static char* qtArguments[] = {argv[0], platformOption, platform, nullptr};
+    static int qtCount = 3;
+    static QApplication app(qtCount, qtArguments);
+
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments = {argv[0], interleave};
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 1;
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    reporter.PrintSummary(std::cout);
+    return 0;
+}

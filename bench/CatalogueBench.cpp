@@ -1,0 +1,54 @@
+// Loading a catalogue of 50 entries into the main window's list, against
+// reading the bytes of the same 50 screenshot files into memory. The bytes
+// read are kept until all 50 are in, as a catalogue keeps its pictures: memory
+// that a program holds has to be brought in, and reading every file into the
+// one buffer that the last file freed would leave that out.
+
+#include "CatalogueFixture.h"
+
+#include "CatalogueLoading.h"
+#include "IniFile.h"
+#include "ListBox.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+constexpr int Entries = 50;
+
+const CatalogueFixture& Catalogue()
+{
+    static const CatalogueFixture catalogue(Entries);
+    return catalogue;
+}
+
+void LoadCatalogue(benchmark::State& state)
+{
+    TListBox list(nullptr);
+    const TIniFile settings(Catalogue().SettingsPath());
+    for (auto _ : state)
+        LoadCatalogue(settings, list);
+    if (list.Count() != Entries)
+        state.SkipWithError("the catalogue did not load all its entries");
+}
+
+void ReadPictures(benchmark::State& state)
+{
+    for (auto _ : state) {
+        std::vector<std::string> pictures;
+        for (const std::string& path : Catalogue().PicturePaths()) {
+            std::ifstream in(path, std::ios::binary);
+            std::string& bytes = pictures.emplace_back(std::filesystem::file_size(path), '\0');
+            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        benchmark::DoNotOptimize(pictures.data());
+    }
+}
+
+} // namespace
+
+BENCHMARK(LoadCatalogue)->Name("catalogue")->Iterations(10)->Repetitions(15)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadPictures)->Name("read")->Iterations(10)->Repetitions(15)->UseRealTime()->Unit(benchmark::kMillisecond);

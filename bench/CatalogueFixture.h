@@ -1,0 +1,25 @@
+#pragma once
+
+#include "BenchFolder.h"
+
+#include <string>
+#include <vector>
+
+// A program folder whose settings list `entries` mods, each with a 350 x 239,
+// 24-bit screenshot of its own, and record the game so that no first-run
+// setup runs. The settings file is named for an executable "Quorvane".
+class CatalogueFixture {
+public:
+    explicit CatalogueFixture(int entries);
+
+    std::string Folder() const { return folder_.Path(); }
+    std::string SettingsPath() const;
+    const std::vector<std::string>& PicturePaths() const { return pictures_; }
+
+private:
+    BenchFolder folder_;
+    std::vector<std::string> pictures_;
+};
+
+// One settings line as the program writes it.
+std::string SettingsLine(const std::string& key, const std::string& value);

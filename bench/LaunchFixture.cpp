@@ -1,0 +1,56 @@
+#include "LaunchFixture.h"
+
+#include "Bitmap.h"
+#include "CatalogueFixture.h"
+
+#include <QStandardPaths>
+
+namespace {
+
+constexpr std::size_t KB = 1024;
+constexpr std::size_t MainScmSize = 3 * KB * KB;
+constexpr std::size_t ScriptImgSize = 1 * KB * KB;
+constexpr std::size_t SlotSize = 200 * KB;
+
+const char* const EntryNames[] = {"ORIGINAL", "Mod number 1"};
+
+} // namespace
+
+std::vector<std::string> SaveSlotNames()
+{
+    std::vector<std::string> names;
+    for (int n = 1; n <= 8; ++n)
+        names.push_back("GTASAsf" + std::to_string(n) + ".b");
+    return names;
+}
+
+LaunchFixture::LaunchFixture()
+{
+    std::uint32_t seed = 1000;
+    std::string settings = "[ORIGINAL]\r\n" + SettingsLine("SAVEFOLDER", SaveFolder()) +
+                           SettingsLine("EXE", QStandardPaths::findExecutable("true").toStdString()) +
+                           SettingsLine("SCRIPTS", ScriptsFolder()) + "[DESCRIPTION]\r\n" +
+                           SettingsLine("LASTMOD", "0") + "[MODS]\r\n";
+    for (int n = 0; n < 2; ++n) {
+        const std::string index = std::to_string(n);
+        const std::string entry = EntryFolder(n);
+        const std::string shot = folder_.Write("mod" + index + "/sshot.bmp", BitmapBytes(350, 239, seed++));
+        folder_.Write("mod" + index + "/main.scm", NoiseBytes(MainScmSize, seed++));
+        folder_.Write("mod" + index + "/script.img", NoiseBytes(ScriptImgSize, seed++));
+        for (const std::string& slot : SaveSlotNames())
+            folder_.Write("mod" + index + "/" + slot, NoiseBytes(SlotSize, seed++));
+        settings += SettingsLine("NAME" + index, EntryNames[n]) + SettingsLine("DESCRIPTION" + index, "A mod.") +
+                    SettingsLine("SCREENSHOT" + index, shot) + SettingsLine("FOLDER" + index, entry) +
+                    SettingsLine("SAVEGAME" + index, entry);
+    }
+    for (const std::string& slot : SaveSlotNames())
+        folder_.Write("save/" + slot, NoiseBytes(SlotSize, seed++));
+    folder_.Write("data/script/main.scm", NoiseBytes(MainScmSize, seed++));
+    folder_.Write("data/script/script.img", NoiseBytes(ScriptImgSize, seed++));
+    folder_.Write("Quorvane.INI", settings);
+}
+
+std::string LaunchFixture::EntryFolder(int index) const
+{
+    return folder_ / ("mod" + std::to_string(index) + "/");
+}

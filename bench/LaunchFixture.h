@@ -1,0 +1,28 @@
+#pragma once
+
+#include "BenchFolder.h"
+
+#include <string>
+#include <vector>
+
+// A program folder as it is after a few launches: two catalogue entries, each
+// folder holding a 3 MB main.scm, a 1 MB script.img and eight 200 KB save
+// slots; the game's save folder holding eight slots of the entry launched
+// last (entry 0); the game's script folder; and /bin/true as the game.
+class LaunchFixture {
+public:
+    LaunchFixture();
+
+    // The executable's path that makes the program use this folder.
+    std::string ExeName() const { return folder_ / "Quorvane"; }
+    // Folders, each ending with a separator.
+    std::string SaveFolder() const { return folder_ / "save/"; }
+    std::string ScriptsFolder() const { return folder_ / "data/script/"; }
+    std::string EntryFolder(int index) const;
+
+private:
+    BenchFolder folder_;
+};
+
+// The eight save slots' names.
+std::vector<std::string> SaveSlotNames();

@@ -1,0 +1,64 @@
+// From process start to the main window's first paint with a catalogue of 50
+// entries, against a bare Qt 6 window program, both on the X display the
+// benchmark runs under. Each program carries the same first-paint probe,
+// which prints the time of that paint once the X server has drawn it and
+// ends the program; the peak memory is the program's up to that moment.
+
+#include "CatalogueFixture.h"
+#include "ChildProcess.h"
+
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+// A program folder with 50 entries and a copy of the probed program in it,
+// since the program keeps its settings beside its executable.
+class StartFolder {
+public:
+    StartFolder() : catalogue(50), exe(catalogue.Folder() + "/Quorvane")
+    {
+        std::filesystem::copy_file(QUORVANE_FIRST_PAINT_EXE, exe);
+    }
+
+    CatalogueFixture catalogue;
+    std::string exe;
+};
+
+void MeasureStart(benchmark::State& state, const std::string& program)
+{
+    double peak = 0;
+    for (auto _ : state) {
+        const ChildResult child = RunChild({program}, {"QT_QPA_PLATFORM=xcb"});
+        long long paintedAt = 0;
+        long peakKilobytes = 0;
+        if (child.exitCode != 0 ||
+            std::sscanf(child.output.c_str(), "first-paint %lld %ld", &paintedAt, &peakKilobytes) != 2) {
+            state.SkipWithError((program + " did not report its first paint").c_str());
+            break;
+        }
+        const auto startedAt = std::chrono::duration_cast<std::chrono::nanoseconds>(
+            child.started.time_since_epoch()).count();
+        state.SetIterationTime(static_cast<double>(paintedAt - startedAt) * 1e-9);
+        peak = std::max(peak, static_cast<double>(peakKilobytes) / 1024.0);
+    }
+    state.counters["peak_MB"] = peak;
+}
+
+void StartQuorvane(benchmark::State& state)
+{
+    static const StartFolder folder;
+    MeasureStart(state, folder.exe);
+}
+
+void StartBareWindow(benchmark::State& state)
+{
+    MeasureStart(state, BARE_WINDOW_EXE);
+}
+
+} // namespace
+
+BENCHMARK(StartQuorvane)->Name("start")->Iterations(2)->Repetitions(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartBareWindow)->Name("bare")->Iterations(2)->Repetitions(15)->UseManualTime()->Unit(benchmark::kMillisecond);
