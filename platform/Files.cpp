@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <set>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -108,9 +110,10 @@ void SyncFolder(const std::string& folder)
 // Gives `destination` the content that `fill` writes: into a temporary beside
 // it, flushed to disk and renamed over it, so that a crash at any moment
 // leaves the old file or the whole new one. Anything failing removes the
-// temporary and leaves the destination as it was.
+// temporary and leaves the destination as it was. The renaming is on disk
+// once the destination's folder is flushed.
 template <typename Fill>
-bool ReplaceFile(const std::string& destination, mode_t mode, Fill&& fill)
+bool ReplaceFileLeavingFolder(const std::string& destination, mode_t mode, Fill&& fill)
 {
     const std::string folder = ExtractFileDir(destination);
     std::string temporary = (folder.empty() ? std::string() : folder + PathSep) +
@@ -120,12 +123,26 @@ bool ReplaceFile(const std::string& destination, mode_t mode, Fill&& fill)
         return false;
     const bool done = fill(to.get()) && ::fchmod(to.get(), mode) == 0 && ::fsync(to.get()) == 0 &&
                       to.close() && ::rename(temporary.c_str(), destination.c_str()) == 0;
-    if (!done) {
+    if (!done)
         ::unlink(temporary.c_str());
+    return done;
+}
+
+template <typename Fill>
+bool ReplaceFile(const std::string& destination, mode_t mode, Fill&& fill)
+{
+    if (!ReplaceFileLeavingFolder(destination, mode, std::forward<Fill>(fill)))
         return false;
-    }
-    SyncFolder(folder);
+    SyncFolder(ExtractFileDir(destination));
     return true;
+}
+
+bool CopyLeavingFolder(const std::string& source, const std::string& destination)
+{
+    Fd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!from.ok() || !IsRegularFile(from.get()) || HasNoWriteBit(destination))
+        return false;
+    return ReplaceFileLeavingFolder(destination, 0644, [&](int to) { return CopyContent(from.get(), to); });
 }
 
 // The permissions a rewritten file keeps; a new one gets the usual ones.
@@ -155,10 +172,24 @@ bool CreateDir(const std::string& path)
 
 bool CopyFile(const std::string& source, const std::string& destination)
 {
-    Fd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!from.ok() || !IsRegularFile(from.get()) || HasNoWriteBit(destination))
+    if (!CopyLeavingFolder(source, destination))
         return false;
-    return ReplaceFile(destination, 0644, [&](int to) { return CopyContent(from.get(), to); });
+    SyncFolder(ExtractFileDir(destination));
+    return true;
+}
+
+std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies)
+{
+    std::vector<bool> copied;
+    std::set<std::string> folders;
+    for (const FileCopy& copy : copies) {
+        copied.push_back(CopyLeavingFolder(copy.source, copy.destination));
+        if (copied.back())
+            folders.insert(ExtractFileDir(copy.destination));
+    }
+    for (const std::string& folder : folders)
+        SyncFolder(folder);
+    return copied;
 }
 
 void RemoveCopyTemporaries(const std::string& folder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // True only for an existing regular file (a folder of that name is absent).
 bool FileExists(const std::string& path);
@@ -16,6 +17,17 @@ bool CreateDir(const std::string& path);
 // the destination is always either its old content or the whole new one; a
 // failed copy leaves the destination untouched and no temporary behind.
 bool CopyFile(const std::string& source, const std::string& destination);
+
+struct FileCopy {
+    std::string source;
+    std::string destination;
+};
+
+// Copies each source to its destination as CopyFile does, in order, but
+// flushes each destination folder once, after the last copy, instead of after
+// every copy: all the copies are on disk when the call returns. Gives, in the
+// same order, whether each copy was made.
+std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies);
 
 // Removes temporaries that an interrupted copy left in `folder`.
 void RemoveCopyTemporaries(const std::string& folder);

@@ -20,15 +20,29 @@ bool CopyModFile(const std::string& source, const std::string& destination)
     return false;
 }
 
-bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder)
+// Copied together, files into one folder cost one flush of it, not one each.
+bool CopyModFiles(const std::vector<FileCopy>& copies)
 {
+    const std::vector<bool> copied = CopyFiles(copies);
     bool allCopied = true;
-    for (int n = 1; n <= SaveSlotCount; ++n) {
-        const std::string slot = SaveSlotName(n);
-        if (FileExists(fromFolder + slot) && !CopyModFile(fromFolder + slot, toFolder + slot))
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        if (!copied[i]) {
+            ShowMessage(MsgCouldntCopyFile + copies[i].source);
             allCopied = false;
+        }
     }
     return allCopied;
+}
+
+bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder)
+{
+    std::vector<FileCopy> copies;
+    for (int n = 1; n <= SaveSlotCount; ++n) {
+        const std::string slot = SaveSlotName(n);
+        if (FileExists(fromFolder + slot))
+            copies.push_back({fromFolder + slot, toFolder + slot});
+    }
+    return CopyModFiles(copies);
 }
 
 void DeleteSaveGames()

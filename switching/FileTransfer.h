@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Files.h"
+
 #include <string>
+#include <vector>
 
 class TGTAMod;
 
@@ -14,6 +17,11 @@ inline constexpr int SaveSlotCount = 8;
 // Copies one file, replacing the destination. A failure shows
 // "Couldn't copy file " and the source path, and gives false.
 bool CopyModFile(const std::string& source, const std::string& destination);
+
+// Copies each pair as CopyModFile does, in order, going on after a failed one,
+// and flushes each destination folder once for all of them. True when every
+// copy was made.
+bool CopyModFiles(const std::vector<FileCopy>& copies);
 
 // Copies each save slot present in `fromFolder` to the same name in `toFolder`,
 // going on after a failed one. True when every present slot was copied.

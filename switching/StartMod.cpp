@@ -88,7 +88,7 @@ bool EmptySaveFolder()
 void StartMod(const TGTAMod& mod)
 {
     RestoreModSaves(mod);
-    CopyModFile(mod.ModFolder + PathSep + MainScm, ScriptsFolder + MainScm);
-    CopyModFile(mod.ModFolder + PathSep + ScriptImg, ScriptsFolder + ScriptImg);
+    CopyModFiles({{mod.ModFolder + PathSep + MainScm, ScriptsFolder + MainScm},
+                  {mod.ModFolder + PathSep + ScriptImg, ScriptsFolder + ScriptImg}});
     ShellExecuteOpen(ExeFile, ExtractFileDir(ExeFile));
 }
