@@ -1,0 +1,65 @@
+// Input: a description file's bytes. Read as a string list, they give the
+// lines of a plain model of the reading, joined again with CR LF.
+#include "StringList.h"
+
+#include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+struct Joined {
+    std::string text;
+    int lines = 0;
+};
+
+Joined Model(std::string_view bytes)
+{
+    bytes = bytes.substr(0, bytes.find('\0'));
+    Joined joined;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') {
+            joined.text += bytes[i];
+            continue;
+        }
+        if (bytes.substr(i, 2) == "\r\n")
+            ++i;
+        joined.text += "\r\n";
+        ++joined.lines;
+    }
+    if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n') {
+        joined.text += "\r\n";
+        ++joined.lines;
+    }
+    return joined;
+}
+
+const std::string& FileName()
+{
+    static const QTemporaryDir dir;
+    static const std::string name = dir.filePath("description.txt").toStdString();
+    return name;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    std::ofstream(FileName(), std::ios::binary) << bytes;
+    TStringList list;
+    list.LoadFromFile(FileName());
+    const Joined expected = Model(bytes);
+    Require(list.Text() == expected.text && list.Count() == expected.lines);
+    return 0;
+}
