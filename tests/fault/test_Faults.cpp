@@ -1,0 +1,542 @@
+#include "Application.h"
+#include "FileTransfer.h"
+#include "FirstRunSetup.h"
+#include "IniFile.h"
+#include "ListBox.h"
+#include "ProcessTexts.h"
+#include "StrToInt.h"
+#include "TestProgram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace {
+
+using Slots = std::map<int, std::string>;
+
+enum class Operation { Launch, Setup, Import };
+
+// What goes wrong, at the case's target.
+enum class Fault {
+    None,
+    ReadOnlyFile, // the file has no write permission bit left
+    ReadOnlyDisk, // the folder is a tmpfs of its own, remounted read-only
+    FullDisk,     // the folder is a tmpfs of its own, filled to the last page
+    Missing,      // the folder is gone
+    FileInPlace,  // a file stands where the folder belongs
+    Folder,       // a folder stands where the file belongs
+    Unreadable,   // the file is there but cannot be read
+    Unrecorded,   // the settings file holds no value for the key
+};
+
+// The launch chooses B while A is installed; the setup is a first start; the
+// import adds "C" to the launch's catalogue. Targets and texts name paths by
+// placeholders: {prog} the program folder, {ini} the settings file, {saves}
+// and {scripts} the game's folders, {A} and {B} the entries' folders, {in}
+// the import's sources and {src} the folder of its script files.
+struct Case {
+    const char* name;
+    Operation operation;
+    Fault fault;
+    std::string target;
+    // The messages and errors shown, in order; prompts are left out.
+    std::vector<std::string> shown;
+    // Whether the operation recorded its result in the settings file.
+    bool recorded;
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string Copy(const std::string& source)
+{
+    return "message: Couldn't copy file " + source;
+}
+
+const std::string WriteFailed = "error: Unable to write to {ini}.";
+const std::string NotDeleted =
+    "message: The save games in the save folder could not be deleted.\nCan\u00B4t go further, sorry...";
+const std::string NoSaveGameFolder =
+    "message: A MOD in the list has no savegame folder recorded.\nCan\u00B4t go further, sorry...";
+
+const Operation Launch = Operation::Launch;
+const Operation Setup = Operation::Setup;
+const Operation Import = Operation::Import;
+
+const Case Cases[] = {
+    {"LaunchUnfaulted", Launch, Fault::None, "", {}, true},
+    {"LaunchReadOnlySettingsFile", Launch, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
+    {"LaunchReadOnlyProgramFolder", Launch, Fault::ReadOnlyDisk, "{prog}",
+     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")}, false},
+    {"LaunchReadOnlySaveFolder", Launch, Fault::ReadOnlyDisk, "{saves}", {NotDeleted}, false},
+    {"LaunchMissingSaveFolder", Launch, Fault::Missing, "{saves}",
+     {Copy("{B}GTASAsf1.b"), Copy("{B}GTASAsf3.b"), Copy("{B}GTASAsf4.b")}, true},
+    {"LaunchMissingChosenModFolder", Launch, Fault::Missing, "{B}",
+     {Copy("{B}/main.scm"), Copy("{B}/script.img")}, true},
+    {"LaunchMissingLastModFolder", Launch, Fault::Missing, "{A}",
+     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")}, false},
+    {"LaunchScriptSourceIsAFolder", Launch, Fault::Folder, "{B}main.scm", {Copy("{B}/main.scm")}, true},
+    {"LaunchFolderNamedLikeASlot", Launch, Fault::Folder, "{saves}GTASAsf7.b", {}, true},
+    {"LaunchUnreadableSlotInTheSaveFolder", Launch, Fault::Unreadable, "{saves}GTASAsf2.b",
+     {Copy("{saves}GTASAsf2.b")}, false},
+    {"LaunchUnreadableSlotOfTheChosenMod", Launch, Fault::Unreadable, "{B}GTASAsf3.b", {Copy("{B}GTASAsf3.b")},
+     true},
+    {"LaunchFullProgramDisk", Launch, Fault::FullDisk, "{prog}",
+     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")}, false},
+    {"LaunchFullSaveDisk", Launch, Fault::FullDisk, "{saves}", {Copy("{B}GTASAsf4.b")}, true},
+    {"LaunchChosenModWithoutSaveGameFolder", Launch, Fault::Unrecorded, "SAVEGAME2", {NoSaveGameFolder}, false},
+    {"LaunchLastModWithoutSaveGameFolder", Launch, Fault::Unrecorded, "SAVEGAME1", {NoSaveGameFolder}, false},
+
+    {"SetupUnfaulted", Setup, Fault::None, "", {}, true},
+    {"SetupReadOnlySettingsFile", Setup, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
+    {"SetupReadOnlyProgramFolder", Setup, Fault::ReadOnlyDisk, "{prog}", {WriteFailed}, false},
+    {"SetupReadOnlySaveFolder", Setup, Fault::ReadOnlyDisk, "{saves}", {}, true},
+    {"SetupMissingSaveFolder", Setup, Fault::Missing, "{saves}", {}, true},
+    {"SetupBackupFolderCannotBeMade", Setup, Fault::FileInPlace, "{prog}/original",
+     {Copy("{prog}/original.bmp"), Copy("{scripts}main.scm"), Copy("{scripts}script.img"),
+      Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf3.b"), "error: Cannot open file {prog}/original/original.bmp."},
+     true},
+    {"SetupScriptSourceIsAFolder", Setup, Fault::Folder, "{scripts}main.scm", {Copy("{scripts}main.scm")}, true},
+    {"SetupUnreadableSlot", Setup, Fault::Unreadable, "{saves}GTASAsf3.b", {Copy("{saves}GTASAsf3.b")}, true},
+    {"SetupFullProgramDisk", Setup, Fault::FullDisk, "{prog}", {WriteFailed}, false},
+
+    {"ImportUnfaulted", Import, Fault::None, "", {}, true},
+    {"ImportReadOnlySettingsFile", Import, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
+    {"ImportReadOnlyProgramFolder", Import, Fault::ReadOnlyDisk, "{prog}", {Copy("{in}/shot.bmp")}, false},
+    {"ImportReadOnlySaveFolder", Import, Fault::ReadOnlyDisk, "{saves}", {}, true},
+    {"ImportMissingSaveFolder", Import, Fault::Missing, "{saves}", {}, true},
+    {"ImportMissingModdedFolder", Import, Fault::Missing, "{src}", {Copy("{src}/main.scm")}, false},
+    {"ImportModFolderCannotBeMade", Import, Fault::FileInPlace, "{prog}/mod3", {Copy("{in}/shot.bmp")}, false},
+    {"ImportDescriptionIsAFolder", Import, Fault::Folder, "{in}/about.txt",
+     {"error: Cannot open file {in}/about.txt."}, false},
+    {"ImportUnreadableScreenshot", Import, Fault::Unreadable, "{in}/shot.bmp", {Copy("{in}/shot.bmp")}, false},
+    {"ImportFullProgramDisk", Import, Fault::FullDisk, "{prog}", {Copy("{in}/shot.bmp")}, false},
+};
+
+// The kernel's switch for dropping caches: a regular file that takes writes
+// only, for root as well, so it stands in for a file nobody may read.
+const QString WriteOnlyFile = "/proc/sys/vm/drop_caches";
+
+// Runs a command; "" when it succeeded, otherwise what it said.
+std::string Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return program.toStdString() + ": " + process.readAllStandardError().trimmed().toStdString() +
+               process.errorString().toStdString();
+    return {};
+}
+
+// A small tmpfs mounted on a folder, so that the folder can become read-only
+// or full for root too. Unmounted when it goes.
+class Tmpfs {
+public:
+    Tmpfs() = default;
+    Tmpfs(const Tmpfs&) = delete;
+    Tmpfs& operator=(const Tmpfs&) = delete;
+    ~Tmpfs()
+    {
+        if (!folder_.isEmpty() && !Run("umount", {folder_}).empty())
+            Run("umount", {"-l", folder_});
+    }
+
+    // "" once mounted, otherwise why it could not be.
+    std::string Mount(const std::string& folder)
+    {
+        const QString path = QString::fromStdString(folder);
+        std::string why = Run("mount", {"-t", "tmpfs", "-o", "size=1m", "tmpfs", path});
+        if (why.empty())
+            folder_ = path;
+        return why;
+    }
+
+    void SetReadOnly(bool readOnly) const
+    {
+        EXPECT_EQ(Run("mount", {"-o", readOnly ? "remount,ro" : "remount,rw", folder_}), "");
+    }
+
+    void Fill() const
+    {
+        QFile filler(Filler());
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray page(4096, 'f');
+        while (filler.write(page) == page.size()) {
+        }
+    }
+
+    void Empty() const { QFile::remove(Filler()); }
+
+private:
+    QString Filler() const { return folder_ + "/filler"; }
+
+    QString folder_;
+};
+
+// Slot number to content, for the regular files among the slots that can be read.
+Slots SlotsIn(const std::string& folder)
+{
+    Slots found;
+    for (int n = 1; n <= 8; ++n) {
+        QFile file(QString::fromStdString(folder + SaveSlotName(n)));
+        if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly))
+            found[n] = file.readAll().toStdString();
+    }
+    return found;
+}
+
+bool HoldsCopyTemporaries(const std::string& folder)
+{
+    return !QDir(QString::fromStdString(folder)).entryList({".quorvane-copy-*"}, QDir::Files | QDir::Hidden).isEmpty();
+}
+
+void RemoveAll(const std::string& path)
+{
+    const QString name = QString::fromStdString(path);
+    if (QFileInfo(name).isDir() && !QFileInfo(name).isSymLink())
+        QDir(name).removeRecursively();
+    else
+        QFile::remove(name);
+}
+
+class FaultMatrix : public ::testing::TestWithParam<Case> {
+protected:
+    void SetUp() override
+    {
+        const Case& c = GetParam();
+        prog = program.Dir.Path();
+        saves = outside.MakeFolder("saves") + "/";
+        scripts = outside / "game/data/script/";
+        exe = outside / "game/gta_sa.exe";
+        in = outside / "in";
+        folders = {prog + "/original/"};
+        if (c.operation != Operation::Setup)
+            folders.insert(folders.end(), {prog + "/mod1/", prog + "/mod2/", prog + "/mod3/"});
+        installed = c.operation == Operation::Setup ? 0 : 1;
+        if (c.fault == Fault::ReadOnlyDisk || c.fault == Fault::FullDisk) {
+            const std::string folder = Expand(c.target);
+            if (const std::string why = disk.Mount(folder.substr(0, folder.find_last_not_of('/') + 1)); !why.empty())
+                GTEST_SKIP() << "needs a tmpfs of its own, which only root can mount: " << why;
+        }
+        MakeWorld(c.operation);
+        ApplyFault();
+        if (IsSkipped())
+            return;
+        before = program.Settings();
+        TakeStock();
+    }
+
+    std::string Expand(std::string text) const
+    {
+        const std::pair<std::string, std::string> names[] = {
+            {"{prog}", prog}, {"{ini}", program.SettingsPath()}, {"{saves}", saves}, {"{scripts}", scripts},
+            {"{A}", prog + "/mod1/"}, {"{B}", prog + "/mod2/"}, {"{in}", in}, {"{src}", in + "/src"}};
+        for (const auto& [name, value] : names)
+            for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
+                text.replace(at, name.size(), value);
+        return text;
+    }
+
+    // A game with its script files. For the setup, save slots 1 and 3 and the
+    // picture beside the program. Otherwise three entries with slots of their
+    // own, A installed with newer slots 1 and 2 in the save folder, and the
+    // files of a mod to import.
+    void MakeWorld(Operation operation)
+    {
+        outside.Write("game/data/script/main.scm", "main game");
+        outside.Write("game/data/script/script.img", "img game");
+        const QString game = QStandardPaths::findExecutable("true");
+        ASSERT_FALSE(game.isEmpty());
+        ASSERT_TRUE(QFile::copy(game, QString::fromStdString(exe)));
+        if (operation == Operation::Setup) {
+            program.Dir.Write("original.bmp", BitmapBytes(4, 4, Qt::gray));
+            Put(saves, {{1, "g1"}, {3, "g3"}});
+            return;
+        }
+        const std::string shot = program.Dir.Write("shot.bmp", BitmapBytes(4, 4, Qt::red));
+        const std::vector<Slots> own = {{{2, "o2"}}, {{1, "a1 old"}}, {{1, "b1"}, {3, "b3"}, {4, "b4"}}};
+        const char* names[] = {"ORIGINAL", "A", "B"};
+        std::string mods;
+        for (std::size_t e = 0; e < own.size(); ++e) {
+            const std::string folder = folders[e].substr(prog.size() + 1);
+            program.Dir.Write(folder + "main.scm", std::string("main ") + names[e]);
+            program.Dir.Write(folder + "script.img", std::string("img ") + names[e]);
+            Put(folders[e], own[e]);
+            const std::string n = std::to_string(e);
+            mods += "NAME" + n + "=" + names[e] + "\r\nDESCRIPTION" + n + "=about\r\nSCREENSHOT" + n + "=" + shot +
+                    "\r\nFOLDER" + n + "=" + folders[e] + "\r\nSAVEGAME" + n + "=" + folders[e] + "\r\n";
+        }
+        Put(saves, {{1, "a1 new"}, {2, "a2"}});
+        program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=" + saves + "\r\nEXE=" + exe + "\r\nSCRIPTS=" + scripts +
+                              "\r\n[DESCRIPTION]\r\nLASTMOD=1\r\n[MODS]\r\n" + mods);
+        outside.Write("in/shot.bmp", BitmapBytes(4, 4, Qt::green));
+        outside.Write("in/about.txt", "about C\n");
+        outside.Write("in/src/main.scm", "main C");
+        outside.Write("in/src/script.img", "img C");
+    }
+
+    static void Put(const std::string& folder, const Slots& contents)
+    {
+        QDir().mkpath(QString::fromStdString(folder));
+        for (const auto& [n, content] : contents) {
+            QFile file(QString::fromStdString(folder + SaveSlotName(n)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::fromStdString(content));
+        }
+    }
+
+    void ApplyFault()
+    {
+        const Case& c = GetParam();
+        const std::string target = Expand(c.target);
+        const QString path = QString::fromStdString(target);
+        switch (c.fault) {
+        case Fault::None:
+            break;
+        case Fault::ReadOnlyFile:
+            if (!QFileInfo::exists(path))
+                QFile(path).open(QIODevice::WriteOnly);
+            ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            break;
+        case Fault::ReadOnlyDisk:
+            disk.SetReadOnly(true);
+            break;
+        case Fault::FullDisk:
+            disk.Fill();
+            break;
+        case Fault::Missing:
+            RemoveAll(target);
+            break;
+        case Fault::FileInPlace:
+            RemoveAll(target);
+            ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+            break;
+        case Fault::Folder:
+            RemoveAll(target);
+            ASSERT_TRUE(QDir().mkpath(path));
+            break;
+        case Fault::Unreadable:
+            if (!QFileInfo(WriteOnlyFile).isFile() || QFile(WriteOnlyFile).open(QIODevice::ReadOnly))
+                GTEST_SKIP() << "needs " << WriteOnlyFile.toStdString() << " to be a file that cannot be read";
+            RemoveAll(target);
+            ASSERT_TRUE(QFile::link(WriteOnlyFile, path));
+            break;
+        case Fault::Unrecorded: {
+            std::string settings = program.Settings();
+            const auto at = settings.find(c.target + "=");
+            const auto end = settings.find("\r\n", at);
+            unrecorded = settings.substr(at + c.target.size() + 1, end - at - c.target.size() - 1);
+            settings.erase(at, end + 2 - at);
+            program.WriteSettings(settings);
+            break;
+        }
+        }
+    }
+
+    // Undoes the fault, bringing back nothing that the fault took away.
+    void LiftFault()
+    {
+        const Case& c = GetParam();
+        const std::string target = Expand(c.target);
+        const QString path = QString::fromStdString(target);
+        switch (c.fault) {
+        case Fault::None:
+            break;
+        case Fault::ReadOnlyFile:
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+            break;
+        case Fault::ReadOnlyDisk:
+            disk.SetReadOnly(false);
+            break;
+        case Fault::FullDisk:
+            disk.Empty();
+            break;
+        case Fault::Missing:
+        case Fault::FileInPlace:
+            RemoveAll(target);
+            QDir().mkpath(path);
+            break;
+        case Fault::Folder:
+        case Fault::Unreadable:
+            RemoveAll(target);
+            break;
+        case Fault::Unrecorded:
+            TIniFile(program.SettingsPath()).WriteString("MODS", c.target, unrecorded);
+            break;
+        }
+    }
+
+    // Every slot there is now: the newest of each entry is the one in the save
+    // folder for the installed entry, otherwise the one in the entry's folder.
+    void TakeStock()
+    {
+        newest.assign(folders.size(), {});
+        known.assign(folders.size(), {});
+        for (std::size_t e = 0; e < folders.size(); ++e)
+            for (const auto& slot : SlotsIn(folders[e])) {
+                newest[e].insert(slot);
+                known[e].insert(slot);
+            }
+        for (const auto& [n, content] : SlotsIn(saves)) {
+            newest[installed][n] = content;
+            known[installed].insert({n, content});
+        }
+    }
+
+    void RunOperation()
+    {
+        const Case& c = GetParam();
+        switch (c.operation) {
+        case Operation::Launch:
+            form = program.Start();
+            ASSERT_EQ(form->ModList->Count(), 3);
+            form->ModList->SetItemIndex(2);
+            Application.Guard([&] { form->ModListDblClick(); });
+            break;
+        case Operation::Setup:
+            AnswerSetup();
+            form = program.Start();
+            break;
+        case Operation::Import:
+            form = program.Start();
+            program.Dialogs->AnswerInput("C");
+            program.Dialogs->AnswerOpen(in + "/shot.bmp");
+            program.Dialogs->AnswerOpen(in + "/about.txt");
+            program.Dialogs->AnswerOpen(in + "/src/main.scm");
+            Application.Guard([&] { form->AddaMOD1Click(); });
+            break;
+        }
+    }
+
+    void AnswerSetup() const
+    {
+        program.Dialogs->AnswerOpen(saves + "GTASAsf1.b");
+        program.Dialogs->AnswerOpen(exe);
+    }
+
+    std::vector<std::string> MessagesShown() const
+    {
+        std::vector<std::string> shown;
+        for (const std::string& line : program.Dialogs->Shown)
+            if (line.starts_with("message: ") || line.starts_with("error: "))
+                shown.push_back(line);
+        return shown;
+    }
+
+    std::string SettingsRecorded() const
+    {
+        switch (GetParam().operation) {
+        case Operation::Launch: {
+            std::string settings = before;
+            return settings.replace(settings.find("LASTMOD=1"), 9, "LASTMOD=2");
+        }
+        case Operation::Setup:
+            return "[ORIGINAL]\r\nSAVEFOLDER=" + saves + "\r\nEXE=" + exe + "\r\nSCRIPTS=" + scripts +
+                   "\r\n[DESCRIPTION]\r\nLASTMOD=0\r\n[MODS]\r\nNAME0=ORIGINAL\r\n"
+                   "DESCRIPTION0=Play original GTA San Andreas unmodded game\r\nSCREENSHOT0=" +
+                   folders[0] + "original.bmp\r\nFOLDER0=" + folders[0] + "\r\nSAVEGAME0=" + folders[0] + "\r\n";
+        case Operation::Import:
+            return before + "NAME3=C\r\nDESCRIPTION3=about C\r\nSCREENSHOT3=" + folders[3] +
+                   "sshot.bmp\r\nFOLDER3=" + folders[3] + "\r\nSAVEGAME3=" + folders[3] + "\r\n";
+        }
+        return {};
+    }
+
+    // As the next start finds them: the save folder holds only the newest
+    // slots of the entry that LASTMOD names, each entry's folder only slots
+    // of its own, and every slot's newest content is in one of the two.
+    void ExpectEverySlotWithItsEntry() const
+    {
+        const TIniFile settings(program.SettingsPath());
+        if (SetupNeeded(settings)) {
+            EXPECT_EQ(SlotsIn(saves), newest[0]) << "nothing recorded, nothing moved";
+            EXPECT_EQ(SlotsIn(folders[0]), Slots{});
+            return;
+        }
+        const auto lastMod = static_cast<std::size_t>(StrToInt(settings.ReadString("DESCRIPTION", "LASTMOD", "0")));
+        ASSERT_LT(lastMod, folders.size());
+        const Slots live = SlotsIn(saves);
+        for (const auto& [n, content] : live)
+            EXPECT_TRUE(newest[lastMod].contains(n) && newest[lastMod].at(n) == content)
+                << "slot " << n << " in the save folder is not the newest of entry " << lastMod;
+        for (std::size_t e = 0; e < folders.size(); ++e) {
+            const Slots own = SlotsIn(folders[e]);
+            for (const auto& slot : own)
+                EXPECT_TRUE(known[e].contains(slot)) << "slot " << slot.first << " of another entry in entry " << e;
+            for (const auto& [n, content] : newest[e]) {
+                const bool kept = (e == lastMod && live.contains(n) && live.at(n) == content) ||
+                                  (own.contains(n) && own.at(n) == content);
+                EXPECT_TRUE(kept) << "the newest slot " << n << " of entry " << e << " is lost";
+            }
+        }
+    }
+
+    // With the fault gone, a later start launches ORIGINAL: every entry's
+    // folder then holds exactly its newest slots, and the save folder ORIGINAL's.
+    void ExpectTheNextLaunchRight()
+    {
+        LiftFault();
+        form.reset();
+        Application = TApplication();
+        Application.SetExeName(program.Dir / "Quorvane");
+        SaveFolder.clear();
+        ExeFile.clear();
+        ScriptsFolder.clear();
+        LastMod.clear();
+        if (SetupNeeded(TIniFile(program.SettingsPath())))
+            AnswerSetup();
+        form = program.Start();
+        if (form->ModList->Count() == 0) {
+            // Entry 0 lacks its picture and is not listed, so nothing can be
+            // launched: its slots must still be where they were.
+            EXPECT_EQ(SlotsIn(saves), newest[0]) << "the save folder";
+            return;
+        }
+        form->ModList->SetItemIndex(0);
+        Application.Guard([&] { form->ModListDblClick(); });
+        EXPECT_EQ(SlotsIn(saves), newest[0]) << "the save folder";
+        for (std::size_t e = 0; e < folders.size(); ++e)
+            EXPECT_EQ(SlotsIn(folders[e]), newest[e]) << "entry " << e;
+    }
+
+    TestProgram program;
+    TempFolder outside;
+    Tmpfs disk;
+    std::unique_ptr<TForm1> form;
+    std::string prog, saves, scripts, exe, in, before, unrecorded;
+    std::vector<std::string> folders; // each entry's folder, by index
+    std::size_t installed = 0;
+    std::vector<Slots> newest;
+    std::vector<std::set<std::pair<int, std::string>>> known;
+};
+
+TEST_P(FaultMatrix, ShowsTheFaultAndKeepsEverySlotWithItsEntry)
+{
+    const Case& c = GetParam();
+    RunOperation();
+
+    std::vector<std::string> shown;
+    for (const std::string& text : c.shown)
+        shown.push_back(Expand(text));
+    EXPECT_EQ(MessagesShown(), shown);
+    EXPECT_EQ(program.Settings(), c.recorded ? SettingsRecorded() : before);
+    ExpectEverySlotWithItsEntry();
+    for (const std::string& folder : {prog, saves, scripts})
+        EXPECT_FALSE(HoldsCopyTemporaries(folder)) << "a failed copy left its temporary in " << folder;
+    for (const std::string& folder : folders)
+        EXPECT_FALSE(HoldsCopyTemporaries(folder)) << "a failed copy left its temporary in " << folder;
+    ExpectTheNextLaunchRight();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FaultMatrix, ::testing::ValuesIn(Cases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace

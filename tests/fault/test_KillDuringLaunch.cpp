@@ -1,0 +1,280 @@
+#include "Application.h"
+#include "FileTransfer.h"
+#include "ListBox.h"
+#include "ProcessTexts.h"
+#include "TestProgram.h"
+#include "launchchild/FileVersion.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+constexpr int Kills = 60;
+
+// The newest generation of every slot of every entry, slots counted from 1.
+using Generations = std::array<std::array<int, KillSlots + 1>, KillEntries>;
+
+std::string ReadBytes(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path;
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+bool HoldsCopyTemporaries(const std::string& folder)
+{
+    return !QDir(QString::fromStdString(folder)).entryList({".quorvane-copy-*"}, QDir::Files | QDir::Hidden).isEmpty();
+}
+
+unsigned Seed()
+{
+    const char* fixed = std::getenv("QUORVANE_KILL_SEED");
+    return fixed != nullptr ? static_cast<unsigned>(std::stoul(fixed)) : std::random_device{}();
+}
+
+// What a killed child said before it died.
+struct ChildReport {
+    bool diedInLaunch = false;
+    std::vector<std::string> shown;
+};
+
+// A configured program with three entries whose files are large, entry 0
+// installed; a child launches entries until it is killed, and the program,
+// started again here, must then find every slot whole and with its entry.
+class KillDuringLaunch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // A game that exits at once, so that none outlives the test: the
+        // launches started in the child are never waited for.
+        const QString game = QStandardPaths::findExecutable("true");
+        ASSERT_FALSE(game.isEmpty());
+        saves = outside.MakeFolder("saves") + "/";
+        scripts = outside.MakeFolder("game/data/script") + "/";
+        exe = outside / "game/gta_sa.exe";
+        ASSERT_TRUE(QFile::copy(game, QString::fromStdString(exe)));
+        for (int e = 0; e < KillEntries; ++e) {
+            folders[e] = program.Dir.MakeFolder(e == 0 ? "original" : "mod" + std::to_string(e)) + "/";
+            for (const std::string file : {"main.scm", "script.img"})
+                WriteBytes(folders[e] + file, VersionBytes({ScriptTag(e, file), 0}, ScriptSize));
+            for (int s = 1; s <= KillSlots; ++s)
+                WriteBytes(folders[e] + SaveSlotName(s), VersionBytes({SlotTag(e, s), 0}, SlotSize));
+        }
+        for (const std::string file : {"main.scm", "script.img"})
+            WriteBytes(scripts + file, ReadBytes(folders[0] + file));
+        for (int s = 1; s <= KillSlots; ++s)
+            WriteBytes(saves + SaveSlotName(s), ReadBytes(folders[0] + SaveSlotName(s)));
+        screenshot = program.Dir.Write("shot.bmp", BitmapBytes(4, 4, Qt::red));
+        program.WriteSettings(SettingsWith(0));
+    }
+
+    // The settings file as the program leaves it with `lastMod` launched last.
+    std::string SettingsWith(int lastMod) const
+    {
+        std::string text = "[ORIGINAL]\r\nSAVEFOLDER=" + saves + "\r\nEXE=" + exe + "\r\nSCRIPTS=" + scripts +
+                           "\r\n[DESCRIPTION]\r\nLASTMOD=" + std::to_string(lastMod) + "\r\n[MODS]\r\n";
+        for (int e = 0; e < KillEntries; ++e) {
+            const std::string n = std::to_string(e);
+            text += "NAME" + n + "=entry " + n + "\r\nDESCRIPTION" + n + "=d\r\nSCREENSHOT" + n + "=" + screenshot +
+                    "\r\nFOLDER" + n + "=" + folders[e] + "\r\nSAVEGAME" + n + "=" + folders[e] + "\r\n";
+        }
+        return text;
+    }
+
+    // A later start of the program, which launches entry `k` as the user does.
+    void LaunchHere(int k)
+    {
+        form.reset();
+        Application = TApplication();
+        Application.SetExeName(program.Dir / "Quorvane");
+        SaveFolder.clear();
+        ExeFile.clear();
+        ScriptsFolder.clear();
+        LastMod.clear();
+        program.Dialogs->Shown.clear();
+        form = program.Start();
+        ASSERT_EQ(form->ModList->Count(), KillEntries);
+        form->ModList->SetItemIndex(k);
+        Application.Guard([&] { form->ModListDblClick(); });
+    }
+
+    // The generation of every slot in `folder`, which must each be whole and
+    // belong to `entry`.
+    std::map<int, int> SlotsOf(const std::string& folder, int entry) const
+    {
+        std::map<int, int> found;
+        for (int s = 1; s <= 8; ++s) {
+            const std::string path = folder + SaveSlotName(s);
+            if (!QFileInfo(QString::fromStdString(path)).isFile())
+                continue;
+            const auto version = VersionOf(ReadBytes(path));
+            EXPECT_TRUE(version && version->tag == SlotTag(entry, s))
+                << path << " holds " << (version ? version->tag : "a torn file");
+            if (version && version->tag == SlotTag(entry, s))
+                found[s] = version->generation;
+        }
+        return found;
+    }
+
+    void ExpectWholeScripts() const
+    {
+        for (const std::string file : {"main.scm", "script.img"}) {
+            const auto version = VersionOf(ReadBytes(scripts + file));
+            EXPECT_TRUE(version && version->tag.ends_with("/" + file))
+                << file << " holds " << (version ? version->tag : "a torn file");
+        }
+    }
+
+    // Whatever moment the kill struck: the settings file is whole, every slot
+    // is whole and with the entry it belongs to, the save folder holds only
+    // slots of the entry that LASTMOD names and newer than that entry's own
+    // copies, and no slot is older than its newest known save. `newest` then
+    // becomes what the folders hold.
+    void ExpectNothingTornOrMixed()
+    {
+        int lastMod = -1;
+        for (int m = 0; m < KillEntries; ++m)
+            if (program.Settings() == SettingsWith(m))
+                lastMod = m;
+        ASSERT_NE(lastMod, -1) << "torn settings file:\n" << program.Settings();
+        const std::map<int, int> saved = SlotsOf(saves, lastMod);
+        for (int e = 0; e < KillEntries; ++e) {
+            std::map<int, int> own = SlotsOf(folders[e], e);
+            for (int s = 1; s <= KillSlots; ++s) {
+                const bool live = e == lastMod && saved.contains(s);
+                ASSERT_TRUE(live || own.contains(s)) << "slot " << s << " of entry " << e << " is lost";
+                if (live && own.contains(s)) {
+                    EXPECT_GE(saved.at(s), own[s]) << "slot " << s << " of entry " << e;
+                }
+                const int present = live ? saved.at(s) : own[s];
+                EXPECT_GE(present, newest[e][s]) << "slot " << s << " of entry " << e << " went back";
+                newest[e][s] = present;
+            }
+        }
+        ExpectWholeScripts();
+    }
+
+    // After a launch that ran to its end: every entry's folder holds its newest
+    // slots, the save folder those of entry `k`, and no temporary is left.
+    void ExpectLaunched(int k) const
+    {
+        EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+        EXPECT_EQ(program.Settings(), SettingsWith(k));
+        for (int e = 0; e < KillEntries; ++e) {
+            std::map<int, int> expected;
+            for (int s = 1; s <= KillSlots; ++s)
+                expected[s] = newest[e][s];
+            EXPECT_EQ(SlotsOf(folders[e], e), expected) << "entry " << e;
+            if (e == k) {
+                EXPECT_EQ(SlotsOf(saves, k), expected) << "the save folder";
+            }
+            EXPECT_FALSE(HoldsCopyTemporaries(folders[e]));
+        }
+        EXPECT_EQ(VersionOf(ReadBytes(scripts + "main.scm")), (FileVersion{ScriptTag(k, "main.scm"), 0}));
+        for (const std::string& folder : {program.Dir.Path(), saves, scripts})
+            EXPECT_FALSE(HoldsCopyTemporaries(folder)) << folder;
+    }
+
+    // Starts a child that launches entry after entry, and kills it `delay`
+    // after it has listed the catalogue.
+    ChildReport KillChildAfter(std::chrono::microseconds delay, int firstGeneration)
+    {
+        QProcess child;
+        child.start(QString::fromLocal8Bit(std::getenv("QUORVANE_LAUNCH_CHILD")),
+                    {QString::fromStdString(program.Dir / "Quorvane"), QString::number(firstGeneration)});
+        QByteArray output;
+        while (!output.contains("ready\n") && child.waitForReadyRead(10000))
+            output += child.readAllStandardOutput();
+        EXPECT_TRUE(output.contains("ready\n")) << "the child never listed the catalogue: " << output.toStdString();
+        std::this_thread::sleep_for(delay);
+        child.kill();
+        child.waitForFinished();
+        output += child.readAllStandardOutput();
+        return Read(output.toStdString());
+    }
+
+    // Takes in the saves the child's game made, which the program must keep.
+    ChildReport Read(const std::string& output)
+    {
+        ChildReport report;
+        std::istringstream lines(output);
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string word;
+            words >> word;
+            report.diedInLaunch = word == "launch";
+            if (int e, s, g; word == "saved" && words >> e >> s >> g)
+                newest[e][s] = std::max(newest[e][s], g);
+            if (word == "shown")
+                report.shown.push_back(line);
+        }
+        return report;
+    }
+
+    TestProgram program;
+    TempFolder outside;
+    std::unique_ptr<TForm1> form;
+    std::string saves, scripts, exe, screenshot;
+    std::array<std::string, KillEntries> folders;
+    Generations newest{};
+};
+
+TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
+{
+    const unsigned seed = Seed();
+    std::cout << "kill seed " << seed << " (QUORVANE_KILL_SEED repeats it)" << std::endl;
+    SCOPED_TRACE("kill seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+
+    // One launch here gives the time a launch takes; kills fall within about
+    // three launches of the child's.
+    QElapsedTimer timer;
+    timer.start();
+    LaunchHere(1);
+    const auto launchTime = std::chrono::microseconds(timer.nsecsElapsed() / 1000);
+    ExpectLaunched(1);
+    std::uniform_int_distribution<long> delay(0, 3 * launchTime.count());
+    std::uniform_int_distribution<int> entry(0, KillEntries - 1);
+
+    int inLaunch = 0;
+    int leftTemporaries = 0;
+    for (int kill = 1; kill <= Kills && !HasFatalFailure(); ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const ChildReport report = KillChildAfter(std::chrono::microseconds(delay(random)), kill * 1000);
+        EXPECT_EQ(report.shown, std::vector<std::string>{});
+        inLaunch += report.diedInLaunch;
+        for (const std::string& folder : {program.Dir.Path(), saves, scripts, folders[0], folders[1], folders[2]})
+            if (HoldsCopyTemporaries(folder)) {
+                ++leftTemporaries;
+                break;
+            }
+        ExpectNothingTornOrMixed();
+        const int next = entry(random);
+        LaunchHere(next);
+        ExpectLaunched(next);
+    }
+    std::cout << Kills << " kills survived (launch time " << launchTime.count() / 1000 << " ms): " << inLaunch
+              << " struck inside a launch, " << leftTemporaries << " left a copy's temporary behind" << std::endl;
+}
+
+} // namespace
