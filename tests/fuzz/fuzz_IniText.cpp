@@ -3,12 +3,12 @@
 // Writing the value and reading it back gives its first line as the reader
 // cleans it; for a one-line value no other key reads differently afterwards.
 #include "IniText.h"
+#include "Require.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <string_view>
@@ -32,12 +32,6 @@ constexpr std::array<Key, 8> ProgramKeys{{{"ORIGINAL", "SAVEFOLDER"},
 // Names found in a content are capped, so that a long one stays quick to check.
 constexpr std::size_t MaxFoundNames = 4;
 constexpr std::size_t MaxValueBytes = 2047;
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 std::string Lower(std::string_view text)
 {

@@ -3,24 +3,14 @@
 // pixels unless the file is empty.
 #include "Exception.h"
 #include "Picture.h"
+#include "Require.h"
 
 #include <QtGlobal>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
-namespace {
-
 using Kind = TPicture::Kind;
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

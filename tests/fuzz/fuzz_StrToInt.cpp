@@ -2,24 +2,18 @@
 // integer syntax and fail with its message naming the text; what IntToStr
 // writes must convert back.
 #include "Exception.h"
+#include "Require.h"
 #include "StrToInt.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 std::optional<int> Model(std::string_view s)
 {

@@ -1,22 +1,16 @@
 // Input: a description file's bytes. Read as a string list, they give the
 // lines of a plain model of the reading, joined again with CR LF.
+#include "Require.h"
 #include "StringList.h"
 
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 struct Joined {
     std::string text;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdlib>
+
+// A broken property ends the run as a crash, so libFuzzer keeps the input.
+inline void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
