@@ -27,8 +27,6 @@ const std::string DescriptionTitle = "Where is description file? (TXT)";
 const std::string ModdedFilesTitle = "Where are modded files? (main.scm and script.img)";
 
 const std::string ScreenshotFile = "sshot.bmp";
-const std::string MainScm = "main.scm";
-const std::string ScriptImg = "script.img";
 
 // What the user chose for the new mod.
 struct TModChoice {

@@ -10,6 +10,10 @@ class TGTAMod;
 // The file operations that mod switching is built from. Folders end with the
 // separator and file names are appended to them as they are.
 
+// The game's two script files, under the names it loads them by.
+inline const std::string MainScm = "main.scm";
+inline const std::string ScriptImg = "script.img";
+
 // The name of save slot n (1 to 8): "GTASAsf1.b" ... "GTASAsf8.b".
 std::string SaveSlotName(int n);
 inline constexpr int SaveSlotCount = 8;

@@ -27,8 +27,6 @@ const std::string OriginalName = "ORIGINAL";
 const std::string OriginalDescription = "Play original GTA San Andreas unmodded game";
 const std::string BackupFolderName = "original";
 const std::string OriginalPicture = "original.bmp";
-const std::string MainScm = "main.scm";
-const std::string ScriptImg = "script.img";
 
 std::string BackupFolder()
 {

@@ -15,9 +15,6 @@
 
 namespace {
 
-const std::string MainScm = "main.scm";
-const std::string ScriptImg = "script.img";
-
 // An empty value would put the slots beside the program's working folder.
 bool IsFolderValue(const std::string& folder)
 {
