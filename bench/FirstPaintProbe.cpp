@@ -1,44 +1,91 @@
 // Linked into a program that the benchmark starts: when the program's window
-// has been painted with everything it shows at start-up and the X server has
-// drawn it, prints "first-paint", the steady clock's time in nanoseconds and
-// the process's peak resident memory in kB, and ends the program. It is
-// installed when the application object is made, so the program's own code
-// stays as it is.
+// shows on the X server everything it shows at start-up, prints "first-paint",
+// the steady clock's time in nanoseconds and the process's peak resident
+// memory in kB, and ends the program. It is installed when the application
+// object is made, so the program's own code stays as it is.
+//
+// After each round of painting, the probe asks the server: a window without
+// lists is done once the server has handled the painted picture; a window with
+// lists only once the server's pixels in each list show more than one colour,
+// its entries and not only its background. A program that fills its list after
+// the window appears paints it again then, and a list may paint its background
+// before it has laid out the entries added to it.
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <xcb/xcb.h>
 
 namespace {
 
-// A window whose lists are still empty has not shown its content yet: a
-// program that fills its list after the window appears paints it again then.
-bool ShowsItsContent(const QWidget* window)
+xcb_connection_t* Connection()
 {
-    for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>())
-        if (view->model() == nullptr || view->model()->rowCount() == 0)
-            return false;
-    return true;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
 }
 
 // A round trip: the server answers only after it has handled every request
 // sent before, the painted picture of the window included.
 void WaitForServer()
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
-        return;
-    xcb_connection_t* connection = x11->connection();
+    xcb_connection_t* connection = Connection();
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+// Whether the server's pixels of the list's area hold more than one colour.
+bool ShowsEntries(const QAbstractItemView* view)
+{
+    if (view->model() == nullptr || view->model()->rowCount() == 0)
+        return false;
+    const QWidget* viewport = view->viewport();
+    const qreal ratio = viewport->devicePixelRatioF();
+    const QPoint at = viewport->mapTo(viewport->window(), QPoint(0, 0)) * ratio;
+    const QSize size = viewport->size() * ratio;
+    xcb_connection_t* connection = Connection();
+    const auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP,
+                                      static_cast<xcb_window_t>(viewport->window()->winId()),
+                                      static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y()),
+                                      static_cast<uint16_t>(size.width()), static_cast<uint16_t>(size.height()),
+                                      ~0u);
+    const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+        xcb_get_image_reply(connection, cookie, nullptr), &std::free);
+    // A screen of 24 or 32 bits keeps each pixel in four bytes.
+    const int count = size.width() * size.height();
+    if (!image || count == 0 || xcb_get_image_data_length(image.get()) != 4 * count)
+        return false;
+    const auto* pixels = xcb_get_image_data(image.get());
+    std::uint32_t first = 0;
+    std::memcpy(&first, pixels, 4);
+    for (int i = 1; i < count; ++i) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, pixels + 4 * i, 4);
+        if (((pixel ^ first) & 0xFFFFFF) != 0)
+            return true;
+    }
+    return false;
+}
+
+bool ShowsItsContent(const QWidget* window)
+{
+    const auto views = window->findChildren<const QAbstractItemView*>();
+    for (const QAbstractItemView* view : views)
+        if (!ShowsEntries(view))
+            return false;
+    if (views.isEmpty())
+        WaitForServer();
+    return true;
 }
 
 // The peak of this program alone: what its parent sees when it ends also
@@ -55,7 +102,6 @@ long PeakKilobytes()
 
 void ReportAndEnd()
 {
-    WaitForServer();
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     std::printf("first-paint %lld %ld\n",
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
@@ -68,20 +114,24 @@ class FirstPaintProbe : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (done_ || event->type() != QEvent::Paint || !watched->isWidgetType())
+        if (checkPending_ || event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
-        const QWidget* window = static_cast<QWidget*>(watched)->window();
-        if (window->isVisible() && ShowsItsContent(window)) {
-            done_ = true;
-            // The painted window goes to the server once all its widgets are
-            // painted, before the event loop runs again.
-            QTimer::singleShot(0, ReportAndEnd);
-        }
+        QPointer<QWidget> window = static_cast<QWidget*>(watched)->window();
+        if (!window->isVisible())
+            return false;
+        // The painted window goes to the server once all its widgets are
+        // painted, before the event loop runs again.
+        checkPending_ = true;
+        QTimer::singleShot(0, this, [this, window] {
+            checkPending_ = false;
+            if (window && ShowsItsContent(window))
+                ReportAndEnd();
+        });
         return false;
     }
 
 private:
-    bool done_ = false;
+    bool checkPending_ = false;
 };
 
 void InstallFirstPaintProbe()
