@@ -4,6 +4,7 @@
 #include "Text.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QMenuBar>
 
 TForm::TForm(int left, int top, int clientWidth, int clientHeight)
@@ -11,12 +12,17 @@ TForm::TForm(int left, int top, int clientWidth, int clientHeight)
                                Qt::WindowCloseButtonHint),
       client_(new QWidget(this))
 {
+    // Qt leaves tool windows out of "quit when the last window closes": this
+    // one is the main window, so closing it ends the program, and closing a
+    // dialog while it is open does not.
+    setAttribute(Qt::WA_QuitOnClose);
     client_->setFixedSize(clientWidth, clientHeight);
     setCentralWidget(client_);
     menuBar()->setNativeMenuBar(false);
     move(left, top);
-    // The menu bar is part of the window, so the fixed size is set once it exists.
-    setFixedSize(clientWidth, clientHeight + menuBar()->sizeHint().height());
+    // Fixed to the client area plus the menu bar, whose height is known only
+    // once its menus are added.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TForm::SetCaption(const std::string& caption)

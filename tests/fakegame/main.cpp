@@ -1,7 +1,12 @@
-// A stand-in for the game in tests: started the way the launcher starts the
-// game, it records where it ran and which script files it found installed,
-// and plays "the player saved a game" when a test asked for it.
+// A stand-in for the game in tests and in the demo: started the way the
+// launcher starts the game, it records where it ran and which script files it
+// found installed, and plays "the player saved a game" when a test asked for
+// it. With "fakegame.demo" in its folder it also opens a small game window
+// for a person to save from.
 
+#include "DemoWindow.h"
+
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -51,10 +56,24 @@ void PlayGame()
     SaveRequestedGame();
 }
 
+// fakegame.demo names the save folder on its first line. Only the demo
+// writes it, so the tests never need a display.
+int RunDemo(int argc, char** argv)
+{
+    QFile marker("fakegame.demo");
+    if (!marker.open(QIODevice::ReadOnly))
+        return 0;
+    const QString saveFolder = QString::fromUtf8(marker.readLine()).trimmed();
+    QApplication app(argc, argv);
+    DemoWindow window(saveFolder);
+    window.show();
+    return QApplication::exec();
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     PlayGame();
-    return 0;
+    return RunDemo(argc, argv);
 }

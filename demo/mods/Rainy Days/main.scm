@@ -1,0 +1,1 @@
+Rainy Days mod

@@ -1,0 +1,242 @@
+// A new user's whole journey in a real window on the X server, through the
+// real menu, real clicks on the list and Qt's own dialogs: first start and
+// setup, two imports, launches with the game saving in between, a restart,
+// and the saves of every entry where they belong.
+
+#include "Image.h"
+#include "ListBox.h"
+#include "Memo.h"
+#include "ModalDriver.h"
+#include "ProcessTexts.h"
+#include "TestProgram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using Slots = std::map<int, std::string>;
+using Lines = std::vector<std::string>;
+
+const std::string RainyDays = "Rainy Days";
+const std::string FastCars = "Fast Cars";
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string Env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+class Journey : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::copy(Q(Env("QUORVANE_PROGRAM_DIR") + "/original.bmp"), Q(program.Dir / "original.bmp")));
+        saves = program.Dir.MakeFolder("User Files") + "/";
+        program.Dir.Write("User Files/GTASAsf1.b", "unmodded 1");
+        program.Dir.Write("User Files/GTASAsf2.b", "unmodded 2");
+        game = program.Dir.MakeFolder("Game");
+        program.Dir.Write("Game/data/script/main.scm", "main unmodded");
+        program.Dir.Write("Game/data/script/script.img", "img unmodded");
+        const QString exe = Q(game + "/gta_sa.exe");
+        ASSERT_TRUE(QFile::copy(Q(Env("QUORVANE_FAKE_GAME")), exe));
+        QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // The demo's sample mods, as a user downloads them.
+        for (const std::string& name : {RainyDays, FastCars}) {
+            const QString from = Q(Env("QUORVANE_SAMPLE_MODS") + "/" + name + "/");
+            program.Dir.MakeFolder("Downloads/" + name);
+            for (const char* file : {"main.scm", "script.img", "screenshot.bmp", "description.txt"})
+                ASSERT_TRUE(QFile::copy(from + file, Q(program.Dir / ("Downloads/" + name + "/") + file))) << file;
+        }
+    }
+
+    void StartFirstTime()
+    {
+        ModalDriver driver;
+        driver.ChooseFile(Q(saves + "GTASAsf1.b")).ChooseFile(Q(game + "/gta_sa.exe"));
+        form = program.Start();
+        EXPECT_TRUE(driver.Done());
+    }
+
+    // A later start of the program: a new window in the same program folder,
+    // with nothing in memory from the run before.
+    void Restart()
+    {
+        form.reset();
+        SaveFolder.clear();
+        ExeFile.clear();
+        ScriptsFolder.clear();
+        LastMod.clear();
+        form = program.Start();
+    }
+
+    // Menu "Mods", "Add a MOD", then the name prompt and the three file dialogs.
+    void Import(const std::string& name)
+    {
+        const std::string from = program.Dir / ("Downloads/" + name + "/");
+        ModalDriver driver;
+        driver.TypeAndAccept(Q(name))
+            .ChooseFile(Q(from + "screenshot.bmp"))
+            .ChooseFile(Q(from + "description.txt"))
+            .ChooseFile(Q(from + "main.scm"));
+        QMenuBar* bar = form->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form->Mods1->menuAction()).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Mods1->isVisible(); }));
+        QTest::mouseClick(form->Mods1, Qt::LeftButton, {}, form->Mods1->actionGeometry(form->AddaMOD1).center());
+        EXPECT_TRUE(driver.Done()) << name;
+    }
+
+    QPoint EntryCentre(int k) const
+    {
+        TListBox& list = *form->ModList;
+        return list.visualItemRect(list.item(k)).center();
+    }
+
+    void Click(int k) const { QTest::mouseClick(form->ModList->viewport(), Qt::LeftButton, {}, EntryCentre(k)); }
+
+    // Double-clicks entry k and waits until the game it starts has run.
+    void Launch(int k)
+    {
+        QTest::mouseDClick(form->ModList->viewport(), Qt::LeftButton, {}, EntryCentre(k));
+        ++launches;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return GameRuns().size() >= launches && !QFile::exists(SaveRequest()); },
+                                    10000))
+            << "the game was not started";
+    }
+
+    // Makes the next game start save `content` into slot n.
+    void GameWillSave(int n, const std::string& content) const
+    {
+        program.Dir.Write("Game/fakegame.save", saves + "\n" + std::to_string(n) + "\n" + content);
+    }
+
+    QString SaveRequest() const { return Q(game + "/fakegame.save"); }
+
+    // What each game start found installed: "<main.scm> <script.img>".
+    Lines GameRuns() const
+    {
+        Lines runs;
+        const QList<QByteArray> lines = Q(program.Dir.Read("Game/fakegame.log")).toUtf8().split('\n');
+        for (const QByteArray& line : lines) {
+            const QList<QByteArray> parts = line.split('\t');
+            if (parts.size() == 3)
+                runs.push_back((parts[1] + " " + parts[2]).toStdString());
+        }
+        return runs;
+    }
+
+    static Slots SlotsIn(const std::string& folder)
+    {
+        Slots found;
+        for (int n = 1; n <= 8; ++n) {
+            QFile file(Q(folder + "GTASAsf" + std::to_string(n) + ".b"));
+            if (file.open(QIODevice::ReadOnly))
+                found[n] = file.readAll().toStdString();
+        }
+        return found;
+    }
+
+    std::string Folder(const std::string& name) const { return program.Dir / (name + "/"); }
+
+    Lines ListTexts() const
+    {
+        Lines texts;
+        for (int i = 0; i < form->ModList->Count(); ++i)
+            texts.push_back(form->ModList->Items(i));
+        return texts;
+    }
+
+    std::string DescriptionFile(const std::string& name) const
+    {
+        return program.Dir.Read("Downloads/" + name + "/description.txt");
+    }
+
+    // As the memo shows it in the run of the import: all of its lines, each
+    // with a CR LF, and the line break the memo adds.
+    std::string WholeDescription(const std::string& name) const
+    {
+        return Q(DescriptionFile(name)).replace("\n", "\r\n").toStdString() + "\r\n";
+    }
+
+    // As the memo shows it after a restart.
+    std::string FirstLineOfDescription(const std::string& name) const
+    {
+        const std::string text = DescriptionFile(name);
+        return text.substr(0, text.find('\n')) + "\r\n";
+    }
+
+    // The window as the user sees it, kept in the build tree.
+    void Snapshot(const std::string& name) const
+    {
+        const QString folder = Q(Env("QUORVANE_TEST_OUTPUT") + "/journey");
+        QDir().mkpath(folder);
+        QTest::qWait(50); // lets the list and the picture repaint first
+        EXPECT_TRUE(form->grab().save(folder + "/" + Q(name) + ".png")) << name;
+    }
+
+    // Between the steps that expect dialogs, any dialog fails the test.
+    ModalDriver noDialogExpected;
+    TestProgram program{"Quorvane", false};
+    std::unique_ptr<TForm1> form;
+    std::string saves, game;
+    std::size_t launches = 0;
+};
+
+TEST_F(Journey, SetupImportsLaunchesAndRestartKeepEachEntrysSaves)
+{
+    StartFirstTime();
+    ASSERT_EQ(ListTexts(), Lines{"ORIGINAL"});
+    EXPECT_TRUE(form->rect().contains(form->Client()->geometry())) << "the whole client area is in the window";
+    EXPECT_EQ(form->Screenshot->Picture().size(), QSize(350, 239)) << "the default picture";
+    Snapshot("1-first-start");
+
+    Import(RainyDays);
+    Import(FastCars);
+    ASSERT_EQ(ListTexts(), (Lines{"ORIGINAL", RainyDays, FastCars}));
+    Click(1);
+    EXPECT_EQ(form->Description->Text(), WholeDescription(RainyDays)) << "all lines in the run of the import";
+    EXPECT_EQ(form->Screenshot->Picture().size(), QSize(128, 88)) << "the sample's screenshot";
+    Snapshot("2-two-mods-imported");
+
+    GameWillSave(1, "Rainy Days slot 1");
+    Launch(1);
+    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "Rainy Days slot 1"}})) << "a new mod starts with no saves";
+    GameWillSave(2, "Fast Cars slot 2");
+    Launch(2);
+    EXPECT_EQ(SlotsIn(saves), (Slots{{2, "Fast Cars slot 2"}}));
+    Snapshot("3-second-mod-launched");
+
+    Restart();
+    ASSERT_EQ(ListTexts(), (Lines{"ORIGINAL", RainyDays, FastCars}));
+    Click(1);
+    EXPECT_EQ(form->Description->Text(), FirstLineOfDescription(RainyDays)) << "after a restart, its first line";
+    Snapshot("4-after-restart");
+
+    Launch(1);
+    EXPECT_EQ(GameRuns(), (Lines{"Rainy Days mod Rainy Days mod", "Fast Cars mod Fast Cars mod",
+                                 "Rainy Days mod Rainy Days mod"}));
+    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "Rainy Days slot 1"}}));
+    EXPECT_EQ(SlotsIn(Folder("mod1")), (Slots{{1, "Rainy Days slot 1"}}));
+    EXPECT_EQ(SlotsIn(Folder("mod2")), (Slots{{2, "Fast Cars slot 2"}}));
+    EXPECT_EQ(SlotsIn(Folder("original")), (Slots{{1, "unmodded 1"}, {2, "unmodded 2"}}));
+    Snapshot("5-first-mod-again");
+
+    Click(0);
+    Launch(0);
+    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "unmodded 1"}, {2, "unmodded 2"}}));
+    EXPECT_EQ(program.Dir.Read("Game/data/script/main.scm"), "main unmodded");
+    Snapshot("6-original-again");
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// The real executable in a copy of its ready-to-run folder, started on the X
+// server as a user starts it: it must come up with its window and stay, which
+// catches a missing picture, a wrong folder layout, a crash or an early exit
+// that the tests linking the libraries cannot see.
+
+#include "TestProgram.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+QString Output(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// All windows on the screen, one per line: `0x... "name": ("class" "class") ...`;
+// Qt's own helper windows have no class.
+QString WindowTree()
+{
+    return Output("xwininfo", {"-root", "-tree"});
+}
+
+bool HasWindow(const QString& title)
+{
+    return WindowTree().contains('"' + title + "\": (\"");
+}
+
+class StartUp : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string ready = std::getenv("QUORVANE_PROGRAM_DIR");
+        program = dir.MakeFolder("Quorvane");
+        for (const char* file : {"Quorvane", "original.bmp"})
+            ASSERT_TRUE(QFile::copy(Q(ready + "/" + file), Q(program + "/" + file))) << file;
+        saves = dir.MakeFolder("saves") + "/";
+        dir.Write("saves/GTASAsf1.b", "slot 1");
+        exe = dir.Write("game/gta_sa.exe", "game");
+        dir.Write("game/data/script/main.scm", "main");
+        dir.Write("game/data/script/script.img", "img");
+    }
+
+    ~StartUp() override
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+    void Start()
+    {
+        process.setWorkingDirectory(Q(dir.Path()));
+        process.start(Q(program + "/Quorvane"));
+        ASSERT_TRUE(process.waitForStarted());
+    }
+
+    void ExpectWindow(const QString& title) const
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return HasWindow(title); }, 20000))
+            << "no window \"" << title.toStdString() << "\"\n" << WindowTree().toStdString();
+    }
+
+    // Types into the window that has the keyboard focus, as a user does.
+    static void Type(const std::string& text)
+    {
+        Output("xdotool", {"type", "--delay", "5", Q(text)});
+        Output("xdotool", {"key", "Return"});
+    }
+
+    // The main window stays up alone: no error box, no exit.
+    void ExpectRunningWithItsWindow()
+    {
+        // An error box of the loading would come up right after the caption is set.
+        QTest::qWait(500);
+        EXPECT_TRUE(HasWindow("Quorvane V 0.7")) << WindowTree().toStdString();
+        EXPECT_FALSE(HasWindow("Quorvane")) << "an error box";
+        EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
+    }
+
+    void Stop()
+    {
+        process.terminate();
+        EXPECT_TRUE(process.waitForFinished(10000));
+        EXPECT_FALSE(HasWindow("Quorvane V 0.7"));
+    }
+
+    TempFolder dir;
+    std::string program, saves, exe;
+    QProcess process;
+};
+
+// Entry 0 shows the picture shipped beside the executable.
+TEST_F(StartUp, ConfiguredShowsItsWindowWithTheShippedPicture)
+{
+    dir.Write("Quorvane/Quorvane.INI", "[ORIGINAL]\r\nSAVEFOLDER=" + saves + "\r\nEXE=" + exe + "\r\nSCRIPTS=" +
+                                           dir.Path() + "/game/data/script/\r\n[DESCRIPTION]\r\nLASTMOD=0\r\n"
+                                           "[MODS]\r\nNAME0=ORIGINAL\r\nDESCRIPTION0=unmodded\r\nSCREENSHOT0=" +
+                                           program + "/original.bmp\r\nFOLDER0=" + saves + "\r\nSAVEGAME0=" + saves +
+                                           "\r\n");
+    Start();
+    ExpectWindow("Quorvane V 0.7");
+    ExpectRunningWithItsWindow();
+    Stop();
+}
+
+// The program must outlive the closing of the setup's dialogs.
+TEST_F(StartUp, FirstStartAsksForTheGameAndStays)
+{
+    Start();
+    ExpectWindow("Where save files are located??");
+    Type(saves + "GTASAsf1.b");
+    ExpectWindow("Where EXE file is located??");
+    Type(exe);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dir.Exists("Quorvane/original/original.bmp"); }, 10000));
+    ExpectRunningWithItsWindow();
+    EXPECT_NE(dir.Read("Quorvane/Quorvane.INI").find("\r\nNAME0=ORIGINAL\r\n"), std::string::npos);
+    Stop();
+}
+
+TEST(MainWindowLifetime, ClosingTheWindowEndsTheProgram)
+{
+    TestProgram program;
+    program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=/saves/\r\nEXE=/game/gta_sa.exe\r\n");
+    const auto form = program.Start();
+    QTimer::singleShot(0, form.get(), [&] { form->close(); });
+    // Should the loop go on, this ends it and fails the test.
+    bool stillRunning = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        stillRunning = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(5000);
+
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(stillRunning);
+}
+
+} // namespace
