@@ -75,9 +75,13 @@ protected:
             << "no window \"" << title.toStdString() << "\"\n" << WindowTree().toStdString();
     }
 
-    // Types into the window that has the keyboard focus, as a user does.
-    static void Type(const std::string& text)
+    // Types into the dialog, as a user does, once it has the keyboard focus:
+    // keys sent before that go astray.
+    static void TypeInto(const QString& title, const std::string& text)
     {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return Output("xdotool", {"getwindowfocus", "getwindowname"}).trimmed() == title; }, 20000))
+            << "\"" << title.toStdString() << "\" never got the focus";
         Output("xdotool", {"type", "--delay", "5", Q(text)});
         Output("xdotool", {"key", "Return"});
     }
@@ -123,9 +127,9 @@ TEST_F(StartUp, FirstStartAsksForTheGameAndStays)
 {
     Start();
     ExpectWindow("Where save files are located??");
-    Type(saves + "GTASAsf1.b");
+    TypeInto("Where save files are located??", saves + "GTASAsf1.b");
     ExpectWindow("Where EXE file is located??");
-    Type(exe);
+    TypeInto("Where EXE file is located??", exe);
     EXPECT_TRUE(QTest::qWaitFor([&] { return dir.Exists("Quorvane/original/original.bmp"); }, 10000));
     ExpectRunningWithItsWindow();
     EXPECT_NE(dir.Read("Quorvane/Quorvane.INI").find("\r\nNAME0=ORIGINAL\r\n"), std::string::npos);
