@@ -74,10 +74,7 @@ protected:
     void Restart()
     {
         form.reset();
-        SaveFolder.clear();
-        ExeFile.clear();
-        ScriptsFolder.clear();
-        LastMod.clear();
+        program.Restart();
         form = program.Start();
     }
 

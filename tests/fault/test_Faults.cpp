@@ -485,12 +485,7 @@ protected:
     {
         LiftFault();
         form.reset();
-        Application = TApplication();
-        Application.SetExeName(program.Dir / "Quorvane");
-        SaveFolder.clear();
-        ExeFile.clear();
-        ScriptsFolder.clear();
-        LastMod.clear();
+        program.Restart();
         if (SetupNeeded(TIniFile(program.SettingsPath())))
             AnswerSetup();
         form = program.Start();

@@ -105,12 +105,7 @@ protected:
     void LaunchHere(int k)
     {
         form.reset();
-        Application = TApplication();
-        Application.SetExeName(program.Dir / "Quorvane");
-        SaveFolder.clear();
-        ExeFile.clear();
-        ScriptsFolder.clear();
-        LastMod.clear();
+        program.Restart();
         program.Dialogs->Shown.clear();
         form = program.Start();
         ASSERT_EQ(form->ModList->Count(), KillEntries);

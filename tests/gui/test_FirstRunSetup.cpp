@@ -49,17 +49,6 @@ std::vector<std::string> ListTexts(const TForm1& form)
     return texts;
 }
 
-// A later start of the program in the same folder.
-void Restart(const TestProgram& program)
-{
-    Application = TApplication();
-    Application.SetExeName(program.Dir / "Quorvane");
-    SaveFolder.clear();
-    ExeFile.clear();
-    ScriptsFolder.clear();
-    LastMod.clear();
-}
-
 // A program folder with its shipped picture, and a game elsewhere: slots 1
 // and 3 in the save folder, the executable with its two script files.
 class FirstStart : public ::testing::Test {
@@ -157,7 +146,7 @@ TEST_P(FirstStartCancelled, ShowsWhyWritesNothingEndsAndAsksAgainNextStart)
         EXPECT_EQ(form->ModList->Count(), 0);
     }
 
-    Restart(program);
+    program.Restart();
     program.Dialogs->Shown.clear();
     AnswerBoth(saves + "/GTASAsf1.b");
     const auto form = program.Start();

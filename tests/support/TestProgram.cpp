@@ -10,19 +10,24 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-TestProgram::TestProgram(const std::string& exeName, bool scripted)
+TestProgram::TestProgram(const std::string& exeName, bool scripted) : ExeName(exeName)
 {
-    Application = TApplication();
-    Application.SetExeName(Dir / exeName);
-    SaveFolder.clear();
-    ExeFile.clear();
-    ScriptsFolder.clear();
-    LastMod.clear();
+    Restart();
     if (scripted)
         Dialogs = std::make_unique<ScriptedDialogs>();
 }
 
 TestProgram::~TestProgram() = default;
+
+void TestProgram::Restart() const
+{
+    Application = TApplication();
+    Application.SetExeName(Dir / ExeName);
+    SaveFolder.clear();
+    ExeFile.clear();
+    ScriptsFolder.clear();
+    LastMod.clear();
+}
 
 std::string TestProgram::SettingsPath() const
 {

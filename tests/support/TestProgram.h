@@ -17,12 +17,17 @@ public:
     ~TestProgram();
 
     TempFolder Dir;
+    const std::string ExeName;
     std::unique_ptr<ScriptedDialogs> Dialogs;
 
     std::string ProgramFolder() const { return Dir.Path(); }
     std::string SettingsPath() const;
     void WriteSettings(const std::string& bytes) const;
     std::string Settings() const;
+
+    // A later run of the program in the same folder: the application object and
+    // the process-wide texts as a new process has them.
+    void Restart() const;
 
     // Creates the main window, shows it and waits until its activation ran.
     std::unique_ptr<TForm1> Start() const;
