@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -50,12 +51,15 @@ bool ShowsEntries(const QAbstractItemView* view)
     if (view->model() == nullptr || view->model()->rowCount() == 0)
         return false;
     const QWidget* viewport = view->viewport();
+    const QWidget* window = viewport->window();
+    // The server gives only pixels inside the window, so a list that the
+    // window cuts off is judged by the part it shows.
+    const QRect shown = QRect(viewport->mapTo(window, QPoint(0, 0)), viewport->size()).intersected(window->rect());
     const qreal ratio = viewport->devicePixelRatioF();
-    const QPoint at = viewport->mapTo(viewport->window(), QPoint(0, 0)) * ratio;
-    const QSize size = viewport->size() * ratio;
+    const QPoint at = shown.topLeft() * ratio;
+    const QSize size = shown.size() * ratio;
     xcb_connection_t* connection = Connection();
-    const auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP,
-                                      static_cast<xcb_window_t>(viewport->window()->winId()),
+    const auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_window_t>(window->winId()),
                                       static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y()),
                                       static_cast<uint16_t>(size.width()), static_cast<uint16_t>(size.height()),
                                       ~0u);
