@@ -19,6 +19,7 @@
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -52,9 +53,13 @@ bool ShowsEntries(const QAbstractItemView* view)
         return false;
     const QWidget* viewport = view->viewport();
     const QWidget* window = viewport->window();
-    // The server gives only pixels inside the window, so a list that the
-    // window cuts off is judged by the part it shows.
-    const QRect shown = QRect(viewport->mapTo(window, QPoint(0, 0)), viewport->size()).intersected(window->rect());
+    // The first entries are drawn at the top, so a strip there tells, and
+    // costs the program little to fetch. The server gives only pixels inside
+    // the window, so a list that the window cuts off is judged by what it shows.
+    constexpr int StripHeight = 32;
+    const QRect strip(viewport->mapTo(window, QPoint(0, 0)),
+                      QSize(viewport->width(), std::min(viewport->height(), StripHeight)));
+    const QRect shown = strip.intersected(window->rect());
     const qreal ratio = viewport->devicePixelRatioF();
     const QPoint at = shown.topLeft() * ratio;
     const QSize size = shown.size() * ratio;
