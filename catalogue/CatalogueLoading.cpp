@@ -2,6 +2,7 @@
 
 #include "IniFile.h"
 #include "ListBox.h"
+#include "MemIniFile.h"
 #include "Settings.h"
 #include "TGTAMod.h"
 
@@ -10,12 +11,14 @@
 void LoadCatalogue(const TIniFile& settings, TListBox& list)
 {
     list.Clear();
+    // One reading of the file serves the catalogue's 250 keys.
+    const TMemIniFile catalogue(settings.FileName());
     for (int n = 0; n < CatalogueSize; ++n) {
-        const std::string name = settings.ReadString(SectionMods, EntryKey(StemName, n), Vazio);
-        const std::string description = settings.ReadString(SectionMods, EntryKey(StemDescription, n), NoValue);
-        const std::string screenshot = settings.ReadString(SectionMods, EntryKey(StemScreenshot, n), NoValue);
-        const std::string modFolder = settings.ReadString(SectionMods, EntryKey(StemFolder, n), NoValue);
-        const std::string saveGameFolder = settings.ReadString(SectionMods, EntryKey(StemSaveGame, n), NoValue);
+        const std::string name = catalogue.ReadString(SectionMods, EntryKey(StemName, n), Vazio);
+        const std::string description = catalogue.ReadString(SectionMods, EntryKey(StemDescription, n), NoValue);
+        const std::string screenshot = catalogue.ReadString(SectionMods, EntryKey(StemScreenshot, n), NoValue);
+        const std::string modFolder = catalogue.ReadString(SectionMods, EntryKey(StemFolder, n), NoValue);
+        const std::string saveGameFolder = catalogue.ReadString(SectionMods, EntryKey(StemSaveGame, n), NoValue);
         if (name == Vazio)
             return;
         list.AddObject(name, std::make_unique<TGTAMod>(description, saveGameFolder, modFolder, screenshot));

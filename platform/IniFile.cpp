@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "Files.h"
 #include "IniText.h"
+#include "MemIniFile.h"
 #include "Messages.h"
 
 #include <utility>
@@ -12,13 +13,7 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) const
 {
-    std::string text;
-    try {
-        text = ReadFileBytes(fileName_);
-    } catch (const Exception&) {
-        return defaultValue;
-    }
-    return IniValue(text, section, key).value_or(defaultValue);
+    return TMemIniFile(fileName_).ReadString(section, key, defaultValue);
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key,
