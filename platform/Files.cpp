@@ -211,26 +211,24 @@ std::string ReadFileBytes(const std::string& path)
     struct stat st {};
     if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         throw Exception(Format(SFOpenError, path));
-    // Room for the whole file and one byte more, so that a file read whole
-    // goes straight into place and its end is seen without growing the text;
-    // a file that grows meanwhile is still read to its end.
-    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
-    std::size_t done = 0;
+    // Reserved to the file's size, so that reading it whole never moves it,
+    // and filled from a small buffer, so that each of its pages is written
+    // once: fresh memory costs most where it is first touched (fifty
+    // screenshots at start-up).
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[1 << 16];
     for (;;) {
-        if (done == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
+        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
         if (n == 0)
-            break;
+            return bytes;
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             throw Exception(Format(SFOpenError, path));
         }
-        done += static_cast<std::size_t>(n);
+        bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    bytes.resize(done);
-    return bytes;
 }
 
 bool WriteFileBytes(const std::string& path, const std::string& bytes)
