@@ -37,12 +37,17 @@ void LoadCatalogue(benchmark::State& state)
 
 void ReadPictures(benchmark::State& state)
 {
+    // Each file goes through a small buffer into a text reserved to its size,
+    // the quickest plain way found here to have a file's bytes in memory.
+    std::vector<char> buffer(1 << 16);
     for (auto _ : state) {
         std::vector<std::string> pictures;
         for (const std::string& path : Catalogue().PicturePaths()) {
             std::ifstream in(path, std::ios::binary);
-            std::string& bytes = pictures.emplace_back(std::filesystem::file_size(path), '\0');
-            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            std::string& bytes = pictures.emplace_back();
+            bytes.reserve(std::filesystem::file_size(path));
+            while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
+                bytes.append(buffer.data(), static_cast<std::size_t>(in.gcount()));
         }
         benchmark::DoNotOptimize(pictures.data());
     }
