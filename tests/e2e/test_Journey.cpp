@@ -21,7 +21,6 @@
 
 namespace {
 
-using Slots = std::map<int, std::string>;
 using Lines = std::vector<std::string>;
 
 const std::string RainyDays = "Rainy Days";
@@ -133,26 +132,7 @@ protected:
         return runs;
     }
 
-    static Slots SlotsIn(const std::string& folder)
-    {
-        Slots found;
-        for (int n = 1; n <= 8; ++n) {
-            QFile file(Q(folder + "GTASAsf" + std::to_string(n) + ".b"));
-            if (file.open(QIODevice::ReadOnly))
-                found[n] = file.readAll().toStdString();
-        }
-        return found;
-    }
-
     std::string Folder(const std::string& name) const { return program.Dir / (name + "/"); }
-
-    Lines ListTexts() const
-    {
-        Lines texts;
-        for (int i = 0; i < form->ModList->Count(); ++i)
-            texts.push_back(form->ModList->Items(i));
-        return texts;
-    }
 
     std::string DescriptionFile(const std::string& name) const
     {
@@ -193,14 +173,14 @@ protected:
 TEST_F(Journey, SetupImportsLaunchesAndRestartKeepEachEntrysSaves)
 {
     StartFirstTime();
-    ASSERT_EQ(ListTexts(), Lines{"ORIGINAL"});
+    ASSERT_EQ(ListTexts(*form), Lines{"ORIGINAL"});
     EXPECT_TRUE(form->rect().contains(form->Client()->geometry())) << "the whole client area is in the window";
     EXPECT_EQ(form->Screenshot->Picture().size(), QSize(350, 239)) << "the default picture";
     Snapshot("1-first-start");
 
     Import(RainyDays);
     Import(FastCars);
-    ASSERT_EQ(ListTexts(), (Lines{"ORIGINAL", RainyDays, FastCars}));
+    ASSERT_EQ(ListTexts(*form), (Lines{"ORIGINAL", RainyDays, FastCars}));
     Click(1);
     EXPECT_EQ(form->Description->Text(), WholeDescription(RainyDays)) << "all lines in the run of the import";
     EXPECT_EQ(form->Screenshot->Picture().size(), QSize(128, 88)) << "the sample's screenshot";
@@ -215,7 +195,7 @@ TEST_F(Journey, SetupImportsLaunchesAndRestartKeepEachEntrysSaves)
     Snapshot("3-second-mod-launched");
 
     Restart();
-    ASSERT_EQ(ListTexts(), (Lines{"ORIGINAL", RainyDays, FastCars}));
+    ASSERT_EQ(ListTexts(*form), (Lines{"ORIGINAL", RainyDays, FastCars}));
     Click(1);
     EXPECT_EQ(form->Description->Text(), FirstLineOfDescription(RainyDays)) << "after a restart, its first line";
     Snapshot("4-after-restart");

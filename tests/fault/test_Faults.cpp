@@ -18,7 +18,6 @@
 
 namespace {
 
-using Slots = std::map<int, std::string>;
 
 enum class Operation { Launch, Setup, Import };
 
@@ -180,18 +179,6 @@ private:
 
     QString folder_;
 };
-
-// Slot number to content, for the regular files among the slots that can be read.
-Slots SlotsIn(const std::string& folder)
-{
-    Slots found;
-    for (int n = 1; n <= 8; ++n) {
-        QFile file(QString::fromStdString(folder + SaveSlotName(n)));
-        if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly))
-            found[n] = file.readAll().toStdString();
-    }
-    return found;
-}
 
 bool HoldsCopyTemporaries(const std::string& folder)
 {

@@ -34,14 +34,6 @@ const TGTAMod& Record(const TForm1& form, int index)
     return static_cast<const TGTAMod&>(*form.ModList->Objects(index));
 }
 
-Lines ListTexts(const TForm1& form)
-{
-    Lines texts;
-    for (int i = 0; i < form.ModList->Count(); ++i)
-        texts.push_back(form.ModList->Items(i));
-    return texts;
-}
-
 // A configured program whose catalogue holds entry 0, so an import takes index 1,
 // and a mod on disk: a screenshot, a description and a folder with the two
 // script files and one more file.

@@ -41,14 +41,6 @@ std::vector<std::string> FileNames(const std::string& folder)
     return names;
 }
 
-std::vector<std::string> ListTexts(const TForm1& form)
-{
-    std::vector<std::string> texts;
-    for (int i = 0; i < form.ModList->Count(); ++i)
-        texts.push_back(form.ModList->Items(i));
-    return texts;
-}
-
 // A program folder with its shipped picture, and a game elsewhere: slots 1
 // and 3 in the save folder, the executable with its two script files.
 class FirstStart : public ::testing::Test {

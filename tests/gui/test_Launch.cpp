@@ -13,7 +13,6 @@
 namespace {
 
 // Slot number to content.
-using Slots = std::map<int, std::string>;
 
 const std::string UnlistedModSaves =
     "message: The save games in the save folder belong to a MOD that is not listed.\nCan\u00B4t go further, sorry...";
@@ -140,17 +139,6 @@ protected:
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(QByteArray::fromStdString(content));
         }
-    }
-
-    static Slots SlotsIn(const std::string& folder)
-    {
-        Slots found;
-        for (int n = 1; n <= 8; ++n) {
-            QFile file(QString::fromStdString(folder + "GTASAsf" + std::to_string(n) + ".b"));
-            if (file.open(QIODevice::ReadOnly))
-                found[n] = file.readAll().toStdString();
-        }
-        return found;
     }
 
     std::string Installed(const std::string& file) const

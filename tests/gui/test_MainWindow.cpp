@@ -35,14 +35,6 @@ protected:
                               Entry(0, "ORIGINAL", "Play original", red) + Entry(1, "Green mod", "", green));
     }
 
-    std::vector<std::string> ListTexts(const TForm1& form)
-    {
-        std::vector<std::string> texts;
-        for (int i = 0; i < form.ModList->Count(); ++i)
-            texts.push_back(form.ModList->Items(i));
-        return texts;
-    }
-
     TestProgram program;
     std::string red, green;
 };

@@ -1,11 +1,15 @@
 #include "TestProgram.h"
 
 #include "Application.h"
+#include "FileTransfer.h"
+#include "ListBox.h"
 #include "Paths.h"
 #include "ProcessTexts.h"
 #include "Settings.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -51,6 +55,25 @@ std::unique_ptr<TForm1> TestProgram::Start() const
     EXPECT_TRUE(QTest::qWaitFor([&] { return form->Caption() == FormCaption || Application.Terminated(); }))
         << "the main window was never activated";
     return form;
+}
+
+std::vector<std::string> ListTexts(const TForm1& form)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < form.ModList->Count(); ++i)
+        texts.push_back(form.ModList->Items(i));
+    return texts;
+}
+
+Slots SlotsIn(const std::string& folder)
+{
+    Slots found;
+    for (int n = 1; n <= SaveSlotCount; ++n) {
+        QFile file(QString::fromStdString(folder + SaveSlotName(n)));
+        if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly))
+            found[n] = file.readAll().toStdString();
+    }
+    return found;
 }
 
 std::string BitmapBytes(int width, int height, QColor colour)

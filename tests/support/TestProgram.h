@@ -5,8 +5,10 @@
 #include "principal.h"
 
 #include <QColor>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 // A program folder of its own for one test: the executable's name points into
 // a fresh temporary folder, the process-wide texts start empty, and prompts
@@ -32,6 +34,13 @@ public:
     // Creates the main window, shows it and waits until its activation ran.
     std::unique_ptr<TForm1> Start() const;
 };
+
+// The list's entries as the user reads them.
+std::vector<std::string> ListTexts(const TForm1& form);
+
+// Save slot number to content, for the slots in `folder` that are regular files.
+using Slots = std::map<int, std::string>;
+Slots SlotsIn(const std::string& folder);
 
 // The bytes of a 24-bit Windows bitmap of one colour.
 std::string BitmapBytes(int width, int height, QColor colour);
