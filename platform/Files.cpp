@@ -170,14 +170,6 @@ bool CreateDir(const std::string& path)
     return ::mkdir(path.c_str(), 0777) == 0;
 }
 
-bool CopyFile(const std::string& source, const std::string& destination)
-{
-    if (!CopyLeavingFolder(source, destination))
-        return false;
-    SyncFolder(ExtractFileDir(destination));
-    return true;
-}
-
 std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies)
 {
     std::vector<bool> copied;

@@ -12,21 +12,18 @@ bool DeleteFile(const std::string& path);
 // Makes one folder; false when it could not be made (it may exist already).
 bool CreateDir(const std::string& path);
 
-// Copies one file, replacing the destination. The copy goes to a temporary
-// file beside the destination, is flushed to disk and then renamed over it, so
-// the destination is always either its old content or the whole new one; a
-// failed copy leaves the destination untouched and no temporary behind.
-bool CopyFile(const std::string& source, const std::string& destination);
-
 struct FileCopy {
     std::string source;
     std::string destination;
 };
 
-// Copies each source to its destination as CopyFile does, in order, but
-// flushes each destination folder once, after the last copy, instead of after
-// every copy: all the copies are on disk when the call returns. Gives, in the
-// same order, whether each copy was made.
+// Copies each source to its destination, in order, replacing the destination.
+// Each copy goes to a temporary file beside its destination, is flushed to
+// disk and then renamed over it, so a destination is always either its old
+// content or the whole new one; a failed copy leaves it untouched and no
+// temporary behind. Each destination folder is flushed once, after the last
+// copy: all the copies are on disk when the call returns. Gives, in the same
+// order, whether each copy was made.
 std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies);
 
 // Removes temporaries that an interrupted copy left in `folder`.
@@ -35,7 +32,7 @@ void RemoveCopyTemporaries(const std::string& folder);
 // The whole content of a file; raises "Cannot open file %s" when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
 
-// Replaces a file's content the way CopyFile replaces its destination, so a
+// Replaces a file's content the way CopyFiles replaces a destination, so a
 // crash never leaves it torn; it keeps its permissions. False when the file
 // cannot be written, which includes a file without any write permission bit:
 // such a file counts as read-only for every user, root included, like a

@@ -25,7 +25,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
         try {
             text = ReadFileBytes(fileName_);
         } catch (const Exception&) {
-            throw Exception(Format(SIniFileWriteError, fileName_));
+            throw Exception(Format(SIniFileWriteError, FileName()));
         }
     }
     if (!WriteFileBytes(fileName_, IniWithValue(text, section, key, value)))

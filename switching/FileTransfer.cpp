@@ -14,10 +14,7 @@ std::string SaveSlotName(int n)
 
 bool CopyModFile(const std::string& source, const std::string& destination)
 {
-    if (CopyFile(source, destination))
-        return true;
-    ShowMessage(MsgCouldntCopyFile + source);
-    return false;
+    return CopyModFiles({{source, destination}});
 }
 
 // Copied together, files into one folder cost one flush of it, not one each.
