@@ -68,9 +68,7 @@ void TForm1::FormActivate()
     SaveFolder = settings.ReadString(SectionOriginal, KeySaveFolder, Vazio);
     if (SetupNeeded(settings) && !FirstRunSetup(settings, *OpenDialog))
         return;
-    ExeFile = settings.ReadString(SectionOriginal, KeyExe, Vazio);
-    SaveFolder = settings.ReadString(SectionOriginal, KeySaveFolder, Vazio);
-    ScriptsFolder = settings.ReadString(SectionOriginal, KeyScripts, Vazio);
+    ReadGameFolders(settings);
     LastMod = settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod);
     StrToInt(LastMod);
     LoadCatalogue(settings, *ModList);

@@ -60,14 +60,6 @@ void RecordGame(TIniFile& settings, const std::string& saveFile, const std::stri
     settings.WriteString(SectionDescription, KeyLastMod, IntToStr(OriginalEntry));
 }
 
-// The copies use the texts as recorded, so they go where a launch will look.
-void ReadGame(const TIniFile& settings)
-{
-    ExeFile = settings.ReadString(SectionOriginal, KeyExe, Vazio);
-    SaveFolder = settings.ReadString(SectionOriginal, KeySaveFolder, Vazio);
-    ScriptsFolder = settings.ReadString(SectionOriginal, KeyScripts, Vazio);
-}
-
 void RecordOriginalEntry(TIniFile& settings, const std::string& backup)
 {
     settings.WriteString(SectionMods, EntryKey(StemName, OriginalEntry), OriginalName);
@@ -107,7 +99,8 @@ bool FirstRunSetup(TIniFile& settings, TOpenDialog& dialog)
     if (!exe)
         return false;
     RecordGame(settings, *saveFile, *exe);
-    ReadGame(settings);
+    // The copies use the texts as recorded, so they go where a launch will look.
+    ReadGameFolders(settings);
     const std::string backup = BackupFolder();
     RecordOriginalEntry(settings, backup);
     BackUpGame(backup);
