@@ -158,7 +158,8 @@ protected:
     {
         const QString folder = Q(Env("QUORVANE_TEST_OUTPUT") + "/journey");
         QDir().mkpath(folder);
-        QTest::qWait(50); // lets the list and the picture repaint first
+        // Pending layouts of the list and the picture first.
+        QCoreApplication::sendPostedEvents();
         EXPECT_TRUE(form->grab().save(folder + "/" + Q(name) + ".png")) << name;
     }
 

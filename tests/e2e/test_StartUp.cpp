@@ -39,6 +39,22 @@ bool HasWindow(const QString& title)
     return WindowTree().contains('"' + title + "\": (\"");
 }
 
+// The ids of the program's windows titled `title`.
+QStringList WindowIds(const QString& title)
+{
+    QStringList ids;
+    for (const QString& line : WindowTree().split('\n'))
+        if (line.contains('"' + title + "\": (\""))
+            ids << line.trimmed().section(' ', 0, 0);
+    return ids;
+}
+
+// Menus open in windows that no window manager places; message boxes do not.
+bool IsMenu(const QString& id)
+{
+    return Output("xwininfo", {"-id", id}).contains("Override Redirect State: yes");
+}
+
 class StartUp : public ::testing::Test {
 protected:
     void SetUp() override
@@ -86,13 +102,19 @@ protected:
         Output("xdotool", {"key", "Return"});
     }
 
-    // The main window stays up alone: no error box, no exit.
+    // The main window stays up alone: no error box, no exit. It opens its menu
+    // for a click on the menu bar only once its activation, loading included,
+    // has returned without an error box, which would have taken the click.
     void ExpectRunningWithItsWindow()
     {
-        // An error box of the loading would come up right after the caption is set.
-        QTest::qWait(500);
-        EXPECT_TRUE(HasWindow("Quorvane V 0.7")) << WindowTree().toStdString();
-        EXPECT_FALSE(HasWindow("Quorvane")) << "an error box";
+        const QString window = WindowIds("Quorvane V 0.7").value(0);
+        ASSERT_FALSE(window.isEmpty()) << WindowTree().toStdString();
+        Output("xdotool", {"mousemove", "--window", window, "20", "10", "click", "1"});
+        ASSERT_TRUE(QTest::qWaitFor([] { return !WindowIds("Quorvane").isEmpty(); }, 20000))
+            << "the window did not answer a click on its menu\n" << WindowTree().toStdString();
+        for (const QString& id : WindowIds("Quorvane"))
+            EXPECT_TRUE(IsMenu(id)) << "an error box\n" << WindowTree().toStdString();
+        Output("xdotool", {"key", "Escape"});
         EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
     }
 

@@ -6,13 +6,13 @@
 #include "launchchild/FileVersion.h"
 
 #include <QDir>
-#include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <array>
-#include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -44,6 +44,20 @@ void WriteBytes(const std::string& path, const std::string& bytes)
 bool HoldsCopyTemporaries(const std::string& folder)
 {
     return !QDir(QString::fromStdString(folder)).entryList({".quorvane-copy-*"}, QDir::Files | QDir::Hidden).isEmpty();
+}
+
+// The read and write calls that process `pid` has made so far: how far its
+// work has got, whatever the speed of the machine.
+long IoCalls(qint64 pid)
+{
+    QFile io(QString("/proc/%1/io").arg(pid));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    long calls = 0;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("syscr:") || line.startsWith("syscw:"))
+            calls += line.mid(6).trimmed().toLong();
+    return calls;
 }
 
 unsigned Seed()
@@ -190,9 +204,9 @@ protected:
             EXPECT_FALSE(HoldsCopyTemporaries(folder)) << folder;
     }
 
-    // Starts a child that launches entry after entry, and kills it `delay`
-    // after it has listed the catalogue.
-    ChildReport KillChildAfter(std::chrono::microseconds delay, int firstGeneration)
+    // Starts a child that launches entry after entry, and kills it once it has
+    // made `calls` more reads and writes after listing the catalogue.
+    ChildReport KillChildAfter(long calls, int firstGeneration)
     {
         QProcess child;
         child.start(QString::fromLocal8Bit(std::getenv("QUORVANE_LAUNCH_CHILD")),
@@ -201,7 +215,12 @@ protected:
         while (!output.contains("ready\n") && child.waitForReadyRead(10000))
             output += child.readAllStandardOutput();
         EXPECT_TRUE(output.contains("ready\n")) << "the child never listed the catalogue: " << output.toStdString();
-        std::this_thread::sleep_for(delay);
+        const long target = IoCalls(child.processId()) + calls;
+        QDeadlineTimer bound(60000);
+        while (IoCalls(child.processId()) < target && child.state() == QProcess::Running && !bound.hasExpired())
+            std::this_thread::yield();
+        EXPECT_EQ(child.state(), QProcess::Running) << "the child ended by itself: " << output.toStdString();
+        EXPECT_FALSE(bound.hasExpired()) << "the child made no progress";
         child.kill();
         child.waitForFinished();
         output += child.readAllStandardOutput();
@@ -241,21 +260,21 @@ TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
     SCOPED_TRACE("kill seed " + std::to_string(seed));
     std::mt19937 random(seed);
 
-    // One launch here gives the time a launch takes; kills fall within about
-    // three launches of the child's.
-    QElapsedTimer timer;
-    timer.start();
+    // One start and launch here gives the reads and writes a launch makes at
+    // most; kills fall within about three launches of the child's.
+    const long before = IoCalls(QCoreApplication::applicationPid());
     LaunchHere(1);
-    const auto launchTime = std::chrono::microseconds(timer.nsecsElapsed() / 1000);
+    const long launchCalls = IoCalls(QCoreApplication::applicationPid()) - before;
     ExpectLaunched(1);
-    std::uniform_int_distribution<long> delay(0, 3 * launchTime.count());
+    ASSERT_GT(launchCalls, 0);
+    std::uniform_int_distribution<long> calls(0, 3 * launchCalls);
     std::uniform_int_distribution<int> entry(0, KillEntries - 1);
 
     int inLaunch = 0;
     int leftTemporaries = 0;
     for (int kill = 1; kill <= Kills && !HasFatalFailure(); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
-        const ChildReport report = KillChildAfter(std::chrono::microseconds(delay(random)), kill * 1000);
+        const ChildReport report = KillChildAfter(calls(random), kill * 1000);
         EXPECT_EQ(report.shown, std::vector<std::string>{});
         inLaunch += report.diedInLaunch;
         for (const std::string& folder : {program.Dir.Path(), saves, scripts, folders[0], folders[1], folders[2]})
@@ -268,7 +287,7 @@ TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
         LaunchHere(next);
         ExpectLaunched(next);
     }
-    std::cout << Kills << " kills survived (launch time " << launchTime.count() / 1000 << " ms): " << inLaunch
+    std::cout << Kills << " kills survived (" << launchCalls << " reads and writes a launch): " << inLaunch
               << " struck inside a launch, " << leftTemporaries << " left a copy's temporary behind" << std::endl;
 }
 

@@ -8,8 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QTest>
 #include <cstdlib>
 #include <functional>
 #include <gmock/gmock.h>
@@ -250,31 +248,19 @@ INSTANTIATE_TEST_SUITE_P(
                               false}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// Acts on the real file dialog: notes its title and preset name, then types a file in.
-std::function<void(QWidget*)> SeeAndChoose(std::string* seen, const std::string& path)
-{
-    return [seen, path](QWidget* dialog) {
-        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-        if (edit == nullptr)
-            return;
-        *seen = dialog->windowTitle().toStdString() + " | " + edit->text().toStdString();
-        edit->setText(QString::fromStdString(path));
-        QTest::keyClick(edit, Qt::Key_Return);
-    };
-}
-
 TEST_F(FirstStart, QtFileDialogsAskWithTitlesAndPresetsAndAnySaveFileServes)
 {
     WriteScripts();
     program.Dialogs.reset();
-    std::string first, second;
+    QString first, second;
     ModalDriver driver;
-    driver.Then(SeeAndChoose(&first, saves + "/GTASAsf3.b")).Then(SeeAndChoose(&second, exe));
+    driver.ChooseFile(QString::fromStdString(saves + "/GTASAsf3.b"), &first)
+        .ChooseFile(QString::fromStdString(exe), &second);
     const auto form = program.Start();
 
     EXPECT_TRUE(driver.Done());
-    EXPECT_EQ(first, "Where save files are located?? | GTASAsf1.b");
-    EXPECT_EQ(second, "Where EXE file is located?? | GTA_SA.EXE");
+    EXPECT_EQ(first.toStdString(), "Where save files are located?? | GTASAsf1.b");
+    EXPECT_EQ(second.toStdString(), "Where EXE file is located?? | GTA_SA.EXE");
     EXPECT_EQ(program.Settings(), FreshSettings());
     EXPECT_EQ(ListTexts(*form), std::vector<std::string>{"ORIGINAL"});
 }

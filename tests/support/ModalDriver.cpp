@@ -1,7 +1,9 @@
 #include "ModalDriver.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -38,25 +40,84 @@ ModalDriver& ModalDriver::Then(std::function<void(QWidget*)> step)
     return *this;
 }
 
-ModalDriver& ModalDriver::ChooseFile(const QString& path)
+namespace {
+
+// Gives up on a dialog that is not in the state a step needs: the test fails
+// at once instead of hanging until its time runs out.
+void GiveUp(QWidget* dialog, const std::string& why)
 {
-    // Typed as a user types, into the focused name box of the active dialog:
-    // without the focus the dialog keeps its preset file selected beside the
-    // typed one and accepts the preset.
-    return Then([path](QWidget* dialog) {
+    ADD_FAILURE() << why << ": " << dialog->windowTitle().toStdString();
+    if (auto* box = qobject_cast<QDialog*>(dialog))
+        box->reject();
+}
+
+// Keys go where a user's go: to the active window's focused widget.
+bool MakeActive(QWidget* dialog)
+{
+    dialog->activateWindow();
+    if (QTest::qWaitForWindowActive(dialog))
+        return true;
+    GiveUp(dialog, "the dialog never became active");
+    return false;
+}
+
+bool Focus(QWidget* dialog, QWidget* widget)
+{
+    widget->setFocus();
+    if (QTest::qWaitFor([&] { return widget->hasFocus(); }))
+        return true;
+    GiveUp(dialog, "the text box never got the keyboard focus");
+    return false;
+}
+
+// The dialog selects its preset file once its folder is read, which happens
+// in the background; typed before that, the path ends up selected beside the
+// preset and the dialog accepts the preset. So a step first waits until the
+// preset, when that folder has it, is shown selected, as a user sees it.
+bool FolderShown(QFileDialog* dialog, const QString& preset)
+{
+    auto* view = dialog->findChild<QAbstractItemView*>("listView");
+    if (view == nullptr) {
+        GiveUp(dialog, "no file list in the dialog");
+        return false;
+    }
+    if (preset.isEmpty() || !QFileInfo(dialog->directory().filePath(preset)).isFile())
+        return true;
+    if (QTest::qWaitFor([&] { return view->selectionModel()->hasSelection(); }))
+        return true;
+    GiveUp(dialog, "the preset file was never shown selected");
+    return false;
+}
+
+} // namespace
+
+ModalDriver& ModalDriver::ChooseFile(const QString& path, QString* seen)
+{
+    return Then([path, seen](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
         auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(edit, nullptr) << "not a file dialog: " << dialog->windowTitle().toStdString();
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-        edit->setFocus();
+        if (files == nullptr || edit == nullptr)
+            return GiveUp(dialog, "not a file dialog");
+        if (!MakeActive(dialog) || !FolderShown(files, edit->text()) || !Focus(dialog, edit))
+            return;
+        if (seen != nullptr)
+            *seen = dialog->windowTitle() + " | " + edit->text();
+        // Set whole rather than typed key by key, which would open the name
+        // completion's list for Enter to pick from.
         edit->setText(path);
+        if (files->selectedFiles() != QStringList{path})
+            return GiveUp(dialog, "the dialog would choose " + files->selectedFiles().join(", ").toStdString() +
+                                      " for " + path.toStdString());
         QTest::keyClick(edit, Qt::Key_Return);
     });
 }
 
 ModalDriver& ModalDriver::CancelDialog()
 {
-    return Then([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    return Then([](QWidget* dialog) {
+        if (MakeActive(dialog))
+            QTest::keyClick(dialog, Qt::Key_Escape);
+    });
 }
 
 ModalDriver& ModalDriver::TypeAndAccept(const QString& text)
@@ -64,6 +125,8 @@ ModalDriver& ModalDriver::TypeAndAccept(const QString& text)
     return Then([text](QWidget* dialog) {
         auto* edit = dialog->findChild<QLineEdit*>();
         if (edit == nullptr)
+            return GiveUp(dialog, "no text box to type into");
+        if (!MakeActive(dialog) || !Focus(dialog, edit))
             return;
         edit->selectAll();
         QTest::keyClicks(edit, text);
@@ -73,7 +136,10 @@ ModalDriver& ModalDriver::TypeAndAccept(const QString& text)
 
 ModalDriver& ModalDriver::PressOk()
 {
-    return Then([](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    return Then([](QWidget* dialog) {
+        if (MakeActive(dialog))
+            QTest::keyClick(dialog, Qt::Key_Return);
+    });
 }
 
 ModalDriver& ModalDriver::ReadMessage(QString* text)
@@ -81,7 +147,8 @@ ModalDriver& ModalDriver::ReadMessage(QString* text)
     return Then([text](QWidget* dialog) {
         if (auto* box = qobject_cast<QMessageBox*>(dialog))
             *text = box->windowTitle() + " | " + box->text();
-        QTest::keyClick(dialog, Qt::Key_Return);
+        if (MakeActive(dialog))
+            QTest::keyClick(dialog, Qt::Key_Return);
     });
 }
 

@@ -9,9 +9,12 @@
 class QTimer;
 
 // Drives real modal dialogs: armed before the dialog opens, it polls until a
-// modal widget is up, then acts on it. Each step fires once, in order; a test
-// checks Done() afterwards, so a dialog that never opened fails it. A dialog
-// that opens after the last step fails the test and is closed.
+// modal widget is up, then acts on it. Each step fires once, in order, and
+// first waits, within a bound, until the dialog is active and the box it types
+// into has the keyboard focus; a dialog that does not get there, or lacks
+// that box, fails the test and is closed. A test checks Done() afterwards, so
+// a dialog that never opened fails it. A dialog that opens after the last step
+// fails the test and is closed.
 class ModalDriver {
 public:
     ModalDriver();
@@ -21,7 +24,9 @@ public:
     ModalDriver& Then(std::function<void(QWidget* dialog)> step);
 
     // Common steps.
-    ModalDriver& ChooseFile(const QString& path);     // a file dialog: type the path, press Enter
+    // A file dialog: type the path, press Enter; `seen`, when given, gets its
+    // title and preset file name as "title | name".
+    ModalDriver& ChooseFile(const QString& path, QString* seen = nullptr);
     ModalDriver& CancelDialog();                      // any dialog: press Esc
     ModalDriver& TypeAndAccept(const QString& text);  // an input dialog: type, press Enter
     ModalDriver& PressOk();                           // a message box: press Enter
