@@ -32,6 +32,7 @@ enum class Fault {
     Folder,       // a folder stands where the file belongs
     Unreadable,   // the file is there but cannot be read
     Unrecorded,   // the settings file holds no value for the key
+    Leftover,     // a copy cut short left its temporary in the folder
 };
 
 // The launch chooses B while A is installed; the setup is a first start; the
@@ -93,6 +94,10 @@ const Case Cases[] = {
     {"LaunchFullSaveDisk", Launch, Fault::FullDisk, "{saves}", {Copy("{B}GTASAsf4.b")}, true},
     {"LaunchChosenModWithoutSaveGameFolder", Launch, Fault::Unrecorded, "SAVEGAME2", {NoSaveGameFolder}, false},
     {"LaunchLastModWithoutSaveGameFolder", Launch, Fault::Unrecorded, "SAVEGAME1", {NoSaveGameFolder}, false},
+    {"LaunchLeftoverInProgramFolder", Launch, Fault::Leftover, "{prog}", {}, true},
+    {"LaunchLeftoverInSaveFolder", Launch, Fault::Leftover, "{saves}", {}, true},
+    {"LaunchLeftoverInScriptsFolder", Launch, Fault::Leftover, "{scripts}", {}, true},
+    {"LaunchLeftoverInLastModFolder", Launch, Fault::Leftover, "{A}", {}, true},
 
     {"SetupUnfaulted", Setup, Fault::None, "", {}, true},
     {"SetupReadOnlySettingsFile", Setup, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
@@ -106,6 +111,7 @@ const Case Cases[] = {
     {"SetupScriptSourceIsAFolder", Setup, Fault::Folder, "{scripts}main.scm", {Copy("{scripts}main.scm")}, true},
     {"SetupUnreadableSlot", Setup, Fault::Unreadable, "{saves}GTASAsf3.b", {Copy("{saves}GTASAsf3.b")}, true},
     {"SetupFullProgramDisk", Setup, Fault::FullDisk, "{prog}", {WriteFailed}, false},
+    {"SetupLeftoverInBackupFolder", Setup, Fault::Leftover, "{prog}/original", {}, true},
 
     {"ImportUnfaulted", Import, Fault::None, "", {}, true},
     {"ImportReadOnlySettingsFile", Import, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
@@ -118,6 +124,7 @@ const Case Cases[] = {
      {"error: Cannot open file {in}/about.txt."}, false},
     {"ImportUnreadableScreenshot", Import, Fault::Unreadable, "{in}/shot.bmp", {Copy("{in}/shot.bmp")}, false},
     {"ImportFullProgramDisk", Import, Fault::FullDisk, "{prog}", {Copy("{in}/shot.bmp")}, false},
+    {"ImportLeftoverInModFolder", Import, Fault::Leftover, "{prog}/mod3", {}, true},
 };
 
 // The kernel's switch for dropping caches: a regular file that takes writes
@@ -325,6 +332,10 @@ protected:
             program.WriteSettings(settings);
             break;
         }
+        case Fault::Leftover:
+            ASSERT_TRUE(QDir().mkpath(path));
+            ASSERT_TRUE(QFile(QDir(path).filePath(".quorvane-copy-k3Xq9Z")).open(QIODevice::WriteOnly));
+            break;
         }
     }
 
@@ -354,6 +365,8 @@ protected:
         case Fault::Folder:
         case Fault::Unreadable:
             RemoveAll(target);
+            break;
+        case Fault::Leftover:
             break;
         case Fault::Unrecorded:
             TIniFile(program.SettingsPath()).WriteString("MODS", c.target, unrecorded);
