@@ -41,10 +41,11 @@ private:
     int fd_;
 };
 
-bool IsRegularFile(int fd)
+// Under whatever spelling of its path: "a/./x", "a//x", a linked folder, a hard link.
+bool IsSameFile(const struct stat& file, const std::string& path)
 {
     struct stat st {};
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    return ::stat(path.c_str(), &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino;
 }
 
 bool HasNoWriteBit(const std::string& path)
@@ -137,10 +138,14 @@ bool ReplaceFile(const std::string& destination, mode_t mode, Fill&& fill)
     return true;
 }
 
+// Like the plain copy, fails where source and destination are one file:
+// replacing it by itself would pass for a backup of it.
 bool CopyLeavingFolder(const std::string& source, const std::string& destination)
 {
     Fd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!from.ok() || !IsRegularFile(from.get()) || HasNoWriteBit(destination))
+    struct stat st {};
+    if (!from.ok() || ::fstat(from.get(), &st) != 0 || !S_ISREG(st.st_mode) || IsSameFile(st, destination) ||
+        HasNoWriteBit(destination))
         return false;
     return ReplaceFileLeavingFolder(destination, 0644, [&](int to) { return CopyContent(from.get(), to); });
 }

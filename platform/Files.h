@@ -22,8 +22,9 @@ struct FileCopy {
 // disk and then renamed over it, so a destination is always either its old
 // content or the whole new one; a failed copy leaves it untouched and no
 // temporary behind. Each destination folder is flushed once, after the last
-// copy: all the copies are on disk when the call returns. Gives, in the same
-// order, whether each copy was made.
+// copy: all the copies are on disk when the call returns. A copy whose
+// destination is its source itself, under any spelling of the path, fails.
+// Gives, in the same order, whether each copy was made.
 std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies);
 
 // Removes temporaries that an interrupted copy left in `folder`.

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,7 +30,8 @@ const std::vector<std::string> AllSlots = {"GTASAsf1.b", "GTASAsf2.b", "GTASAsf3
 std::vector<std::string> Listing(const std::string& folder)
 {
     std::vector<std::string> names;
-    for (const QString& name : QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+    const QDir dir(QString::fromStdString(folder));
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
         names.push_back(name.toStdString());
     return names;
 }
@@ -95,5 +98,53 @@ INSTANTIATE_TEST_SUITE_P(
         SlotCase{"MissingToFolderFailsEachPresentSlot", {"GTASAsf1.b", "GTASAsf6.b"}, false, {}, {},
                  {"GTASAsf1.b", "GTASAsf6.b"}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+struct stat StatOf(const std::string& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+// The same file as "saves/GTASAsf1.b", reached by another spelling of its path.
+struct SameFile {
+    const char* name;
+    std::string destination;
+};
+
+void PrintTo(const SameFile& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CopyOntoItself : public ::testing::TestWithParam<SameFile> {
+protected:
+    TempFolder dir;
+    ScriptedDialogs dialogs;
+};
+
+// Replacing a file by itself would pass for a backup, and the deletion that
+// follows a backup would then take the only copy.
+TEST_P(CopyOntoItself, FailsAndLeavesTheFile)
+{
+    const std::string source = dir.Write("saves/GTASAsf1.b", "only save");
+    ASSERT_EQ(::symlink("saves", (dir / "linked").c_str()), 0);
+    ASSERT_EQ(::link(source.c_str(), (dir / "saves/hard.b").c_str()), 0);
+
+    EXPECT_FALSE(CopyModFile(source, dir / GetParam().destination));
+
+    EXPECT_EQ(dialogs.Shown, std::vector<std::string>{"message: Couldn't copy file " + source});
+    EXPECT_EQ(dir.Read("saves/GTASAsf1.b"), "only save");
+    EXPECT_EQ(StatOf(source).st_nlink, 2u) << "the hard link still names the same file";
+    EXPECT_EQ(Listing(dir / "saves"), (std::vector<std::string>{"GTASAsf1.b", "hard.b"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, CopyOntoItself,
+                         ::testing::Values(SameFile{"SamePath", "saves/GTASAsf1.b"},
+                                           SameFile{"DotFolder", "saves/./GTASAsf1.b"},
+                                           SameFile{"DoubleSeparator", "saves//GTASAsf1.b"},
+                                           SameFile{"SymlinkedFolder", "linked/GTASAsf1.b"},
+                                           SameFile{"HardLink", "saves/hard.b"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
