@@ -47,6 +47,13 @@ bool IsRegularFile(int fd)
     return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Under whatever spelling of its path: "a/./x", "a//x", a linked folder, a hard link.
+bool IsSameFile(const struct stat& file, const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino;
+}
+
 bool HasNoWriteBit(const std::string& path)
 {
     struct stat st {};
@@ -107,49 +114,106 @@ void SyncFolder(const std::string& folder)
         ::fsync(dir.get());
 }
 
+// Errors that say no file can be made in the folder at all, as opposed to
+// those that would fail a rewrite in place as well (a full disk, a folder
+// that is gone).
+bool CannotCreateIn(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// The owner where the copier may give it, or else at least the group; where
+// neither may be given the file is the copier's, as with cp.
+bool KeepOwner(int fd, const struct stat& old)
+{
+    return ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+}
+
+// A rewritten file keeps its permissions and owner; a new one gets `newMode`.
+bool KeepAttributes(int fd, const std::string& destination, mode_t newMode)
+{
+    struct stat old {};
+    if (::stat(destination.c_str(), &old) != 0)
+        return ::fchmod(fd, newMode) == 0;
+    // Before the mode: a change of owner clears the set-user-ID bits.
+    KeepOwner(fd, old);
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+enum class Replacement { Done, Failed, NoTemporary };
+
 // Gives `destination` the content that `fill` writes: into a temporary beside
 // it, flushed to disk and renamed over it, so that a crash at any moment
 // leaves the old file or the whole new one. Anything failing removes the
 // temporary and leaves the destination as it was. The renaming is on disk
 // once the destination's folder is flushed.
 template <typename Fill>
-bool ReplaceFileLeavingFolder(const std::string& destination, mode_t mode, Fill&& fill)
+Replacement ReplaceFileLeavingFolder(const std::string& destination, mode_t newMode, Fill&& fill)
 {
     const std::string folder = ExtractFileDir(destination);
     std::string temporary = (folder.empty() ? std::string() : folder + PathSep) +
                             std::string(TemporaryPrefix) + "XXXXXX";
     Fd to(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!to.ok())
-        return false;
-    const bool done = fill(to.get()) && ::fchmod(to.get(), mode) == 0 && ::fsync(to.get()) == 0 &&
-                      to.close() && ::rename(temporary.c_str(), destination.c_str()) == 0;
+        return CannotCreateIn(errno) ? Replacement::NoTemporary : Replacement::Failed;
+    const bool done = fill(to.get()) && KeepAttributes(to.get(), destination, newMode) &&
+                      ::fsync(to.get()) == 0 && to.close() &&
+                      ::rename(temporary.c_str(), destination.c_str()) == 0;
     if (!done)
         ::unlink(temporary.c_str());
-    return done;
+    return done ? Replacement::Done : Replacement::Failed;
 }
 
 template <typename Fill>
-bool ReplaceFile(const std::string& destination, mode_t mode, Fill&& fill)
+bool ReplaceFile(const std::string& destination, mode_t newMode, Fill&& fill)
 {
-    if (!ReplaceFileLeavingFolder(destination, mode, std::forward<Fill>(fill)))
+    if (ReplaceFileLeavingFolder(destination, newMode, std::forward<Fill>(fill)) != Replacement::Done)
         return false;
     SyncFolder(ExtractFileDir(destination));
     return true;
 }
 
+// Where no temporary can be made beside the destination (a folder the user
+// may not write to, holding files they may: a shared install's scripts), the
+// file's own content is rewritten, as a plain copy does. A crash during it can
+// leave the file torn; a missing file is not made. Opened without blocking,
+// since a FIFO would wait for a reader.
+template <typename Fill>
+bool RewriteInPlace(const std::string& destination, Fill&& fill)
+{
+    Fd to(::open(destination.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    return to.ok() && IsRegularFile(to.get()) && ::ftruncate(to.get(), 0) == 0 && fill(to.get()) &&
+           ::fsync(to.get()) == 0 && to.close();
+}
+
+// The umask can only be read by setting it. The program makes its files from
+// one thread, so none is made while it is briefly 0.
+mode_t CurrentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// Like the plain copy, fails where source and destination are one file:
+// replacing it by itself would pass for a backup of it.
 bool CopyLeavingFolder(const std::string& source, const std::string& destination)
 {
     Fd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!from.ok() || !IsRegularFile(from.get()) || HasNoWriteBit(destination))
-        return false;
-    return ReplaceFileLeavingFolder(destination, 0644, [&](int to) { return CopyContent(from.get(), to); });
-}
-
-// The permissions a rewritten file keeps; a new one gets the usual ones.
-mode_t ModeOf(const std::string& path)
-{
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    if (!from.ok() || ::fstat(from.get(), &st) != 0 || !S_ISREG(st.st_mode) || IsSameFile(st, destination) ||
+        HasNoWriteBit(destination))
+        return false;
+    const auto copy = [&](int to) { return CopyContent(from.get(), to); };
+    switch (ReplaceFileLeavingFolder(destination, st.st_mode & 0777 & ~CurrentUmask(), copy)) {
+    case Replacement::Done:
+        return true;
+    case Replacement::Failed:
+        return false;
+    case Replacement::NoTemporary:
+        return RewriteInPlace(destination, copy);
+    }
+    return false;
 }
 
 } // namespace
@@ -227,5 +291,5 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes)
 {
     if (HasNoWriteBit(path))
         return false;
-    return ReplaceFile(path, ModeOf(path), [&](int to) { return WriteAll(to, bytes); });
+    return ReplaceFile(path, 0644, [&](int to) { return WriteAll(to, bytes); });
 }

@@ -21,9 +21,14 @@ struct FileCopy {
 // Each copy goes to a temporary file beside its destination, is flushed to
 // disk and then renamed over it, so a destination is always either its old
 // content or the whole new one; a failed copy leaves it untouched and no
-// temporary behind. Each destination folder is flushed once, after the last
-// copy: all the copies are on disk when the call returns. Gives, in the same
-// order, whether each copy was made.
+// temporary behind. Where its folder takes no new file, an existing
+// destination is rewritten in place instead, as a plain copy would. Each
+// destination folder is flushed once, after the last copy: all the copies are
+// on disk when the call returns. A destination keeps its permissions and,
+// where the copier may give it, its owner; a new one gets the source's
+// permissions less the umask. A copy whose destination is its source itself,
+// under any spelling of the path, fails. Gives, in the same order, whether
+// each copy was made.
 std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies);
 
 // Removes temporaries that an interrupted copy left in `folder`.
@@ -33,7 +38,8 @@ void RemoveCopyTemporaries(const std::string& folder);
 std::string ReadFileBytes(const std::string& path);
 
 // Replaces a file's content the way CopyFiles replaces a destination, so a
-// crash never leaves it torn; it keeps its permissions. False when the file
+// crash never leaves it torn; it keeps its permissions and owner as a copy
+// destination does, and a new file gets rw-r--r--. False when the file
 // cannot be written, which includes a file without any write permission bit:
 // such a file counts as read-only for every user, root included, like a
 // read-only attribute.

@@ -32,6 +32,8 @@ enum class Fault {
     Folder,       // a folder stands where the file belongs
     Unreadable,   // the file is there but cannot be read
     Unrecorded,   // the settings file holds no value for the key
+    SaveFolder,   // the key holds the save folder itself, spelled another way
+    Leftover,     // a copy cut short left its temporary in the folder
 };
 
 // The launch chooses B while A is installed; the setup is a first start; the
@@ -93,6 +95,12 @@ const Case Cases[] = {
     {"LaunchFullSaveDisk", Launch, Fault::FullDisk, "{saves}", {Copy("{B}GTASAsf4.b")}, true},
     {"LaunchChosenModWithoutSaveGameFolder", Launch, Fault::Unrecorded, "SAVEGAME2", {NoSaveGameFolder}, false},
     {"LaunchLastModWithoutSaveGameFolder", Launch, Fault::Unrecorded, "SAVEGAME1", {NoSaveGameFolder}, false},
+    {"LaunchLastModSavesInTheSaveFolder", Launch, Fault::SaveFolder, "SAVEGAME1",
+     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")}, false},
+    {"LaunchLeftoverInProgramFolder", Launch, Fault::Leftover, "{prog}", {}, true},
+    {"LaunchLeftoverInSaveFolder", Launch, Fault::Leftover, "{saves}", {}, true},
+    {"LaunchLeftoverInScriptsFolder", Launch, Fault::Leftover, "{scripts}", {}, true},
+    {"LaunchLeftoverInLastModFolder", Launch, Fault::Leftover, "{A}", {}, true},
 
     {"SetupUnfaulted", Setup, Fault::None, "", {}, true},
     {"SetupReadOnlySettingsFile", Setup, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
@@ -106,6 +114,7 @@ const Case Cases[] = {
     {"SetupScriptSourceIsAFolder", Setup, Fault::Folder, "{scripts}main.scm", {Copy("{scripts}main.scm")}, true},
     {"SetupUnreadableSlot", Setup, Fault::Unreadable, "{saves}GTASAsf3.b", {Copy("{saves}GTASAsf3.b")}, true},
     {"SetupFullProgramDisk", Setup, Fault::FullDisk, "{prog}", {WriteFailed}, false},
+    {"SetupLeftoverInBackupFolder", Setup, Fault::Leftover, "{prog}/original", {}, true},
 
     {"ImportUnfaulted", Import, Fault::None, "", {}, true},
     {"ImportReadOnlySettingsFile", Import, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
@@ -118,6 +127,7 @@ const Case Cases[] = {
      {"error: Cannot open file {in}/about.txt."}, false},
     {"ImportUnreadableScreenshot", Import, Fault::Unreadable, "{in}/shot.bmp", {Copy("{in}/shot.bmp")}, false},
     {"ImportFullProgramDisk", Import, Fault::FullDisk, "{prog}", {Copy("{in}/shot.bmp")}, false},
+    {"ImportLeftoverInModFolder", Import, Fault::Leftover, "{prog}/mod3", {}, true},
 };
 
 // The kernel's switch for dropping caches: a regular file that takes writes
@@ -316,16 +326,28 @@ protected:
             RemoveAll(target);
             ASSERT_TRUE(QFile::link(WriteOnlyFile, path));
             break;
-        case Fault::Unrecorded: {
-            std::string settings = program.Settings();
-            const auto at = settings.find(c.target + "=");
-            const auto end = settings.find("\r\n", at);
-            unrecorded = settings.substr(at + c.target.size() + 1, end - at - c.target.size() - 1);
-            settings.erase(at, end + 2 - at);
-            program.WriteSettings(settings);
+        case Fault::Unrecorded:
+            ReplaceSetting(c.target, "");
+            break;
+        case Fault::SaveFolder:
+            ReplaceSetting(c.target, c.target + "=" + saves + "./\r\n");
+            break;
+        case Fault::Leftover:
+            ASSERT_TRUE(QDir().mkpath(path));
+            ASSERT_TRUE(QFile(QDir(path).filePath(".quorvane-copy-k3Xq9Z")).open(QIODevice::WriteOnly));
             break;
         }
-        }
+    }
+
+    // Puts `line` in place of the key's line, keeping its value for LiftFault.
+    void ReplaceSetting(const std::string& key, const std::string& line)
+    {
+        std::string settings = program.Settings();
+        const auto at = settings.find(key + "=");
+        const auto end = settings.find("\r\n", at);
+        recordedValue = settings.substr(at + key.size() + 1, end - at - key.size() - 1);
+        settings.replace(at, end + 2 - at, line);
+        program.WriteSettings(settings);
     }
 
     // Undoes the fault, bringing back nothing that the fault took away.
@@ -355,8 +377,11 @@ protected:
         case Fault::Unreadable:
             RemoveAll(target);
             break;
+        case Fault::Leftover:
+            break;
         case Fault::Unrecorded:
-            TIniFile(program.SettingsPath()).WriteString("MODS", c.target, unrecorded);
+        case Fault::SaveFolder:
+            TIniFile(program.SettingsPath()).WriteString("MODS", c.target, recordedValue);
             break;
         }
     }
@@ -493,7 +518,7 @@ protected:
     TempFolder outside;
     Tmpfs disk;
     std::unique_ptr<TForm1> form;
-    std::string prog, saves, scripts, exe, in, before, unrecorded;
+    std::string prog, saves, scripts, exe, in, before, recordedValue;
     std::vector<std::string> folders; // each entry's folder, by index
     std::size_t installed = 0;
     std::vector<Slots> newest;

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -28,7 +31,8 @@ const std::vector<std::string> AllSlots = {"GTASAsf1.b", "GTASAsf2.b", "GTASAsf3
 std::vector<std::string> Listing(const std::string& folder)
 {
     std::vector<std::string> names;
-    for (const QString& name : QDir(QString::fromStdString(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+    const QDir dir(QString::fromStdString(folder));
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
         names.push_back(name.toStdString());
     return names;
 }
@@ -95,5 +99,183 @@ INSTANTIATE_TEST_SUITE_P(
         SlotCase{"MissingToFolderFailsEachPresentSlot", {"GTASAsf1.b", "GTASAsf6.b"}, false, {}, {},
                  {"GTASAsf1.b", "GTASAsf6.b"}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+struct stat StatOf(const std::string& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+mode_t ModeOf(const std::string& path)
+{
+    return StatOf(path).st_mode & 07777;
+}
+
+// The same file as "saves/GTASAsf1.b", reached by another spelling of its path.
+struct SameFile {
+    const char* name;
+    std::string destination;
+};
+
+void PrintTo(const SameFile& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CopyOntoItself : public ::testing::TestWithParam<SameFile> {
+protected:
+    TempFolder dir;
+    ScriptedDialogs dialogs;
+};
+
+// Replacing a file by itself would pass for a backup, and the deletion that
+// follows a backup would then take the only copy.
+TEST_P(CopyOntoItself, FailsAndLeavesTheFile)
+{
+    const std::string source = dir.Write("saves/GTASAsf1.b", "only save");
+    ASSERT_EQ(::symlink("saves", (dir / "linked").c_str()), 0);
+    ASSERT_EQ(::link(source.c_str(), (dir / "saves/hard.b").c_str()), 0);
+
+    EXPECT_FALSE(CopyModFile(source, dir / GetParam().destination));
+
+    EXPECT_EQ(dialogs.Shown, std::vector<std::string>{"message: Couldn't copy file " + source});
+    EXPECT_EQ(dir.Read("saves/GTASAsf1.b"), "only save");
+    EXPECT_EQ(StatOf(source).st_nlink, 2u) << "the hard link still names the same file";
+    EXPECT_EQ(Listing(dir / "saves"), (std::vector<std::string>{"GTASAsf1.b", "hard.b"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, CopyOntoItself,
+                         ::testing::Values(SameFile{"SamePath", "saves/GTASAsf1.b"},
+                                           SameFile{"DotFolder", "saves/./GTASAsf1.b"},
+                                           SameFile{"DoubleSeparator", "saves//GTASAsf1.b"},
+                                           SameFile{"SymlinkedFolder", "linked/GTASAsf1.b"},
+                                           SameFile{"HardLink", "saves/hard.b"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Copies as a user whom mode bits bind: root, whom they do not, copies as nobody.
+bool CopyBoundByModes(const std::string& source, const std::string& destination)
+{
+    const bool root = ::geteuid() == 0;
+    if (root && ::seteuid(65534) != 0) {
+        ADD_FAILURE() << "cannot act as nobody";
+        return false;
+    }
+    const bool copied = CopyModFile(source, destination);
+    if (root && ::seteuid(0) != 0)
+        ADD_FAILURE() << "cannot act as root again";
+    return copied;
+}
+
+class CopyIntoAFolderWithoutWriteAccess : public ::testing::TestWithParam<bool> {
+protected:
+    TempFolder dir;
+    ScriptedDialogs dialogs;
+};
+
+// A shared install: the game's files are writable, their folder is not, so no
+// temporary can be made beside them.
+TEST_P(CopyIntoAFolderWithoutWriteAccess, RewritesAnExistingFileInPlace)
+{
+    const bool exists = GetParam();
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0) << "nobody must reach the files";
+    const std::string source = dir.Write("mod/main.scm", "main new");
+    const std::string scripts = dir.MakeFolder("script");
+    const std::string destination = scripts + "/main.scm";
+    ino_t inode = 0;
+    if (exists) {
+        dir.Write("script/main.scm", "main old");
+        ASSERT_EQ(::chmod(destination.c_str(), 0666), 0);
+        inode = StatOf(destination).st_ino;
+    }
+    ASSERT_EQ(::chmod(scripts.c_str(), 0555), 0);
+
+    const bool copied = CopyBoundByModes(source, destination);
+
+    ASSERT_EQ(::chmod(scripts.c_str(), 0755), 0);
+    if (exists) {
+        EXPECT_TRUE(copied);
+        EXPECT_EQ(dialogs.Shown, std::vector<std::string>{});
+        EXPECT_EQ(dir.Read("script/main.scm"), "main new");
+        EXPECT_EQ(StatOf(destination).st_ino, inode) << "the file itself is rewritten";
+        EXPECT_EQ(ModeOf(destination), 0666u);
+        EXPECT_EQ(Listing(scripts), std::vector<std::string>{"main.scm"});
+    } else {
+        EXPECT_FALSE(copied);
+        EXPECT_EQ(dialogs.Shown, std::vector<std::string>{"message: Couldn't copy file " + source});
+        EXPECT_EQ(Listing(scripts), std::vector<std::string>{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, CopyIntoAFolderWithoutWriteAccess, ::testing::Values(true, false),
+                         [](const auto& row) { return row.param ? "ExistingFile" : "MissingFile"; });
+
+// The permission bits a plain copy leaves: an existing destination keeps its
+// own, a new one gets the source's less the umask.
+struct Permissions {
+    const char* name;
+    mode_t source;
+    std::optional<mode_t> destination;
+    mode_t umask;
+    mode_t after;
+};
+
+void PrintTo(const Permissions& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CopyPermissions : public ::testing::TestWithParam<Permissions> {
+protected:
+    TempFolder dir;
+    ScriptedDialogs dialogs;
+};
+
+TEST_P(CopyPermissions, AreThoseOfAPlainCopy)
+{
+    const Permissions& c = GetParam();
+    const std::string source = dir.Write("from/GTASAsf1.b", "new");
+    ASSERT_EQ(::chmod(source.c_str(), c.source), 0);
+    const std::string destination = dir / "to/GTASAsf1.b";
+    dir.MakeFolder("to");
+    if (c.destination) {
+        dir.Write("to/GTASAsf1.b", "old");
+        ASSERT_EQ(::chmod(destination.c_str(), *c.destination), 0);
+    }
+
+    const mode_t umask = ::umask(c.umask);
+    const bool copied = CopyModFile(source, destination);
+    ::umask(umask);
+
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(dir.Read("to/GTASAsf1.b"), "new");
+    EXPECT_EQ(ModeOf(destination), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CopyPermissions,
+    ::testing::Values(Permissions{"ExistingKeepsItsOwn", 0644, 0600, 022, 0600},
+                      Permissions{"ExistingKeepsGroupWrite", 0600, 0664, 022, 0664},
+                      Permissions{"NewGetsTheSourcesLessTheUmask", 0666, std::nullopt, 022, 0644},
+                      Permissions{"NewKeepsExecuteBits", 0750, std::nullopt, 007, 0750},
+                      Permissions{"NewUnderAStrictUmask", 0644, std::nullopt, 077, 0600}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(CopyOwnership, AnExistingDestinationKeepsItsOwner)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give the destination an owner other than the copier";
+    TempFolder dir;
+    ScriptedDialogs dialogs;
+    const std::string source = dir.Write("from/GTASAsf1.b", "new");
+    const std::string destination = dir.Write("to/GTASAsf1.b", "old");
+    ASSERT_EQ(::chown(destination.c_str(), 65534, 65534), 0);
+
+    EXPECT_TRUE(CopyModFile(source, destination));
+
+    EXPECT_EQ(dir.Read("to/GTASAsf1.b"), "new");
+    EXPECT_EQ(StatOf(destination).st_uid, 65534u);
+    EXPECT_EQ(StatOf(destination).st_gid, 65534u);
+}
 
 } // namespace
