@@ -27,6 +27,8 @@ QString Caption()
 void ShowBox(QMessageBox::Icon icon, const std::string& text)
 {
     QMessageBox box(icon, Caption(), ToQString(text), QMessageBox::Ok, QApplication::activeWindow());
+    // Messages quote paths and names: a text that looks like markup is shown as is.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
