@@ -2,6 +2,9 @@
 #include "ModalDriver.h"
 #include "TestProgram.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -57,6 +60,57 @@ INSTANTIATE_TEST_SUITE_P(
     , MessageBoxes,
     ::testing::Values(Box{"Message", [](const std::string& message) { Dialogs().ShowMessage(message); }},
                       Box{"Error", [](const std::string& message) { Dialogs().ShowError(message); }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Text pasted into the "MOD name" box: the preset is selected, or the cursor
+// stands at `cursor` when it is not negative.
+struct Paste {
+    const char* name;
+    QString preset;
+    int cursor;
+    QString clipboard;
+    std::string value;
+};
+
+void PrintTo(const Paste& p, std::ostream* os)
+{
+    *os << p.name;
+}
+
+class InputQueryPaste : public ::testing::TestWithParam<Paste> {};
+
+TEST_P(InputQueryPaste, KeepsTheFirstLineOfWhatIsPasted)
+{
+    TestProgram program("Quorvane", false);
+    const Paste& p = GetParam();
+    QApplication::clipboard()->setText(p.clipboard);
+    ModalDriver driver;
+    driver.Then([&p](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        if (edit == nullptr) {
+            ADD_FAILURE() << "no edit box: " << dialog->windowTitle().toStdString();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        if (p.cursor >= 0)
+            edit->setCursorPosition(p.cursor);
+        QTest::keySequence(edit, QKeySequence::Paste);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    std::string value = p.preset.toStdString();
+
+    EXPECT_TRUE(InputQuery("New MOD", "MOD name", value));
+
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(value, p.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , InputQueryPaste,
+    ::testing::Values(Paste{"OverThePreset", "undefined", -1, "Pasted\nSAVEGAME2=/elsewhere/", "Pasted"},
+                      Paste{"IntoTheMiddle", "undefined", 2, "X\r\nY\r\nZ", "unXdefined"},
+                      Paste{"StartingWithALineBreak", "undefined", 2, "\nSAVEGAME2=/x/", "undefined"},
+                      Paste{"OneLine", "undefined", 9, " mod", "undefined mod"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
