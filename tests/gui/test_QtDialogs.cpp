@@ -1,3 +1,4 @@
+#include "Application.h"
 #include "Dialogs.h"
 #include "ModalDriver.h"
 #include "TestProgram.h"
@@ -60,6 +61,33 @@ INSTANTIATE_TEST_SUITE_P(
     , MessageBoxes,
     ::testing::Values(Box{"Message", [](const std::string& message) { Dialogs().ShowMessage(message); }},
                       Box{"Error", [](const std::string& message) { Dialogs().ShowError(message); }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The caption: the executable's name before its first dot, every character
+// after the first in lower case, whatever its alphabet.
+struct Title {
+    const char* name;
+    std::string exeName, title;
+};
+
+void PrintTo(const Title& t, std::ostream* os)
+{
+    *os << t.name;
+}
+
+class Titles : public ::testing::TestWithParam<Title> {};
+
+TEST_P(Titles, LowerEveryLetterAfterTheFirst)
+{
+    TestProgram program(GetParam().exeName, false);
+    EXPECT_EQ(Application.Title(), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Titles,
+    ::testing::Values(Title{"Accented", "\u00C9T\u00C9.exe", "\u00C9t\u00E9"},
+                      // A first character beyond the basic plane keeps its case as a whole.
+                      Title{"BeyondTheBasicPlane", "\U00010400\U00010400", "\U00010400\U00010428"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Text pasted into the "MOD name" box: the preset is selected, or the cursor
