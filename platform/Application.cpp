@@ -3,9 +3,10 @@
 #include "Dialogs.h"
 #include "Exception.h"
 #include "Paths.h"
+#include "Text.h"
 
 #include <QCoreApplication>
-#include <cctype>
+#include <QString>
 
 TApplication Application;
 
@@ -33,11 +34,11 @@ std::string WithFullStop(std::string message)
 
 std::string TApplication::Title() const
 {
-    std::string title = ExtractFileName(exeName_);
-    title = title.substr(0, title.find('.'));
-    for (std::size_t i = 1; i < title.size(); ++i)
-        title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
-    return title;
+    const std::string name = ExtractFileName(exeName_);
+    const QString title = ToQString(name.substr(0, name.find('.')));
+    // The first character may take two UTF-16 units.
+    const qsizetype first = title.isEmpty() ? 0 : title.front().isHighSurrogate() ? 2 : 1;
+    return FromQString(title.left(first) + title.mid(first).toLower());
 }
 
 void TApplication::ShowException(const std::exception_ptr& error)

@@ -4,14 +4,18 @@
 #include "Messages.h"
 #include "Text.h"
 
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 TListBox::TListBox(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-        if (OnClick)
+    // Qt moves the current row before it updates the highlight; the handler
+    // reads the highlighted entry, so it follows the highlight. A highlight
+    // removed by a click on the blank part of the list selects nothing.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (OnClick && ItemIndex() >= 0)
             OnClick();
     });
 }
@@ -25,7 +29,10 @@ int TListBox::Count() const
 
 int TListBox::ItemIndex() const
 {
-    return currentRow();
+    // The highlighted entry, not Qt's current row: a click on the blank part of
+    // the list removes the highlight and keeps the current row.
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.constFirst());
 }
 
 void TListBox::SetItemIndex(int index)
@@ -59,8 +66,18 @@ void TListBox::Clear()
     objects_.clear();
 }
 
+void TListBox::mousePressEvent(QMouseEvent* event)
+{
+    // Only the left button selects; the others leave the list as it is.
+    if (event->button() != Qt::LeftButton)
+        return;
+    QListWidget::mousePressEvent(event);
+}
+
 void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (event->button() != Qt::LeftButton)
+        return;
     QListWidget::mouseDoubleClickEvent(event);
     if (OnDblClick)
         OnDblClick();

@@ -16,11 +16,13 @@ public:
     explicit TListBox(QWidget* parent);
     ~TListBox() override;
 
-    // The selection changed, by mouse or keyboard.
+    // An entry was selected, by the left mouse button or the keyboard.
     std::function<void()> OnClick;
+    // A double-click with the left mouse button.
     std::function<void()> OnDblClick;
 
     int Count() const;
+    // The highlighted entry, -1 when none is.
     int ItemIndex() const;
     void SetItemIndex(int index);
 
@@ -31,6 +33,7 @@ public:
     void Clear();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 

@@ -13,7 +13,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 
@@ -27,8 +29,30 @@ QString Caption()
 void ShowBox(QMessageBox::Icon icon, const std::string& text)
 {
     QMessageBox box(icon, Caption(), ToQString(text), QMessageBox::Ok, QApplication::activeWindow());
+    // Messages quote paths and names: a text that looks like markup is shown as is.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
+
+// A one-line edit keeps only the first line of a text pasted or dropped into
+// it, as the system's edits do: a name taken from it never holds a line break.
+class FirstLineOnly : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        static const QRegularExpression lineBreak("[\\r\\n]");
+        for (qsizetype at = input.indexOf(lineBreak); at >= 0; at = input.indexOf(lineBreak)) {
+            // The inserted text ends at the cursor: its lines after the first
+            // go, the text after the cursor stays.
+            const qsizetype end = pos > at ? pos : input.size();
+            input.remove(at, end - at);
+            pos = static_cast<int>(at);
+        }
+        return Acceptable;
+    }
+};
 
 } // namespace
 
@@ -48,8 +72,10 @@ bool TQtDialogs::InputQuery(const std::string& caption, const std::string& promp
     dialog.setWindowTitle(ToQString(caption));
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(ToQString(prompt)));
-    auto* edit = new QLineEdit(ToQString(value));
+    auto* edit = new QLineEdit;
     edit->setMaxLength(InputQueryMaxLength);
+    edit->setValidator(new FirstLineOnly(edit));
+    edit->setText(ToQString(value));
     edit->selectAll();
     layout->addWidget(edit);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "ListBox.h"
+#include "Memo.h"
 #include "ProcessTexts.h"
 #include "TestProgram.h"
 
@@ -316,6 +317,71 @@ TEST_F(Launch, ADoubleClickWithoutASelectionDoesNothing)
     EXPECT_EQ(SlotsIn(folders[0]), Slots{});
     ExpectNothingInstalled({{1, "o1"}});
 }
+
+TEST_F(Launch, ADoubleClickOnTheBlankPartAfterASelectionLaunchesNothing)
+{
+    PutSlots(saves, {{1, "o1"}});
+    Begin("0");
+    const std::string settings = program.Settings();
+    TListBox& list = *form->ModList;
+    const QPoint blank(10, list.visualItemRect(list.item(2)).bottom() + 20);
+    ASSERT_EQ(list.indexAt(blank).row(), -1);
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(2)).center());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, blank);
+    EXPECT_EQ(list.selectedItems(), QList<QListWidgetItem*>{}) << "the click removed the highlight";
+    EXPECT_EQ(list.ItemIndex(), -1);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, blank);
+
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    EXPECT_EQ(program.Settings(), settings);
+    EXPECT_EQ(LastMod, "0");
+    ExpectNothingInstalled({{1, "o1"}});
+}
+
+// Entry A is selected; a click and then a double-click on entry B follow.
+struct Button {
+    const char* name;
+    Qt::MouseButton button;
+    bool acts; // selects and launches B
+};
+
+void PrintTo(const Button& b, std::ostream* os)
+{
+    *os << b.name;
+}
+
+class LaunchByButton : public Launch, public ::testing::WithParamInterface<Button> {};
+
+TEST_P(LaunchByButton, OnlyTheLeftButtonSelectsAndLaunches)
+{
+    Begin("0");
+    TListBox& list = *form->ModList;
+    const QPoint b = list.visualItemRect(list.item(2)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+    const std::string settings = program.Settings();
+
+    QTest::mouseClick(list.viewport(), GetParam().button, {}, b);
+    EXPECT_EQ(form->Description->Text(), GetParam().acts ? "about B\r\n" : "about A\r\n");
+    EXPECT_EQ(list.ItemIndex(), GetParam().acts ? 2 : 1);
+    QTest::mouseDClick(list.viewport(), GetParam().button, {}, b);
+
+    if (GetParam().acts) {
+        EXPECT_EQ(WaitForGame(1), std::vector<GameRun>{RunOf("B")});
+        EXPECT_EQ(SettingsLastMod(), "2");
+    } else {
+        EXPECT_EQ(list.ItemIndex(), 1);
+        EXPECT_EQ(program.Settings(), settings);
+        ExpectNothingInstalled({});
+    }
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(, LaunchByButton,
+                         ::testing::Values(Button{"Left", Qt::LeftButton, true},
+                                           Button{"Right", Qt::RightButton, false},
+                                           Button{"Middle", Qt::MiddleButton, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Launch, AFailedBackupStopsBeforeAnythingIsRecordedOrMoved)
 {

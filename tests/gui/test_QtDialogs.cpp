@@ -1,0 +1,144 @@
+#include "Application.h"
+#include "Dialogs.h"
+#include "ModalDriver.h"
+#include "TestProgram.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a real message box showed.
+struct Shown {
+    QString caption, text;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+ModalDriver& ReadBox(ModalDriver& driver, Shown* shown)
+{
+    return driver.Then([shown](QWidget* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            *shown = {box->windowTitle(), box->text(), box->textFormat()};
+        else
+            ADD_FAILURE() << "not a message box: " << dialog->windowTitle().toStdString();
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+}
+
+struct Box {
+    const char* name;
+    void (*show)(const std::string& text);
+};
+
+void PrintTo(const Box& b, std::ostream* os)
+{
+    *os << b.name;
+}
+
+class MessageBoxes : public ::testing::TestWithParam<Box> {};
+
+TEST_P(MessageBoxes, ShowTheirTextAsPlainText)
+{
+    TestProgram program("Quorvane", false);
+    const std::string text = "Couldn't copy file /mods/<b>bold</b>/main.scm";
+    Shown shown;
+    ModalDriver driver;
+    ReadBox(driver, &shown);
+
+    GetParam().show(text);
+
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(shown.caption.toStdString(), "Quorvane");
+    EXPECT_EQ(shown.text.toStdString(), text);
+    EXPECT_EQ(shown.format, Qt::PlainText) << "the tags are shown, not read as markup";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , MessageBoxes,
+    ::testing::Values(Box{"Message", [](const std::string& message) { Dialogs().ShowMessage(message); }},
+                      Box{"Error", [](const std::string& message) { Dialogs().ShowError(message); }}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The caption: the executable's name before its first dot, every character
+// after the first in lower case, whatever its alphabet.
+struct Title {
+    const char* name;
+    std::string exeName, title;
+};
+
+void PrintTo(const Title& t, std::ostream* os)
+{
+    *os << t.name;
+}
+
+class Titles : public ::testing::TestWithParam<Title> {};
+
+TEST_P(Titles, LowerEveryLetterAfterTheFirst)
+{
+    TestProgram program(GetParam().exeName, false);
+    EXPECT_EQ(Application.Title(), GetParam().title);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Titles,
+    ::testing::Values(Title{"Accented", "\u00C9T\u00C9.exe", "\u00C9t\u00E9"},
+                      // A first character beyond the basic plane keeps its case as a whole.
+                      Title{"BeyondTheBasicPlane", "\U00010400\U00010400", "\U00010400\U00010428"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Text pasted into the "MOD name" box: the preset is selected, or the cursor
+// stands at `cursor` when it is not negative.
+struct Paste {
+    const char* name;
+    QString preset;
+    int cursor;
+    QString clipboard;
+    std::string value;
+};
+
+void PrintTo(const Paste& p, std::ostream* os)
+{
+    *os << p.name;
+}
+
+class InputQueryPaste : public ::testing::TestWithParam<Paste> {};
+
+TEST_P(InputQueryPaste, KeepsTheFirstLineOfWhatIsPasted)
+{
+    TestProgram program("Quorvane", false);
+    const Paste& p = GetParam();
+    QApplication::clipboard()->setText(p.clipboard);
+    ModalDriver driver;
+    driver.Then([&p](QWidget* dialog) {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        if (edit == nullptr) {
+            ADD_FAILURE() << "no edit box: " << dialog->windowTitle().toStdString();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        if (p.cursor >= 0)
+            edit->setCursorPosition(p.cursor);
+        QTest::keySequence(edit, QKeySequence::Paste);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    std::string value = p.preset.toStdString();
+
+    EXPECT_TRUE(InputQuery("New MOD", "MOD name", value));
+
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(value, p.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , InputQueryPaste,
+    ::testing::Values(Paste{"OverThePreset", "undefined", -1, "Pasted\nSAVEGAME2=/elsewhere/", "Pasted"},
+                      Paste{"IntoTheMiddle", "undefined", 2, "X\r\nY\r\nZ", "unXdefined"},
+                      Paste{"StartingWithALineBreak", "undefined", 2, "\nSAVEGAME2=/x/", "undefined"},
+                      Paste{"OneLine", "undefined", 9, " mod", "undefined mod"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
