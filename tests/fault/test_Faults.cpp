@@ -120,10 +120,6 @@ const Case Cases[] = {
     {"ImportFullProgramDisk", Import, Fault::FullDisk, "{prog}", {Copy("{in}/shot.bmp")}, false},
 };
 
-// The kernel's switch for dropping caches: a regular file that takes writes
-// only, for root as well, so it stands in for a file nobody may read.
-const QString WriteOnlyFile = "/proc/sys/vm/drop_caches";
-
 // Runs a command; "" when it succeeded, otherwise what it said.
 std::string Run(const QString& program, const QStringList& arguments)
 {
@@ -311,10 +307,9 @@ protected:
             ASSERT_TRUE(QDir().mkpath(path));
             break;
         case Fault::Unreadable:
-            if (!QFileInfo(WriteOnlyFile).isFile() || QFile(WriteOnlyFile).open(QIODevice::ReadOnly))
-                GTEST_SKIP() << "needs " << WriteOnlyFile.toStdString() << " to be a file that cannot be read";
             RemoveAll(target);
-            ASSERT_TRUE(QFile::link(WriteOnlyFile, path));
+            if (!MakeUnreadableFile(target))
+                GTEST_SKIP() << "needs a file that cannot be read, which this system does not offer";
             break;
         case Fault::Unrecorded: {
             std::string settings = program.Settings();

@@ -3,11 +3,16 @@
 #include "Paths.h"
 #include "TempFolder.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -83,13 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ThreeByteCharStraddlingCutDropped",
                  "[A]\r\nK=" + As2046.substr(1) + "\xE2\x82\xAC\r\n", "A", "K", As2046.substr(1)}),
     [](const auto& row) { return std::string(row.param.name); });
-
-TEST(IniFile, FolderInPlaceOfFileReadsAsDefault)
-{
-    TempFolder folder;
-    folder.MakeFolder(FileName);
-    EXPECT_EQ(TIniFile(folder / FileName).ReadString("A", "K", "DEF"), "DEF");
-}
 
 struct WriteCase {
     const char* name;
@@ -188,6 +186,68 @@ void ExpectWriteError(const std::string& path)
         EXPECT_EQ(e.Message(), "Unable to write to " + path);
     }
 }
+
+// What stands where the settings file belongs, and cannot be read as one.
+enum class Unreadable { Folder, Pipe, WriteOnlyFile };
+
+struct UnreadableCase {
+    const char* name;
+    Unreadable kind;
+};
+
+void PrintTo(const UnreadableCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class IniFileUnreadable : public ::testing::TestWithParam<UnreadableCase> {
+protected:
+    void SetUp() override
+    {
+        switch (GetParam().kind) {
+        case Unreadable::Folder:
+            folder.MakeFolder(FileName);
+            break;
+        case Unreadable::Pipe:
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+            break;
+        case Unreadable::WriteOnlyFile:
+            if (!MakeUnreadableFile(path))
+                GTEST_SKIP() << "needs a file that cannot be read, which this system does not offer";
+            break;
+        }
+        type = std::filesystem::symlink_status(path).type();
+    }
+
+    // A read that waits for a writer to open a pipe is let go by opening it.
+    std::string ReadWithoutWaiting() const
+    {
+        auto read = std::async(std::launch::async,
+                               [&] { return TIniFile(path).ReadString("A", "K", "DEF"); });
+        if (read.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+            ADD_FAILURE() << "the read waits for a writer to open " << path;
+            ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        return read.get();
+    }
+
+    TempFolder folder;
+    const std::string path = folder / FileName;
+    std::filesystem::file_type type{};
+};
+
+TEST_P(IniFileUnreadable, ReadsAsAbsentAndAWriteLeavesItAsItWas)
+{
+    EXPECT_EQ(ReadWithoutWaiting(), "DEF");
+    ExpectWriteError(path);
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), type) << "the write put a file in its place";
+}
+
+INSTANTIATE_TEST_SUITE_P(, IniFileUnreadable,
+                         ::testing::Values(UnreadableCase{"Folder", Unreadable::Folder},
+                                           UnreadableCase{"Pipe", Unreadable::Pipe},
+                                           UnreadableCase{"WriteOnlyFile", Unreadable::WriteOnlyFile}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(IniFileWriteError, ReadOnlyFileKeepsItsBytes)
 {
