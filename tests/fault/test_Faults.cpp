@@ -32,6 +32,7 @@ enum class Fault {
     Folder,       // a folder stands where the file belongs
     Unreadable,   // the file is there but cannot be read
     Unrecorded,   // the settings file holds no value for the key
+    Empty,        // the settings file holds the key with nothing after "="
 };
 
 // The launch chooses B while A is installed; the setup is a first start; the
@@ -93,6 +94,8 @@ const Case Cases[] = {
     {"LaunchFullSaveDisk", Launch, Fault::FullDisk, "{saves}", {Copy("{B}GTASAsf4.b")}, true},
     {"LaunchChosenModWithoutSaveGameFolder", Launch, Fault::Unrecorded, "SAVEGAME2", {NoSaveGameFolder}, false},
     {"LaunchLastModWithoutSaveGameFolder", Launch, Fault::Unrecorded, "SAVEGAME1", {NoSaveGameFolder}, false},
+    {"LaunchChosenModWithEmptySaveGameFolder", Launch, Fault::Empty, "SAVEGAME2", {NoSaveGameFolder}, false},
+    {"LaunchLastModWithEmptySaveGameFolder", Launch, Fault::Empty, "SAVEGAME1", {NoSaveGameFolder}, false},
 
     {"SetupUnfaulted", Setup, Fault::None, "", {}, true},
     {"SetupReadOnlySettingsFile", Setup, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
@@ -106,6 +109,8 @@ const Case Cases[] = {
     {"SetupScriptSourceIsAFolder", Setup, Fault::Folder, "{scripts}main.scm", {Copy("{scripts}main.scm")}, true},
     {"SetupUnreadableSlot", Setup, Fault::Unreadable, "{saves}GTASAsf3.b", {Copy("{saves}GTASAsf3.b")}, true},
     {"SetupFullProgramDisk", Setup, Fault::FullDisk, "{prog}", {WriteFailed}, false},
+    {"SetupSettingsFileIsAFolder", Setup, Fault::Folder, "{ini}", {WriteFailed}, false},
+    {"SetupUnreadableSettingsFile", Setup, Fault::Unreadable, "{ini}", {WriteFailed}, false},
 
     {"ImportUnfaulted", Import, Fault::None, "", {}, true},
     {"ImportReadOnlySettingsFile", Import, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
@@ -311,12 +316,17 @@ protected:
             if (!MakeUnreadableFile(target))
                 GTEST_SKIP() << "needs a file that cannot be read, which this system does not offer";
             break;
-        case Fault::Unrecorded: {
+        case Fault::Unrecorded:
+        case Fault::Empty: {
             std::string settings = program.Settings();
             const auto at = settings.find(c.target + "=");
+            const auto value = at + c.target.size() + 1;
             const auto end = settings.find("\r\n", at);
-            unrecorded = settings.substr(at + c.target.size() + 1, end - at - c.target.size() - 1);
-            settings.erase(at, end + 2 - at);
+            unrecorded = settings.substr(value, end - value);
+            if (c.fault == Fault::Empty)
+                settings.erase(value, end - value);
+            else
+                settings.erase(at, end + 2 - at);
             program.WriteSettings(settings);
             break;
         }
@@ -351,6 +361,7 @@ protected:
             RemoveAll(target);
             break;
         case Fault::Unrecorded:
+        case Fault::Empty:
             TIniFile(program.SettingsPath()).WriteString("MODS", c.target, unrecorded);
             break;
         }

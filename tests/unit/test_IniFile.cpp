@@ -86,7 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TwoByteCharStraddlingCutDropped", "[A]\r\nK=" + As2046 + "\xC3\xA9z\r\n", "A", "K",
                  As2046},
         ReadCase{"ThreeByteCharStraddlingCutDropped",
-                 "[A]\r\nK=" + As2046.substr(1) + "\xE2\x82\xAC\r\n", "A", "K", As2046.substr(1)}),
+                 "[A]\r\nK=" + As2046.substr(1) + "\xE2\x82\xAC\r\n", "A", "K", As2046.substr(1)},
+        ReadCase{"FourByteCharFitsExactly", "[A]\r\nK=" + As2046.substr(3) + "\xF0\x9F\x98\x80z\r\n", "A",
+                 "K", As2046.substr(3) + "\xF0\x9F\x98\x80"},
+        ReadCase{"FourByteCharStraddlingCutDropped",
+                 "[A]\r\nK=" + As2046.substr(2) + "\xF0\x9F\x98\x80\r\n", "A", "K", As2046.substr(2)}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct WriteCase {
