@@ -224,6 +224,12 @@ bool FileExists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool PathExists(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
 bool DeleteFile(const std::string& path)
 {
     return ::unlink(path.c_str()) == 0;
@@ -263,7 +269,9 @@ void RemoveCopyTemporaries(const std::string& folder)
 
 std::string ReadFileBytes(const std::string& path)
 {
-    Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not blocking, so that a pipe of that name is refused at once instead of
+    // waiting for a writer.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st {};
     if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         throw Exception(Format(SFOpenError, path));

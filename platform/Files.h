@@ -6,6 +6,9 @@
 // True only for an existing regular file (a folder of that name is absent).
 bool FileExists(const std::string& path);
 
+// True when anything stands at the path: a file, a folder, a pipe.
+bool PathExists(const std::string& path);
+
 // Deletes one file; the result says whether it is gone.
 bool DeleteFile(const std::string& path);
 
@@ -34,7 +37,8 @@ std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies);
 // Removes temporaries that an interrupted copy left in `folder`.
 void RemoveCopyTemporaries(const std::string& folder);
 
-// The whole content of a file; raises "Cannot open file %s" when it cannot be read.
+// The whole content of a regular file; raises "Cannot open file %s" when it
+// cannot be read, at once for a folder or a pipe.
 std::string ReadFileBytes(const std::string& path);
 
 // Replaces a file's content the way CopyFiles replaces a destination, so a

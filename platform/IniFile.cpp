@@ -19,9 +19,10 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value)
 {
-    // A file that exists but cannot be read must not be replaced by one line.
+    // Anything at the path that cannot be read, a folder or a pipe included,
+    // must not be replaced by one line.
     std::string text;
-    if (FileExists(fileName_)) {
+    if (PathExists(fileName_)) {
         try {
             text = ReadFileBytes(fileName_);
         } catch (const Exception&) {

@@ -10,12 +10,18 @@
 // first line with the key counts, blanks around the value are dropped, one pair
 // of enclosing double or single quotes is removed, a key with nothing after "="
 // reads as "", and at most 2,047 bytes are returned (never half a UTF-8
-// character). An absent file, section or key gives the default.
+// character). An absent or unreadable file (a folder or a pipe of that name
+// included), section or key gives the default.
 //
-// Writing: an existing key's line is replaced in place; otherwise the line goes
-// after the section's last line, a missing section is added at the end, and a
-// missing file is created. Lines written end in CR LF; other lines keep their
-// bytes. A failed write raises "Unable to write to %s" with the file's path.
+// Writing: an existing key's line is replaced in place by key=value, the key
+// spelt as the file spells it; otherwise the line goes after the section's
+// last line, a missing section is added at the end, and a missing file is
+// created. A new key and section are written as given. The section, the key
+// and the value are each written only up to their first line break (CR or
+// LF), so a write never adds a line of its own to the file. Lines written end
+// in CR LF; other lines keep their bytes. A failed write raises "Unable to
+// write to %s" with the file's path; so does a write where something that
+// cannot be read stands at the path, which is left as it is.
 class TIniFile {
 public:
     explicit TIniFile(std::string fileName);

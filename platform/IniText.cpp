@@ -115,6 +115,10 @@ bool IsKeyLine(std::string_view line, std::string_view key)
     return equals != std::string_view::npos && SameName(Trim(line.substr(0, equals)), key);
 }
 
+// The key as a key line spells it, which a rewrite of the line keeps, as the
+// profile functions do.
+std::string_view KeyNameOf(std::string_view keyLine) { return Trim(keyLine.substr(0, keyLine.find('='))); }
+
 std::optional<std::size_t> FindKey(std::string_view text, const std::vector<Line>& lines,
                                    const Section& section, std::string_view key)
 {
@@ -148,6 +152,16 @@ std::string_view CutToLimit(std::string_view value)
     for (int i = 0; i < 3 && cut > 0 && IsContinuationByte(value[cut]); ++i)
         --cut;
     return value.substr(0, cut);
+}
+
+// What one line can hold of a text: the part before its first line break, as
+// a single-line edit keeps it. The rest would stand in the file as lines of
+// its own, read as keys or sections.
+std::string_view FirstLineOf(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
+
+std::string KeyLine(std::string_view key, std::string_view value)
+{
+    return std::string(key) + "=" + std::string(value);
 }
 
 std::size_t LastNonBlankLine(std::string_view text, const std::vector<Line>& lines,
@@ -211,15 +225,19 @@ std::optional<std::string> IniValue(std::string_view text, std::string_view sect
 std::string IniWithValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value)
 {
+    section = FirstLineOf(section);
+    key = FirstLineOf(key);
+    value = FirstLineOf(value);
     const std::vector<Line> lines = SplitLines(text);
-    const std::string newLine = std::string(key) + "=" + std::string(value);
     const auto found = FindSection(text, lines, section);
     if (!found)
-        return WithSectionAppended(text, section, newLine);
+        return WithSectionAppended(text, section, KeyLine(key, value));
     if (const auto at = FindKey(text, lines, *found, key)) {
+        const Line& line = lines[*at];
         std::string result(text);
-        result.replace(lines[*at].begin, lines[*at].contentEnd - lines[*at].begin, newLine);
+        result.replace(
+            line.begin, line.contentEnd - line.begin, KeyLine(KeyNameOf(TextOf(text, line)), value));
         return result;
     }
-    return InsertedAfter(text, lines[LastNonBlankLine(text, lines, *found)], newLine);
+    return InsertedAfter(text, lines[LastNonBlankLine(text, lines, *found)], KeyLine(key, value));
 }

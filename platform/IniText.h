@@ -11,6 +11,7 @@
 std::optional<std::string> IniValue(std::string_view text, std::string_view section,
                                     std::string_view key);
 
-// The content with `key` in `section` set to `value`.
+// The content with `key` in `section` set to `value`; each of the three is
+// taken up to its first line break, and an existing line keeps its key's spelling.
 std::string IniWithValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value);

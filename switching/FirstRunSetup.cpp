@@ -38,16 +38,20 @@ std::string GameScriptsFolder(const std::string& exe)
     return ExtractFileDir(exe) + PathSep + "data" + PathSep + "script" + PathSep;
 }
 
+// A file name may hold a line break, which a settings value cannot.
+bool HoldsLineBreak(const std::string& path) { return path.find_first_of("\r\n") != std::string::npos; }
+
 // The chosen file; when the user cancels, the refusal is shown and the
-// application ends.
+// application ends, as it does for a path the settings file cannot record.
 std::optional<std::string> AskFile(TOpenDialog& dialog, const std::string& preset,
                                    const std::string& title, const std::string& refusal)
 {
     dialog.FileName = preset;
     dialog.Title = title;
-    if (dialog.Execute())
+    const bool chosen = dialog.Execute();
+    if (chosen && !HoldsLineBreak(dialog.FileName))
         return dialog.FileName;
-    ShowMessage(refusal);
+    ShowMessage(chosen ? MsgLineBreakInPath : refusal);
     Application.Terminate();
     return std::nullopt;
 }

@@ -7,6 +7,7 @@ inline const std::string MsgCouldntCopyFile = "Couldn't copy file ";
 
 inline const std::string MsgNoSaveFolder = "You need to point out where savegame files are.\nCan\u00B4t go further, sorry...";
 inline const std::string MsgNoExeFile = "You need to point out where EXE file is.\nCan\u00B4t go further, sorry...";
+inline const std::string MsgLineBreakInPath = "The chosen file's path holds a line break, which the settings file cannot keep.\nCan\u00B4t go further, sorry...";
 inline const std::string MsgUnlistedModSaves = "The save games in the save folder belong to a MOD that is not listed.\nCan\u00B4t go further, sorry...";
 inline const std::string MsgNoSaveGameFolder = "A MOD in the list has no savegame folder recorded.\nCan\u00B4t go further, sorry...";
 inline const std::string MsgSlotsNotDeleted = "The save games in the save folder could not be deleted.\nCan\u00B4t go further, sorry...";

@@ -34,6 +34,7 @@ enum class Fault {
     Unrecorded,   // the settings file holds no value for the key
     SaveFolder,   // the key holds the save folder itself, spelled another way
     Leftover,     // a copy cut short left its temporary in the folder
+    Empty,        // the settings file holds the key with nothing after "="
 };
 
 // The launch chooses B while A is installed; the setup is a first start; the
@@ -101,6 +102,8 @@ const Case Cases[] = {
     {"LaunchLeftoverInSaveFolder", Launch, Fault::Leftover, "{saves}", {}, true},
     {"LaunchLeftoverInScriptsFolder", Launch, Fault::Leftover, "{scripts}", {}, true},
     {"LaunchLeftoverInLastModFolder", Launch, Fault::Leftover, "{A}", {}, true},
+    {"LaunchChosenModWithEmptySaveGameFolder", Launch, Fault::Empty, "SAVEGAME2", {NoSaveGameFolder}, false},
+    {"LaunchLastModWithEmptySaveGameFolder", Launch, Fault::Empty, "SAVEGAME1", {NoSaveGameFolder}, false},
 
     {"SetupUnfaulted", Setup, Fault::None, "", {}, true},
     {"SetupReadOnlySettingsFile", Setup, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
@@ -115,6 +118,8 @@ const Case Cases[] = {
     {"SetupUnreadableSlot", Setup, Fault::Unreadable, "{saves}GTASAsf3.b", {Copy("{saves}GTASAsf3.b")}, true},
     {"SetupFullProgramDisk", Setup, Fault::FullDisk, "{prog}", {WriteFailed}, false},
     {"SetupLeftoverInBackupFolder", Setup, Fault::Leftover, "{prog}/original", {}, true},
+    {"SetupSettingsFileIsAFolder", Setup, Fault::Folder, "{ini}", {WriteFailed}, false},
+    {"SetupUnreadableSettingsFile", Setup, Fault::Unreadable, "{ini}", {WriteFailed}, false},
 
     {"ImportUnfaulted", Import, Fault::None, "", {}, true},
     {"ImportReadOnlySettingsFile", Import, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
@@ -129,10 +134,6 @@ const Case Cases[] = {
     {"ImportFullProgramDisk", Import, Fault::FullDisk, "{prog}", {Copy("{in}/shot.bmp")}, false},
     {"ImportLeftoverInModFolder", Import, Fault::Leftover, "{prog}/mod3", {}, true},
 };
-
-// The kernel's switch for dropping caches: a regular file that takes writes
-// only, for root as well, so it stands in for a file nobody may read.
-const QString WriteOnlyFile = "/proc/sys/vm/drop_caches";
 
 // Runs a command; "" when it succeeded, otherwise what it said.
 std::string Run(const QString& program, const QStringList& arguments)
@@ -321,10 +322,9 @@ protected:
             ASSERT_TRUE(QDir().mkpath(path));
             break;
         case Fault::Unreadable:
-            if (!QFileInfo(WriteOnlyFile).isFile() || QFile(WriteOnlyFile).open(QIODevice::ReadOnly))
-                GTEST_SKIP() << "needs " << WriteOnlyFile.toStdString() << " to be a file that cannot be read";
             RemoveAll(target);
-            ASSERT_TRUE(QFile::link(WriteOnlyFile, path));
+            if (!MakeUnreadableFile(target))
+                GTEST_SKIP() << "needs a file that cannot be read, which this system does not offer";
             break;
         case Fault::Unrecorded:
             ReplaceSetting(c.target, "");
@@ -335,6 +335,9 @@ protected:
         case Fault::Leftover:
             ASSERT_TRUE(QDir().mkpath(path));
             ASSERT_TRUE(QFile(QDir(path).filePath(".quorvane-copy-k3Xq9Z")).open(QIODevice::WriteOnly));
+            break;
+        case Fault::Empty:
+            ReplaceSetting(c.target, c.target + "=\r\n");
             break;
         }
     }
@@ -381,6 +384,7 @@ protected:
             break;
         case Fault::Unrecorded:
         case Fault::SaveFolder:
+        case Fault::Empty:
             TIniFile(program.SettingsPath()).WriteString("MODS", c.target, recordedValue);
             break;
         }

@@ -1,7 +1,7 @@
 // Input: one byte choosing the key and the letter case of its names, then the
 // value up to the first NUL (values never hold one), then the file's content.
 // Writing the value and reading it back gives its first line as the reader
-// cleans it; for a one-line value no other key reads differently afterwards.
+// cleans it, and no other key reads differently afterwards.
 #include "IniText.h"
 #include "Require.h"
 
@@ -130,7 +130,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         IniWithValue(text, nameFor(key.section, 3), nameFor(key.name, 3), value);
     const auto read = IniValue(written, nameFor(key.section, 4), nameFor(key.name, 4));
     Require(read && ReadsAs(*read, Cleaned(FirstLine(value))));
-    if (FirstLine(value).size() == value.size())
-        RequireOthersUnchanged(text, written, key);
+    RequireOthersUnchanged(text, written, key);
     return 0;
 }

@@ -22,6 +22,9 @@ const std::string AskSave = "open: Where save files are located?? |  | GTASAsf1.
 const std::string AskExe = "open: Where EXE file is located?? |  | GTA_SA.EXE";
 const std::string NoSaveFolder = "You need to point out where savegame files are.\nCan\xC2\xB4t go further, sorry...";
 const std::string NoExeFile = "You need to point out where EXE file is.\nCan\xC2\xB4t go further, sorry...";
+const std::string LineBreakInPath
+    = "The chosen file's path holds a line break, which the settings file cannot "
+      "keep.\nCan\xC2\xB4t go further, sorry...";
 
 std::string ShippedPicture()
 {
@@ -112,9 +115,12 @@ TEST_F(FirstStart, RecordsTheGameBacksItUpAndListsTheOriginal)
     EXPECT_FALSE(Application.Terminated());
 }
 
+// The answer at dialog `atDialog` is refused: a cancel, or a path that the
+// settings file cannot keep on one line.
 struct Cancel {
     const char* name;
     int atDialog;
+    std::optional<std::string> answer;
     std::vector<std::string> shown;
     friend void PrintTo(const Cancel& row, std::ostream* os) { *os << row.name; }
 };
@@ -126,7 +132,7 @@ TEST_P(FirstStartCancelled, ShowsWhyWritesNothingEndsAndAsksAgainNextStart)
     WriteScripts();
     if (GetParam().atDialog == 2)
         program.Dialogs->AnswerOpen(saves + "/GTASAsf1.b");
-    program.Dialogs->AnswerOpen(std::nullopt);
+    program.Dialogs->AnswerOpen(GetParam().answer);
     {
         const auto form = program.Start();
         EXPECT_EQ(program.Dialogs->Shown, GetParam().shown);
@@ -146,9 +152,13 @@ TEST_P(FirstStartCancelled, ShowsWhyWritesNothingEndsAndAsksAgainNextStart)
 }
 
 INSTANTIATE_TEST_SUITE_P(, FirstStartCancelled,
-                         ::testing::Values(Cancel{"atSaveFolder", 1, {AskSave, "message: " + NoSaveFolder}},
-                                           Cancel{"atExe", 2, {AskSave, AskExe, "message: " + NoExeFile}}),
-                         [](const auto& row) { return std::string(row.param.name); });
+    ::testing::Values(Cancel { "atSaveFolder", 1, std::nullopt, { AskSave, "message: " + NoSaveFolder } },
+        Cancel { "atExe", 2, std::nullopt, { AskSave, AskExe, "message: " + NoExeFile } },
+        Cancel { "lineFeedInSaveFile", 1, "/saves\nSAVEGAME2=/x/GTASAsf1.b",
+            { AskSave, "message: " + LineBreakInPath } },
+        Cancel { "carriageReturnInExe", 2, "/game\r/gta_sa.exe",
+            { AskSave, AskExe, "message: " + LineBreakInPath } }),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FirstStart, FilesAtTheRootGiveDoubledSeparators)
 {

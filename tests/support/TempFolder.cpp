@@ -49,3 +49,11 @@ std::string TempFolder::MakeFolder(const std::string& relative) const
     QDir().mkpath(QString::fromStdString(path));
     return path;
 }
+
+bool MakeUnreadableFile(const std::string& path)
+{
+    const QString writeOnly = "/proc/sys/vm/drop_caches";
+    if (!QFileInfo(writeOnly).isFile() || QFile(writeOnly).open(QIODevice::ReadOnly))
+        return false;
+    return QFile::link(writeOnly, QString::fromStdString(path));
+}

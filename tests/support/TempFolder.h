@@ -23,3 +23,8 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// Makes `path` a regular file that nobody may read, root included: a link to
+// the kernel's write-only switch for dropping caches. False where the system
+// has no such file.
+bool MakeUnreadableFile(const std::string& path);

@@ -3,11 +3,16 @@
 #include "Paths.h"
 #include "TempFolder.h"
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <future>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,15 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"TwoByteCharStraddlingCutDropped", "[A]\r\nK=" + As2046 + "\xC3\xA9z\r\n", "A", "K",
                  As2046},
         ReadCase{"ThreeByteCharStraddlingCutDropped",
-                 "[A]\r\nK=" + As2046.substr(1) + "\xE2\x82\xAC\r\n", "A", "K", As2046.substr(1)}),
+                 "[A]\r\nK=" + As2046.substr(1) + "\xE2\x82\xAC\r\n", "A", "K", As2046.substr(1)},
+        ReadCase{"FourByteCharFitsExactly", "[A]\r\nK=" + As2046.substr(3) + "\xF0\x9F\x98\x80z\r\n", "A",
+                 "K", As2046.substr(3) + "\xF0\x9F\x98\x80"},
+        ReadCase{"FourByteCharStraddlingCutDropped",
+                 "[A]\r\nK=" + As2046.substr(2) + "\xF0\x9F\x98\x80\r\n", "A", "K", As2046.substr(2)}),
     [](const auto& row) { return std::string(row.param.name); });
-
-TEST(IniFile, FolderInPlaceOfFileReadsAsDefault)
-{
-    TempFolder folder;
-    folder.MakeFolder(FileName);
-    EXPECT_EQ(TIniFile(folder / FileName).ReadString("A", "K", "DEF"), "DEF");
-}
 
 struct WriteCase {
     const char* name;
@@ -135,7 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "[A]\r\nK=new\rY=2\r\n"},
         WriteCase{"ReplacedLastLineWithoutEnd", "[A]\r\nK=old", "A", "K", "new", "[A]\r\nK=new"},
         WriteCase{"ReplacedMatchesIgnoringCaseAndBlanks", "[a]\r\n  k = old \r\n", "A", "K", "new",
-                  "[a]\r\nK=new\r\n"},
+                  "[a]\r\nk=new\r\n"},
+        WriteCase{"ReplacedKeepsTheFilesSpellingOfItsNames", "[Mods]\r\nTestKey=TestValue\r\n", "MODS",
+                  "TESTKEY", "TestValue2", "[Mods]\r\nTestKey=TestValue2\r\n"},
+        WriteCase{"NewKeyAsGiven", "[Mods]\r\nTestKey=1\r\n", "MODS", "NewKey", "v",
+                  "[Mods]\r\nTestKey=1\r\nNewKey=v\r\n"},
         WriteCase{"OnlyFirstDuplicateReplaced", "[A]\r\nK=1\r\nK=2\r\n", "A", "K", "9",
                   "[A]\r\nK=9\r\nK=2\r\n"},
         WriteCase{"InsertedInSectionFollowedByAnother", "[A]\r\nX=1\r\n\r\n[B]\r\nY=2\r\n", "A", "K", "v",
@@ -152,7 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
                   "[A]\r\nX=1\r\n[B]\r\nK=v\r\n"},
         WriteCase{"NewSectionAfterLoneCr", "[A]\rX=1\r", "B", "K", "v", "[A]\rX=1\r[B]\r\nK=v\r\n"},
         WriteCase{"ValueWrittenUnchanged", "[A]\r\nK=1\r\n", "A", "K", " \"q\" =x ",
-                  "[A]\r\nK= \"q\" =x \r\n"}),
+                  "[A]\r\nK= \"q\" =x \r\n"},
+        WriteCase{"PastedNameKeepsItsFirstLine", Configured, "MODS", "NAME1",
+                  "Pasted\nSAVEGAME2=/tmp/elsewhere/", Configured + "NAME1=Pasted\r\n"},
+        WriteCase{"ReplacedValueKeepsItsFirstLine", "[A]\r\nK=old\r\nY=2\r\n", "A", "K", "new\r\n[B]\r\nY=3",
+                  "[A]\r\nK=new\r\nY=2\r\n"},
+        WriteCase{"ValueCutAtLoneCr", "", "A", "K", "v\rX=1", "[A]\r\nK=v\r\n"},
+        WriteCase{"ValueStartingWithLineBreakIsEmpty", "", "A", "K", "\nNAME0=x", "[A]\r\nK=\r\n"},
+        WriteCase{"KeyAndSectionKeepTheirFirstLine", Configured, "MODS\r\n[ORIGINAL", "NAME1\nEXE=/x", "v",
+                  Configured + "NAME1=v\r\n"},
+        WriteCase{"NewSectionKeepsItsFirstLine", "", "A\n[B]", "K", "v", "[A]\r\nK=v\r\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(IniFile, EachReadSeesTheFileAsItIsNow)
@@ -175,6 +190,68 @@ void ExpectWriteError(const std::string& path)
         EXPECT_EQ(e.Message(), "Unable to write to " + path);
     }
 }
+
+// What stands where the settings file belongs, and cannot be read as one.
+enum class Unreadable { Folder, Pipe, WriteOnlyFile };
+
+struct UnreadableCase {
+    const char* name;
+    Unreadable kind;
+};
+
+void PrintTo(const UnreadableCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class IniFileUnreadable : public ::testing::TestWithParam<UnreadableCase> {
+protected:
+    void SetUp() override
+    {
+        switch (GetParam().kind) {
+        case Unreadable::Folder:
+            folder.MakeFolder(FileName);
+            break;
+        case Unreadable::Pipe:
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+            break;
+        case Unreadable::WriteOnlyFile:
+            if (!MakeUnreadableFile(path))
+                GTEST_SKIP() << "needs a file that cannot be read, which this system does not offer";
+            break;
+        }
+        type = std::filesystem::symlink_status(path).type();
+    }
+
+    // A read that waits for a writer to open a pipe is let go by opening it.
+    std::string ReadWithoutWaiting() const
+    {
+        auto read = std::async(std::launch::async,
+                               [&] { return TIniFile(path).ReadString("A", "K", "DEF"); });
+        if (read.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+            ADD_FAILURE() << "the read waits for a writer to open " << path;
+            ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
+        }
+        return read.get();
+    }
+
+    TempFolder folder;
+    const std::string path = folder / FileName;
+    std::filesystem::file_type type{};
+};
+
+TEST_P(IniFileUnreadable, ReadsAsAbsentAndAWriteLeavesItAsItWas)
+{
+    EXPECT_EQ(ReadWithoutWaiting(), "DEF");
+    ExpectWriteError(path);
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), type) << "the write put a file in its place";
+}
+
+INSTANTIATE_TEST_SUITE_P(, IniFileUnreadable,
+                         ::testing::Values(UnreadableCase{"Folder", Unreadable::Folder},
+                                           UnreadableCase{"Pipe", Unreadable::Pipe},
+                                           UnreadableCase{"WriteOnlyFile", Unreadable::WriteOnlyFile}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(IniFileWriteError, ReadOnlyFileKeepsItsBytes)
 {
