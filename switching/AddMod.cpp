@@ -43,11 +43,18 @@ bool KeyExists(const TIniFile& settings, const std::string& section, const std::
     return settings.ReadString(section, key, Vazio) == settings.ReadString(section, key, NoValue);
 }
 
-// Entry N must be new and within what the catalogue loading reads: otherwise
-// the import would overwrite a recorded mod, or add one that is gone at the
-// next start. Says so to the user when it is not.
+// Entry 0 is the unmodded game: a mod there would overwrite the game's own
+// script files at its launch, with no copy of them kept, and take the unmodded
+// game's saves for its own. Entry N must also be new and within what the
+// catalogue loading reads: otherwise the import would overwrite a recorded
+// mod, or add one that is gone at the next start. Says so to the user when
+// the entry is not free.
 bool EntryIsFree(const TIniFile& settings, int n)
 {
+    if (n == 0) {
+        ShowMessage(MsgNoOriginalEntry);
+        return false;
+    }
     if (n < CatalogueSize && !KeyExists(settings, SectionMods, EntryKey(StemName, n)))
         return true;
     ShowMessage(MsgNoFreeEntry);

@@ -18,4 +18,5 @@ inline std::string MsgGameNotStarted(const std::string& exe)
 inline const std::string MsgNoScreenshot = "You need to point out where screenshot is.\nCan\u00B4t add a mod...";
 inline const std::string MsgNoDescription = "You need to point out where description file is.\nCan\u00B4t add a mod...";
 inline const std::string MsgNoModdedFiles = "You need to point out where modded files are.\nCan\u00B4t add a mod...";
+inline const std::string MsgNoOriginalEntry = "The unmodded game is not listed.\nCan\u00B4t add a mod...";
 inline const std::string MsgNoFreeEntry = "The catalogue is full or holds mods that are not listed.\nCan\u00B4t add a mod...";

@@ -24,6 +24,7 @@ using Lines = std::vector<std::string>;
 
 const std::string NoFreeEntry =
     "message: The catalogue is full or holds mods that are not listed.\nCan\u00B4t add a mod...";
+const std::string NoOriginalEntry = "message: The unmodded game is not listed.\nCan\u00B4t add a mod...";
 const std::string NamePrompt = "input: Add a new MOD | MOD name | undefined";
 const std::string ScreenshotTitle = "Where is screenshot file (only BMP)?";
 const std::string DescriptionTitle = "Where is description file? (TXT)";
@@ -340,6 +341,7 @@ struct Refusal {
     int badScreenshot; // -1 for none
     int namedVazio;    // -1 for none
     int listed;
+    std::string shown;
 };
 
 class AddModRefusal : public AddMod, public ::testing::WithParamInterface<Refusal> {};
@@ -360,16 +362,19 @@ TEST_P(AddModRefusal, RefusedBeforeAskingWhenTheNewIndexIsTakenOrUnread)
 
     form->AddaMOD1->trigger();
 
-    EXPECT_EQ(program.Dialogs->Shown, Lines{NoFreeEntry});
+    EXPECT_EQ(program.Dialogs->Shown, Lines{GetParam().shown});
     EXPECT_EQ(program.Settings(), settings);
     EXPECT_FALSE(program.Dir.Exists("mod" + std::to_string(GetParam().listed)));
     EXPECT_EQ(form->ModList->Count(), GetParam().listed);
 }
 
 INSTANTIATE_TEST_SUITE_P(, AddModRefusal,
-                         ::testing::Values(Refusal{"loadingEndedAtEntry3Of6", 6, 3, -1, 3},
-                                           Refusal{"entryNamedVazio", 6, -1, 3, 3},
-                                           Refusal{"fiftyListed", 50, -1, -1, 50}),
+                         ::testing::Values(Refusal{"loadingEndedAtEntry3Of6", 6, 3, -1, 3, NoFreeEntry},
+                                           Refusal{"entryNamedVazio", 6, -1, 3, 3, NoFreeEntry},
+                                           Refusal{"fiftyListed", 50, -1, -1, 50, NoFreeEntry},
+                                           // A first start cut short before it recorded entry 0.
+                                           Refusal{"noEntry0", 0, -1, -1, 0, NoOriginalEntry},
+                                           Refusal{"loadingEndedAtEntry0", 3, 0, -1, 0, NoOriginalEntry}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // The real menu and the real dialogs: the preset name taken as it stands, a
