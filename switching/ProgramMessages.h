@@ -19,4 +19,8 @@ inline const std::string MsgNoScreenshot = "You need to point out where screensh
 inline const std::string MsgNoDescription = "You need to point out where description file is.\nCan\u00B4t add a mod...";
 inline const std::string MsgNoModdedFiles = "You need to point out where modded files are.\nCan\u00B4t add a mod...";
 inline const std::string MsgNoOriginalEntry = "The unmodded game is not listed.\nCan\u00B4t add a mod...";
+inline std::string MsgModFolderHoldsSaves(const std::string& folder)
+{
+    return "The folder " + folder + " already holds save games.\nCan\u00B4t add a mod...";
+}
 inline const std::string MsgNoFreeEntry = "The catalogue is full or holds mods that are not listed.\nCan\u00B4t add a mod...";
