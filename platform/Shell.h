@@ -2,8 +2,23 @@
 
 #include <string>
 
+// Every start of the game goes through this one seam, so a test can record
+// what was started instead of starting it. The default starts processes.
+class TShell {
+public:
+    virtual ~TShell() = default;
+
+    // Starts `file` detached, in `folder`, with no arguments; true when it was started.
+    virtual bool ShellExecuteOpen(const std::string& file, const std::string& folder) = 0;
+};
+
+// The seam in use; SetShell(nullptr) goes back to starting processes.
+TShell& Shell();
+void SetShell(TShell* shell);
+
 // Starts `file` detached, in `folder`, with no arguments and never through a
-// shell command line: an executable file runs directly, a ".exe" runs with
-// wine when wine is on PATH, anything else goes to xdg-open. The outcome is
-// not reported.
-void ShellExecuteOpen(const std::string& file, const std::string& folder);
+// shell command line: a name ending in ".exe" (any case) runs with wine when
+// wine is on PATH, any other file with the executable bit runs directly, and
+// anything else goes to xdg-open. False when nothing could be started: no
+// program to start it with, or a process that did not start.
+bool ShellExecuteOpen(const std::string& file, const std::string& folder);

@@ -43,15 +43,33 @@ bool KeyExists(const TIniFile& settings, const std::string& section, const std::
     return settings.ReadString(section, key, Vazio) == settings.ReadString(section, key, NoValue);
 }
 
-// Entry N must be new and within what the catalogue loading reads: otherwise
-// the import would overwrite a recorded mod, or add one that is gone at the
-// next start. Says so to the user when it is not.
+std::string ModFolderOf(int n)
+{
+    return ProgramFolder() + PathSep + "mod" + IntToStr(n);
+}
+
+// Entry 0 is the unmodded game: a mod there would overwrite the game's own
+// script files at its launch, with no copy of them kept, and take the unmodded
+// game's saves for its own. Entry N must also be new and within what the
+// catalogue loading reads: otherwise the import would overwrite a recorded
+// mod, or add one that is gone at the next start. And its folder must hold no
+// save games: those are an earlier mod's, whose script files the import would
+// replace. Says so to the user when the entry is not free.
 bool EntryIsFree(const TIniFile& settings, int n)
 {
-    if (n < CatalogueSize && !KeyExists(settings, SectionMods, EntryKey(StemName, n)))
-        return true;
-    ShowMessage(MsgNoFreeEntry);
-    return false;
+    if (n == 0) {
+        ShowMessage(MsgNoOriginalEntry);
+        return false;
+    }
+    if (n >= CatalogueSize || KeyExists(settings, SectionMods, EntryKey(StemName, n))) {
+        ShowMessage(MsgNoFreeEntry);
+        return false;
+    }
+    if (HoldsSlots(ModFolderOf(n) + PathSep)) {
+        ShowMessage(MsgModFolderHoldsSaves(ModFolderOf(n)));
+        return false;
+    }
+    return true;
 }
 
 void PrepareDialog(TOpenDialog& dialog, const std::string& title, const std::string& defaultExt)
@@ -81,11 +99,6 @@ bool AskForMod(TOpenDialog& dialog, TModChoice& choice)
         return false;
     PrepareDialog(dialog, ModdedFilesTitle, "scm");
     return ChooseFile(dialog, MsgNoModdedFiles, choice.ModdedFile);
-}
-
-std::string ModFolderOf(int n)
-{
-    return ProgramFolder() + PathSep + "mod" + IntToStr(n);
 }
 
 // Whichever file of the modded folder was chosen, both script files come from it.

@@ -7,5 +7,7 @@ class TOpenDialog;
 // count: asks for its name, screenshot, description file and script folder,
 // copies the screenshot and the two script files into the folder "mod" N beside
 // the program, records the entry in the settings file and appends it to the list.
-// Refused up front when entry N is already recorded or lies beyond the catalogue.
+// Refused up front when N is 0, the unmodded game's entry, when entry N is
+// already recorded or lies beyond the catalogue, and when its folder already
+// holds save games.
 void AddMod(TListBox& list, TOpenDialog& dialog);

@@ -51,12 +51,17 @@ void DeleteSaveGames()
     }
 }
 
-bool SaveFolderHoldsSlots()
+bool HoldsSlots(const std::string& folder)
 {
     for (int n = 1; n <= SaveSlotCount; ++n)
-        if (FileExists(SaveFolder + SaveSlotName(n)))
+        if (FileExists(folder + SaveSlotName(n)))
             return true;
     return false;
+}
+
+bool SaveFolderHoldsSlots()
+{
+    return HoldsSlots(SaveFolder);
 }
 
 bool BackupLastModSaves(const TGTAMod& mod)

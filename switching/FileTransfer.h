@@ -34,6 +34,9 @@ bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder);
 // Deletes each save slot present in the save folder, silently.
 void DeleteSaveGames();
 
+// True when `folder` holds at least one save slot.
+bool HoldsSlots(const std::string& folder);
+
 // True when the save folder holds at least one save slot.
 bool SaveFolderHoldsSlots();
 

@@ -11,8 +11,17 @@ inline const std::string MsgLineBreakInPath = "The chosen file's path holds a li
 inline const std::string MsgUnlistedModSaves = "The save games in the save folder belong to a MOD that is not listed.\nCan\u00B4t go further, sorry...";
 inline const std::string MsgNoSaveGameFolder = "A MOD in the list has no savegame folder recorded.\nCan\u00B4t go further, sorry...";
 inline const std::string MsgSlotsNotDeleted = "The save games in the save folder could not be deleted.\nCan\u00B4t go further, sorry...";
+inline std::string MsgGameNotStarted(const std::string& exe)
+{
+    return "The game could not be started: " + exe + "\nInstall Wine to start a Windows game.";
+}
 
 inline const std::string MsgNoScreenshot = "You need to point out where screenshot is.\nCan\u00B4t add a mod...";
 inline const std::string MsgNoDescription = "You need to point out where description file is.\nCan\u00B4t add a mod...";
 inline const std::string MsgNoModdedFiles = "You need to point out where modded files are.\nCan\u00B4t add a mod...";
+inline const std::string MsgNoOriginalEntry = "The unmodded game is not listed.\nCan\u00B4t add a mod...";
+inline std::string MsgModFolderHoldsSaves(const std::string& folder)
+{
+    return "The folder " + folder + " already holds save games.\nCan\u00B4t add a mod...";
+}
 inline const std::string MsgNoFreeEntry = "The catalogue is full or holds mods that are not listed.\nCan\u00B4t add a mod...";

@@ -87,5 +87,6 @@ void StartMod(const TGTAMod& mod)
     RestoreModSaves(mod);
     CopyModFiles({{mod.ModFolder + PathSep + MainScm, ScriptsFolder + MainScm},
                   {mod.ModFolder + PathSep + ScriptImg, ScriptsFolder + ScriptImg}});
-    ShellExecuteOpen(ExeFile, ExtractFileDir(ExeFile));
+    if (!ShellExecuteOpen(ExeFile, ExtractFileDir(ExeFile)))
+        ShowMessage(MsgGameNotStarted(ExeFile));
 }

@@ -33,5 +33,5 @@ bool BackupLastModSavesOf(const TIniFile& settings, const TListBox& list, int la
 bool EmptySaveFolder();
 
 // Installs the record's save slots and script files into the emptied save
-// and script folders and starts the game.
+// and script folders and starts the game; says so when it could not start.
 void StartMod(const TGTAMod& mod);

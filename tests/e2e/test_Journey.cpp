@@ -8,6 +8,7 @@
 #include "Memo.h"
 #include "ModalDriver.h"
 #include "ProcessTexts.h"
+#include "StandInPrograms.h"
 #include "TestProgram.h"
 
 #include <QDir>
@@ -51,6 +52,8 @@ protected:
         const QString exe = Q(game + "/gta_sa.exe");
         ASSERT_TRUE(QFile::copy(Q(Env("QUORVANE_FAKE_GAME")), exe));
         QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // The stand-in game is a Linux program: the wine it is started with runs it.
+        programs.AddRunner("wine");
         // The demo's sample mods, as a user downloads them.
         for (const std::string& name : {RainyDays, FastCars}) {
             const QString from = Q(Env("QUORVANE_SAMPLE_MODS") + "/" + name + "/");
@@ -166,6 +169,7 @@ protected:
     // Between the steps that expect dialogs, any dialog fails the test.
     ModalDriver noDialogExpected;
     TestProgram program{"Quorvane", false};
+    StandInPrograms programs;
     std::unique_ptr<TForm1> form;
     std::string saves, game;
     std::size_t launches = 0;

@@ -4,6 +4,7 @@
 #include "IniFile.h"
 #include "ListBox.h"
 #include "ProcessTexts.h"
+#include "RecordingShell.h"
 #include "StrToInt.h"
 #include "TestProgram.h"
 
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -251,9 +251,7 @@ protected:
     {
         outside.Write("game/data/script/main.scm", "main game");
         outside.Write("game/data/script/script.img", "img game");
-        const QString game = QStandardPaths::findExecutable("true");
-        ASSERT_FALSE(game.isEmpty());
-        ASSERT_TRUE(QFile::copy(game, QString::fromStdString(exe)));
+        outside.Write("game/gta_sa.exe", "game");
         if (operation == Operation::Setup) {
             program.Dir.Write("original.bmp", BitmapBytes(4, 4, Qt::gray));
             Put(saves, {{1, "g1"}, {3, "g3"}});
@@ -519,6 +517,7 @@ protected:
     }
 
     TestProgram program;
+    RecordingShell shell;
     TempFolder outside;
     Tmpfs disk;
     std::unique_ptr<TForm1> form;

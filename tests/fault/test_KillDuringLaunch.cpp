@@ -2,6 +2,7 @@
 #include "FileTransfer.h"
 #include "ListBox.h"
 #include "ProcessTexts.h"
+#include "RecordingShell.h"
 #include "TestProgram.h"
 #include "launchchild/FileVersion.h"
 
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -79,14 +79,9 @@ class KillDuringLaunch : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // A game that exits at once, so that none outlives the test: the
-        // launches started in the child are never waited for.
-        const QString game = QStandardPaths::findExecutable("true");
-        ASSERT_FALSE(game.isEmpty());
         saves = outside.MakeFolder("saves") + "/";
         scripts = outside.MakeFolder("game/data/script") + "/";
-        exe = outside / "game/gta_sa.exe";
-        ASSERT_TRUE(QFile::copy(game, QString::fromStdString(exe)));
+        exe = outside.Write("game/gta_sa.exe", "game");
         for (int e = 0; e < KillEntries; ++e) {
             folders[e] = program.Dir.MakeFolder(e == 0 ? "original" : "mod" + std::to_string(e)) + "/";
             for (const std::string file : {"main.scm", "script.img"})
@@ -246,6 +241,7 @@ protected:
     }
 
     TestProgram program;
+    RecordingShell shell;
     TempFolder outside;
     std::unique_ptr<TForm1> form;
     std::string saves, scripts, exe, screenshot;

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 
 namespace {
@@ -24,6 +27,7 @@ using Lines = std::vector<std::string>;
 
 const std::string NoFreeEntry =
     "message: The catalogue is full or holds mods that are not listed.\nCan\u00B4t add a mod...";
+const std::string NoOriginalEntry = "message: The unmodded game is not listed.\nCan\u00B4t add a mod...";
 const std::string NamePrompt = "input: Add a new MOD | MOD name | undefined";
 const std::string ScreenshotTitle = "Where is screenshot file (only BMP)?";
 const std::string DescriptionTitle = "Where is description file? (TXT)";
@@ -340,7 +344,26 @@ struct Refusal {
     int badScreenshot; // -1 for none
     int namedVazio;    // -1 for none
     int listed;
+    bool modFolder; // the folder of entry `listed` is there, with a mod's files and saves
+    std::string shown; // "%f" stands for that folder
 };
+
+void PrintTo(const Refusal& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+// Every file in `folder`, by name, with its bytes.
+std::map<std::string, std::string> FilesIn(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    const QDir dir(QString::fromStdString(folder));
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        QFile file(dir.filePath(name));
+        files[name.toStdString()] = file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<unreadable>";
+    }
+    return files;
+}
 
 class AddModRefusal : public AddMod, public ::testing::WithParamInterface<Refusal> {};
 
@@ -354,22 +377,49 @@ TEST_P(AddModRefusal, RefusedBeforeAskingWhenTheNewIndexIsTakenOrUnread)
         const std::string name = n == GetParam().namedVazio ? "VAZIO" : "M" + std::to_string(n);
         settings += Entry(n, name, "d", picture, folder);
     }
+    const std::string modFolder = "mod" + std::to_string(GetParam().listed);
+    if (GetParam().modFolder) {
+        program.Dir.Write(modFolder + "/sshot.bmp", BitmapBytes(4, 4, Qt::green));
+        program.Dir.Write(modFolder + "/main.scm", "earlier main");
+        program.Dir.Write(modFolder + "/script.img", "earlier script");
+        program.Dir.Write(modFolder + "/GTASAsf1.b", "earlier save 1");
+        program.Dir.Write(modFolder + "/GTASAsf8.b", "earlier save 8");
+    }
+    const auto filesBefore = FilesIn(program.Dir / modFolder);
     Start(settings);
     ASSERT_EQ(form->ModList->Count(), GetParam().listed);
     program.Dialogs->Shown.clear();
 
+    // Answers for an import that goes on, left unused when it is refused.
+    program.Dialogs->AnswerInput("M");
+    for (const std::string& file : {shot, readme, scriptImg})
+        program.Dialogs->AnswerOpen(file);
+
     form->AddaMOD1->trigger();
 
-    EXPECT_EQ(program.Dialogs->Shown, Lines{NoFreeEntry});
+    std::string shown = GetParam().shown;
+    if (const auto at = shown.find("%f"); at != std::string::npos)
+        shown.replace(at, 2, program.Dir / modFolder);
+    EXPECT_EQ(program.Dialogs->Shown, Lines{shown});
     EXPECT_EQ(program.Settings(), settings);
-    EXPECT_FALSE(program.Dir.Exists("mod" + std::to_string(GetParam().listed)));
+    EXPECT_EQ(program.Dir.Exists(modFolder), GetParam().modFolder);
+    EXPECT_EQ(FilesIn(program.Dir / modFolder), filesBefore);
     EXPECT_EQ(form->ModList->Count(), GetParam().listed);
 }
 
 INSTANTIATE_TEST_SUITE_P(, AddModRefusal,
-                         ::testing::Values(Refusal{"loadingEndedAtEntry3Of6", 6, 3, -1, 3},
-                                           Refusal{"entryNamedVazio", 6, -1, 3, 3},
-                                           Refusal{"fiftyListed", 50, -1, -1, 50}),
+                         ::testing::Values(
+                             Refusal{"loadingEndedAtEntry3Of6", 6, 3, -1, 3, false, NoFreeEntry},
+                             Refusal{"loadingEndedAtEntry3WithItsFolder", 6, 3, -1, 3, true, NoFreeEntry},
+                             Refusal{"entryNamedVazio", 6, -1, 3, 3, false, NoFreeEntry},
+                             Refusal{"fiftyListed", 50, -1, -1, 50, false, NoFreeEntry},
+                             // A first start cut short before it recorded entry 0.
+                             Refusal{"noEntry0", 0, -1, -1, 0, false, NoOriginalEntry},
+                             Refusal{"noEntry0WithAFolderMod0", 0, -1, -1, 0, true, NoOriginalEntry},
+                             Refusal{"loadingEndedAtEntry0", 3, 0, -1, 0, false, NoOriginalEntry},
+                             // Entry 1 was taken out of the settings file by hand, its folder left.
+                             Refusal{"unrecordedEntryWhoseFolderHoldsSaves", 1, -1, -1, 1, true,
+                                     "message: The folder %f already holds save games.\nCan\u00B4t add a mod..."}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // The real menu and the real dialogs: the preset name taken as it stands, a

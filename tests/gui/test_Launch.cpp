@@ -2,6 +2,8 @@
 #include "ListBox.h"
 #include "Memo.h"
 #include "ProcessTexts.h"
+#include "RecordingShell.h"
+#include "StandInPrograms.h"
 #include "TestProgram.h"
 
 #include <QDir>
@@ -10,25 +12,12 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 namespace {
 
-// Slot number to content.
-
 const std::string UnlistedModSaves =
     "message: The save games in the save folder belong to a MOD that is not listed.\nCan\u00B4t go further, sorry...";
-
-// What the fake game found when it started: its working folder and the
-// contents of the installed main.scm and script.img.
-struct GameRun {
-    std::string folder, mainScm, scriptImg;
-    bool operator==(const GameRun&) const = default;
-};
-
-void PrintTo(const GameRun& run, std::ostream* os)
-{
-    *os << "{" << run.folder << ", " << run.mainScm << ", " << run.scriptImg << "}";
-}
 
 std::string Canonical(const std::string& folder)
 {
@@ -36,7 +25,8 @@ std::string Canonical(const std::string& folder)
 }
 
 // A configured program with three entries, ORIGINAL, A and B, each in a folder
-// of its own with its script files, and a game folder holding the fake game.
+// of its own with its script files, and a game folder. The game is not
+// started: `shell` records its starts.
 class Launch : public ::testing::Test {
 protected:
     void SetUp() override
@@ -51,16 +41,13 @@ protected:
         MakeGame("game");
     }
 
-    void MakeGame(const std::string& folderName)
+    // The game's folder with its script files; its executable is left to the test.
+    void MakeGame(const std::string& folderName, const std::string& exeName = "gta_sa.exe")
     {
         game = program.Dir.MakeFolder(folderName);
+        exe = game + "/" + exeName;
         program.Dir.Write(folderName + "/data/script/main.scm", "main unmodded");
         program.Dir.Write(folderName + "/data/script/script.img", "img unmodded");
-        const char* fakeGame = std::getenv("QUORVANE_FAKE_GAME");
-        ASSERT_NE(fakeGame, nullptr);
-        const QString exe = QString::fromStdString(game + "/gta_sa.exe");
-        ASSERT_TRUE(QFile::copy(fakeGame, exe));
-        QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     // Writes the settings and starts the program with the list loaded.
@@ -70,7 +57,7 @@ protected:
         const char* names[] = {"ORIGINAL", "A", "B"};
         for (int i = 0; i < 3; ++i)
             mods += Entry(i, names[i], folders[static_cast<std::size_t>(i)]);
-        program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=" + saves + "\r\nEXE=" + game + "/gta_sa.exe\r\nSCRIPTS=" +
+        program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=" + saves + "\r\nEXE=" + exe + "\r\nSCRIPTS=" +
                               game + "/data/script/\r\n[DESCRIPTION]\r\nLASTMOD=" + lastMod + "\r\n" + mods +
                               moreMods);
         form = program.Start();
@@ -91,47 +78,11 @@ protected:
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(k)).center());
     }
 
-    // Waits until the game has been started `count` times in all, and has
-    // served any save it was asked for.
-    std::vector<GameRun> WaitForGame(std::size_t count) const
+    // The shell's record of `count` starts of the game.
+    std::vector<std::string> GameStarted(std::size_t count) const
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Runs().size() >= count && !QFile::exists(SaveRequest()); }, 10000))
-            << "the game was not started";
-        return Runs();
+        return std::vector<std::string>(count, "started " + exe + " in " + game);
     }
-
-    // The game must not start: nothing may appear in its log for a while.
-    void ExpectNoGame() const
-    {
-        QTest::qWait(300);
-        EXPECT_EQ(Runs(), std::vector<GameRun>{});
-    }
-
-    std::vector<GameRun> Runs() const
-    {
-        std::vector<GameRun> runs;
-        QFile log(QString::fromStdString(game + "/fakegame.log"));
-        if (!log.open(QIODevice::ReadOnly))
-            return runs;
-        for (const QByteArray& line : log.readAll().split('\n')) {
-            const QList<QByteArray> parts = line.split('\t');
-            if (parts.size() == 3)
-                runs.push_back({Canonical(parts[0].toStdString()), parts[1].toStdString(), parts[2].toStdString()});
-        }
-        return runs;
-    }
-
-    GameRun RunOf(const std::string& name) const { return {Canonical(game), "main " + name, "img " + name}; }
-
-    // Makes the next game start save `content` into slot n.
-    void GameWillSave(int n, const std::string& content) const
-    {
-        QFile request(SaveRequest());
-        ASSERT_TRUE(request.open(QIODevice::WriteOnly));
-        request.write(QByteArray::fromStdString(saves + "\n" + std::to_string(n) + "\n" + content));
-    }
-
-    QString SaveRequest() const { return QString::fromStdString(game + "/fakegame.save"); }
 
     static void PutSlots(const std::string& folder, const Slots& contents)
     {
@@ -168,12 +119,13 @@ protected:
         EXPECT_EQ(SlotsIn(saves), saveFolder);
         EXPECT_EQ(Installed("main.scm"), "main unmodded");
         EXPECT_EQ(Installed("script.img"), "img unmodded");
-        ExpectNoGame();
+        EXPECT_EQ(shell->Started, std::vector<std::string>{});
     }
 
     TestProgram program;
+    std::optional<RecordingShell> shell{std::in_place};
     std::unique_ptr<TForm1> form;
-    std::string saves, game, screenshot;
+    std::string saves, game, exe, screenshot;
     std::vector<std::string> folders; // ORIGINAL, A, B
 };
 
@@ -184,15 +136,17 @@ TEST_F(Launch, AThenBWithTheGameSavingInBetween)
     PutSlots(folders[2], {{3, "B 3"}});
     Begin("0");
 
-    GameWillSave(1, "A saved 1");
     DoubleClick(1);
-    EXPECT_EQ(WaitForGame(1), std::vector<GameRun>{RunOf("A")});
+    EXPECT_EQ(shell->Started, GameStarted(1));
+    EXPECT_EQ(Installed("main.scm"), "main A");
+    EXPECT_EQ(Installed("script.img"), "img A");
     EXPECT_EQ(SlotsIn(folders[0]), (Slots{{1, "unmodded 1"}})) << "the unmodded game's saves stay with ORIGINAL";
     EXPECT_EQ(SettingsLastMod(), "1");
     EXPECT_EQ(LastMod, "1");
+    PutSlots(saves, {{1, "A saved 1"}}); // the player saves while A is installed
 
     DoubleClick(2);
-    EXPECT_EQ(WaitForGame(2), (std::vector<GameRun>{RunOf("A"), RunOf("B")}));
+    EXPECT_EQ(shell->Started, GameStarted(2));
     EXPECT_EQ(SlotsIn(folders[1]), (Slots{{1, "A saved 1"}, {2, "A 2"}}));
     EXPECT_EQ(SlotsIn(saves), (Slots{{3, "B 3"}}));
     EXPECT_EQ(Installed("main.scm"), "main B");
@@ -226,16 +180,16 @@ TEST_P(LaunchSequence, EverySlotEndsWithItsEntry)
         PutSlots(folders[i], s.entries[i]);
     Begin(s.lastMod);
 
-    for (std::size_t i = 0; i < s.launches.size(); ++i) {
-        DoubleClick(s.launches[i]);
-        WaitForGame(i + 1);
-    }
+    for (const int k : s.launches)
+        DoubleClick(k);
 
     EXPECT_EQ(SlotsIn(saves), s.saveFolderAfter);
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_EQ(SlotsIn(folders[i]), s.entriesAfter[i]) << "entry " << i;
     const char* names[] = {"original", "A", "B"};
-    EXPECT_EQ(Runs().back(), RunOf(names[s.launches.back()])) << "its script files are installed";
+    EXPECT_EQ(Installed("main.scm"), std::string("main ") + names[s.launches.back()]);
+    EXPECT_EQ(Installed("script.img"), std::string("img ") + names[s.launches.back()]);
+    EXPECT_EQ(shell->Started, GameStarted(s.launches.size()));
     EXPECT_EQ(LastMod, std::to_string(s.launches.back()));
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
 }
@@ -262,8 +216,8 @@ TEST_F(Launch, LastModNamesTheEntryEvenWhenItsCopiesFail)
 
     DoubleClick(2);
 
-    EXPECT_EQ(WaitForGame(1), (std::vector<GameRun>{{Canonical(game), "main unmodded", "img unmodded"}}))
-        << "the game starts with whatever is installed";
+    EXPECT_EQ(shell->Started, GameStarted(1)) << "the game starts with whatever is installed";
+    EXPECT_EQ(Installed("main.scm"), "main unmodded");
     EXPECT_EQ(program.Dialogs->Shown,
               (std::vector<std::string>{"message: Couldn't copy file " + folders[2] + "/main.scm",
                                         "message: Couldn't copy file " + folders[2] + "/script.img"}));
@@ -273,15 +227,135 @@ TEST_F(Launch, LastModNamesTheEntryEvenWhenItsCopiesFail)
     EXPECT_EQ(SlotsIn(saves), Slots{});
 }
 
-TEST_F(Launch, AGamePathWithShellCharactersStartsThatFileInItsFolder)
+TEST_F(Launch, AGameThatCannotStartIsReportedOnceWithEverythingInstalled)
+{
+    PutSlots(folders[1], {{2, "a2"}});
+    Begin("0");
+    shell->Answer = false;
+
+    DoubleClick(1);
+
+    EXPECT_EQ(program.Dialogs->Shown,
+              std::vector<std::string>{"message: The game could not be started: " + exe +
+                                       "\nInstall Wine to start a Windows game."});
+    EXPECT_EQ(shell->Started, GameStarted(1));
+    EXPECT_EQ(Installed("main.scm"), "main A");
+    EXPECT_EQ(SlotsIn(saves), (Slots{{2, "a2"}}));
+    EXPECT_EQ(SettingsLastMod(), "1");
+}
+
+// The real start: the stand-in game, a Linux program, started through a
+// stand-in wine that runs it.
+class LaunchTheGame : public Launch {
+protected:
+    LaunchTheGame() { shell.reset(); }
+
+    void InstallFakeGame() const
+    {
+        const char* fakeGame = std::getenv("QUORVANE_FAKE_GAME");
+        ASSERT_NE(fakeGame, nullptr);
+        ASSERT_TRUE(QFile::copy(fakeGame, QString::fromStdString(exe)));
+        programs.AddRunner("wine");
+    }
+
+    // What the game found when it started, once it ran: "<working folder>
+    // <main.scm> <script.img>".
+    std::string WaitForGameRun() const
+    {
+        QByteArray line;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QFile log(QString::fromStdString(game + "/fakegame.log"));
+                line = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+                return line.endsWith('\n');
+            },
+            10000))
+            << "the game was not started";
+        const QList<QByteArray> parts = line.trimmed().split('\t');
+        return parts.size() == 3 ? Canonical(parts[0].toStdString()) + " " + (parts[1] + " " + parts[2]).toStdString()
+                                 : line.toStdString();
+    }
+
+    StandInPrograms programs;
+};
+
+TEST_F(LaunchTheGame, AGamePathWithShellCharactersStartsThatFileInItsFolder)
 {
     MakeGame("a b;'q\"");
+    InstallFakeGame();
     Begin("0");
 
     DoubleClick(1);
 
-    EXPECT_EQ(WaitForGame(1), (std::vector<GameRun>{{Canonical(game), "main A", "img A"}}));
+    EXPECT_EQ(WaitForGameRun(), Canonical(game) + " main A img A");
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
 }
+
+// How the game's file is started, told by its name and its executable bit.
+struct Start {
+    const char* name;
+    std::string exeName;
+    bool executable;
+    const char* content; // nullptr: a program that records how it was started
+    std::vector<std::string> onPath;
+    std::string startedBy; // "game" when run directly, "" when nothing starts
+};
+
+void PrintTo(const Start& s, std::ostream* os)
+{
+    *os << s.name;
+}
+
+class LaunchStart : public Launch, public ::testing::WithParamInterface<Start> {
+protected:
+    LaunchStart() { shell.reset(); }
+};
+
+TEST_P(LaunchStart, TakesTheGamesFileToWhatCanStartIt)
+{
+    const Start& c = GetParam();
+    StandInPrograms alone(true);
+    for (const std::string& name : c.onPath)
+        alone.AddRecorder(name);
+    MakeGame("game", c.exeName);
+    const std::string gameRecord = game + "/game.started";
+    if (c.content == nullptr)
+        WriteRecorder(exe, gameRecord);
+    else
+        program.Dir.Write("game/" + c.exeName, c.content);
+    QFile::setPermissions(QString::fromStdString(exe),
+                          c.executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                       : QFile::ReadOwner | QFile::WriteOwner);
+    Begin("0");
+
+    DoubleClick(1);
+
+    if (c.startedBy.empty()) {
+        EXPECT_EQ(program.Dialogs->Shown,
+                  std::vector<std::string>{"message: The game could not be started: " + exe +
+                                           "\nInstall Wine to start a Windows game."});
+    } else {
+        std::vector<std::string> expected{Canonical(game)};
+        if (c.startedBy != "game")
+            expected.push_back(exe);
+        EXPECT_EQ(WaitForRecord(c.startedBy == "game" ? gameRecord : alone.RecordOf(c.startedBy)), expected);
+        EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    }
+    EXPECT_EQ(Installed("main.scm"), "main A");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LaunchStart,
+    ::testing::Values(
+        Start{"exeWithTheBitGoesToWine", "gta_sa.exe", true, nullptr, {"wine", "xdg-open"}, "wine"},
+        Start{"upperCaseExeWithoutTheBitGoesToWine", "GTA_SA.EXE", false, nullptr, {"wine"}, "wine"},
+        Start{"exeWithoutWineGoesToXdgOpen", "gta_sa.exe", true, nullptr, {"xdg-open"}, "xdg-open"},
+        Start{"exeWithNeitherIsReported", "gta_sa.exe", true, nullptr, {}, ""},
+        Start{"executableRunsDirectly", "gta_sa", true, nullptr, {"wine", "xdg-open"}, "game"},
+        Start{"executableThatCannotRunIsReported", "gta_sa", true, "no program", {"wine", "xdg-open"}, ""},
+        Start{"otherFileGoesToXdgOpen", "gta_sa", false, nullptr, {"wine", "xdg-open"}, "xdg-open"},
+        Start{"otherFileWithoutXdgOpenIsReported", "gta_sa", false, nullptr, {"wine"}, ""}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Launch, AReadOnlySettingsFileStopsAtTheLastModWriteAfterTheBackup)
 {
@@ -445,7 +519,8 @@ TEST_P(LaunchAfterAnUnlistedEntry, KeepsItsSlots)
 
     EXPECT_EQ(program.Dialogs->Shown, u.shown);
     if (u.launched) {
-        EXPECT_EQ(WaitForGame(1), std::vector<GameRun>{RunOf("A")});
+        EXPECT_EQ(shell->Started, GameStarted(1));
+        EXPECT_EQ(Installed("main.scm"), "main A");
         EXPECT_EQ(SettingsLastMod(), "1");
         EXPECT_EQ(SlotsIn(saves), Slots{});
     } else {

@@ -62,6 +62,36 @@ TEST_F(MainWindow, ConfiguredStartLoadsTextsAndListsTheCatalogue)
     EXPECT_TRUE(form->ModList->hasFocus() || !form->isActiveWindow());
 }
 
+// Makes another window the active one, then the main window again.
+void ActivateAgain(TForm1& form)
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); })) << "the other window was not activated";
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isActiveWindow(); })) << "the main window was not activated again";
+}
+
+TEST_F(MainWindow, ALaterActivationNeitherReloadsNorAsksAgain)
+{
+    WriteConfigured();
+    const auto form = program.Start();
+    form->ModList->SetItemIndex(1);
+    const std::string configured = program.Settings();
+
+    program.WriteSettings(configured.substr(0, configured.find("NAME1=")) + Entry(1, "Changed", "", green));
+    ActivateAgain(*form);
+    EXPECT_EQ(ListTexts(*form), (std::vector<std::string>{"ORIGINAL", "Green mod"})) << "the list was loaded again";
+    EXPECT_EQ(form->ModList->ItemIndex(), 1);
+
+    program.WriteSettings("");
+    ActivateAgain(*form);
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{}) << "the first-start questions were asked again";
+    EXPECT_EQ(SaveFolder, "/saves/");
+    EXPECT_FALSE(Application.Terminated());
+}
+
 TEST_F(MainWindow, FormLayout)
 {
     WriteConfigured();

@@ -13,6 +13,7 @@
 #include "FileVersion.h"
 #include "ListBox.h"
 #include "ProcessTexts.h"
+#include "Shell.h"
 #include "principal.h"
 
 #include <QApplication>
@@ -45,6 +46,13 @@ public:
     void ShowError(const std::string& text) override { Say("shown " + text); }
 };
 
+// The game is not started, so that none outlives the test: the launches are
+// never waited for. Saving is played below.
+class NoGame : public TShell {
+public:
+    bool ShellExecuteOpen(const std::string&, const std::string&) override { return true; }
+};
+
 // The game writes its save whole, as a player's game does, so that only the
 // launcher can tear a slot.
 void GameSaves(int entry, int slot, int generation)
@@ -67,6 +75,8 @@ int main(int argc, char** argv)
     const int firstGeneration = std::stoi(argv[2]);
     ReportedDialogs dialogs;
     SetDialogs(&dialogs);
+    NoGame noGame;
+    SetShell(&noGame);
     TForm1 form;
     form.Show();
     while (form.Caption() != FormCaption)

@@ -1,0 +1,84 @@
+#include "StandInPrograms.h"
+
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void WriteScript(const std::string& path, const std::string& body)
+{
+    QFile script(QString::fromStdString(path));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path;
+    script.write(QByteArray::fromStdString("#!/bin/sh\n" + body));
+    script.close();
+    ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) << path;
+}
+
+// Single quotes keep every character but the single quote as it is.
+std::string ShellQuoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+} // namespace
+
+StandInPrograms::StandInPrograms(bool alone) : hadPath_(qEnvironmentVariableIsSet("PATH")), path_(qgetenv("PATH"))
+{
+    const QByteArray folder = QByteArray::fromStdString(dir_.Path());
+    qputenv("PATH", alone || path_.isEmpty() ? folder : folder + ":" + path_);
+}
+
+StandInPrograms::~StandInPrograms()
+{
+    if (hadPath_)
+        qputenv("PATH", path_);
+    else
+        qunsetenv("PATH");
+}
+
+void StandInPrograms::AddRunner(const std::string& name) const
+{
+    WriteScript(dir_ / name, "exec \"$@\"\n");
+}
+
+void StandInPrograms::AddRecorder(const std::string& name) const
+{
+    WriteRecorder(dir_ / name, RecordOf(name));
+}
+
+std::string StandInPrograms::RecordOf(const std::string& name) const
+{
+    return dir_ / (name + ".started");
+}
+
+void WriteRecorder(const std::string& path, const std::string& record)
+{
+    // Shell built-ins only, since PATH may hold nothing but the stand-ins. The
+    // closing "." line tells a whole record from one being written.
+    WriteScript(path, "{ pwd -P; for argument in \"$@\"; do printf '%s\\n' \"$argument\"; done; echo .; } >" +
+                          ShellQuoted(record) + "\n");
+}
+
+std::vector<std::string> WaitForRecord(const std::string& record)
+{
+    QByteArray bytes;
+    const bool whole = QTest::qWaitFor(
+        [&] {
+            QFile file(QString::fromStdString(record));
+            bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            return bytes.endsWith("\n.\n");
+        },
+        10000);
+    EXPECT_TRUE(whole) << "nothing was started that records into " << record;
+    std::vector<std::string> lines;
+    if (!whole)
+        return lines;
+    bytes.chop(3);
+    for (const QByteArray& line : bytes.split('\n'))
+        lines.push_back(line.toStdString());
+    return lines;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "TempFolder.h"
+
+#include <QByteArray>
+#include <string>
+#include <vector>
+
+// A folder of programs of a test's own, put first on PATH for the helper's
+// lifetime in place of the machine's (wine, xdg-open); PATH is put back after.
+class StandInPrograms {
+public:
+    // `alone`: PATH holds the stand-ins' folder only, so that none of the
+    // machine's own programs is found there.
+    explicit StandInPrograms(bool alone = false);
+    ~StandInPrograms();
+
+    // A stand-in `name` that runs its arguments as a program: wine for a game
+    // that is a Linux program.
+    void AddRunner(const std::string& name) const;
+    // A stand-in `name` that records how it was started, see WriteRecorder.
+    void AddRecorder(const std::string& name) const;
+    // Where recorder `name` records.
+    std::string RecordOf(const std::string& name) const;
+
+private:
+    TempFolder dir_;
+    bool hadPath_;
+    QByteArray path_;
+};
+
+// Writes an executable script at `path` that, started, records into `record`
+// its working folder and then each of its arguments, one a line.
+void WriteRecorder(const std::string& path, const std::string& record);
+
+// What a recorder recorded, once the whole record is there: its working folder,
+// then its arguments. Waits a bounded time, failing the test when nothing came.
+std::vector<std::string> WaitForRecord(const std::string& record);
