@@ -441,7 +441,8 @@ TEST_P(LaunchByButton, OnlyTheLeftButtonSelectsAndLaunches)
     QTest::mouseDClick(list.viewport(), GetParam().button, {}, b);
 
     if (GetParam().acts) {
-        EXPECT_EQ(WaitForGame(1), std::vector<GameRun>{RunOf("B")});
+        EXPECT_EQ(shell->Started, GameStarted(1));
+        EXPECT_EQ(Installed("main.scm"), "main B");
         EXPECT_EQ(SettingsLastMod(), "2");
     } else {
         EXPECT_EQ(list.ItemIndex(), 1);
