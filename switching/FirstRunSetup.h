@@ -9,6 +9,7 @@ bool SetupNeeded(const TIniFile& settings);
 
 // Asks where the save games and the game are, records them and backs up the
 // unmodded game as entry 0 "ORIGINAL". Both answers are taken before anything
-// is written, so a cancel leaves the settings file as it was. False when the
-// user cancelled and the application is ending.
+// is written, so a cancel leaves the settings file as it was, and so does a
+// game found running once they are known. False in either case: the
+// application is then ending.
 bool FirstRunSetup(TIniFile& settings, TOpenDialog& dialog);

@@ -48,9 +48,9 @@ protected:
         game = program.Dir.MakeFolder("Game");
         program.Dir.Write("Game/data/script/main.scm", "main unmodded");
         program.Dir.Write("Game/data/script/script.img", "img unmodded");
-        const QString exe = Q(game + "/gta_sa.exe");
-        ASSERT_TRUE(QFile::copy(Q(Env("QUORVANE_FAKE_GAME")), exe));
-        QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        exe = game + "/" + GameFileName();
+        ASSERT_TRUE(QFile::copy(Q(Env("QUORVANE_FAKE_GAME")), Q(exe)));
+        QFile::setPermissions(Q(exe), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         // The demo's sample mods, as a user downloads them.
         for (const std::string& name : {RainyDays, FastCars}) {
             const QString from = Q(Env("QUORVANE_SAMPLE_MODS") + "/" + name + "/");
@@ -63,7 +63,7 @@ protected:
     void StartFirstTime()
     {
         ModalDriver driver;
-        driver.ChooseFile(Q(saves + "GTASAsf1.b")).ChooseFile(Q(game + "/gta_sa.exe"));
+        driver.ChooseFile(Q(saves + "GTASAsf1.b")).ChooseFile(Q(exe));
         form = program.Start();
         EXPECT_TRUE(driver.Done());
     }
@@ -101,7 +101,8 @@ protected:
 
     void Click(int k) const { QTest::mouseClick(form->ModList->viewport(), Qt::LeftButton, {}, EntryCentre(k)); }
 
-    // Double-clicks entry k and waits until the game it starts has run.
+    // Double-clicks entry k and waits until the game it starts has run and
+    // quit, as the player quits it before the next launch.
     void Launch(int k)
     {
         QTest::mouseDClick(form->ModList->viewport(), Qt::LeftButton, {}, EntryCentre(k));
@@ -109,6 +110,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return GameRuns().size() >= launches && !QFile::exists(SaveRequest()); },
                                     10000))
             << "the game was not started";
+        EXPECT_TRUE(WaitForGameToQuit(exe)) << "the game still runs";
     }
 
     // Makes the next game start save `content` into slot n.
@@ -167,7 +169,7 @@ protected:
     ModalDriver noDialogExpected;
     TestProgram program{"Quorvane", false};
     std::unique_ptr<TForm1> form;
-    std::string saves, game;
+    std::string saves, game, exe;
     std::size_t launches = 0;
 };
 

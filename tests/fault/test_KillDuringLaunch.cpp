@@ -85,7 +85,7 @@ protected:
         ASSERT_FALSE(game.isEmpty());
         saves = outside.MakeFolder("saves") + "/";
         scripts = outside.MakeFolder("game/data/script") + "/";
-        exe = outside / "game/gta_sa.exe";
+        exe = outside / ("game/" + GameFileName());
         ASSERT_TRUE(QFile::copy(game, QString::fromStdString(exe)));
         for (int e = 0; e < KillEntries; ++e) {
             folders[e] = program.Dir.MakeFolder(e == 0 ? "original" : "mod" + std::to_string(e)) + "/";
@@ -124,6 +124,7 @@ protected:
         form = program.Start();
         ASSERT_EQ(form->ModList->Count(), KillEntries);
         form->ModList->SetItemIndex(k);
+        ASSERT_TRUE(WaitForGameToQuit(exe)) << "the game the child started still runs";
         Application.Guard([&] { form->ModListDblClick(); });
     }
 

@@ -1,10 +1,13 @@
 #include "Application.h"
 #include "ListBox.h"
+#include "Paths.h"
 #include "ProcessTexts.h"
+#include "RunningProcess.h"
 #include "TestProgram.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -16,6 +19,8 @@ namespace {
 
 const std::string UnlistedModSaves =
     "message: The save games in the save folder belong to a MOD that is not listed.\nCan\u00B4t go further, sorry...";
+const std::string GameStillRuns = "message: The game is still running. Close it before you launch a "
+                                  "MOD.\nCan\u00B4t go further, sorry...";
 
 // What the fake game found when it started: its working folder and the
 // contents of the installed main.scm and script.img.
@@ -57,9 +62,10 @@ protected:
         program.Dir.Write(folderName + "/data/script/script.img", "img unmodded");
         const char* fakeGame = std::getenv("QUORVANE_FAKE_GAME");
         ASSERT_NE(fakeGame, nullptr);
-        const QString exe = QString::fromStdString(game + "/gta_sa.exe");
-        ASSERT_TRUE(QFile::copy(fakeGame, exe));
-        QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        exe = game + "/" + GameFileName();
+        ASSERT_TRUE(QFile::copy(fakeGame, QString::fromStdString(exe)));
+        QFile::setPermissions(
+            QString::fromStdString(exe), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     // Writes the settings and starts the program with the list loaded.
@@ -69,9 +75,8 @@ protected:
         const char* names[] = {"ORIGINAL", "A", "B"};
         for (int i = 0; i < 3; ++i)
             mods += Entry(i, names[i], folders[static_cast<std::size_t>(i)]);
-        program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=" + saves + "\r\nEXE=" + game + "/gta_sa.exe\r\nSCRIPTS=" +
-                              game + "/data/script/\r\n[DESCRIPTION]\r\nLASTMOD=" + lastMod + "\r\n" + mods +
-                              moreMods);
+        program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=" + saves + "\r\nEXE=" + exe + "\r\nSCRIPTS=" + game
+            + "/data/script/\r\n[DESCRIPTION]\r\nLASTMOD=" + lastMod + "\r\n" + mods + moreMods);
         form = program.Start();
         ASSERT_EQ(form->ModList->Count(), 3) << ::testing::PrintToString(program.Dialogs->Shown);
     }
@@ -90,12 +95,13 @@ protected:
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(k)).center());
     }
 
-    // Waits until the game has been started `count` times in all, and has
-    // served any save it was asked for.
+    // Waits until the game has been started `count` times in all, has served
+    // any save it was asked for and has quit, as the next launch needs.
     std::vector<GameRun> WaitForGame(std::size_t count) const
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return Runs().size() >= count && !QFile::exists(SaveRequest()); }, 10000))
             << "the game was not started";
+        EXPECT_TRUE(WaitForGameToQuit(exe)) << "the game still runs";
         return Runs();
     }
 
@@ -170,9 +176,30 @@ protected:
         ExpectNoGame();
     }
 
+    // The stand-in game started from now on runs until GameQuits.
+    void GameWillStay() const
+    {
+        ASSERT_TRUE(QFile(QString::fromStdString(game + "/fakegame.stay")).open(QIODevice::WriteOnly));
+    }
+    void GameQuits() const { ASSERT_TRUE(QFile::remove(QString::fromStdString(game + "/fakegame.stay"))); }
+
+    // A double-click on k under a running game is refused and changes nothing.
+    void ExpectRefused(int k) const
+    {
+        // The program folder holds the settings file, the save folder, each
+        // entry's folder and the game's.
+        const auto before = FilesUnder(program.ProgramFolder());
+        const std::string lastMod = LastMod;
+        program.Dialogs->Shown.clear();
+        DoubleClick(k);
+        EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string> { GameStillRuns });
+        EXPECT_EQ(FilesUnder(program.ProgramFolder()), before);
+        EXPECT_EQ(LastMod, lastMod);
+    }
+
     TestProgram program;
     std::unique_ptr<TForm1> form;
-    std::string saves, game, screenshot;
+    std::string saves, game, exe, screenshot;
     std::vector<std::string> folders; // ORIGINAL, A, B
 };
 
@@ -396,5 +423,84 @@ INSTANTIATE_TEST_SUITE_P(, LaunchAfterAnUnlistedEntry,
                                                     {UnlistedModSaves}},
                                            Unlisted{"NoFolderKnownAndNoSlotsGoesOn", "7", {}, true, {}}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// A save the game writes after a refused launch stays with the entry it
+// belongs to.
+TEST_F(Launch, UnderTheGameItStartedChangesNothingUntilTheGameQuits)
+{
+    PutSlots(saves, { { 1, "o1" } });
+    PutSlots(folders[1], { { 2, "A 2" } });
+    PutSlots(folders[2], { { 3, "B 3" } });
+    Begin("0");
+    GameWillStay();
+    DoubleClick(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Runs().size() == 1; }, 10000)) << "the game was not started";
+
+    ExpectRefused(2);
+    ExpectRefused(1);
+    PutSlots(saves, { { 4, "A 4 saved while running" } });
+    GameQuits();
+    ASSERT_TRUE(WaitForGameToQuit(exe));
+    DoubleClick(2);
+
+    EXPECT_EQ(WaitForGame(2), (std::vector<GameRun> { RunOf("A"), RunOf("B") }));
+    EXPECT_EQ(SlotsIn(folders[1]), (Slots { { 2, "A 2" }, { 4, "A 4 saved while running" } }));
+    EXPECT_EQ(SlotsIn(saves), (Slots { { 3, "B 3" } }));
+    EXPECT_EQ(SettingsLastMod(), "2");
+}
+
+TEST_F(Launch, UnderAGameStartedElsewhereChangesNothing)
+{
+    PutSlots(saves, { { 1, "o1" } });
+    Begin("0");
+    {
+        // The stand-in started as a player starts the game, by its path.
+        GameWillStay();
+        QProcess player;
+        player.setWorkingDirectory(QString::fromStdString(game));
+        player.start(QString::fromStdString(exe));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Runs().size() == 1; }, 10000)) << "the game was not started";
+        ExpectRefused(1);
+        GameQuits();
+        EXPECT_TRUE(player.waitForFinished());
+    }
+    {
+        const RunningProcess wine(
+            "C:\\Program Files\\Rockstar Games\\GTA San Andreas\\" + ExtractFileName(exe));
+        ExpectRefused(1);
+    }
+}
+
+TEST_F(Launch, ProgramsNamedLikeTheGameDoNotStopIt)
+{
+    Begin("0");
+    const RunningProcess backup("C:\\Games\\" + ExtractFileName(exe) + ".bak");
+    const RunningProcess longer("C:\\Games\\my_" + ExtractFileName(exe));
+
+    DoubleClick(1);
+
+    EXPECT_EQ(WaitForGame(1), std::vector<GameRun> { RunOf("A") });
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string> {});
+}
+
+// An import writes only into the program folder, where the game writes nothing.
+TEST_F(Launch, AnImportGoesOnUnderARunningGame)
+{
+    program.Dir.Write("new/main.scm", "main C");
+    program.Dir.Write("new/script.img", "img C");
+    const std::string about = program.Dir.Write("new/about.txt", "about C\n");
+    Begin("0");
+    const RunningProcess playing("C:\\Games\\" + ExtractFileName(exe));
+    program.Dialogs->AnswerInput("C");
+    program.Dialogs->AnswerOpen(screenshot);
+    program.Dialogs->AnswerOpen(about);
+    program.Dialogs->AnswerOpen(program.Dir / "new/main.scm");
+
+    form->AddaMOD1Click();
+
+    EXPECT_TRUE(program.Dialogs->AllAnswersUsed());
+    EXPECT_EQ(ListTexts(*form), (std::vector<std::string> { "ORIGINAL", "A", "B", "C" }));
+    EXPECT_EQ(program.Dir.Read("mod3/main.scm"), "main C");
+}
 
 } // namespace
