@@ -80,8 +80,7 @@ bool GameRunning(const std::string& exeFile, long startedPid)
 {
     const std::string fileName = ExtractFileName(exeFile);
     const std::string started = startedPid > 0 ? std::to_string(startedPid) : std::string();
-    // Without /proc nothing can be told, and the program goes on as it did
-    // before it looked.
+    // Without /proc nothing can be told; the caller goes on as if no game ran.
     DIR* proc = ::opendir("/proc");
     if (proc == nullptr)
         return false;
