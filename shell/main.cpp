@@ -1,5 +1,10 @@
 #include "Application.h"
+#include "Dialogs.h"
 #include "Exception.h"
+#include "InstanceLock.h"
+#include "Paths.h"
+#include "ProgramMessages.h"
+#include "Settings.h"
 #include "Text.h"
 #include "principal.h"
 
@@ -9,6 +14,13 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     Application.SetExeName(FromQString(QCoreApplication::applicationFilePath()));
+    // A second copy on the same folder would launch and import against the
+    // same settings file and save folder at the same time.
+    const TInstanceLock lock(ChangeFileExt(SettingsFileName(), ".lock"));
+    if (lock.HeldElsewhere()) {
+        ShowMessage(MsgAlreadyRunning);
+        return 0;
+    }
     Application.Guard([] {
         TForm1 Form1;
         Form1.Show();

@@ -28,6 +28,8 @@ public:
     TListBox* ModList;
     TMemo* Description;
     TOpenDialog* OpenDialog;
+    // The game process that the last launch started, 0 while none is known.
+    long StartedGame = 0;
 
     void FormActivate();
     void ModListClick();

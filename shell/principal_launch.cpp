@@ -3,6 +3,8 @@
 #include "IniFile.h"
 #include "ListBox.h"
 #include "ProcessTexts.h"
+#include "ProgramMessages.h"
+#include "RunningGame.h"
 #include "Settings.h"
 #include "StartMod.h"
 #include "StrToInt.h"
@@ -13,6 +15,10 @@ void TForm1::ModListDblClick()
     // no entry may be stored as the entry launched last.
     const int chosen = ModList->ItemIndex();
     if (chosen < 0)
+        return;
+    // A save the running game writes after the swap would be credited to the
+    // wrong entry, and its script files would change under it.
+    if (!GameClosed(ExeFile, StartedGame, MsgGameRunning))
         return;
     TIniFile settings = OpenSettings();
     const int last = StrToInt(LastMod);

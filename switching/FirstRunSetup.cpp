@@ -9,6 +9,7 @@
 #include "OpenDialog.h"
 #include "Paths.h"
 #include "ProcessTexts.h"
+#include "RunningGame.h"
 #include "Settings.h"
 #include "StrToInt.h"
 
@@ -102,6 +103,11 @@ bool FirstRunSetup(TIniFile& settings, TOpenDialog& dialog)
     const auto exe = AskFile(dialog, ExeFilePreset, ExeFileTitle, MsgNoExeFile);
     if (!exe)
         return false;
+    // The backup copies the save folder's slots, which the game may be writing.
+    if (!GameClosed(*exe, 0, MsgGameRunningAtSetup)) {
+        Application.Terminate();
+        return false;
+    }
     RecordGame(settings, *saveFile, *exe);
     // The copies use the texts as recorded, so they go where a launch will look.
     ReadGameFolders(settings);

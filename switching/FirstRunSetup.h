@@ -9,7 +9,7 @@ bool SetupNeeded(const TIniFile& settings);
 
 // Asks where the save games and the game are, records them and backs up the
 // unmodded game as entry 0 "ORIGINAL". Both answers are taken before anything
-// is written, so a cancel leaves the settings file as it was. A chosen path
-// that holds a line break is refused as a cancel is. False when the user
-// cancelled and the application is ending.
+// is written, so a cancel leaves the settings file as it was; so do a chosen
+// path that holds a line break and a game found running once both are known.
+// False in each of these cases: the application is then ending.
 bool FirstRunSetup(TIniFile& settings, TOpenDialog& dialog);

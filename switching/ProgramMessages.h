@@ -15,6 +15,9 @@ inline std::string MsgGameNotStarted(const std::string& exe)
 {
     return "The game could not be started: " + exe + "\nInstall Wine to start a Windows game.";
 }
+inline const std::string MsgGameRunning = "The game is still running. Close it before you launch a MOD.\nCan\u00B4t go further, sorry...";
+inline const std::string MsgGameRunningAtSetup = "The game is still running. Close it before its save games are backed up.\nCan\u00B4t go further, sorry...";
+inline const std::string MsgAlreadyRunning = "The program is already running from this folder. Use its window.\nCan\u00B4t go further, sorry...";
 
 inline const std::string MsgNoScreenshot = "You need to point out where screenshot is.\nCan\u00B4t add a mod...";
 inline const std::string MsgNoDescription = "You need to point out where description file is.\nCan\u00B4t add a mod...";

@@ -49,9 +49,9 @@ protected:
         game = program.Dir.MakeFolder("Game");
         program.Dir.Write("Game/data/script/main.scm", "main unmodded");
         program.Dir.Write("Game/data/script/script.img", "img unmodded");
-        const QString exe = Q(game + "/gta_sa.exe");
-        ASSERT_TRUE(QFile::copy(Q(Env("QUORVANE_FAKE_GAME")), exe));
-        QFile::setPermissions(exe, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        exe = game + "/" + GameFileName();
+        ASSERT_TRUE(QFile::copy(Q(Env("QUORVANE_FAKE_GAME")), Q(exe)));
+        QFile::setPermissions(Q(exe), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         // The stand-in game is a Linux program: the wine it is started with runs it.
         programs.AddRunner("wine");
         // The demo's sample mods, as a user downloads them.
@@ -66,7 +66,7 @@ protected:
     void StartFirstTime()
     {
         ModalDriver driver;
-        driver.ChooseFile(Q(saves + "GTASAsf1.b")).ChooseFile(Q(game + "/gta_sa.exe"));
+        driver.ChooseFile(Q(saves + "GTASAsf1.b")).ChooseFile(Q(exe));
         form = program.Start();
         EXPECT_TRUE(driver.Done());
     }
@@ -104,7 +104,8 @@ protected:
 
     void Click(int k) const { QTest::mouseClick(form->ModList->viewport(), Qt::LeftButton, {}, EntryCentre(k)); }
 
-    // Double-clicks entry k and waits until the game it starts has run.
+    // Double-clicks entry k and waits until the game it starts has run and
+    // quit, as the player quits it before the next launch.
     void Launch(int k)
     {
         QTest::mouseDClick(form->ModList->viewport(), Qt::LeftButton, {}, EntryCentre(k));
@@ -112,6 +113,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return GameRuns().size() >= launches && !QFile::exists(SaveRequest()); },
                                     10000))
             << "the game was not started";
+        EXPECT_TRUE(WaitForGameToQuit(exe)) << "the game still runs";
     }
 
     // Makes the next game start save `content` into slot n.
@@ -171,7 +173,7 @@ protected:
     TestProgram program{"Quorvane", false};
     StandInPrograms programs;
     std::unique_ptr<TForm1> form;
-    std::string saves, game;
+    std::string saves, game, exe;
     std::size_t launches = 0;
 };
 

@@ -78,6 +78,15 @@ protected:
         }
     }
 
+    void Configure() const
+    {
+        dir.Write("Quorvane/Quorvane.INI",
+            "[ORIGINAL]\r\nSAVEFOLDER=" + saves + "\r\nEXE=" + exe + "\r\nSCRIPTS=" + dir.Path()
+                + "/game/data/script/\r\n[DESCRIPTION]\r\nLASTMOD=0\r\n"
+                  "[MODS]\r\nNAME0=ORIGINAL\r\nDESCRIPTION0=unmodded\r\nSCREENSHOT0="
+                + program + "/original.bmp\r\nFOLDER0=" + saves + "\r\nSAVEGAME0=" + saves + "\r\n");
+    }
+
     void Start()
     {
         process.setWorkingDirectory(Q(dir.Path()));
@@ -133,11 +142,7 @@ protected:
 // Entry 0 shows the picture shipped beside the executable.
 TEST_F(StartUp, ConfiguredShowsItsWindowWithTheShippedPicture)
 {
-    dir.Write("Quorvane/Quorvane.INI", "[ORIGINAL]\r\nSAVEFOLDER=" + saves + "\r\nEXE=" + exe + "\r\nSCRIPTS=" +
-                                           dir.Path() + "/game/data/script/\r\n[DESCRIPTION]\r\nLASTMOD=0\r\n"
-                                           "[MODS]\r\nNAME0=ORIGINAL\r\nDESCRIPTION0=unmodded\r\nSCREENSHOT0=" +
-                                           program + "/original.bmp\r\nFOLDER0=" + saves + "\r\nSAVEGAME0=" + saves +
-                                           "\r\n");
+    Configure();
     Start();
     ExpectWindow("Quorvane V 0.7");
     ExpectRunningWithItsWindow();
@@ -155,6 +160,51 @@ TEST_F(StartUp, FirstStartAsksForTheGameAndStays)
     EXPECT_TRUE(QTest::qWaitFor([&] { return dir.Exists("Quorvane/original/original.bmp"); }, 10000));
     ExpectRunningWithItsWindow();
     EXPECT_NE(dir.Read("Quorvane/Quorvane.INI").find("\r\nNAME0=ORIGINAL\r\n"), std::string::npos);
+    Stop();
+}
+
+// The second start on the folder, as a second double-click on the desktop
+// entry makes it: a box says why, and it ends having touched nothing.
+TEST_F(StartUp, ASecondStartOnTheSameFolderShowsWhyAndLeavesAllToTheFirst)
+{
+    Configure();
+    Start();
+    ExpectWindow("Quorvane V 0.7");
+    const auto before = FilesUnder(dir.Path());
+
+    QProcess second;
+    second.setWorkingDirectory(Q(dir.Path()));
+    second.start(Q(program + "/Quorvane"));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !WindowIds("Quorvane").isEmpty(); }, 20000))
+        << "no message box\n"
+        << WindowTree().toStdString();
+    // Qt's message box on X offers no way to read its text back.
+    const QString box = WindowIds("Quorvane").value(0);
+    EXPECT_FALSE(IsMenu(box));
+    EXPECT_EQ(WindowIds("Quorvane V 0.7").size(), 1);
+    Output("xdotool", { "windowfocus", "--sync", box, "key", "Return" });
+    EXPECT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 0);
+
+    EXPECT_EQ(FilesUnder(dir.Path()), before);
+    ExpectRunningWithItsWindow();
+    Stop();
+}
+
+// The system releases the lock of a killed program: the next start is not refused.
+TEST_F(StartUp, AKilledStartLeavesTheFolderFree)
+{
+    Configure();
+    Start();
+    ExpectWindow("Quorvane V 0.7");
+    process.kill();
+    ASSERT_TRUE(process.waitForFinished());
+    ASSERT_TRUE(QTest::qWaitFor([] { return !HasWindow("Quorvane V 0.7"); }, 20000));
+    EXPECT_TRUE(dir.Exists("Quorvane/Quorvane.lock")) << "the file stays";
+
+    Start();
+    ExpectWindow("Quorvane V 0.7");
+    ExpectRunningWithItsWindow();
     Stop();
 }
 

@@ -2,7 +2,8 @@
 // launcher starts the game, it records where it ran and which script files it
 // found installed, and plays "the player saved a game" when a test asked for
 // it. With "fakegame.demo" in its folder it also opens a small game window
-// for a person to save from.
+// for a person to save from; with "fakegame.stay" there it goes on running,
+// as a game does until the player quits, until that file is removed.
 
 #include "DemoWindow.h"
 
@@ -10,6 +11,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemWatcher>
 #include <QString>
 
 namespace {
@@ -70,10 +72,29 @@ int RunDemo(int argc, char** argv)
     return QApplication::exec();
 }
 
+const QString StayMarker = "fakegame.stay";
+
+// Watches the folder rather than polling it; a removal before the watch
+// began is seen by the second look.
+int StayWhileAsked(int argc, char** argv)
+{
+    if (!QFile::exists(StayMarker))
+        return 0;
+    QCoreApplication app(argc, argv);
+    QFileSystemWatcher watcher({ QDir::currentPath() });
+    QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, [] {
+        if (!QFile::exists(StayMarker))
+            QCoreApplication::quit();
+    });
+    return QFile::exists(StayMarker) ? QCoreApplication::exec() : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     PlayGame();
-    return RunDemo(argc, argv);
+    if (QFile::exists("fakegame.demo"))
+        return RunDemo(argc, argv);
+    return StayWhileAsked(argc, argv);
 }

@@ -213,7 +213,7 @@ protected:
         prog = program.Dir.Path();
         saves = outside.MakeFolder("saves") + "/";
         scripts = outside / "game/data/script/";
-        exe = outside / "game/gta_sa.exe";
+        exe = outside / ("game/" + GameFileName());
         in = outside / "in";
         folders = {prog + "/original/"};
         if (c.operation != Operation::Setup)

@@ -81,7 +81,7 @@ protected:
     {
         saves = outside.MakeFolder("saves") + "/";
         scripts = outside.MakeFolder("game/data/script") + "/";
-        exe = outside.Write("game/gta_sa.exe", "game");
+        exe = outside.Write("game/" + GameFileName(), "game");
         for (int e = 0; e < KillEntries; ++e) {
             folders[e] = program.Dir.MakeFolder(e == 0 ? "original" : "mod" + std::to_string(e)) + "/";
             for (const std::string file : {"main.scm", "script.img"})
@@ -119,6 +119,7 @@ protected:
         form = program.Start();
         ASSERT_EQ(form->ModList->Count(), KillEntries);
         form->ModList->SetItemIndex(k);
+        ASSERT_TRUE(WaitForGameToQuit(exe)) << "the game the child started still runs";
         Application.Guard([&] { form->ModListDblClick(); });
     }
 

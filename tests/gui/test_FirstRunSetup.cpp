@@ -3,7 +3,9 @@
 #include "IniFile.h"
 #include "ListBox.h"
 #include "ModalDriver.h"
+#include "Paths.h"
 #include "ProcessTexts.h"
+#include "RunningProcess.h"
 #include "TestProgram.h"
 
 #include <QDir>
@@ -287,6 +289,26 @@ TEST_F(FirstStart, QtFileDialogCancelledShowsTheMessageBoxAndEnds)
     EXPECT_EQ(message.toStdString(), "Quorvane | " + NoSaveFolder);
     EXPECT_TRUE(Application.Terminated());
     EXPECT_EQ(program.Settings(), "<missing>");
+}
+
+// The backup would copy slots that the running game may be writing.
+TEST_F(FirstStart, UnderARunningGameShowsWhyWritesNothingAndEnds)
+{
+    exe = game.Write("GTA San Andreas/" + GameFileName(), "exe");
+    WriteScripts();
+    AnswerBoth(saves + "/GTASAsf1.b");
+    const RunningProcess playing("C:\\Games\\" + ExtractFileName(exe));
+
+    const auto form = program.Start();
+
+    EXPECT_EQ(program.Dialogs->Shown,
+        (std::vector<std::string> { AskSave, AskExe,
+            "message: The game is still running. Close it before its save games are "
+            "backed up.\nCan\xC2\xB4t go further, sorry..." }));
+    EXPECT_TRUE(Application.Terminated());
+    EXPECT_EQ(program.Settings(), "<missing>");
+    EXPECT_FALSE(program.Dir.Exists("original"));
+    EXPECT_EQ(form->ModList->Count(), 0);
 }
 
 } // namespace

@@ -1,13 +1,16 @@
 #include "Application.h"
 #include "ListBox.h"
 #include "Memo.h"
+#include "Paths.h"
 #include "ProcessTexts.h"
 #include "RecordingShell.h"
+#include "RunningProcess.h"
 #include "StandInPrograms.h"
 #include "TestProgram.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -18,6 +21,8 @@ namespace {
 
 const std::string UnlistedModSaves =
     "message: The save games in the save folder belong to a MOD that is not listed.\nCan\u00B4t go further, sorry...";
+const std::string GameStillRuns = "message: The game is still running. Close it before you launch a "
+                                  "MOD.\nCan\u00B4t go further, sorry...";
 
 std::string Canonical(const std::string& folder)
 {
@@ -42,7 +47,9 @@ protected:
     }
 
     // The game's folder with its script files; its executable is left to the test.
-    void MakeGame(const std::string& folderName, const std::string& exeName = "gta_sa.exe")
+    // A name of its own, so that a game started by another test running at the
+    // same time does not count as this one's.
+    void MakeGame(const std::string& folderName, const std::string& exeName = GameFileName())
     {
         game = program.Dir.MakeFolder(folderName);
         exe = game + "/" + exeName;
@@ -120,6 +127,25 @@ protected:
         EXPECT_EQ(Installed("main.scm"), "main unmodded");
         EXPECT_EQ(Installed("script.img"), "img unmodded");
         EXPECT_EQ(shell->Started, std::vector<std::string>{});
+    }
+
+    // The stand-in game started from now on runs until GameQuits.
+    void GameWillStay() const
+    {
+        ASSERT_TRUE(QFile(QString::fromStdString(game + "/fakegame.stay")).open(QIODevice::WriteOnly));
+    }
+    void GameQuits() const { ASSERT_TRUE(QFile::remove(QString::fromStdString(game + "/fakegame.stay"))); }
+
+    // A double-click on k under a running game is refused and changes nothing.
+    void ExpectRefused(int k) const
+    {
+        // The program folder holds the settings file, the save folder, each
+        // entry's folder and the game's.
+        const auto before = FilesUnder(program.ProgramFolder());
+        program.Dialogs->Shown.clear();
+        DoubleClick(k);
+        EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string> { GameStillRuns });
+        EXPECT_EQ(FilesUnder(program.ProgramFolder()), before);
     }
 
     TestProgram program;
@@ -258,20 +284,21 @@ protected:
         programs.AddRunner("wine");
     }
 
-    // What the game found when it started, once it ran: "<working folder>
-    // <main.scm> <script.img>".
-    std::string WaitForGameRun() const
+    // What the game found at its `start`-th start, once it ran: "<working
+    // folder> <main.scm> <script.img>".
+    std::string WaitForGameRun(int start = 1) const
     {
-        QByteArray line;
+        QList<QByteArray> lines;
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 QFile log(QString::fromStdString(game + "/fakegame.log"));
-                line = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
-                return line.endsWith('\n');
+                lines = log.open(QIODevice::ReadOnly) ? log.readAll().split('\n') : QList<QByteArray>();
+                return lines.size() > start;
             },
             10000))
             << "the game was not started";
-        const QList<QByteArray> parts = line.trimmed().split('\t');
+        const QByteArray line = lines.value(start - 1);
+        const QList<QByteArray> parts = line.split('\t');
         return parts.size() == 3 ? Canonical(parts[0].toStdString()) + " " + (parts[1] + " " + parts[2]).toStdString()
                                  : line.toStdString();
     }
@@ -538,5 +565,86 @@ INSTANTIATE_TEST_SUITE_P(, LaunchAfterAnUnlistedEntry,
                                                     {UnlistedModSaves}},
                                            Unlisted{"NoFolderKnownAndNoSlotsGoesOn", "7", {}, true, {}}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// A save the game writes after a refused launch stays with the entry it
+// belongs to.
+TEST_F(LaunchTheGame, UnderTheGameItStartedChangesNothingUntilTheGameQuits)
+{
+    InstallFakeGame();
+    PutSlots(saves, {{1, "o1"}});
+    PutSlots(folders[1], {{2, "A 2"}});
+    PutSlots(folders[2], {{3, "B 3"}});
+    Begin("0");
+    GameWillStay();
+    DoubleClick(1);
+    EXPECT_EQ(WaitForGameRun(), Canonical(game) + " main A img A");
+
+    ExpectRefused(2);
+    ExpectRefused(1);
+    PutSlots(saves, {{4, "A 4 saved while running"}});
+    GameQuits();
+    ASSERT_TRUE(WaitForGameToQuit(exe));
+    DoubleClick(2);
+
+    EXPECT_EQ(SlotsIn(folders[1]), (Slots{{2, "A 2"}, {4, "A 4 saved while running"}}));
+    EXPECT_EQ(SlotsIn(saves), (Slots{{3, "B 3"}}));
+    EXPECT_EQ(SettingsLastMod(), "2");
+    EXPECT_EQ(WaitForGameRun(2), Canonical(game) + " main B img B");
+    EXPECT_TRUE(WaitForGameToQuit(exe));
+}
+
+TEST_F(LaunchTheGame, UnderAGameStartedElsewhereChangesNothing)
+{
+    InstallFakeGame();
+    PutSlots(saves, {{1, "o1"}});
+    Begin("0");
+    {
+        // The stand-in started as a player starts the game, by its path.
+        GameWillStay();
+        QProcess player;
+        player.setWorkingDirectory(QString::fromStdString(game));
+        player.start(QString::fromStdString(exe));
+        EXPECT_EQ(WaitForGameRun(), Canonical(game) + " main unmodded img unmodded");
+        ExpectRefused(1);
+        GameQuits();
+        EXPECT_TRUE(player.waitForFinished());
+    }
+    {
+        const RunningProcess wine("C:\\Program Files\\Rockstar Games\\GTA San Andreas\\" + ExtractFileName(exe));
+        ExpectRefused(1);
+    }
+}
+
+TEST_F(Launch, ProgramsNamedLikeTheGameDoNotStopIt)
+{
+    Begin("0");
+    const RunningProcess backup("C:\\Games\\" + ExtractFileName(exe) + ".bak");
+    const RunningProcess longer("C:\\Games\\my_" + ExtractFileName(exe));
+
+    DoubleClick(1);
+
+    EXPECT_EQ(shell->Started, GameStarted(1));
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+}
+
+// An import writes only into the program folder, where the game writes nothing.
+TEST_F(Launch, AnImportGoesOnUnderARunningGame)
+{
+    program.Dir.Write("new/main.scm", "main C");
+    program.Dir.Write("new/script.img", "img C");
+    const std::string about = program.Dir.Write("new/about.txt", "about C\n");
+    Begin("0");
+    const RunningProcess playing("C:\\Games\\" + ExtractFileName(exe));
+    program.Dialogs->AnswerInput("C");
+    program.Dialogs->AnswerOpen(screenshot);
+    program.Dialogs->AnswerOpen(about);
+    program.Dialogs->AnswerOpen(program.Dir / "new/main.scm");
+
+    form->AddaMOD1Click();
+
+    EXPECT_TRUE(program.Dialogs->AllAnswersUsed());
+    EXPECT_EQ(ListTexts(*form), (std::vector<std::string> { "ORIGINAL", "A", "B", "C" }));
+    EXPECT_EQ(program.Dir.Read("mod3/main.scm"), "main C");
+}
 
 } // namespace

@@ -5,14 +5,17 @@
 #include "ListBox.h"
 #include "Paths.h"
 #include "ProcessTexts.h"
+#include "Processes.h"
 #include "Settings.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 TestProgram::TestProgram(const std::string& exeName, bool scripted) : ExeName(exeName)
 {
@@ -74,6 +77,29 @@ Slots SlotsIn(const std::string& folder)
             found[n] = file.readAll().toStdString();
     }
     return found;
+}
+
+std::map<std::string, std::string> FilesUnder(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    QDirIterator it(QString::fromStdString(folder), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        files[file.fileName().toStdString()]
+            = file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<unreadable>";
+    }
+    return files;
+}
+
+std::string GameFileName()
+{
+    static int made = 0;
+    return "gta_sa-" + std::to_string(::getpid()) + "-" + std::to_string(++made) + ".exe";
+}
+
+bool WaitForGameToQuit(const std::string& exe)
+{
+    return QTest::qWaitFor([&] { return !GameRunning(exe, 0); }, 10000);
 }
 
 std::string BitmapBytes(int width, int height, QColor colour)

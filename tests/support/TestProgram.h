@@ -42,5 +42,17 @@ std::vector<std::string> ListTexts(const TForm1& form);
 using Slots = std::map<int, std::string>;
 Slots SlotsIn(const std::string& folder);
 
+// Every file under `folder`, hidden ones included, path to content.
+std::map<std::string, std::string> FilesUnder(const std::string& folder);
+
+// A file name for a stand-in game that no other test's game has. A launch
+// refuses while any process named like its game runs, and tests run side by
+// side, here and on the same machine.
+std::string GameFileName();
+
+// Waits until no process of the game `exe` runs, as the next launch requires;
+// false when one still runs after ten seconds.
+bool WaitForGameToQuit(const std::string& exe);
+
 // The bytes of a 24-bit Windows bitmap of one colour.
 std::string BitmapBytes(int width, int height, QColor colour);

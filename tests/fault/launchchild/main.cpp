@@ -13,6 +13,7 @@
 #include "FileVersion.h"
 #include "ListBox.h"
 #include "ProcessTexts.h"
+#include "Processes.h"
 #include "Shell.h"
 #include "principal.h"
 
@@ -84,6 +85,9 @@ int main(int argc, char** argv)
     Say("ready");
     for (int i = 0;; ++i) {
         const int k = (std::stoi(LastMod) + 1 + i % 2) % KillEntries;
+        // A launch waits for the game the last one started to quit.
+        while (GameRunning(ExeFile, 0))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         Say("launch " + std::to_string(k));
         form.ModList->SetItemIndex(k);
         Application.Guard([&] { form.ModListDblClick(); });

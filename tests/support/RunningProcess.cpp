@@ -1,0 +1,39 @@
+#include "RunningProcess.h"
+
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+RunningProcess::RunningProcess(
+    const std::string& argv0, const QStringList& arguments, const QStringList& prefix)
+{
+    QStringList command = prefix;
+    command << "bash"
+            << "-c"
+            << R"(exec -a "$0" bash -c read "$@")" << QString::fromStdString(argv0) << arguments;
+    std::string shown = argv0 + '\0' + "-c" + '\0' + "read" + '\0';
+    for (const QString& argument : arguments)
+        shown += argument.toStdString() + '\0';
+    process_.setWorkingDirectory("/");
+    process_.start(command.takeFirst(), command);
+    EXPECT_TRUE(process_.waitForStarted()) << argv0;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return CommandLineOf(Pid()) == shown; }, 10000))
+        << "never showed its command line: " << argv0 << "\n"
+        << process_.readAllStandardError().toStdString();
+}
+
+RunningProcess::~RunningProcess() { Quit(); }
+
+void RunningProcess::Quit()
+{
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.kill();
+    EXPECT_TRUE(process_.waitForFinished());
+}
+
+std::string CommandLineOf(long pid)
+{
+    QFile file(QString("/proc/%1/cmdline").arg(pid));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+#include <string>
+
+// A process that runs until the object goes: a shell waiting on its input,
+// whose command line is `argv0`, "-c", "read", then `arguments`, its first
+// argument set the way Wine sets a Windows program's. `prefix` runs it through
+// another program first, such as one that changes the user. The constructor
+// returns once /proc shows that command line.
+class RunningProcess {
+public:
+    explicit RunningProcess(
+        const std::string& argv0, const QStringList& arguments = {}, const QStringList& prefix = {});
+    ~RunningProcess();
+    RunningProcess(const RunningProcess&) = delete;
+    RunningProcess& operator=(const RunningProcess&) = delete;
+
+    long Pid() const { return static_cast<long>(process_.processId()); }
+
+    // Ends it and waits until it is gone.
+    void Quit();
+
+private:
+    QProcess process_;
+};
+
+// What /proc shows of a process's command line: each argument ended by a NUL.
+std::string CommandLineOf(long pid);

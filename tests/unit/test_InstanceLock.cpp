@@ -1,0 +1,48 @@
+#include "InstanceLock.h"
+#include "TempFolder.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(InstanceLock, OneHolderAtATimeAndFreeOnceItGoes)
+{
+    TempFolder dir;
+    const std::string path = dir / "Quorvane.lock";
+    {
+        const TInstanceLock first(path);
+        EXPECT_FALSE(first.HeldElsewhere());
+        const TInstanceLock second(path);
+        EXPECT_TRUE(second.HeldElsewhere());
+    }
+    const TInstanceLock again(path);
+    EXPECT_FALSE(again.HeldElsewhere());
+}
+
+// The game the program starts may outlive it: holding the lock, it would keep
+// every later start of the program out.
+TEST(InstanceLock, AStartedProgramDoesNotHoldIt)
+{
+    TempFolder dir;
+    const std::string path = dir / "Quorvane.lock";
+    QProcess started;
+    {
+        const TInstanceLock lock(path);
+        started.start("sleep", { "infinity" });
+        ASSERT_TRUE(started.waitForStarted());
+    }
+    const TInstanceLock next(path);
+    EXPECT_FALSE(next.HeldElsewhere());
+    started.kill();
+    started.waitForFinished();
+}
+
+TEST(InstanceLock, AFolderWhereNoLockCanBeMadeRefusesNobody)
+{
+    TempFolder dir;
+    const TInstanceLock lock(dir / "missing/Quorvane.lock");
+    EXPECT_FALSE(lock.HeldElsewhere());
+}
+
+} // namespace
