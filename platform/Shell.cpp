@@ -17,19 +17,30 @@ bool IsWindowsProgram(const QString& file)
 // program is told by its name, not by that bit.
 class TProcessShell : public TShell {
 public:
-    bool ShellExecuteOpen(const std::string& file, const std::string& folder) override
+    std::optional<long> ShellExecuteOpen(const std::string& file, const std::string& folder) override
     {
         const QString path = ToQString(file);
         const QString workingFolder = ToQString(folder);
         if (IsWindowsProgram(path)) {
             const QString wine = QStandardPaths::findExecutable("wine");
             if (!wine.isEmpty())
-                return QProcess::startDetached(wine, {path}, workingFolder);
+                return Start(wine, {path}, workingFolder);
         } else if (const QFileInfo info(path); info.isFile() && info.isExecutable()) {
-            return QProcess::startDetached(path, {}, workingFolder);
+            return Start(path, {}, workingFolder);
         }
         const QString xdgOpen = QStandardPaths::findExecutable("xdg-open");
-        return !xdgOpen.isEmpty() && QProcess::startDetached(xdgOpen, {path}, workingFolder);
+        if (xdgOpen.isEmpty())
+            return std::nullopt;
+        return Start(xdgOpen, {path}, workingFolder);
+    }
+
+private:
+    static std::optional<long> Start(const QString& program, const QStringList& arguments, const QString& folder)
+    {
+        qint64 pid = 0;
+        if (!QProcess::startDetached(program, arguments, folder, &pid))
+            return std::nullopt;
+        return static_cast<long>(pid);
     }
 };
 
@@ -48,7 +59,7 @@ void SetShell(TShell* shell)
     current = shell;
 }
 
-bool ShellExecuteOpen(const std::string& file, const std::string& folder)
+std::optional<long> ShellExecuteOpen(const std::string& file, const std::string& folder)
 {
     return Shell().ShellExecuteOpen(file, folder);
 }

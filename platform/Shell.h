@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Every start of the game goes through this one seam, so a test can record
@@ -8,8 +9,9 @@ class TShell {
 public:
     virtual ~TShell() = default;
 
-    // Starts `file` detached, in `folder`, with no arguments; true when it was started.
-    virtual bool ShellExecuteOpen(const std::string& file, const std::string& folder) = 0;
+    // Starts `file` detached, in `folder`, with no arguments: the id of the
+    // process started (0 when unknown), nothing when nothing was started.
+    virtual std::optional<long> ShellExecuteOpen(const std::string& file, const std::string& folder) = 0;
 };
 
 // The seam in use; SetShell(nullptr) goes back to starting processes.
@@ -19,6 +21,7 @@ void SetShell(TShell* shell);
 // Starts `file` detached, in `folder`, with no arguments and never through a
 // shell command line: a name ending in ".exe" (any case) runs with wine when
 // wine is on PATH, any other file with the executable bit runs directly, and
-// anything else goes to xdg-open. False when nothing could be started: no
-// program to start it with, or a process that did not start.
-bool ShellExecuteOpen(const std::string& file, const std::string& folder);
+// anything else goes to xdg-open. Gives the started process's id; nothing
+// when nothing could be started: no program to start it with, or a process
+// that did not start.
+std::optional<long> ShellExecuteOpen(const std::string& file, const std::string& folder);

@@ -37,5 +37,5 @@ void TForm1::ModListDblClick()
         return;
     settings.WriteString(SectionDescription, KeyLastMod, IntToStr(chosen));
     LastMod = IntToStr(chosen);
-    StartMod(mod);
+    StartedGame = StartMod(mod);
 }

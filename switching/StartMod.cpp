@@ -82,11 +82,13 @@ bool EmptySaveFolder()
     return false;
 }
 
-void StartMod(const TGTAMod& mod)
+long StartMod(const TGTAMod& mod)
 {
     RestoreModSaves(mod);
     CopyModFiles({{mod.ModFolder + PathSep + MainScm, ScriptsFolder + MainScm},
                   {mod.ModFolder + PathSep + ScriptImg, ScriptsFolder + ScriptImg}});
-    if (!ShellExecuteOpen(ExeFile, ExtractFileDir(ExeFile)))
+    const std::optional<long> started = ShellExecuteOpen(ExeFile, ExtractFileDir(ExeFile));
+    if (!started)
         ShowMessage(MsgGameNotStarted(ExeFile));
+    return started.value_or(0);
 }

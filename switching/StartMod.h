@@ -34,4 +34,5 @@ bool EmptySaveFolder();
 
 // Installs the record's save slots and script files into the emptied save
 // and script folders and starts the game; says so when it could not start.
-void StartMod(const TGTAMod& mod);
+// Gives the id of the game process started, 0 when none is known.
+long StartMod(const TGTAMod& mod);

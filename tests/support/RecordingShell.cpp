@@ -10,8 +10,8 @@ RecordingShell::~RecordingShell()
     SetShell(nullptr);
 }
 
-bool RecordingShell::ShellExecuteOpen(const std::string& file, const std::string& folder)
+std::optional<long> RecordingShell::ShellExecuteOpen(const std::string& file, const std::string& folder)
 {
     Started.push_back("started " + file + " in " + folder);
-    return Answer;
+    return Answer ? std::optional<long>(0) : std::nullopt;
 }

@@ -17,5 +17,5 @@ public:
     // False plays a game that could not be started.
     bool Answer = true;
 
-    bool ShellExecuteOpen(const std::string& file, const std::string& folder) override;
+    std::optional<long> ShellExecuteOpen(const std::string& file, const std::string& folder) override;
 };

@@ -51,7 +51,7 @@ public:
 // never waited for. Saving is played below.
 class NoGame : public TShell {
 public:
-    bool ShellExecuteOpen(const std::string&, const std::string&) override { return true; }
+    std::optional<long> ShellExecuteOpen(const std::string&, const std::string&) override { return 0; }
 };
 
 // The game writes its save whole, as a player's game does, so that only the
