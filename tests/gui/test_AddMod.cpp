@@ -3,6 +3,7 @@
 #include "ModalDriver.h"
 #include "OpenDialog.h"
 #include "ProcessTexts.h"
+#include "SettingsText.h"
 #include "TGTAMod.h"
 #include "TestProgram.h"
 
@@ -51,26 +52,25 @@ protected:
         scriptImg = program.Dir.Write("from/modded/script.img", "new script");
         notes = program.Dir.Write("from/modded/notes.txt", "notes");
         program.Dir.Write("original/sshot.bmp", BitmapBytes(4, 4, Qt::red));
-        base = "[ORIGINAL]\r\nSAVEFOLDER=/saves/\r\nEXE=/game/gta_sa.exe\r\nSCRIPTS=/game/data/script/\r\n"
-               "[DESCRIPTION]\r\nLASTMOD=0\r\n[MODS]\r\n" +
-               Entry(0, "ORIGINAL", "Play original", program.Dir / "original/sshot.bmp",
-                     program.Dir / "original/");
+        configured = Header().Entry(0, "ORIGINAL", "Play original", program.Dir / "original/sshot.bmp",
+            program.Dir / "original/", program.Dir / "original/");
+        base = configured;
     }
 
-    static std::string Entry(int n, const std::string& name, const std::string& description,
-                             const std::string& screenshot, const std::string& folder)
+    // The settings up to the first entry.
+    static SettingsText Header()
     {
-        const std::string i = std::to_string(n);
-        return "NAME" + i + "=" + name + "\r\nDESCRIPTION" + i + "=" + description + "\r\nSCREENSHOT" + i +
-               "=" + screenshot + "\r\nFOLDER" + i + "=" + folder + "\r\nSAVEGAME" + i + "=" + folder +
-               "\r\n";
+        return SettingsText()
+            .Game("/saves/", "/game/gta_sa.exe", "/game/data/script/")
+            .LastMod("0")
+            .Section("MODS");
     }
 
-    // The five keys an import at index n writes.
-    std::string Imported(int n, const std::string& name, const std::string& description) const
+    // The configured settings with the five keys an import at index n writes.
+    std::string WithImport(int n, const std::string& name, const std::string& description) const
     {
         const std::string folder = program.Dir / ("mod" + std::to_string(n)) + "/";
-        return Entry(n, name, description, folder + "sshot.bmp", folder);
+        return SettingsText(configured).Entry(n, name, description, folder + "sshot.bmp", folder, folder);
     }
 
     void Start(const std::string& settings)
@@ -96,6 +96,7 @@ protected:
 
     TestProgram program;
     std::unique_ptr<TForm1> form;
+    SettingsText configured;
     std::string shot, readme, mainScm, scriptImg, notes, base;
 };
 
@@ -114,7 +115,7 @@ TEST_F(AddMod, ImportCopiesRecordsAndListsTheModLast)
     EXPECT_EQ(program.Dir.Read("mod1/main.scm"), "new main");
     EXPECT_EQ(program.Dir.Read("mod1/script.img"), "new script");
     EXPECT_FALSE(program.Dir.Exists("mod1/notes.txt"));
-    EXPECT_EQ(program.Settings(), base + Imported(1, "Big mod", "First line"));
+    EXPECT_EQ(program.Settings(), WithImport(1, "Big mod", "First line"));
 
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
     const TGTAMod& mod = Record(*form, 1);
@@ -190,7 +191,7 @@ TEST_P(AddModName, AnyNameIsAcceptedAsEntered)
     Import(GetParam().entered, {shot, readme, mainScm});
 
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", GetParam().entered}));
-    EXPECT_EQ(program.Settings(), base + Imported(1, GetParam().entered, "First line"));
+    EXPECT_EQ(program.Settings(), WithImport(1, GetParam().entered, "First line"));
     Restart();
     EXPECT_EQ(ListTexts(*form), GetParam().listedAfterRestart);
 }
@@ -315,7 +316,7 @@ TEST_P(AddModDescription, RecordHoldsTheWholeTextAndTheFileOnlyTheFirstLine)
     Import("M", {shot, file, scriptImg});
 
     EXPECT_EQ(Record(*form, 1).DescriptionText, GetParam().text);
-    EXPECT_EQ(program.Settings(), base + Imported(1, "M", GetParam().firstLine));
+    EXPECT_EQ(program.Settings(), WithImport(1, "M", GetParam().firstLine));
 
     Restart();
     EXPECT_EQ(program.Dialogs->Shown.size(), 4u) << ::testing::PrintToString(program.Dialogs->Shown);
@@ -370,13 +371,14 @@ class AddModRefusal : public AddMod, public ::testing::WithParamInterface<Refusa
 TEST_P(AddModRefusal, RefusedBeforeAskingWhenTheNewIndexIsTakenOrUnread)
 {
     program.Dir.Write("bad.bmp", "this is no bitmap at all");
-    std::string settings = base.substr(0, base.find("NAME0="));
+    SettingsText entries = Header();
     for (int n = 0; n < GetParam().entries; ++n) {
         const std::string folder = program.Dir / ("mod" + std::to_string(n)) + "/";
         const std::string picture = n == GetParam().badScreenshot ? program.Dir / "bad.bmp" : shot;
         const std::string name = n == GetParam().namedVazio ? "VAZIO" : "M" + std::to_string(n);
-        settings += Entry(n, name, "d", picture, folder);
+        entries.Entry(n, name, "d", picture, folder, folder);
     }
+    const std::string settings = entries;
     const std::string modFolder = "mod" + std::to_string(GetParam().listed);
     if (GetParam().modFolder) {
         program.Dir.Write(modFolder + "/sshot.bmp", BitmapBytes(4, 4, Qt::green));
@@ -437,8 +439,10 @@ TEST(AddModRealDialogs, ImportsThroughTheMenuAndTheQtDialogs)
     const std::string readme = program.Dir.Write("from/readme.txt", "About\nit\n");
     const std::string mainScm = program.Dir.Write("from/modded/main.scm", "new main");
     const std::string scriptImg = program.Dir.Write("from/modded/script.img", "new script");
-    program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=/saves/\r\nEXE=/game/gta_sa.exe\r\n"
-                          "[MODS]\r\nNAME0=ORIGINAL\r\nSCREENSHOT0=" + shot + "\r\n");
+    program.WriteSettings(SettingsText()
+                              .Game("/saves/", "/game/gta_sa.exe")
+                              .Key("MODS", "NAME0", "ORIGINAL")
+                              .Key("MODS", "SCREENSHOT0", shot));
     const auto form = program.Start();
     const auto clickAddaMod = [&] {
         QMenuBar* bar = form->menuBar();

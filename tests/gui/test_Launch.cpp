@@ -3,6 +3,7 @@
 #include "Memo.h"
 #include "ProcessTexts.h"
 #include "RecordingShell.h"
+#include "SettingsText.h"
 #include "StandInPrograms.h"
 #include "TestProgram.h"
 
@@ -51,24 +52,20 @@ protected:
     }
 
     // Writes the settings and starts the program with the list loaded.
-    void Begin(const std::string& lastMod, const std::string& moreMods = "")
+    // `unlisted`, when given, is the folder of an entry 4 after the gap at 3.
+    void Begin(const std::string& lastMod, const std::string& unlisted = "")
     {
-        std::string mods = "[MODS]\r\n";
-        const char* names[] = {"ORIGINAL", "A", "B"};
-        for (int i = 0; i < 3; ++i)
-            mods += Entry(i, names[i], folders[static_cast<std::size_t>(i)]);
-        program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=" + saves + "\r\nEXE=" + exe + "\r\nSCRIPTS=" +
-                              game + "/data/script/\r\n[DESCRIPTION]\r\nLASTMOD=" + lastMod + "\r\n" + mods +
-                              moreMods);
+        SettingsText settings;
+        settings.Game(saves, exe, game + "/data/script/").LastMod(lastMod);
+        const std::string names[] = { "ORIGINAL", "A", "B" };
+        for (std::size_t i = 0; i < 3; ++i)
+            settings.Entry(
+                static_cast<int>(i), names[i], "about " + names[i], screenshot, folders[i], folders[i]);
+        if (!unlisted.empty())
+            settings.Entry(4, "Unlisted", "about Unlisted", screenshot, unlisted, unlisted);
+        program.WriteSettings(settings);
         form = program.Start();
         ASSERT_EQ(form->ModList->Count(), 3) << ::testing::PrintToString(program.Dialogs->Shown);
-    }
-
-    std::string Entry(int i, const std::string& name, const std::string& folder) const
-    {
-        const std::string n = std::to_string(i);
-        return "NAME" + n + "=" + name + "\r\nDESCRIPTION" + n + "=about " + name + "\r\nSCREENSHOT" + n + "=" +
-               screenshot + "\r\nFOLDER" + n + "=" + folder + "\r\nSAVEGAME" + n + "=" + folder + "\r\n";
     }
 
     // Double-clicks entry k as the user does.
@@ -513,7 +510,7 @@ TEST_P(LaunchAfterAnUnlistedEntry, KeepsItsSlots)
     const Unlisted& u = GetParam();
     const std::string unlisted = program.Dir.MakeFolder("unlisted") + "/";
     PutSlots(saves, u.saveFolder);
-    Begin(u.lastMod, Entry(4, "Unlisted", unlisted));
+    Begin(u.lastMod, unlisted);
     const std::string settings = program.Settings();
 
     DoubleClick(1);
