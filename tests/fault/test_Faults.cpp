@@ -255,7 +255,7 @@ protected:
         outside.Write("game/gta_sa.exe", "game");
         if (operation == Operation::Setup) {
             program.Dir.Write("original.bmp", BitmapBytes(4, 4, Qt::gray));
-            Put(saves, {{1, "g1"}, {3, "g3"}});
+            PutSlots(saves, { { 1, "g1" }, { 3, "g3" } });
             return;
         }
         const std::string shot = program.Dir.Write("shot.bmp", BitmapBytes(4, 4, Qt::red));
@@ -267,25 +267,15 @@ protected:
             const std::string folder = folders[e].substr(prog.size() + 1);
             program.Dir.Write(folder + "main.scm", std::string("main ") + names[e]);
             program.Dir.Write(folder + "script.img", std::string("img ") + names[e]);
-            Put(folders[e], own[e]);
+            PutSlots(folders[e], own[e]);
             settings.Entry(static_cast<int>(e), names[e], "about", shot, folders[e], folders[e]);
         }
-        Put(saves, {{1, "a1 new"}, {2, "a2"}});
+        PutSlots(saves, { { 1, "a1 new" }, { 2, "a2" } });
         program.WriteSettings(settings);
         outside.Write("in/shot.bmp", BitmapBytes(4, 4, Qt::green));
         outside.Write("in/about.txt", "about C\n");
         outside.Write("in/src/main.scm", "main C");
         outside.Write("in/src/script.img", "img C");
-    }
-
-    static void Put(const std::string& folder, const Slots& contents)
-    {
-        QDir().mkpath(QString::fromStdString(folder));
-        for (const auto& [n, content] : contents) {
-            QFile file(QString::fromStdString(folder + SaveSlotName(n)));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray::fromStdString(content));
-        }
     }
 
     void ApplyFault()

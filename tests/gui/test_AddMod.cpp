@@ -4,6 +4,7 @@
 #include "OpenDialog.h"
 #include "ProcessTexts.h"
 #include "SettingsText.h"
+#include "StartMod.h"
 #include "TGTAMod.h"
 #include "TestProgram.h"
 
@@ -33,11 +34,6 @@ const std::string NamePrompt = "input: Add a new MOD | MOD name | undefined";
 const std::string ScreenshotTitle = "Where is screenshot file (only BMP)?";
 const std::string DescriptionTitle = "Where is description file? (TXT)";
 const std::string ModdedTitle = "Where are modded files? (main.scm and script.img)";
-
-const TGTAMod& Record(const TForm1& form, int index)
-{
-    return static_cast<const TGTAMod&>(*form.ModList->Objects(index));
-}
 
 // A configured program whose catalogue holds entry 0, so an import takes index 1,
 // and a mod on disk: a screenshot, a description and a folder with the two
@@ -118,7 +114,7 @@ TEST_F(AddMod, ImportCopiesRecordsAndListsTheModLast)
     EXPECT_EQ(program.Settings(), WithImport(1, "Big mod", "First line"));
 
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
-    const TGTAMod& mod = Record(*form, 1);
+    const TGTAMod& mod = ListedMod(*form->ModList, 1);
     EXPECT_EQ(mod.DescriptionText, "First line\r\nSecond line\r\nThird line\r\n");
     EXPECT_EQ(mod.ModFolder, program.Dir / "mod1/");
     EXPECT_EQ(mod.SaveGameFolder, program.Dir / "mod1/");
@@ -131,7 +127,7 @@ TEST_F(AddMod, ImportCopiesRecordsAndListsTheModLast)
 
     Restart();
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
-    EXPECT_EQ(Record(*form, 1).DescriptionText, "First line");
+    EXPECT_EQ(ListedMod(*form->ModList, 1).DescriptionText, "First line");
 }
 
 struct Cancel {
@@ -315,14 +311,14 @@ TEST_P(AddModDescription, RecordHoldsTheWholeTextAndTheFileOnlyTheFirstLine)
     Start(base);
     Import("M", {shot, file, scriptImg});
 
-    EXPECT_EQ(Record(*form, 1).DescriptionText, GetParam().text);
+    EXPECT_EQ(ListedMod(*form->ModList, 1).DescriptionText, GetParam().text);
     EXPECT_EQ(program.Settings(), WithImport(1, "M", GetParam().firstLine));
 
     Restart();
     EXPECT_EQ(program.Dialogs->Shown.size(), 4u) << ::testing::PrintToString(program.Dialogs->Shown);
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "M"}));
-    EXPECT_EQ(Record(*form, 1).DescriptionText, GetParam().firstLine);
-    EXPECT_EQ(Record(*form, 0).ModFolder, program.Dir / "original/");
+    EXPECT_EQ(ListedMod(*form->ModList, 1).DescriptionText, GetParam().firstLine);
+    EXPECT_EQ(ListedMod(*form->ModList, 0).ModFolder, program.Dir / "original/");
     EXPECT_EQ(SaveFolder, "/saves/");
 }
 
@@ -384,8 +380,7 @@ TEST_P(AddModRefusal, RefusedBeforeAskingWhenTheNewIndexIsTakenOrUnread)
         program.Dir.Write(modFolder + "/sshot.bmp", BitmapBytes(4, 4, Qt::green));
         program.Dir.Write(modFolder + "/main.scm", "earlier main");
         program.Dir.Write(modFolder + "/script.img", "earlier script");
-        program.Dir.Write(modFolder + "/GTASAsf1.b", "earlier save 1");
-        program.Dir.Write(modFolder + "/GTASAsf8.b", "earlier save 8");
+        PutSlots(program.Dir / modFolder + "/", { { 1, "earlier save 1" }, { 8, "earlier save 8" } });
     }
     const auto filesBefore = FilesIn(program.Dir / modFolder);
     Start(settings);
@@ -444,13 +439,7 @@ TEST(AddModRealDialogs, ImportsThroughTheMenuAndTheQtDialogs)
                               .Key("MODS", "NAME0", "ORIGINAL")
                               .Key("MODS", "SCREENSHOT0", shot));
     const auto form = program.Start();
-    const auto clickAddaMod = [&] {
-        QMenuBar* bar = form->menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form->Mods1->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Mods1->isVisible(); }));
-        const QPoint item = form->Mods1->actionGeometry(form->AddaMOD1).center();
-        QTest::mouseClick(form->Mods1, Qt::LeftButton, {}, item);
-    };
+    const auto clickAddaMod = [&] { ClickMenu(*form, *form->Mods1, *form->AddaMOD1); };
     ModalDriver first;
     first.PressOk().ChooseFile(Q(shot)).ChooseFile(Q(readme)).ChooseFile(Q(scriptImg));
     clickAddaMod();
@@ -466,7 +455,7 @@ TEST(AddModRealDialogs, ImportsThroughTheMenuAndTheQtDialogs)
 
     const std::string capped = typed.left(255).toStdString();
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "undefined", capped}));
-    EXPECT_EQ(Record(*form, 2).DescriptionText, "About\r\nit\r\n");
+    EXPECT_EQ(ListedMod(*form->ModList, 2).DescriptionText, "About\r\nit\r\n");
     EXPECT_EQ(program.Dir.Read("mod2/script.img"), "new script");
     const std::string settings = program.Settings();
     EXPECT_NE(settings.find("\r\nNAME1=undefined\r\n"), std::string::npos) << settings;

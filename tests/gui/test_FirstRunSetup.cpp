@@ -52,8 +52,7 @@ protected:
         picture = ShippedPicture();
         program.Dir.Write("original.bmp", picture);
         saves = game.MakeFolder("saves");
-        game.Write("saves/GTASAsf1.b", "slot 1");
-        game.Write("saves/GTASAsf3.b", "slot 3");
+        PutSlots(saves + "/", { { 1, "slot 1" }, { 3, "slot 3" } });
         exe = game.Write("GTA San Andreas/gta_sa.exe", "exe");
         scripts = game / "GTA San Andreas/data/script/";
     }
@@ -199,8 +198,7 @@ TEST_F(FirstStart, HalfFinishedSetupRunsAgainOverTheExistingBackup)
     SettingsText earlier;
     other(earlier.Key("ORIGINAL", "SAVEFOLDER", "/old saves/").LastMod("1"));
     program.WriteSettings(earlier);
-    program.Dir.Write("original/GTASAsf1.b", "old 1");
-    program.Dir.Write("original/GTASAsf5.b", "old 5");
+    PutSlots(program.Dir.MakeFolder("original") + "/", { { 1, "old 1" }, { 5, "old 5" } });
     program.Dir.Write("original/main.scm", "old scm");
     AnswerBoth(saves + "/GTASAsf1.b");
     const auto form = program.Start();

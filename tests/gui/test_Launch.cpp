@@ -4,6 +4,7 @@
 #include "ProcessTexts.h"
 #include "RecordingShell.h"
 #include "SettingsText.h"
+#include "StandInGame.h"
 #include "StandInPrograms.h"
 #include "TestProgram.h"
 
@@ -79,15 +80,6 @@ protected:
     std::vector<std::string> GameStarted(std::size_t count) const
     {
         return std::vector<std::string>(count, "started " + exe + " in " + game);
-    }
-
-    static void PutSlots(const std::string& folder, const Slots& contents)
-    {
-        for (const auto& [n, content] : contents) {
-            QFile file(QString::fromStdString(folder + "GTASAsf" + std::to_string(n) + ".b"));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray::fromStdString(content));
-        }
     }
 
     std::string Installed(const std::string& file) const
@@ -259,18 +251,11 @@ protected:
     // <main.scm> <script.img>".
     std::string WaitForGameRun() const
     {
-        QByteArray line;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                QFile log(QString::fromStdString(game + "/fakegame.log"));
-                line = log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
-                return line.endsWith('\n');
-            },
-            10000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !GameRunsIn(game).empty(); }, 10000))
             << "the game was not started";
-        const QList<QByteArray> parts = line.trimmed().split('\t');
-        return parts.size() == 3 ? Canonical(parts[0].toStdString()) + " " + (parts[1] + " " + parts[2]).toStdString()
-                                 : line.toStdString();
+        const std::vector<GameRun> runs = GameRunsIn(game);
+        return runs.empty() ? ""
+                            : Canonical(runs[0].folder) + " " + runs[0].mainScm + " " + runs[0].scriptImg;
     }
 
     StandInPrograms programs;

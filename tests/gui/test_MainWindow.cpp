@@ -4,6 +4,7 @@
 #include "Memo.h"
 #include "ProcessTexts.h"
 #include "SettingsText.h"
+#include "StartMod.h"
 #include "TGTAMod.h"
 #include "TestProgram.h"
 
@@ -146,7 +147,7 @@ TEST_F(MainWindow, NonBitmapPictureShowsEmptyAndIsReplacedInTheRecord)
 
     form->ModList->SetItemIndex(0);
     EXPECT_TRUE(form->Screenshot->Picture().isNull());
-    const auto& mod = static_cast<const TGTAMod&>(*form->ModList->Objects(0));
+    const TGTAMod& mod = ListedMod(*form->ModList, 0);
     EXPECT_EQ(mod.Picture.GetKind(), TPicture::Kind::Bitmap);
 }
 
