@@ -2,7 +2,6 @@
 #include "Memo.h"
 #include "ModalDriver.h"
 #include "OpenDialog.h"
-#include "ProcessTexts.h"
 #include "SettingsText.h"
 #include "StartMod.h"
 #include "TGTAMod.h"
@@ -123,7 +122,6 @@ TEST_F(AddMod, ImportCopiesRecordsAndListsTheModLast)
     EXPECT_EQ(form->Description->Text(), shownBefore);
     EXPECT_EQ(form->OpenDialog->Title, ModdedTitle);
     EXPECT_EQ(form->OpenDialog->FileName, scriptImg);
-    EXPECT_EQ(LastMod, "0");
 
     Restart();
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
@@ -319,7 +317,6 @@ TEST_P(AddModDescription, RecordHoldsTheWholeTextAndTheFileOnlyTheFirstLine)
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "M"}));
     EXPECT_EQ(ListedMod(*form->ModList, 1).DescriptionText, GetParam().firstLine);
     EXPECT_EQ(ListedMod(*form->ModList, 0).ModFolder, program.Dir / "original/");
-    EXPECT_EQ(SaveFolder, "/saves/");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,7 +3,6 @@
 #include "IniFile.h"
 #include "ListBox.h"
 #include "ModalDriver.h"
-#include "ProcessTexts.h"
 #include "SettingsText.h"
 #include "TestProgram.h"
 
@@ -105,11 +104,7 @@ TEST_F(FirstStart, RecordsTheGameBacksItUpAndListsTheOriginal)
     EXPECT_EQ(program.Dir.Read("original/main.scm"), "scm");
     EXPECT_EQ(program.Dir.Read("original/script.img"), "img");
     EXPECT_EQ(program.Dir.Read("original/GTASAsf3.b"), "slot 3");
-    EXPECT_EQ(ListTexts(*form), std::vector<std::string>{"ORIGINAL"});
-    EXPECT_EQ(SaveFolder, saves + "/");
-    EXPECT_EQ(ExeFile, exe);
-    EXPECT_EQ(ScriptsFolder, scripts);
-    EXPECT_EQ(LastMod, "0");
+    EXPECT_EQ(ListTexts(*form), std::vector<std::string> { "ORIGINAL" });
     EXPECT_FALSE(Application.Terminated());
 }
 

@@ -2,7 +2,6 @@
 #include "Image.h"
 #include "ListBox.h"
 #include "Memo.h"
-#include "ProcessTexts.h"
 #include "SettingsText.h"
 #include "StartMod.h"
 #include "TGTAMod.h"
@@ -61,10 +60,7 @@ TEST_F(MainWindow, ConfiguredStartLoadsTextsAndListsTheCatalogue)
 
     EXPECT_EQ(form->Caption(), "Quorvane V 0.7");
     EXPECT_EQ(ListTexts(*form), (std::vector<std::string>{"ORIGINAL", "Green mod"}));
-    EXPECT_EQ(SaveFolder, "/saves/");
-    EXPECT_EQ(ExeFile, "/game/gta_sa.exe");
-    EXPECT_EQ(ScriptsFolder, "/game/data/script/");
-    EXPECT_EQ(LastMod, "0");
+    EXPECT_EQ(program.Settings(), Configured().Text()) << "the start reads the settings and writes nothing";
     EXPECT_EQ(form->Description->Text(), "");
     EXPECT_EQ(form->Screenshot->Picture().size(), QSize(350, 239)) << "the default picture";
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
@@ -96,7 +92,7 @@ TEST_F(MainWindow, ALaterActivationNeitherReloadsNorAsksAgain)
     program.WriteSettings("");
     ActivateAgain(*form);
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{}) << "the first-start questions were asked again";
-    EXPECT_EQ(SaveFolder, "/saves/");
+    EXPECT_EQ(program.Settings(), "") << "no setup ran again";
     EXPECT_FALSE(Application.Terminated());
 }
 
