@@ -101,10 +101,24 @@ TEST_F(MainWindow, FormLayout)
     WriteConfigured();
     const auto form = program.Start();
 
-    EXPECT_EQ(form->Client()->size(), QSize(386, 277));
-    EXPECT_EQ(form->ModList->geometry(), QRect(0, 0, 137, 273));
-    EXPECT_EQ(form->Description->geometry(), QRect(144, 0, 241, 81));
-    EXPECT_EQ(form->Screenshot->geometry(), QRect(144, 88, 240, 185));
+    // The required place of each control in the client area, as the user sees it.
+    const QWidget* client = form->Client();
+    const std::pair<const QWidget*, QRect> required[] = {
+        { client, QRect(0, 0, 386, 277) },
+        { form->ModList, QRect(0, 0, 137, 273) },
+        { form->Description, QRect(144, 0, 241, 81) },
+        { form->Screenshot, QRect(144, 88, 240, 185) },
+    };
+    EXPECT_EQ(form->pos(), QPoint(200, 108)) << "the window's place on the screen";
+    EXPECT_TRUE(form->rect().contains(QRect(client->mapTo(form.get(), QPoint(0, 0)), client->size())))
+        << "the whole client area is in the window";
+    for (const auto& [control, rect] : required) {
+        SCOPED_TRACE(control->metaObject()->className());
+        EXPECT_TRUE(control->isVisible());
+        EXPECT_EQ(QRect(control->mapTo(client, QPoint(0, 0)), control->size()), rect);
+        EXPECT_EQ(control->visibleRegion().boundingRect(), QRect(QPoint(0, 0), rect.size()))
+            << "drawn whole, covered by nothing";
+    }
     EXPECT_EQ(form->ModList->toolTip().toStdString(), "Double click to run this MOD");
     EXPECT_TRUE(form->Description->isReadOnly());
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "fixed size";
