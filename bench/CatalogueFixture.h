@@ -20,6 +20,3 @@ private:
     BenchFolder folder_;
     std::vector<std::string> pictures_;
 };
-
-// One settings line as the program writes it.
-std::string SettingsLine(const std::string& key, const std::string& value);

@@ -1,7 +1,7 @@
 #include "LaunchFixture.h"
 
 #include "Bitmap.h"
-#include "CatalogueFixture.h"
+#include "SettingsText.h"
 
 #include <QStandardPaths>
 
@@ -27,10 +27,9 @@ std::vector<std::string> SaveSlotNames()
 LaunchFixture::LaunchFixture()
 {
     std::uint32_t seed = 1000;
-    std::string settings = "[ORIGINAL]\r\n" + SettingsLine("SAVEFOLDER", SaveFolder()) +
-                           SettingsLine("EXE", QStandardPaths::findExecutable("true").toStdString()) +
-                           SettingsLine("SCRIPTS", ScriptsFolder()) + "[DESCRIPTION]\r\n" +
-                           SettingsLine("LASTMOD", "0") + "[MODS]\r\n";
+    SettingsText settings;
+    settings.Game(SaveFolder(), QStandardPaths::findExecutable("true").toStdString(), ScriptsFolder())
+        .LastMod("0");
     for (int n = 0; n < 2; ++n) {
         const std::string index = std::to_string(n);
         const std::string entry = EntryFolder(n);
@@ -39,9 +38,7 @@ LaunchFixture::LaunchFixture()
         folder_.Write("mod" + index + "/script.img", NoiseBytes(ScriptImgSize, seed++));
         for (const std::string& slot : SaveSlotNames())
             folder_.Write("mod" + index + "/" + slot, NoiseBytes(SlotSize, seed++));
-        settings += SettingsLine("NAME" + index, EntryNames[n]) + SettingsLine("DESCRIPTION" + index, "A mod.") +
-                    SettingsLine("SCREENSHOT" + index, shot) + SettingsLine("FOLDER" + index, entry) +
-                    SettingsLine("SAVEGAME" + index, entry);
+        settings.Entry(n, EntryNames[n], "A mod.", shot, entry, entry);
     }
     for (const std::string& slot : SaveSlotNames())
         folder_.Write("save/" + slot, NoiseBytes(SlotSize, seed++));

@@ -8,13 +8,12 @@
 #include "Memo.h"
 #include "ModalDriver.h"
 #include "ProcessTexts.h"
+#include "StandInGame.h"
 #include "StandInPrograms.h"
 #include "TestProgram.h"
 
 #include <QDir>
 #include <QFile>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTest>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -44,8 +43,7 @@ protected:
     {
         ASSERT_TRUE(QFile::copy(Q(Env("QUORVANE_PROGRAM_DIR") + "/original.bmp"), Q(program.Dir / "original.bmp")));
         saves = program.Dir.MakeFolder("User Files") + "/";
-        program.Dir.Write("User Files/GTASAsf1.b", "unmodded 1");
-        program.Dir.Write("User Files/GTASAsf2.b", "unmodded 2");
+        PutSlots(saves, { { 1, "unmodded 1" }, { 2, "unmodded 2" } });
         game = program.Dir.MakeFolder("Game");
         program.Dir.Write("Game/data/script/main.scm", "main unmodded");
         program.Dir.Write("Game/data/script/script.img", "img unmodded");
@@ -89,10 +87,7 @@ protected:
             .ChooseFile(Q(from + "screenshot.bmp"))
             .ChooseFile(Q(from + "description.txt"))
             .ChooseFile(Q(from + "main.scm"));
-        QMenuBar* bar = form->menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form->Mods1->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Mods1->isVisible(); }));
-        QTest::mouseClick(form->Mods1, Qt::LeftButton, {}, form->Mods1->actionGeometry(form->AddaMOD1).center());
+        ClickMenu(*form, *form->Mods1, *form->AddaMOD1);
         EXPECT_TRUE(driver.Done()) << name;
     }
 
@@ -110,30 +105,21 @@ protected:
     {
         QTest::mouseDClick(form->ModList->viewport(), Qt::LeftButton, {}, EntryCentre(k));
         ++launches;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return GameRuns().size() >= launches && !QFile::exists(SaveRequest()); },
-                                    10000))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return GameRuns().size() >= launches && !SaveRequested(game); }, 10000))
             << "the game was not started";
         EXPECT_TRUE(WaitForGameToQuit(exe)) << "the game still runs";
     }
 
     // Makes the next game start save `content` into slot n.
-    void GameWillSave(int n, const std::string& content) const
-    {
-        program.Dir.Write("Game/fakegame.save", saves + "\n" + std::to_string(n) + "\n" + content);
-    }
-
-    QString SaveRequest() const { return Q(game + "/fakegame.save"); }
+    void GameWillSave(int n, const std::string& content) const { RequestSave(game, saves, n, content); }
 
     // What each game start found installed: "<main.scm> <script.img>".
     Lines GameRuns() const
     {
         Lines runs;
-        const QList<QByteArray> lines = Q(program.Dir.Read("Game/fakegame.log")).toUtf8().split('\n');
-        for (const QByteArray& line : lines) {
-            const QList<QByteArray> parts = line.split('\t');
-            if (parts.size() == 3)
-                runs.push_back((parts[1] + " " + parts[2]).toStdString());
-        }
+        for (const GameRun& run : GameRunsIn(game))
+            runs.push_back(run.mainScm + " " + run.scriptImg);
         return runs;
     }
 

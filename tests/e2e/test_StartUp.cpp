@@ -3,6 +3,7 @@
 // catches a missing picture, a wrong folder layout, a crash or an early exit
 // that the tests linking the libraries cannot see.
 
+#include "SettingsText.h"
 #include "TestProgram.h"
 
 #include <QFile>
@@ -64,7 +65,7 @@ protected:
         for (const char* file : {"Quorvane", "original.bmp"})
             ASSERT_TRUE(QFile::copy(Q(ready + "/" + file), Q(program + "/" + file))) << file;
         saves = dir.MakeFolder("saves") + "/";
-        dir.Write("saves/GTASAsf1.b", "slot 1");
+        PutSlots(saves, { { 1, "slot 1" } });
         exe = dir.Write("game/gta_sa.exe", "game");
         dir.Write("game/data/script/main.scm", "main");
         dir.Write("game/data/script/script.img", "img");
@@ -81,10 +82,10 @@ protected:
     void Configure() const
     {
         dir.Write("Quorvane/Quorvane.INI",
-            "[ORIGINAL]\r\nSAVEFOLDER=" + saves + "\r\nEXE=" + exe + "\r\nSCRIPTS=" + dir.Path()
-                + "/game/data/script/\r\n[DESCRIPTION]\r\nLASTMOD=0\r\n"
-                  "[MODS]\r\nNAME0=ORIGINAL\r\nDESCRIPTION0=unmodded\r\nSCREENSHOT0="
-                + program + "/original.bmp\r\nFOLDER0=" + saves + "\r\nSAVEGAME0=" + saves + "\r\n");
+                  SettingsText()
+                      .Game(saves, exe, dir.Path() + "/game/data/script/")
+                      .LastMod("0")
+                      .Entry(0, "ORIGINAL", "unmodded", program + "/original.bmp", saves, saves));
     }
 
     void Start()
@@ -211,7 +212,7 @@ TEST_F(StartUp, AKilledStartLeavesTheFolderFree)
 TEST(MainWindowLifetime, ClosingTheWindowEndsTheProgram)
 {
     TestProgram program;
-    program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=/saves/\r\nEXE=/game/gta_sa.exe\r\n");
+    program.WriteSettings(SettingsText().Game("/saves/", "/game/gta_sa.exe"));
     const auto form = program.Start();
     QTimer::singleShot(0, form.get(), [&] { form->close(); });
     // Should the loop go on, this ends it and fails the test.

@@ -5,6 +5,7 @@
 #include "ListBox.h"
 #include "ProcessTexts.h"
 #include "RecordingShell.h"
+#include "SettingsText.h"
 #include "StrToInt.h"
 #include "TestProgram.h"
 
@@ -254,39 +255,27 @@ protected:
         outside.Write("game/gta_sa.exe", "game");
         if (operation == Operation::Setup) {
             program.Dir.Write("original.bmp", BitmapBytes(4, 4, Qt::gray));
-            Put(saves, {{1, "g1"}, {3, "g3"}});
+            PutSlots(saves, { { 1, "g1" }, { 3, "g3" } });
             return;
         }
         const std::string shot = program.Dir.Write("shot.bmp", BitmapBytes(4, 4, Qt::red));
         const std::vector<Slots> own = {{{2, "o2"}}, {{1, "a1 old"}}, {{1, "b1"}, {3, "b3"}, {4, "b4"}}};
         const char* names[] = {"ORIGINAL", "A", "B"};
-        std::string mods;
+        SettingsText settings;
+        settings.Game(saves, exe, scripts).LastMod("1");
         for (std::size_t e = 0; e < own.size(); ++e) {
             const std::string folder = folders[e].substr(prog.size() + 1);
             program.Dir.Write(folder + "main.scm", std::string("main ") + names[e]);
             program.Dir.Write(folder + "script.img", std::string("img ") + names[e]);
-            Put(folders[e], own[e]);
-            const std::string n = std::to_string(e);
-            mods += "NAME" + n + "=" + names[e] + "\r\nDESCRIPTION" + n + "=about\r\nSCREENSHOT" + n + "=" + shot +
-                    "\r\nFOLDER" + n + "=" + folders[e] + "\r\nSAVEGAME" + n + "=" + folders[e] + "\r\n";
+            PutSlots(folders[e], own[e]);
+            settings.Entry(static_cast<int>(e), names[e], "about", shot, folders[e], folders[e]);
         }
-        Put(saves, {{1, "a1 new"}, {2, "a2"}});
-        program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=" + saves + "\r\nEXE=" + exe + "\r\nSCRIPTS=" + scripts +
-                              "\r\n[DESCRIPTION]\r\nLASTMOD=1\r\n[MODS]\r\n" + mods);
+        PutSlots(saves, { { 1, "a1 new" }, { 2, "a2" } });
+        program.WriteSettings(settings);
         outside.Write("in/shot.bmp", BitmapBytes(4, 4, Qt::green));
         outside.Write("in/about.txt", "about C\n");
         outside.Write("in/src/main.scm", "main C");
         outside.Write("in/src/script.img", "img C");
-    }
-
-    static void Put(const std::string& folder, const Slots& contents)
-    {
-        QDir().mkpath(QString::fromStdString(folder));
-        for (const auto& [n, content] : contents) {
-            QFile file(QString::fromStdString(folder + SaveSlotName(n)));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray::fromStdString(content));
-        }
     }
 
     void ApplyFault()
@@ -453,13 +442,14 @@ protected:
             return settings.replace(settings.find("LASTMOD=1"), 9, "LASTMOD=2");
         }
         case Operation::Setup:
-            return "[ORIGINAL]\r\nSAVEFOLDER=" + saves + "\r\nEXE=" + exe + "\r\nSCRIPTS=" + scripts +
-                   "\r\n[DESCRIPTION]\r\nLASTMOD=0\r\n[MODS]\r\nNAME0=ORIGINAL\r\n"
-                   "DESCRIPTION0=Play original GTA San Andreas unmodded game\r\nSCREENSHOT0=" +
-                   folders[0] + "original.bmp\r\nFOLDER0=" + folders[0] + "\r\nSAVEGAME0=" + folders[0] + "\r\n";
+            return SettingsText()
+                .Game(saves, exe, scripts)
+                .LastMod("0")
+                .Entry(0, "ORIGINAL", "Play original GTA San Andreas unmodded game",
+                    folders[0] + "original.bmp", folders[0], folders[0]);
         case Operation::Import:
-            return before + "NAME3=C\r\nDESCRIPTION3=about C\r\nSCREENSHOT3=" + folders[3] +
-                   "sshot.bmp\r\nFOLDER3=" + folders[3] + "\r\nSAVEGAME3=" + folders[3] + "\r\n";
+            return SettingsText(before, "MODS")
+                .Entry(3, "C", "about C", folders[3] + "sshot.bmp", folders[3], folders[3]);
         }
         return {};
     }

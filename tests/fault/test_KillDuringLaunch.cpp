@@ -3,12 +3,13 @@
 #include "ListBox.h"
 #include "ProcessTexts.h"
 #include "RecordingShell.h"
+#include "SettingsText.h"
 #include "TestProgram.h"
 #include "launchchild/FileVersion.h"
 
-#include <QDir>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -100,13 +101,10 @@ protected:
     // The settings file as the program leaves it with `lastMod` launched last.
     std::string SettingsWith(int lastMod) const
     {
-        std::string text = "[ORIGINAL]\r\nSAVEFOLDER=" + saves + "\r\nEXE=" + exe + "\r\nSCRIPTS=" + scripts +
-                           "\r\n[DESCRIPTION]\r\nLASTMOD=" + std::to_string(lastMod) + "\r\n[MODS]\r\n";
-        for (int e = 0; e < KillEntries; ++e) {
-            const std::string n = std::to_string(e);
-            text += "NAME" + n + "=entry " + n + "\r\nDESCRIPTION" + n + "=d\r\nSCREENSHOT" + n + "=" + screenshot +
-                    "\r\nFOLDER" + n + "=" + folders[e] + "\r\nSAVEGAME" + n + "=" + folders[e] + "\r\n";
-        }
+        SettingsText text;
+        text.Game(saves, exe, scripts).LastMod(std::to_string(lastMod));
+        for (int e = 0; e < KillEntries; ++e)
+            text.Entry(e, "entry " + std::to_string(e), "d", screenshot, folders[e], folders[e]);
         return text;
     }
 

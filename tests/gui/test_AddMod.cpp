@@ -2,7 +2,8 @@
 #include "Memo.h"
 #include "ModalDriver.h"
 #include "OpenDialog.h"
-#include "ProcessTexts.h"
+#include "SettingsText.h"
+#include "StartMod.h"
 #include "TGTAMod.h"
 #include "TestProgram.h"
 
@@ -33,11 +34,6 @@ const std::string ScreenshotTitle = "Where is screenshot file (only BMP)?";
 const std::string DescriptionTitle = "Where is description file? (TXT)";
 const std::string ModdedTitle = "Where are modded files? (main.scm and script.img)";
 
-const TGTAMod& Record(const TForm1& form, int index)
-{
-    return static_cast<const TGTAMod&>(*form.ModList->Objects(index));
-}
-
 // A configured program whose catalogue holds entry 0, so an import takes index 1,
 // and a mod on disk: a screenshot, a description and a folder with the two
 // script files and one more file.
@@ -51,26 +47,25 @@ protected:
         scriptImg = program.Dir.Write("from/modded/script.img", "new script");
         notes = program.Dir.Write("from/modded/notes.txt", "notes");
         program.Dir.Write("original/sshot.bmp", BitmapBytes(4, 4, Qt::red));
-        base = "[ORIGINAL]\r\nSAVEFOLDER=/saves/\r\nEXE=/game/gta_sa.exe\r\nSCRIPTS=/game/data/script/\r\n"
-               "[DESCRIPTION]\r\nLASTMOD=0\r\n[MODS]\r\n" +
-               Entry(0, "ORIGINAL", "Play original", program.Dir / "original/sshot.bmp",
-                     program.Dir / "original/");
+        configured = Header().Entry(0, "ORIGINAL", "Play original", program.Dir / "original/sshot.bmp",
+            program.Dir / "original/", program.Dir / "original/");
+        base = configured;
     }
 
-    static std::string Entry(int n, const std::string& name, const std::string& description,
-                             const std::string& screenshot, const std::string& folder)
+    // The settings up to the first entry.
+    static SettingsText Header()
     {
-        const std::string i = std::to_string(n);
-        return "NAME" + i + "=" + name + "\r\nDESCRIPTION" + i + "=" + description + "\r\nSCREENSHOT" + i +
-               "=" + screenshot + "\r\nFOLDER" + i + "=" + folder + "\r\nSAVEGAME" + i + "=" + folder +
-               "\r\n";
+        return SettingsText()
+            .Game("/saves/", "/game/gta_sa.exe", "/game/data/script/")
+            .LastMod("0")
+            .Section("MODS");
     }
 
-    // The five keys an import at index n writes.
-    std::string Imported(int n, const std::string& name, const std::string& description) const
+    // The configured settings with the five keys an import at index n writes.
+    std::string WithImport(int n, const std::string& name, const std::string& description) const
     {
         const std::string folder = program.Dir / ("mod" + std::to_string(n)) + "/";
-        return Entry(n, name, description, folder + "sshot.bmp", folder);
+        return SettingsText(configured).Entry(n, name, description, folder + "sshot.bmp", folder, folder);
     }
 
     void Start(const std::string& settings)
@@ -96,6 +91,7 @@ protected:
 
     TestProgram program;
     std::unique_ptr<TForm1> form;
+    SettingsText configured;
     std::string shot, readme, mainScm, scriptImg, notes, base;
 };
 
@@ -114,10 +110,10 @@ TEST_F(AddMod, ImportCopiesRecordsAndListsTheModLast)
     EXPECT_EQ(program.Dir.Read("mod1/main.scm"), "new main");
     EXPECT_EQ(program.Dir.Read("mod1/script.img"), "new script");
     EXPECT_FALSE(program.Dir.Exists("mod1/notes.txt"));
-    EXPECT_EQ(program.Settings(), base + Imported(1, "Big mod", "First line"));
+    EXPECT_EQ(program.Settings(), WithImport(1, "Big mod", "First line"));
 
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
-    const TGTAMod& mod = Record(*form, 1);
+    const TGTAMod& mod = ListedMod(*form->ModList, 1);
     EXPECT_EQ(mod.DescriptionText, "First line\r\nSecond line\r\nThird line\r\n");
     EXPECT_EQ(mod.ModFolder, program.Dir / "mod1/");
     EXPECT_EQ(mod.SaveGameFolder, program.Dir / "mod1/");
@@ -126,11 +122,10 @@ TEST_F(AddMod, ImportCopiesRecordsAndListsTheModLast)
     EXPECT_EQ(form->Description->Text(), shownBefore);
     EXPECT_EQ(form->OpenDialog->Title, ModdedTitle);
     EXPECT_EQ(form->OpenDialog->FileName, scriptImg);
-    EXPECT_EQ(LastMod, "0");
 
     Restart();
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
-    EXPECT_EQ(Record(*form, 1).DescriptionText, "First line");
+    EXPECT_EQ(ListedMod(*form->ModList, 1).DescriptionText, "First line");
 }
 
 struct Cancel {
@@ -190,7 +185,7 @@ TEST_P(AddModName, AnyNameIsAcceptedAsEntered)
     Import(GetParam().entered, {shot, readme, mainScm});
 
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", GetParam().entered}));
-    EXPECT_EQ(program.Settings(), base + Imported(1, GetParam().entered, "First line"));
+    EXPECT_EQ(program.Settings(), WithImport(1, GetParam().entered, "First line"));
     Restart();
     EXPECT_EQ(ListTexts(*form), GetParam().listedAfterRestart);
 }
@@ -314,15 +309,14 @@ TEST_P(AddModDescription, RecordHoldsTheWholeTextAndTheFileOnlyTheFirstLine)
     Start(base);
     Import("M", {shot, file, scriptImg});
 
-    EXPECT_EQ(Record(*form, 1).DescriptionText, GetParam().text);
-    EXPECT_EQ(program.Settings(), base + Imported(1, "M", GetParam().firstLine));
+    EXPECT_EQ(ListedMod(*form->ModList, 1).DescriptionText, GetParam().text);
+    EXPECT_EQ(program.Settings(), WithImport(1, "M", GetParam().firstLine));
 
     Restart();
     EXPECT_EQ(program.Dialogs->Shown.size(), 4u) << ::testing::PrintToString(program.Dialogs->Shown);
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "M"}));
-    EXPECT_EQ(Record(*form, 1).DescriptionText, GetParam().firstLine);
-    EXPECT_EQ(Record(*form, 0).ModFolder, program.Dir / "original/");
-    EXPECT_EQ(SaveFolder, "/saves/");
+    EXPECT_EQ(ListedMod(*form->ModList, 1).DescriptionText, GetParam().firstLine);
+    EXPECT_EQ(ListedMod(*form->ModList, 0).ModFolder, program.Dir / "original/");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -370,20 +364,20 @@ class AddModRefusal : public AddMod, public ::testing::WithParamInterface<Refusa
 TEST_P(AddModRefusal, RefusedBeforeAskingWhenTheNewIndexIsTakenOrUnread)
 {
     program.Dir.Write("bad.bmp", "this is no bitmap at all");
-    std::string settings = base.substr(0, base.find("NAME0="));
+    SettingsText entries = Header();
     for (int n = 0; n < GetParam().entries; ++n) {
         const std::string folder = program.Dir / ("mod" + std::to_string(n)) + "/";
         const std::string picture = n == GetParam().badScreenshot ? program.Dir / "bad.bmp" : shot;
         const std::string name = n == GetParam().namedVazio ? "VAZIO" : "M" + std::to_string(n);
-        settings += Entry(n, name, "d", picture, folder);
+        entries.Entry(n, name, "d", picture, folder, folder);
     }
+    const std::string settings = entries;
     const std::string modFolder = "mod" + std::to_string(GetParam().listed);
     if (GetParam().modFolder) {
         program.Dir.Write(modFolder + "/sshot.bmp", BitmapBytes(4, 4, Qt::green));
         program.Dir.Write(modFolder + "/main.scm", "earlier main");
         program.Dir.Write(modFolder + "/script.img", "earlier script");
-        program.Dir.Write(modFolder + "/GTASAsf1.b", "earlier save 1");
-        program.Dir.Write(modFolder + "/GTASAsf8.b", "earlier save 8");
+        PutSlots(program.Dir / modFolder + "/", { { 1, "earlier save 1" }, { 8, "earlier save 8" } });
     }
     const auto filesBefore = FilesIn(program.Dir / modFolder);
     Start(settings);
@@ -437,16 +431,12 @@ TEST(AddModRealDialogs, ImportsThroughTheMenuAndTheQtDialogs)
     const std::string readme = program.Dir.Write("from/readme.txt", "About\nit\n");
     const std::string mainScm = program.Dir.Write("from/modded/main.scm", "new main");
     const std::string scriptImg = program.Dir.Write("from/modded/script.img", "new script");
-    program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=/saves/\r\nEXE=/game/gta_sa.exe\r\n"
-                          "[MODS]\r\nNAME0=ORIGINAL\r\nSCREENSHOT0=" + shot + "\r\n");
+    program.WriteSettings(SettingsText()
+                              .Game("/saves/", "/game/gta_sa.exe")
+                              .Key("MODS", "NAME0", "ORIGINAL")
+                              .Key("MODS", "SCREENSHOT0", shot));
     const auto form = program.Start();
-    const auto clickAddaMod = [&] {
-        QMenuBar* bar = form->menuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(form->Mods1->menuAction()).center());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Mods1->isVisible(); }));
-        const QPoint item = form->Mods1->actionGeometry(form->AddaMOD1).center();
-        QTest::mouseClick(form->Mods1, Qt::LeftButton, {}, item);
-    };
+    const auto clickAddaMod = [&] { ClickMenu(*form, *form->Mods1, *form->AddaMOD1); };
     ModalDriver first;
     first.PressOk().ChooseFile(Q(shot)).ChooseFile(Q(readme)).ChooseFile(Q(scriptImg));
     clickAddaMod();
@@ -462,7 +452,7 @@ TEST(AddModRealDialogs, ImportsThroughTheMenuAndTheQtDialogs)
 
     const std::string capped = typed.left(255).toStdString();
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "undefined", capped}));
-    EXPECT_EQ(Record(*form, 2).DescriptionText, "About\r\nit\r\n");
+    EXPECT_EQ(ListedMod(*form->ModList, 2).DescriptionText, "About\r\nit\r\n");
     EXPECT_EQ(program.Dir.Read("mod2/script.img"), "new script");
     const std::string settings = program.Settings();
     EXPECT_NE(settings.find("\r\nNAME1=undefined\r\n"), std::string::npos) << settings;

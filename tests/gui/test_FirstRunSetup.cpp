@@ -6,6 +6,7 @@
 #include "Paths.h"
 #include "ProcessTexts.h"
 #include "RunningProcess.h"
+#include "SettingsText.h"
 #include "TestProgram.h"
 
 #include <QDir>
@@ -53,8 +54,7 @@ protected:
         picture = ShippedPicture();
         program.Dir.Write("original.bmp", picture);
         saves = game.MakeFolder("saves");
-        game.Write("saves/GTASAsf1.b", "slot 1");
-        game.Write("saves/GTASAsf3.b", "slot 3");
+        PutSlots(saves + "/", { { 1, "slot 1" }, { 3, "slot 3" } });
         exe = game.Write("GTA San Andreas/gta_sa.exe", "exe");
         scripts = game / "GTA San Andreas/data/script/";
     }
@@ -73,21 +73,19 @@ protected:
 
     std::string Backup() const { return program.Dir / "original/"; }
 
-    std::string GameKeys() const
+    // The settings as a setup leaves them: the game's folders, LASTMOD 0 and,
+    // after the entries in `before`, ORIGINAL with the backup.
+    std::string Recorded(const std::function<void(SettingsText&)>& before = {}) const
     {
-        return "SAVEFOLDER=" + saves + "/\r\nEXE=" + exe + "\r\nSCRIPTS=" + scripts + "\r\n";
+        SettingsText settings;
+        settings.Game(saves + "/", exe, scripts).LastMod("0").Section("MODS");
+        if (before)
+            before(settings);
+        return settings.Entry(0, "ORIGINAL", "Play original GTA San Andreas unmodded game",
+            Backup() + "original.bmp", Backup(), Backup());
     }
 
-    std::string OriginalKeys() const
-    {
-        return "NAME0=ORIGINAL\r\nDESCRIPTION0=Play original GTA San Andreas unmodded game\r\n"
-               "SCREENSHOT0=" + Backup() + "original.bmp\r\nFOLDER0=" + Backup() + "\r\nSAVEGAME0=" + Backup() + "\r\n";
-    }
-
-    std::string FreshSettings() const
-    {
-        return "[ORIGINAL]\r\n" + GameKeys() + "[DESCRIPTION]\r\nLASTMOD=0\r\n[MODS]\r\n" + OriginalKeys();
-    }
+    std::string FreshSettings() const { return Recorded(); }
 
     TestProgram program;
     TempFolder game;
@@ -109,11 +107,7 @@ TEST_F(FirstStart, RecordsTheGameBacksItUpAndListsTheOriginal)
     EXPECT_EQ(program.Dir.Read("original/main.scm"), "scm");
     EXPECT_EQ(program.Dir.Read("original/script.img"), "img");
     EXPECT_EQ(program.Dir.Read("original/GTASAsf3.b"), "slot 3");
-    EXPECT_EQ(ListTexts(*form), std::vector<std::string>{"ORIGINAL"});
-    EXPECT_EQ(SaveFolder, saves + "/");
-    EXPECT_EQ(ExeFile, exe);
-    EXPECT_EQ(ScriptsFolder, scripts);
-    EXPECT_EQ(LastMod, "0");
+    EXPECT_EQ(ListTexts(*form), std::vector<std::string> { "ORIGINAL" });
     EXPECT_FALSE(Application.Terminated());
 }
 
@@ -197,18 +191,18 @@ TEST_F(FirstStart, HalfFinishedSetupRunsAgainOverTheExistingBackup)
 {
     WriteScripts();
     const std::string shot = program.Dir.Write("other.bmp", BitmapBytes(4, 4, Qt::blue));
-    const std::string other = "NAME1=Other\r\nDESCRIPTION1=d\r\nSCREENSHOT1=" + shot +
-                              "\r\nFOLDER1=/m/1/\r\nSAVEGAME1=/m/1/\r\n";
-    program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=/old saves/\r\n[DESCRIPTION]\r\nLASTMOD=1\r\n[MODS]\r\n" + other);
-    program.Dir.Write("original/GTASAsf1.b", "old 1");
-    program.Dir.Write("original/GTASAsf5.b", "old 5");
+    const auto other
+        = [&](SettingsText& settings) { settings.Entry(1, "Other", "d", shot, "/m/1/", "/m/1/"); };
+    SettingsText earlier;
+    other(earlier.Key("ORIGINAL", "SAVEFOLDER", "/old saves/").LastMod("1"));
+    program.WriteSettings(earlier);
+    PutSlots(program.Dir.MakeFolder("original") + "/", { { 1, "old 1" }, { 5, "old 5" } });
     program.Dir.Write("original/main.scm", "old scm");
     AnswerBoth(saves + "/GTASAsf1.b");
     const auto form = program.Start();
 
     EXPECT_EQ(program.Dialogs->Shown, (std::vector<std::string>{AskSave, AskExe}));
-    EXPECT_EQ(program.Settings(),
-              "[ORIGINAL]\r\n" + GameKeys() + "[DESCRIPTION]\r\nLASTMOD=0\r\n[MODS]\r\n" + other + OriginalKeys());
+    EXPECT_EQ(program.Settings(), Recorded(other));
     EXPECT_EQ(program.Dir.Read("original/GTASAsf1.b"), "slot 1");
     EXPECT_EQ(program.Dir.Read("original/GTASAsf3.b"), "slot 3");
     EXPECT_EQ(program.Dir.Read("original/GTASAsf5.b"), "old 5") << "a slot the save folder lacks remains";

@@ -5,6 +5,8 @@
 #include "ProcessTexts.h"
 #include "RecordingShell.h"
 #include "RunningProcess.h"
+#include "SettingsText.h"
+#include "StandInGame.h"
 #include "StandInPrograms.h"
 #include "TestProgram.h"
 
@@ -58,24 +60,20 @@ protected:
     }
 
     // Writes the settings and starts the program with the list loaded.
-    void Begin(const std::string& lastMod, const std::string& moreMods = "")
+    // `unlisted`, when given, is the folder of an entry 4 after the gap at 3.
+    void Begin(const std::string& lastMod, const std::string& unlisted = "")
     {
-        std::string mods = "[MODS]\r\n";
-        const char* names[] = {"ORIGINAL", "A", "B"};
-        for (int i = 0; i < 3; ++i)
-            mods += Entry(i, names[i], folders[static_cast<std::size_t>(i)]);
-        program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=" + saves + "\r\nEXE=" + exe + "\r\nSCRIPTS=" +
-                              game + "/data/script/\r\n[DESCRIPTION]\r\nLASTMOD=" + lastMod + "\r\n" + mods +
-                              moreMods);
+        SettingsText settings;
+        settings.Game(saves, exe, game + "/data/script/").LastMod(lastMod);
+        const std::string names[] = { "ORIGINAL", "A", "B" };
+        for (std::size_t i = 0; i < 3; ++i)
+            settings.Entry(
+                static_cast<int>(i), names[i], "about " + names[i], screenshot, folders[i], folders[i]);
+        if (!unlisted.empty())
+            settings.Entry(4, "Unlisted", "about Unlisted", screenshot, unlisted, unlisted);
+        program.WriteSettings(settings);
         form = program.Start();
         ASSERT_EQ(form->ModList->Count(), 3) << ::testing::PrintToString(program.Dialogs->Shown);
-    }
-
-    std::string Entry(int i, const std::string& name, const std::string& folder) const
-    {
-        const std::string n = std::to_string(i);
-        return "NAME" + n + "=" + name + "\r\nDESCRIPTION" + n + "=about " + name + "\r\nSCREENSHOT" + n + "=" +
-               screenshot + "\r\nFOLDER" + n + "=" + folder + "\r\nSAVEGAME" + n + "=" + folder + "\r\n";
     }
 
     // Double-clicks entry k as the user does.
@@ -89,15 +87,6 @@ protected:
     std::vector<std::string> GameStarted(std::size_t count) const
     {
         return std::vector<std::string>(count, "started " + exe + " in " + game);
-    }
-
-    static void PutSlots(const std::string& folder, const Slots& contents)
-    {
-        for (const auto& [n, content] : contents) {
-            QFile file(QString::fromStdString(folder + "GTASAsf" + std::to_string(n) + ".b"));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray::fromStdString(content));
-        }
     }
 
     std::string Installed(const std::string& file) const
@@ -168,7 +157,6 @@ TEST_F(Launch, AThenBWithTheGameSavingInBetween)
     EXPECT_EQ(Installed("script.img"), "img A");
     EXPECT_EQ(SlotsIn(folders[0]), (Slots{{1, "unmodded 1"}})) << "the unmodded game's saves stay with ORIGINAL";
     EXPECT_EQ(SettingsLastMod(), "1");
-    EXPECT_EQ(LastMod, "1");
     PutSlots(saves, {{1, "A saved 1"}}); // the player saves while A is installed
 
     DoubleClick(2);
@@ -216,7 +204,7 @@ TEST_P(LaunchSequence, EverySlotEndsWithItsEntry)
     EXPECT_EQ(Installed("main.scm"), std::string("main ") + names[s.launches.back()]);
     EXPECT_EQ(Installed("script.img"), std::string("img ") + names[s.launches.back()]);
     EXPECT_EQ(shell->Started, GameStarted(s.launches.size()));
-    EXPECT_EQ(LastMod, std::to_string(s.launches.back()));
+    EXPECT_EQ(SettingsLastMod(), std::to_string(s.launches.back()));
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
 }
 
@@ -248,7 +236,6 @@ TEST_F(Launch, LastModNamesTheEntryEvenWhenItsCopiesFail)
               (std::vector<std::string>{"message: Couldn't copy file " + folders[2] + "/main.scm",
                                         "message: Couldn't copy file " + folders[2] + "/script.img"}));
     EXPECT_EQ(SettingsLastMod(), "2");
-    EXPECT_EQ(LastMod, "2");
     EXPECT_EQ(SlotsIn(folders[0]), (Slots{{5, "o5"}}));
     EXPECT_EQ(SlotsIn(saves), Slots{});
 }
@@ -288,19 +275,13 @@ protected:
     // folder> <main.scm> <script.img>".
     std::string WaitForGameRun(int start = 1) const
     {
-        QList<QByteArray> lines;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                QFile log(QString::fromStdString(game + "/fakegame.log"));
-                lines = log.open(QIODevice::ReadOnly) ? log.readAll().split('\n') : QList<QByteArray>();
-                return lines.size() > start;
-            },
-            10000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return GameRunsIn(game).size() >= static_cast<std::size_t>(start); }, 10000))
             << "the game was not started";
-        const QByteArray line = lines.value(start - 1);
-        const QList<QByteArray> parts = line.split('\t');
-        return parts.size() == 3 ? Canonical(parts[0].toStdString()) + " " + (parts[1] + " " + parts[2]).toStdString()
-                                 : line.toStdString();
+        const std::vector<GameRun> runs = GameRunsIn(game);
+        if (runs.size() < static_cast<std::size_t>(start))
+            return "";
+        const GameRun& run = runs[static_cast<std::size_t>(start - 1)];
+        return Canonical(run.folder) + " " + run.mainScm + " " + run.scriptImg;
     }
 
     StandInPrograms programs;
@@ -384,41 +365,6 @@ INSTANTIATE_TEST_SUITE_P(
         Start{"otherFileWithoutXdgOpenIsReported", "gta_sa", false, nullptr, {"wine"}, ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(Launch, AReadOnlySettingsFileStopsAtTheLastModWriteAfterTheBackup)
-{
-    PutSlots(saves, {{1, "o1"}});
-    Begin("0");
-    const std::string settings = program.Settings();
-    MakeReadOnly(program.SettingsPath());
-
-    DoubleClick(1);
-
-    EXPECT_EQ(program.Dialogs->Shown,
-              std::vector<std::string>{"error: Unable to write to " + program.SettingsPath() + "."});
-    EXPECT_EQ(SlotsIn(folders[0]), (Slots{{1, "o1"}}));
-    EXPECT_EQ(program.Settings(), settings);
-    EXPECT_EQ(LastMod, "0");
-    // The save folder was emptied before the write, its slots safe with ORIGINAL.
-    ExpectNothingInstalled({});
-}
-
-TEST_F(Launch, ADoubleClickWithoutASelectionDoesNothing)
-{
-    PutSlots(saves, {{1, "o1"}});
-    Begin("0");
-    const std::string settings = program.Settings();
-    ASSERT_EQ(form->ModList->ItemIndex(), -1);
-
-    QTest::mouseDClick(form->ModList->viewport(), Qt::LeftButton, {}, QPoint(10, 250));
-
-    EXPECT_EQ(form->ModList->ItemIndex(), -1) << "the blank part of the list was clicked";
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
-    EXPECT_EQ(program.Settings(), settings);
-    EXPECT_EQ(LastMod, "0");
-    EXPECT_EQ(SlotsIn(folders[0]), Slots{});
-    ExpectNothingInstalled({{1, "o1"}});
-}
-
 TEST_F(Launch, ADoubleClickOnTheBlankPartAfterASelectionLaunchesNothing)
 {
     PutSlots(saves, {{1, "o1"}});
@@ -436,7 +382,7 @@ TEST_F(Launch, ADoubleClickOnTheBlankPartAfterASelectionLaunchesNothing)
 
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
     EXPECT_EQ(program.Settings(), settings);
-    EXPECT_EQ(LastMod, "0");
+    EXPECT_EQ(SettingsLastMod(), "0");
     ExpectNothingInstalled({{1, "o1"}});
 }
 
@@ -485,38 +431,91 @@ INSTANTIATE_TEST_SUITE_P(, LaunchByButton,
                                            Button{"Middle", Qt::MiddleButton, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(Launch, AFailedBackupStopsBeforeAnythingIsRecordedOrMoved)
+// A launch refused before anything is recorded, installed or started, and a
+// double-click on no entry at all.
+enum class Refusal {
+    NoSelection, // the blank part of the list is double-clicked, nothing selected
+    ReadOnlySettings, // the settings file cannot take LASTMOD
+    ReadOnlySlotOfA, // A's slot 2 cannot be replaced by the newer one in the save folder
+    LastModNoInteger, // the entry launched last is known by a text that is no number
+};
+
+struct Refused {
+    const char* name;
+    Refusal refusal;
+    std::string lastMod;
+    Slots saveFolder;
+    Slots ofA; // the slots in A's folder
+    int clicked;
+    std::vector<std::string> shown; // {ini} and {saves} stand for the settings file and the save folder
+    Slots ofOriginalAfter;
+    Slots ofAAfter;
+    Slots saveFolderAfter;
+};
+
+void PrintTo(const Refused& r, std::ostream* os) { *os << r.name; }
+
+class LaunchRefused : public Launch, public ::testing::WithParamInterface<Refused> { };
+
+TEST_P(LaunchRefused, TouchesNothing)
 {
-    PutSlots(saves, {{1, "a1 newer"}, {2, "a2 newer"}});
-    PutSlots(folders[1], {{2, "a2"}});
-    Begin("1");
+    const Refused& r = GetParam();
+    PutSlots(saves, r.saveFolder);
+    PutSlots(folders[1], r.ofA);
+    Begin(r.lastMod);
     const std::string settings = program.Settings();
-    MakeReadOnly(folders[1] + "GTASAsf2.b");
+    switch (r.refusal) {
+    case Refusal::NoSelection:
+        ASSERT_EQ(form->ModList->ItemIndex(), -1);
+        break;
+    case Refusal::ReadOnlySettings:
+        MakeReadOnly(program.SettingsPath());
+        break;
+    case Refusal::ReadOnlySlotOfA:
+        MakeReadOnly(folders[1] + "GTASAsf2.b");
+        break;
+    case Refusal::LastModNoInteger:
+        LastMod = "abc";
+        break;
+    }
 
-    DoubleClick(2);
+    if (r.clicked < 0)
+        QTest::mouseDClick(form->ModList->viewport(), Qt::LeftButton, {}, QPoint(10, 250));
+    else
+        DoubleClick(r.clicked);
 
-    EXPECT_EQ(program.Dialogs->Shown,
-              std::vector<std::string>{"message: Couldn't copy file " + saves + "GTASAsf2.b"});
+    if (r.refusal == Refusal::NoSelection) {
+        EXPECT_EQ(form->ModList->ItemIndex(), -1) << "the blank part of the list was clicked";
+    }
+    std::vector<std::string> shown;
+    for (std::string text : r.shown) {
+        for (const auto& [name, value] :
+            { std::pair { "{ini}", program.SettingsPath() }, std::pair { "{saves}", saves } })
+            if (const auto at = text.find(name); at != std::string::npos)
+                text.replace(at, std::string(name).size(), value);
+        shown.push_back(text);
+    }
+    EXPECT_EQ(program.Dialogs->Shown, shown);
     EXPECT_EQ(program.Settings(), settings);
-    EXPECT_EQ(LastMod, "1");
-    EXPECT_EQ(SlotsIn(folders[1]), (Slots{{1, "a1 newer"}, {2, "a2"}})) << "the slots that could be copied are";
-    ExpectNothingInstalled({{1, "a1 newer"}, {2, "a2 newer"}});
+    EXPECT_EQ(SettingsLastMod(), r.lastMod);
+    EXPECT_EQ(SlotsIn(folders[0]), r.ofOriginalAfter);
+    EXPECT_EQ(SlotsIn(folders[1]), r.ofAAfter) << "the slots that could be copied are";
+    ExpectNothingInstalled(r.saveFolderAfter);
 }
 
-TEST_F(Launch, ALastModThatIsNoIntegerTouchesNothing)
-{
-    PutSlots(saves, {{1, "o1"}});
-    Begin("0");
-    const std::string settings = program.Settings();
-    LastMod = "abc";
-
-    DoubleClick(1);
-
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"error: 'abc' is not a valid integer value."});
-    EXPECT_EQ(program.Settings(), settings);
-    EXPECT_EQ(SlotsIn(folders[0]), Slots{});
-    ExpectNothingInstalled({{1, "o1"}});
-}
+INSTANTIATE_TEST_SUITE_P(, LaunchRefused,
+    ::testing::Values(Refused { "ADoubleClickWithoutASelectionDoesNothing", Refusal::NoSelection, "0",
+                          { { 1, "o1" } }, {}, -1, {}, {}, {}, { { 1, "o1" } } },
+        // The save folder was emptied before the write, its slots safe with ORIGINAL.
+        Refused { "AReadOnlySettingsFileStopsAtTheLastModWriteAfterTheBackup", Refusal::ReadOnlySettings, "0",
+            { { 1, "o1" } }, {}, 1, { "error: Unable to write to {ini}." }, { { 1, "o1" } }, {}, {} },
+        Refused { "AFailedBackupStopsBeforeAnythingIsRecordedOrMoved", Refusal::ReadOnlySlotOfA, "1",
+            { { 1, "a1 newer" }, { 2, "a2 newer" } }, { { 2, "a2" } }, 2,
+            { "message: Couldn't copy file {saves}GTASAsf2.b" }, {}, { { 1, "a1 newer" }, { 2, "a2" } },
+            { { 1, "a1 newer" }, { 2, "a2 newer" } } },
+        Refused { "ALastModThatIsNoIntegerTouchesNothing", Refusal::LastModNoInteger, "0", { { 1, "o1" } },
+            {}, 1, { "error: 'abc' is not a valid integer value." }, {}, {}, { { 1, "o1" } } }),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // LASTMOD names an entry the list does not hold: entry 4 lies beyond the gap
 // at 3 where the loading stops, entry 7 is not in the settings at all.
@@ -540,7 +539,7 @@ TEST_P(LaunchAfterAnUnlistedEntry, KeepsItsSlots)
     const Unlisted& u = GetParam();
     const std::string unlisted = program.Dir.MakeFolder("unlisted") + "/";
     PutSlots(saves, u.saveFolder);
-    Begin(u.lastMod, Entry(4, "Unlisted", unlisted));
+    Begin(u.lastMod, unlisted);
     const std::string settings = program.Settings();
 
     DoubleClick(1);
@@ -553,7 +552,7 @@ TEST_P(LaunchAfterAnUnlistedEntry, KeepsItsSlots)
         EXPECT_EQ(SlotsIn(saves), Slots{});
     } else {
         EXPECT_EQ(program.Settings(), settings);
-        EXPECT_EQ(LastMod, u.lastMod);
+        EXPECT_EQ(SettingsLastMod(), u.lastMod);
         ExpectNothingInstalled(u.saveFolder);
     }
     EXPECT_EQ(SlotsIn(unlisted), u.lastMod == "4" ? u.saveFolder : Slots{});

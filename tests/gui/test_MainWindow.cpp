@@ -2,7 +2,8 @@
 #include "Image.h"
 #include "ListBox.h"
 #include "Memo.h"
-#include "ProcessTexts.h"
+#include "SettingsText.h"
+#include "StartMod.h"
 #include "TGTAMod.h"
 #include "TestProgram.h"
 
@@ -12,11 +13,12 @@
 
 namespace {
 
-std::string Entry(int n, const std::string& name, const std::string& description, const std::string& screenshot)
+// Settings with the game's two keys and entry 0 only.
+SettingsText OneEntry(const std::string& name, const std::string& description, const std::string& screenshot)
 {
-    const std::string i = std::to_string(n);
-    return "NAME" + i + "=" + name + "\r\nDESCRIPTION" + i + "=" + description + "\r\nSCREENSHOT" + i + "=" +
-           screenshot + "\r\nFOLDER" + i + "=/mods/" + i + "/\r\nSAVEGAME" + i + "=/saves/" + i + "/\r\n";
+    return SettingsText()
+        .Game("/s/", "/g/gta_sa.exe")
+        .Entry(0, name, description, screenshot, "/mods/0/", "/saves/0/");
 }
 
 // A configured program with three entries: red, green and a JPEG-named one.
@@ -28,12 +30,18 @@ protected:
         green = program.Dir.Write("green.bmp", BitmapBytes(20, 10, Qt::green));
     }
 
-    void WriteConfigured(const std::string& lastMod = "LASTMOD=0\r\n")
+    // Entry 1 is named `greenName`.
+    SettingsText Configured(
+        const std::string& lastMod = "0", const std::string& greenName = "Green mod") const
     {
-        program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=/saves/\r\nEXE=/game/gta_sa.exe\r\nSCRIPTS=/game/data/script/\r\n"
-                              "[DESCRIPTION]\r\n" + lastMod + "[MODS]\r\n" +
-                              Entry(0, "ORIGINAL", "Play original", red) + Entry(1, "Green mod", "", green));
+        return SettingsText()
+            .Game("/saves/", "/game/gta_sa.exe", "/game/data/script/")
+            .LastMod(lastMod)
+            .Entry(0, "ORIGINAL", "Play original", red, "/mods/0/", "/saves/0/")
+            .Entry(1, greenName, "", green, "/mods/1/", "/saves/1/");
     }
+
+    void WriteConfigured(const std::string& lastMod = "0") { program.WriteSettings(Configured(lastMod)); }
 
     TestProgram program;
     std::string red, green;
@@ -52,10 +60,7 @@ TEST_F(MainWindow, ConfiguredStartLoadsTextsAndListsTheCatalogue)
 
     EXPECT_EQ(form->Caption(), "Quorvane V 0.7");
     EXPECT_EQ(ListTexts(*form), (std::vector<std::string>{"ORIGINAL", "Green mod"}));
-    EXPECT_EQ(SaveFolder, "/saves/");
-    EXPECT_EQ(ExeFile, "/game/gta_sa.exe");
-    EXPECT_EQ(ScriptsFolder, "/game/data/script/");
-    EXPECT_EQ(LastMod, "0");
+    EXPECT_EQ(program.Settings(), Configured().Text()) << "the start reads the settings and writes nothing";
     EXPECT_EQ(form->Description->Text(), "");
     EXPECT_EQ(form->Screenshot->Picture().size(), QSize(350, 239)) << "the default picture";
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
@@ -78,9 +83,8 @@ TEST_F(MainWindow, ALaterActivationNeitherReloadsNorAsksAgain)
     WriteConfigured();
     const auto form = program.Start();
     form->ModList->SetItemIndex(1);
-    const std::string configured = program.Settings();
 
-    program.WriteSettings(configured.substr(0, configured.find("NAME1=")) + Entry(1, "Changed", "", green));
+    program.WriteSettings(Configured("0", "Changed"));
     ActivateAgain(*form);
     EXPECT_EQ(ListTexts(*form), (std::vector<std::string>{"ORIGINAL", "Green mod"})) << "the list was loaded again";
     EXPECT_EQ(form->ModList->ItemIndex(), 1);
@@ -88,7 +92,7 @@ TEST_F(MainWindow, ALaterActivationNeitherReloadsNorAsksAgain)
     program.WriteSettings("");
     ActivateAgain(*form);
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{}) << "the first-start questions were asked again";
-    EXPECT_EQ(SaveFolder, "/saves/");
+    EXPECT_EQ(program.Settings(), "") << "no setup ran again";
     EXPECT_FALSE(Application.Terminated());
 }
 
@@ -97,10 +101,24 @@ TEST_F(MainWindow, FormLayout)
     WriteConfigured();
     const auto form = program.Start();
 
-    EXPECT_EQ(form->Client()->size(), QSize(386, 277));
-    EXPECT_EQ(form->ModList->geometry(), QRect(0, 0, 137, 273));
-    EXPECT_EQ(form->Description->geometry(), QRect(144, 0, 241, 81));
-    EXPECT_EQ(form->Screenshot->geometry(), QRect(144, 88, 240, 185));
+    // The required place of each control in the client area, as the user sees it.
+    const QWidget* client = form->Client();
+    const std::pair<const QWidget*, QRect> required[] = {
+        { client, QRect(0, 0, 386, 277) },
+        { form->ModList, QRect(0, 0, 137, 273) },
+        { form->Description, QRect(144, 0, 241, 81) },
+        { form->Screenshot, QRect(144, 88, 240, 185) },
+    };
+    EXPECT_EQ(form->pos(), QPoint(200, 108)) << "the window's place on the screen";
+    EXPECT_TRUE(form->rect().contains(QRect(client->mapTo(form.get(), QPoint(0, 0)), client->size())))
+        << "the whole client area is in the window";
+    for (const auto& [control, rect] : required) {
+        SCOPED_TRACE(control->metaObject()->className());
+        EXPECT_TRUE(control->isVisible());
+        EXPECT_EQ(QRect(control->mapTo(client, QPoint(0, 0)), control->size()), rect);
+        EXPECT_EQ(control->visibleRegion().boundingRect(), QRect(QPoint(0, 0), rect.size()))
+            << "drawn whole, covered by nothing";
+    }
     EXPECT_EQ(form->ModList->toolTip().toStdString(), "Double click to run this MOD");
     EXPECT_TRUE(form->Description->isReadOnly());
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "fixed size";
@@ -133,19 +151,19 @@ TEST_F(MainWindow, NonBitmapPictureShowsEmptyAndIsReplacedInTheRecord)
 {
     const std::string jpeg = program.Dir / "shot.jpg";
     ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(QString::fromStdString(jpeg), "JPG"));
-    program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=/s/\r\nEXE=/g/gta_sa.exe\r\n[MODS]\r\n" + Entry(0, "J", "d", jpeg));
+    program.WriteSettings(OneEntry("J", "d", jpeg));
     const auto form = program.Start();
     ASSERT_EQ(form->ModList->Count(), 1) << ::testing::PrintToString(program.Dialogs->Shown);
 
     form->ModList->SetItemIndex(0);
     EXPECT_TRUE(form->Screenshot->Picture().isNull());
-    const auto& mod = static_cast<const TGTAMod&>(*form->ModList->Objects(0));
+    const TGTAMod& mod = ListedMod(*form->ModList, 0);
     EXPECT_EQ(mod.Picture.GetKind(), TPicture::Kind::Bitmap);
 }
 
 struct BadLastMod {
     const char* name;
-    std::string line;
+    std::string lastMod;
     std::string error;
 };
 
@@ -153,7 +171,7 @@ class MainWindowLastMod : public MainWindow, public ::testing::WithParamInterfac
 
 TEST_P(MainWindowLastMod, NotAnIntegerShowsTheConversionErrorAndLeavesTheListEmpty)
 {
-    WriteConfigured(GetParam().line);
+    WriteConfigured(GetParam().lastMod);
     const auto form = program.Start();
 
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"error: " + GetParam().error});
@@ -162,9 +180,9 @@ TEST_P(MainWindowLastMod, NotAnIntegerShowsTheConversionErrorAndLeavesTheListEmp
 }
 
 INSTANTIATE_TEST_SUITE_P(, MainWindowLastMod,
-                         ::testing::Values(BadLastMod{"letters", "LASTMOD=abc\r\n", "'abc' is not a valid integer value."},
-                                           BadLastMod{"empty", "LASTMOD=\r\n", "'' is not a valid integer value."}),
-                         [](const auto& row) { return std::string(row.param.name); });
+    ::testing::Values(BadLastMod { "letters", "abc", "'abc' is not a valid integer value." },
+        BadLastMod { "empty", "", "'' is not a valid integer value." }),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MainWindow, NoSelectionRaisesTheListIndexError)
 {
@@ -191,8 +209,8 @@ TEST(MainWindowRenamed, ARenamedExecutableReadsItsOwnSettingsAndTitle)
     EXPECT_EQ(Application.Title(), "Abcdef");
     EXPECT_EQ(program.SettingsPath(), program.Dir / "AbcDef.Setup.INI");
     const std::string shot = program.Dir.Write("a.bmp", BitmapBytes(4, 4, Qt::blue));
-    program.Dir.Write("Quorvane.INI", "[ORIGINAL]\r\nSAVEFOLDER=/s/\r\nEXE=/g/gta_sa.exe\r\n[MODS]\r\n" + Entry(0, "Not mine", "", shot));
-    program.WriteSettings("[ORIGINAL]\r\nSAVEFOLDER=/s/\r\nEXE=/g/gta_sa.exe\r\n[MODS]\r\n" + Entry(0, "Mine", "", shot));
+    program.Dir.Write("Quorvane.INI", OneEntry("Not mine", "", shot));
+    program.WriteSettings(OneEntry("Mine", "", shot));
 
     const auto form = program.Start();
     ASSERT_EQ(form->ModList->Count(), 1);

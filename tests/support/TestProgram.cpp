@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -100,6 +102,23 @@ std::string GameFileName()
 bool WaitForGameToQuit(const std::string& exe)
 {
     return QTest::qWaitFor([&] { return !GameRunning(exe, 0); }, 10000);
+}
+
+void PutSlots(const std::string& folder, const Slots& contents)
+{
+    for (const auto& [n, content] : contents) {
+        QFile file(QString::fromStdString(folder + SaveSlotName(n)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << "cannot write " << file.fileName().toStdString();
+        ASSERT_EQ(file.write(QByteArray::fromStdString(content)), static_cast<qint64>(content.size()));
+    }
+}
+
+void ClickMenu(TForm1& form, QMenu& menu, QAction& item)
+{
+    QMenuBar* bar = form.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu.menuAction()).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); })) << "the menu did not open";
+    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&item).center());
 }
 
 std::string BitmapBytes(int width, int height, QColor colour)

@@ -41,6 +41,11 @@ std::vector<std::string> ListTexts(const TForm1& form);
 // Save slot number to content, for the slots in `folder` that are regular files.
 using Slots = std::map<int, std::string>;
 Slots SlotsIn(const std::string& folder);
+// Writes each slot's content into `folder`, which must be there.
+void PutSlots(const std::string& folder, const Slots& contents);
+
+// Opens `menu` in the form's menu bar and clicks its `item`, as the user does.
+void ClickMenu(TForm1& form, QMenu& menu, QAction& item);
 
 // Every file under `folder`, hidden ones included, path to content.
 std::map<std::string, std::string> FilesUnder(const std::string& folder);

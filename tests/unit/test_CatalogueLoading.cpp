@@ -2,6 +2,8 @@
 #include "Exception.h"
 #include "IniFile.h"
 #include "ListBox.h"
+#include "SettingsText.h"
+#include "StartMod.h"
 #include "TGTAMod.h"
 #include "TestProgram.h"
 
@@ -49,15 +51,18 @@ TEST_P(CatalogueLoading, ListsEntriesUntilTheCatalogueEnds)
 {
     dir.Write("ok.bmp", BitmapBytes(4, 4, Qt::white));
     dir.Write("bad.bmp", "this is no bitmap at all");
-    std::string ini = "[MODS]\r\n";
+    SettingsText ini;
+    ini.Section("MODS");
     for (std::size_t n = 0; n < GetParam().entries.size(); ++n) {
         const auto& [name, screenshot] = GetParam().entries[n];
         if (name == "-")
             continue;
         const std::string i = std::to_string(n);
-        ini += "NAME" + i + "=" + name + "\r\nFOLDER" + i + "=/f" + i + "/\r\nSAVEGAME" + i + "=/s" + i + "/\r\n";
+        ini.Key("MODS", "NAME" + i, name)
+            .Key("MODS", "FOLDER" + i, "/f" + i + "/")
+            .Key("MODS", "SAVEGAME" + i, "/s" + i + "/");
         if (!screenshot.empty())
-            ini += "SCREENSHOT" + i + "=" + dir / screenshot + "\r\n";
+            ini.Key("MODS", "SCREENSHOT" + i, dir / screenshot);
     }
     dir.Write("Q.INI", ini);
     TListBox list(nullptr);
@@ -97,18 +102,24 @@ TEST(CatalogueRecord, FieldsComeFromTheEntryAndAbsentDescriptionReadsXxx)
 {
     TempFolder dir;
     dir.Write("ok.bmp", BitmapBytes(4, 4, Qt::white));
-    dir.Write("Q.INI", "[MODS]\r\nNAME0=A\r\nSCREENSHOT0=" + dir / "ok.bmp" +
-                           "\r\nFOLDER0=/mods/a/\r\nSAVEGAME0=/saves/a/\r\nNAME1=B\r\nSCREENSHOT1=" + dir / "ok.bmp" +
-                           "\r\nDESCRIPTION1=Second\r\n");
+    dir.Write("Q.INI",
+        SettingsText()
+            .Key("MODS", "NAME0", "A")
+            .Key("MODS", "SCREENSHOT0", dir / "ok.bmp")
+            .Key("MODS", "FOLDER0", "/mods/a/")
+            .Key("MODS", "SAVEGAME0", "/saves/a/")
+            .Key("MODS", "NAME1", "B")
+            .Key("MODS", "SCREENSHOT1", dir / "ok.bmp")
+            .Key("MODS", "DESCRIPTION1", "Second"));
     TListBox list(nullptr);
     LoadCatalogue(TIniFile(dir / "Q.INI"), list);
 
     ASSERT_EQ(list.Count(), 2);
-    const auto& a = static_cast<const TGTAMod&>(*list.Objects(0));
+    const TGTAMod& a = ListedMod(list, 0);
     EXPECT_EQ(a.DescriptionText, "xxx");
     EXPECT_EQ(a.ModFolder, "/mods/a/");
     EXPECT_EQ(a.SaveGameFolder, "/saves/a/");
-    const auto& b = static_cast<const TGTAMod&>(*list.Objects(1));
+    const TGTAMod& b = ListedMod(list, 1);
     EXPECT_EQ(b.DescriptionText, "Second");
     EXPECT_EQ(b.ModFolder, "xxx");
     EXPECT_EQ(b.SaveGameFolder, "xxx");

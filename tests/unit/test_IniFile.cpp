@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <future>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -183,12 +184,9 @@ TEST(IniFile, EachReadSeesTheFileAsItIsNow)
 void ExpectWriteError(const std::string& path)
 {
     TIniFile ini(path);
-    try {
-        ini.WriteString("A", "K", "v");
-        FAIL() << "no exception writing " << path;
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "Unable to write to " + path);
-    }
+    EXPECT_THAT([&] { ini.WriteString("A", "K", "v"); },
+        ::testing::ThrowsMessage<Exception>(::testing::StrEq("Unable to write to " + path)))
+        << "writing " << path;
 }
 
 // What stands where the settings file belongs, and cannot be read as one.

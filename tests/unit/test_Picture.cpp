@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <jerror.h>
 #include <jpeglib.h>
@@ -186,12 +187,8 @@ TEST_P(PictureLoad, ChoosesKindByExtensionAndChecksContent)
     const std::string path = row.content ? folder.Write(row.fileName, row.content()) : folder / row.fileName;
     TPicture picture;
     if (!row.error.empty()) {
-        try {
-            picture.LoadFromFile(path);
-            FAIL() << "loaded without error";
-        } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), row.error);
-        }
+        EXPECT_THAT([&] { picture.LoadFromFile(path); },
+            ::testing::ThrowsMessage<Exception>(::testing::StrEq(row.error)));
         EXPECT_EQ(picture.GetKind(), Kind::None);
         return;
     }
@@ -212,12 +209,8 @@ TEST(Picture, MissingFileCannotBeOpened)
     TempFolder folder;
     const std::string path = folder / "missing.bmp";
     TPicture picture;
-    try {
-        picture.LoadFromFile(path);
-        FAIL() << "loaded without error";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "Cannot open file " + path);
-    }
+    EXPECT_THAT([&] { picture.LoadFromFile(path); },
+        ::testing::ThrowsMessage<Exception>(::testing::StrEq("Cannot open file " + path)));
 }
 
 TEST(Picture, FailedLoadKeepsPreviousContent)

@@ -2,6 +2,7 @@
 #include "StrToInt.h"
 
 #include <climits>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -66,12 +67,9 @@ class StrToIntInvalid : public ::testing::TestWithParam<InvalidCase> {};
 TEST_P(StrToIntInvalid, RaisesWithText)
 {
     const std::string& text = GetParam().text;
-    try {
-        StrToInt(text);
-        FAIL() << "no exception for '" << text << "'";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "'" + text + "' is not a valid integer value");
-    }
+    EXPECT_THAT([&] { StrToInt(text); },
+        ::testing::ThrowsMessage<Exception>(::testing::StrEq("'" + text + "' is not a valid integer value")))
+        << "for '" << text << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 #include "StringList.h"
 #include "TempFolder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -60,20 +61,12 @@ TEST(StringList, UnreadableFileAndBadIndexRaiseTheirMessages)
 {
     TempFolder dir;
     TStringList list;
-    try {
-        list.LoadFromFile(dir / "missing.txt");
-        FAIL() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "Cannot open file " + dir / "missing.txt");
-    }
+    EXPECT_THAT([&] { list.LoadFromFile(dir / "missing.txt"); },
+        ::testing::ThrowsMessage<Exception>(::testing::StrEq("Cannot open file " + dir / "missing.txt")));
 
     list.LoadFromFile(dir.Write("one.txt", "x"));
-    try {
-        list.Strings(1);
-        FAIL() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "List index out of bounds (1)");
-    }
+    EXPECT_THAT([&] { list.Strings(1); },
+        ::testing::ThrowsMessage<Exception>(::testing::StrEq("List index out of bounds (1)")));
 }
 
 } // namespace
