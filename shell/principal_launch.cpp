@@ -1,11 +1,9 @@
-#include "principal.h"
-
 #include "IniFile.h"
 #include "ListBox.h"
-#include "ProcessTexts.h"
 #include "Settings.h"
 #include "StartMod.h"
 #include "StrToInt.h"
+#include "principal.h"
 
 void TForm1::ModListDblClick()
 {
@@ -15,21 +13,20 @@ void TForm1::ModListDblClick()
     if (chosen < 0)
         return;
     TIniFile settings = OpenSettings();
-    const int last = StrToInt(LastMod);
+    const int last = StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
     const TGTAMod& mod = ListedMod(*ModList, chosen);
     if (!KnowsSaveGameFolder(mod))
         return;
-    RemoveCopyLeftovers(settings, *ModList, last);
+    RemoveCopyLeftovers(Game, settings, *ModList, last);
     // The save folder's slots are deleted below: a slot not safely backed up
     // would be lost, so the launch ends here with everything as it was.
-    if (!BackupLastModSavesOf(settings, *ModList, last))
+    if (!BackupLastModSavesOf(Game, settings, *ModList, last))
         return;
     // The chosen entry is recorded only once the save folder holds none of the
     // last entry's slots: a crash or a failed write at any moment then leaves
     // every slot there belonging to the entry that LASTMOD names.
-    if (!EmptySaveFolder())
+    if (!EmptySaveFolder(Game.SaveFolder))
         return;
     settings.WriteString(SectionDescription, KeyLastMod, IntToStr(chosen));
-    LastMod = IntToStr(chosen);
-    StartMod(mod);
+    StartMod(Game, mod);
 }

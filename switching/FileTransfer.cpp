@@ -3,7 +3,6 @@
 #include "Dialogs.h"
 #include "Files.h"
 #include "ProgramMessages.h"
-#include "ProcessTexts.h"
 #include "StrToInt.h"
 #include "TGTAMod.h"
 
@@ -42,10 +41,10 @@ bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder)
     return CopyModFiles(copies);
 }
 
-void DeleteSaveGames()
+void DeleteSaveGames(const std::string& saveFolder)
 {
     for (int n = 1; n <= SaveSlotCount; ++n) {
-        const std::string slot = SaveFolder + SaveSlotName(n);
+        const std::string slot = saveFolder + SaveSlotName(n);
         if (FileExists(slot))
             DeleteFile(slot);
     }
@@ -59,17 +58,12 @@ bool HoldsSlots(const std::string& folder)
     return false;
 }
 
-bool SaveFolderHoldsSlots()
+bool BackupLastModSaves(const std::string& saveFolder, const TGTAMod& mod)
 {
-    return HoldsSlots(SaveFolder);
+    return CopySaveGames(saveFolder, mod.SaveGameFolder);
 }
 
-bool BackupLastModSaves(const TGTAMod& mod)
+void RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder)
 {
-    return CopySaveGames(SaveFolder, mod.SaveGameFolder);
-}
-
-void RestoreModSaves(const TGTAMod& mod)
-{
-    CopySaveGames(mod.SaveGameFolder, SaveFolder);
+    CopySaveGames(mod.SaveGameFolder, saveFolder);
 }

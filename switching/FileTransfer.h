@@ -31,17 +31,14 @@ bool CopyModFiles(const std::vector<FileCopy>& copies);
 // going on after a failed one. True when every present slot was copied.
 bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder);
 
-// Deletes each save slot present in the save folder, silently.
-void DeleteSaveGames();
+// Deletes each save slot present in `saveFolder`, silently.
+void DeleteSaveGames(const std::string& saveFolder);
 
 // True when `folder` holds at least one save slot.
 bool HoldsSlots(const std::string& folder);
 
-// True when the save folder holds at least one save slot.
-bool SaveFolderHoldsSlots();
-
 // The save folder's slots into the record's savegame folder; true when all copied.
-bool BackupLastModSaves(const TGTAMod& mod);
+bool BackupLastModSaves(const std::string& saveFolder, const TGTAMod& mod);
 
 // The record's slots into the save folder.
-void RestoreModSaves(const TGTAMod& mod);
+void RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder);

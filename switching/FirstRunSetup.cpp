@@ -4,11 +4,11 @@
 #include "Dialogs.h"
 #include "FileTransfer.h"
 #include "Files.h"
+#include "GameFolders.h"
 #include "IniFile.h"
-#include "ProgramMessages.h"
 #include "OpenDialog.h"
 #include "Paths.h"
-#include "ProcessTexts.h"
+#include "ProgramMessages.h"
 #include "Settings.h"
 #include "StrToInt.h"
 
@@ -76,37 +76,33 @@ void RecordOriginalEntry(TIniFile& settings, const std::string& backup)
 
 // A failed copy shows its message and the backup goes on; an existing backup
 // folder is simply used, once rid of what a setup cut short left in it.
-void BackUpGame(const std::string& backup)
+void BackUpGame(const TGameFolders& game, const std::string& backup)
 {
     CreateDir(backup);
     RemoveCopyTemporaries(backup);
     CopyModFile(ProgramFolder() + PathSep + OriginalPicture, backup + PathSep + OriginalPicture);
-    CopyModFile(ScriptsFolder + MainScm, backup + PathSep + MainScm);
-    CopyModFile(ScriptsFolder + ScriptImg, backup + PathSep + ScriptImg);
-    CopySaveGames(SaveFolder, backup + PathSep);
+    CopyModFile(game.ScriptsFolder + MainScm, backup + PathSep + MainScm);
+    CopyModFile(game.ScriptsFolder + ScriptImg, backup + PathSep + ScriptImg);
+    CopySaveGames(game.SaveFolder, backup + PathSep);
 }
 
 } // namespace
 
-bool SetupNeeded(const TIniFile& settings)
-{
-    return settings.ReadString(SectionOriginal, KeySaveFolder, Vazio) == Vazio ||
-           settings.ReadString(SectionOriginal, KeyExe, Vazio) == Vazio;
-}
+bool SetupNeeded(const TGameFolders& game) { return game.SaveFolder == Vazio || game.ExeFile == Vazio; }
 
-bool FirstRunSetup(TIniFile& settings, TOpenDialog& dialog)
+std::optional<TGameFolders> FirstRunSetup(TIniFile& settings, TOpenDialog& dialog)
 {
     const auto saveFile = AskFile(dialog, SaveFilePreset, SaveFileTitle, MsgNoSaveFolder);
     if (!saveFile)
-        return false;
+        return std::nullopt;
     const auto exe = AskFile(dialog, ExeFilePreset, ExeFileTitle, MsgNoExeFile);
     if (!exe)
-        return false;
+        return std::nullopt;
     RecordGame(settings, *saveFile, *exe);
-    // The copies use the texts as recorded, so they go where a launch will look.
-    ReadGameFolders(settings);
+    // The copies use the folders as recorded, so they go where a launch will look.
+    const TGameFolders game = ReadGameFolders(settings);
     const std::string backup = BackupFolder();
     RecordOriginalEntry(settings, backup);
-    BackUpGame(backup);
-    return true;
+    BackUpGame(game, backup);
+    return game;
 }

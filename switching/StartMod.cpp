@@ -4,11 +4,11 @@
 #include "Dialogs.h"
 #include "FileTransfer.h"
 #include "Files.h"
+#include "GameFolders.h"
 #include "IniFile.h"
 #include "ListBox.h"
-#include "ProgramMessages.h"
 #include "Paths.h"
-#include "ProcessTexts.h"
+#include "ProgramMessages.h"
 #include "Settings.h"
 #include "Shell.h"
 #include "TGTAMod.h"
@@ -51,42 +51,43 @@ bool KnowsSaveGameFolder(const TGTAMod& mod)
     return false;
 }
 
-void RemoveCopyLeftovers(const TIniFile& settings, const TListBox& list, int last)
+void RemoveCopyLeftovers(const TGameFolders& game, const TIniFile& settings, const TListBox& list, int last)
 {
     RemoveCopyTemporaries(ProgramFolder());
-    RemoveCopyTemporaries(SaveFolder);
-    RemoveCopyTemporaries(ScriptsFolder);
+    RemoveCopyTemporaries(game.SaveFolder);
+    RemoveCopyTemporaries(game.ScriptsFolder);
     const std::string folder = SaveGameFolderOf(settings, list, last);
     if (!folder.empty())
         RemoveCopyTemporaries(folder);
 }
 
-bool BackupLastModSavesOf(const TIniFile& settings, const TListBox& list, int last)
+bool BackupLastModSavesOf(const TGameFolders& game, const TIniFile& settings, const TListBox& list, int last)
 {
     const std::string folder = SaveGameFolderOf(settings, list, last);
     if (folder.empty()) {
-        if (!SaveFolderHoldsSlots())
+        if (!HoldsSlots(game.SaveFolder))
             return true;
         ShowMessage(IsListed(list, last) ? MsgNoSaveGameFolder : MsgUnlistedModSaves);
         return false;
     }
-    return IsListed(list, last) ? BackupLastModSaves(ListedMod(list, last)) : CopySaveGames(SaveFolder, folder);
+    return IsListed(list, last) ? BackupLastModSaves(game.SaveFolder, ListedMod(list, last))
+                                : CopySaveGames(game.SaveFolder, folder);
 }
 
-bool EmptySaveFolder()
+bool EmptySaveFolder(const std::string& saveFolder)
 {
-    DeleteSaveGames();
-    if (!SaveFolderHoldsSlots())
+    DeleteSaveGames(saveFolder);
+    if (!HoldsSlots(saveFolder))
         return true;
     ShowMessage(MsgSlotsNotDeleted);
     return false;
 }
 
-void StartMod(const TGTAMod& mod)
+void StartMod(const TGameFolders& game, const TGTAMod& mod)
 {
-    RestoreModSaves(mod);
-    CopyModFiles({{mod.ModFolder + PathSep + MainScm, ScriptsFolder + MainScm},
-                  {mod.ModFolder + PathSep + ScriptImg, ScriptsFolder + ScriptImg}});
-    if (!ShellExecuteOpen(ExeFile, ExtractFileDir(ExeFile)))
-        ShowMessage(MsgGameNotStarted(ExeFile));
+    RestoreModSaves(mod, game.SaveFolder);
+    CopyModFiles({ { mod.ModFolder + PathSep + MainScm, game.ScriptsFolder + MainScm },
+        { mod.ModFolder + PathSep + ScriptImg, game.ScriptsFolder + ScriptImg } });
+    if (!ShellExecuteOpen(game.ExeFile, ExtractFileDir(game.ExeFile)))
+        ShowMessage(MsgGameNotStarted(game.ExeFile));
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+struct TGameFolders;
 class TGTAMod;
 class TIniFile;
 class TListBox;
@@ -19,19 +20,19 @@ bool KnowsSaveGameFolder(const TGTAMod& mod);
 // writes to: the program folder (the settings file), the save folder, the
 // script folder and the savegame folder of entry `last`, the entry launched
 // last, into which a cut-short launch was backing up.
-void RemoveCopyLeftovers(const TIniFile& settings, const TListBox& list, int last);
+void RemoveCopyLeftovers(const TGameFolders& game, const TIniFile& settings, const TListBox& list, int last);
 
 // Copies the save folder's slots into the folder of entry `last`, the entry
 // launched last: its listed record's savegame folder, or, for an entry the
 // list does not hold, the savegame folder the settings record for it. True
 // when every slot present is safe there; with no folder known and slots
 // present it says so and gives false, since the launch would delete them.
-bool BackupLastModSavesOf(const TIniFile& settings, const TListBox& list, int last);
+bool BackupLastModSavesOf(const TGameFolders& game, const TIniFile& settings, const TListBox& list, int last);
 
 // Deletes the save folder's slots. False, after saying so, when some could not
 // be deleted: those still belong to the entry launched last.
-bool EmptySaveFolder();
+bool EmptySaveFolder(const std::string& saveFolder);
 
 // Installs the record's save slots and script files into the emptied save
 // and script folders and starts the game; says so when it could not start.
-void StartMod(const TGTAMod& mod);
+void StartMod(const TGameFolders& game, const TGTAMod& mod);

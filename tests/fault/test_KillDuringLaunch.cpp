@@ -1,14 +1,13 @@
 #include "Application.h"
 #include "FileTransfer.h"
 #include "ListBox.h"
-#include "ProcessTexts.h"
 #include "RecordingShell.h"
 #include "TestProgram.h"
 #include "launchchild/FileVersion.h"
 
-#include <QDir>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>

@@ -1,8 +1,8 @@
+#include "IniFile.h"
 #include "ListBox.h"
 #include "Memo.h"
 #include "ModalDriver.h"
 #include "OpenDialog.h"
-#include "ProcessTexts.h"
 #include "TGTAMod.h"
 #include "TestProgram.h"
 
@@ -126,7 +126,7 @@ TEST_F(AddMod, ImportCopiesRecordsAndListsTheModLast)
     EXPECT_EQ(form->Description->Text(), shownBefore);
     EXPECT_EQ(form->OpenDialog->Title, ModdedTitle);
     EXPECT_EQ(form->OpenDialog->FileName, scriptImg);
-    EXPECT_EQ(LastMod, "0");
+    EXPECT_EQ(TIniFile(program.SettingsPath()).ReadString("DESCRIPTION", "LASTMOD", ""), "0");
 
     Restart();
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
@@ -322,7 +322,7 @@ TEST_P(AddModDescription, RecordHoldsTheWholeTextAndTheFileOnlyTheFirstLine)
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "M"}));
     EXPECT_EQ(Record(*form, 1).DescriptionText, GetParam().firstLine);
     EXPECT_EQ(Record(*form, 0).ModFolder, program.Dir / "original/");
-    EXPECT_EQ(SaveFolder, "/saves/");
+    EXPECT_EQ(form->Game.SaveFolder, "/saves/");
 }
 
 INSTANTIATE_TEST_SUITE_P(

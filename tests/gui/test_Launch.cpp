@@ -1,7 +1,7 @@
 #include "Application.h"
+#include "IniFile.h"
 #include "ListBox.h"
 #include "Memo.h"
-#include "ProcessTexts.h"
 #include "RecordingShell.h"
 #include "StandInPrograms.h"
 #include "TestProgram.h"
@@ -142,7 +142,6 @@ TEST_F(Launch, AThenBWithTheGameSavingInBetween)
     EXPECT_EQ(Installed("script.img"), "img A");
     EXPECT_EQ(SlotsIn(folders[0]), (Slots{{1, "unmodded 1"}})) << "the unmodded game's saves stay with ORIGINAL";
     EXPECT_EQ(SettingsLastMod(), "1");
-    EXPECT_EQ(LastMod, "1");
     PutSlots(saves, {{1, "A saved 1"}}); // the player saves while A is installed
 
     DoubleClick(2);
@@ -190,7 +189,7 @@ TEST_P(LaunchSequence, EverySlotEndsWithItsEntry)
     EXPECT_EQ(Installed("main.scm"), std::string("main ") + names[s.launches.back()]);
     EXPECT_EQ(Installed("script.img"), std::string("img ") + names[s.launches.back()]);
     EXPECT_EQ(shell->Started, GameStarted(s.launches.size()));
-    EXPECT_EQ(LastMod, std::to_string(s.launches.back()));
+    EXPECT_EQ(SettingsLastMod(), std::to_string(s.launches.back()));
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
 }
 
@@ -222,7 +221,6 @@ TEST_F(Launch, LastModNamesTheEntryEvenWhenItsCopiesFail)
               (std::vector<std::string>{"message: Couldn't copy file " + folders[2] + "/main.scm",
                                         "message: Couldn't copy file " + folders[2] + "/script.img"}));
     EXPECT_EQ(SettingsLastMod(), "2");
-    EXPECT_EQ(LastMod, "2");
     EXPECT_EQ(SlotsIn(folders[0]), (Slots{{5, "o5"}}));
     EXPECT_EQ(SlotsIn(saves), Slots{});
 }
@@ -370,7 +368,7 @@ TEST_F(Launch, AReadOnlySettingsFileStopsAtTheLastModWriteAfterTheBackup)
               std::vector<std::string>{"error: Unable to write to " + program.SettingsPath() + "."});
     EXPECT_EQ(SlotsIn(folders[0]), (Slots{{1, "o1"}}));
     EXPECT_EQ(program.Settings(), settings);
-    EXPECT_EQ(LastMod, "0");
+    EXPECT_EQ(SettingsLastMod(), "0");
     // The save folder was emptied before the write, its slots safe with ORIGINAL.
     ExpectNothingInstalled({});
 }
@@ -387,7 +385,7 @@ TEST_F(Launch, ADoubleClickWithoutASelectionDoesNothing)
     EXPECT_EQ(form->ModList->ItemIndex(), -1) << "the blank part of the list was clicked";
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
     EXPECT_EQ(program.Settings(), settings);
-    EXPECT_EQ(LastMod, "0");
+    EXPECT_EQ(SettingsLastMod(), "0");
     EXPECT_EQ(SlotsIn(folders[0]), Slots{});
     ExpectNothingInstalled({{1, "o1"}});
 }
@@ -409,7 +407,7 @@ TEST_F(Launch, ADoubleClickOnTheBlankPartAfterASelectionLaunchesNothing)
 
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
     EXPECT_EQ(program.Settings(), settings);
-    EXPECT_EQ(LastMod, "0");
+    EXPECT_EQ(SettingsLastMod(), "0");
     ExpectNothingInstalled({{1, "o1"}});
 }
 
@@ -471,7 +469,7 @@ TEST_F(Launch, AFailedBackupStopsBeforeAnythingIsRecordedOrMoved)
     EXPECT_EQ(program.Dialogs->Shown,
               std::vector<std::string>{"message: Couldn't copy file " + saves + "GTASAsf2.b"});
     EXPECT_EQ(program.Settings(), settings);
-    EXPECT_EQ(LastMod, "1");
+    EXPECT_EQ(SettingsLastMod(), "1");
     EXPECT_EQ(SlotsIn(folders[1]), (Slots{{1, "a1 newer"}, {2, "a2"}})) << "the slots that could be copied are";
     ExpectNothingInstalled({{1, "a1 newer"}, {2, "a2 newer"}});
 }
@@ -480,8 +478,8 @@ TEST_F(Launch, ALastModThatIsNoIntegerTouchesNothing)
 {
     PutSlots(saves, {{1, "o1"}});
     Begin("0");
+    TIniFile(program.SettingsPath()).WriteString("DESCRIPTION", "LASTMOD", "abc");
     const std::string settings = program.Settings();
-    LastMod = "abc";
 
     DoubleClick(1);
 
@@ -526,7 +524,7 @@ TEST_P(LaunchAfterAnUnlistedEntry, KeepsItsSlots)
         EXPECT_EQ(SlotsIn(saves), Slots{});
     } else {
         EXPECT_EQ(program.Settings(), settings);
-        EXPECT_EQ(LastMod, u.lastMod);
+        EXPECT_EQ(SettingsLastMod(), u.lastMod);
         ExpectNothingInstalled(u.saveFolder);
     }
     EXPECT_EQ(SlotsIn(unlisted), u.lastMod == "4" ? u.saveFolder : Slots{});

@@ -1,8 +1,8 @@
 #include "Application.h"
 #include "Image.h"
+#include "IniFile.h"
 #include "ListBox.h"
 #include "Memo.h"
-#include "ProcessTexts.h"
 #include "TGTAMod.h"
 #include "TestProgram.h"
 
@@ -52,10 +52,10 @@ TEST_F(MainWindow, ConfiguredStartLoadsTextsAndListsTheCatalogue)
 
     EXPECT_EQ(form->Caption(), "Quorvane V 0.7");
     EXPECT_EQ(ListTexts(*form), (std::vector<std::string>{"ORIGINAL", "Green mod"}));
-    EXPECT_EQ(SaveFolder, "/saves/");
-    EXPECT_EQ(ExeFile, "/game/gta_sa.exe");
-    EXPECT_EQ(ScriptsFolder, "/game/data/script/");
-    EXPECT_EQ(LastMod, "0");
+    EXPECT_EQ(form->Game.SaveFolder, "/saves/");
+    EXPECT_EQ(form->Game.ExeFile, "/game/gta_sa.exe");
+    EXPECT_EQ(form->Game.ScriptsFolder, "/game/data/script/");
+    EXPECT_EQ(TIniFile(program.SettingsPath()).ReadString("DESCRIPTION", "LASTMOD", ""), "0");
     EXPECT_EQ(form->Description->Text(), "");
     EXPECT_EQ(form->Screenshot->Picture().size(), QSize(350, 239)) << "the default picture";
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
@@ -88,7 +88,7 @@ TEST_F(MainWindow, ALaterActivationNeitherReloadsNorAsksAgain)
     program.WriteSettings("");
     ActivateAgain(*form);
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{}) << "the first-start questions were asked again";
-    EXPECT_EQ(SaveFolder, "/saves/");
+    EXPECT_EQ(form->Game.SaveFolder, "/saves/");
     EXPECT_FALSE(Application.Terminated());
 }
 

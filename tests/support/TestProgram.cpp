@@ -4,7 +4,6 @@
 #include "FileTransfer.h"
 #include "ListBox.h"
 #include "Paths.h"
-#include "ProcessTexts.h"
 #include "Settings.h"
 
 #include <QBuffer>
@@ -27,10 +26,6 @@ void TestProgram::Restart() const
 {
     Application = TApplication();
     Application.SetExeName(Dir / ExeName);
-    SaveFolder.clear();
-    ExeFile.clear();
-    ScriptsFolder.clear();
-    LastMod.clear();
 }
 
 std::string TestProgram::SettingsPath() const

@@ -11,8 +11,8 @@
 #include <vector>
 
 // A program folder of its own for one test: the executable's name points into
-// a fresh temporary folder, the process-wide texts start empty, and prompts
-// are answered by `Dialogs` unless a test drives the real ones.
+// a fresh temporary folder, and prompts are answered by `Dialogs` unless a
+// test drives the real ones.
 class TestProgram {
 public:
     explicit TestProgram(const std::string& exeName = "Quorvane", bool scripted = true);
@@ -27,8 +27,8 @@ public:
     void WriteSettings(const std::string& bytes) const;
     std::string Settings() const;
 
-    // A later run of the program in the same folder: the application object and
-    // the process-wide texts as a new process has them.
+    // A later run of the program in the same folder: the application object as
+    // a new process has it.
     void Restart() const;
 
     // Creates the main window, shows it and waits until its activation ran.

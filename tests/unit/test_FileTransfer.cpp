@@ -1,5 +1,4 @@
 #include "FileTransfer.h"
-#include "ProcessTexts.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 
@@ -80,8 +79,7 @@ TEST_P(FileTransfer, CopiesThePresentSlotsAndDeletesOnlySlots)
         EXPECT_FALSE(dir.Exists("to")) << "the copy makes no folder";
     }
 
-    SaveFolder = from;
-    DeleteSaveGames();
+    DeleteSaveGames(from);
     EXPECT_EQ(Listing(from), c.leftAfterDelete);
     EXPECT_EQ(dialogs.Shown, shown) << "deleting shows nothing";
 }
