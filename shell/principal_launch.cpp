@@ -17,10 +17,11 @@ void TForm1::ModListDblClick()
     const TGTAMod& mod = ListedMod(*ModList, chosen);
     if (!KnowsSaveGameFolder(mod))
         return;
-    RemoveCopyLeftovers(Game, settings, *ModList, last);
+    const TLastEntry lastEntry = LastEntryOf(settings, *ModList, last);
+    RemoveCopyLeftovers(Game, lastEntry);
     // The save folder's slots are deleted below: a slot not safely backed up
     // would be lost, so the launch ends here with everything as it was.
-    if (!BackupLastModSavesOf(Game, settings, *ModList, last))
+    if (!BackupLastModSaves(Game.SaveFolder, lastEntry))
         return;
     // The chosen entry is recorded only once the save folder holds none of the
     // last entry's slots: a crash or a failed write at any moment then leaves

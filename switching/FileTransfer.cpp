@@ -11,17 +11,12 @@ std::string SaveSlotName(int n)
     return "GTASAsf" + IntToStr(n) + ".b";
 }
 
-bool CopyModFile(const std::string& source, const std::string& destination)
-{
-    return CopyModFiles({{source, destination}});
-}
-
 // Copied together, files into one folder cost one flush of it, not one each.
-bool CopyModFiles(const std::vector<FileCopy>& copies)
+bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy after)
 {
-    const std::vector<bool> copied = CopyFiles(copies);
-    bool allCopied = true;
-    for (std::size_t i = 0; i < copies.size(); ++i) {
+    const std::vector<bool> copied = CopyFiles(copies, after);
+    bool allCopied = copied.size() == copies.size();
+    for (std::size_t i = 0; i < copied.size(); ++i) {
         if (!copied[i]) {
             ShowMessage(MsgCouldntCopyFile + copies[i].source);
             allCopied = false;
@@ -30,7 +25,7 @@ bool CopyModFiles(const std::vector<FileCopy>& copies)
     return allCopied;
 }
 
-bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder)
+std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::string& toFolder)
 {
     std::vector<FileCopy> copies;
     for (int n = 1; n <= SaveSlotCount; ++n) {
@@ -38,7 +33,12 @@ bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder)
         if (FileExists(fromFolder + slot))
             copies.push_back({fromFolder + slot, toFolder + slot});
     }
-    return CopyModFiles(copies);
+    return copies;
+}
+
+bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder)
+{
+    return CopyFilesReporting(SaveGameCopies(fromFolder, toFolder));
 }
 
 void DeleteSaveGames(const std::string& saveFolder)
@@ -56,11 +56,6 @@ bool HoldsSlots(const std::string& folder)
         if (FileExists(folder + SaveSlotName(n)))
             return true;
     return false;
-}
-
-bool BackupLastModSaves(const std::string& saveFolder, const TGTAMod& mod)
-{
-    return CopySaveGames(saveFolder, mod.SaveGameFolder);
 }
 
 void RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder)

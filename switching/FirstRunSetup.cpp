@@ -8,11 +8,13 @@
 #include "IniFile.h"
 #include "OpenDialog.h"
 #include "Paths.h"
+#include "PlainText.h"
 #include "ProgramMessages.h"
 #include "Settings.h"
 #include "StrToInt.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -39,7 +41,7 @@ std::string GameScriptsFolder(const std::string& exe)
 }
 
 // A file name may hold a line break, which a settings value cannot.
-bool HoldsLineBreak(const std::string& path) { return path.find_first_of("\r\n") != std::string::npos; }
+bool HoldsLineBreak(const std::string& path) { return FirstLineOf(path).size() != path.size(); }
 
 // The chosen file; when the user cancels, the refusal is shown and the
 // application ends, as it does for a path the settings file cannot record.
@@ -80,10 +82,12 @@ void BackUpGame(const TGameFolders& game, const std::string& backup)
 {
     CreateDir(backup);
     RemoveCopyTemporaries(backup);
-    CopyModFile(ProgramFolder() + PathSep + OriginalPicture, backup + PathSep + OriginalPicture);
-    CopyModFile(game.ScriptsFolder + MainScm, backup + PathSep + MainScm);
-    CopyModFile(game.ScriptsFolder + ScriptImg, backup + PathSep + ScriptImg);
-    CopySaveGames(game.SaveFolder, backup + PathSep);
+    const std::string to = backup + PathSep;
+    std::vector<FileCopy> copies = { { ProgramFolder() + PathSep + OriginalPicture, to + OriginalPicture },
+        { game.ScriptsFolder + MainScm, to + MainScm }, { game.ScriptsFolder + ScriptImg, to + ScriptImg } };
+    const std::vector<FileCopy> slots = SaveGameCopies(game.SaveFolder, to);
+    copies.insert(copies.end(), slots.begin(), slots.end());
+    CopyFilesReporting(copies);
 }
 
 } // namespace

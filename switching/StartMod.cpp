@@ -26,16 +26,6 @@ bool IsListed(const TListBox& list, int index)
     return index >= 0 && index < list.Count();
 }
 
-// The savegame folder of entry `index`: its listed record's, or the one the
-// settings record for an entry the list does not hold; "" when none is known.
-std::string SaveGameFolderOf(const TIniFile& settings, const TListBox& list, int index)
-{
-    const std::string folder = IsListed(list, index)
-                                   ? ListedMod(list, index).SaveGameFolder
-                                   : settings.ReadString(SectionMods, EntryKey(StemSaveGame, index), NoValue);
-    return IsFolderValue(folder) ? folder : std::string();
-}
-
 } // namespace
 
 const TGTAMod& ListedMod(const TListBox& list, int index)
@@ -51,27 +41,32 @@ bool KnowsSaveGameFolder(const TGTAMod& mod)
     return false;
 }
 
-void RemoveCopyLeftovers(const TGameFolders& game, const TIniFile& settings, const TListBox& list, int last)
+TLastEntry LastEntryOf(const TIniFile& settings, const TListBox& list, int last)
+{
+    const bool listed = IsListed(list, last);
+    const std::string folder = listed
+        ? ListedMod(list, last).SaveGameFolder
+        : settings.ReadString(SectionMods, EntryKey(StemSaveGame, last), NoValue);
+    return { listed, IsFolderValue(folder) ? folder : std::string() };
+}
+
+void RemoveCopyLeftovers(const TGameFolders& game, const TLastEntry& last)
 {
     RemoveCopyTemporaries(ProgramFolder());
     RemoveCopyTemporaries(game.SaveFolder);
     RemoveCopyTemporaries(game.ScriptsFolder);
-    const std::string folder = SaveGameFolderOf(settings, list, last);
-    if (!folder.empty())
-        RemoveCopyTemporaries(folder);
+    if (!last.SaveGameFolder.empty())
+        RemoveCopyTemporaries(last.SaveGameFolder);
 }
 
-bool BackupLastModSavesOf(const TGameFolders& game, const TIniFile& settings, const TListBox& list, int last)
+bool BackupLastModSaves(const std::string& saveFolder, const TLastEntry& last)
 {
-    const std::string folder = SaveGameFolderOf(settings, list, last);
-    if (folder.empty()) {
-        if (!HoldsSlots(game.SaveFolder))
-            return true;
-        ShowMessage(IsListed(list, last) ? MsgNoSaveGameFolder : MsgUnlistedModSaves);
-        return false;
-    }
-    return IsListed(list, last) ? BackupLastModSaves(game.SaveFolder, ListedMod(list, last))
-                                : CopySaveGames(game.SaveFolder, folder);
+    if (!last.SaveGameFolder.empty())
+        return CopySaveGames(saveFolder, last.SaveGameFolder);
+    if (!HoldsSlots(saveFolder))
+        return true;
+    ShowMessage(last.Listed ? MsgNoSaveGameFolder : MsgUnlistedModSaves);
+    return false;
 }
 
 bool EmptySaveFolder(const std::string& saveFolder)
@@ -86,7 +81,7 @@ bool EmptySaveFolder(const std::string& saveFolder)
 void StartMod(const TGameFolders& game, const TGTAMod& mod)
 {
     RestoreModSaves(mod, game.SaveFolder);
-    CopyModFiles({ { mod.ModFolder + PathSep + MainScm, game.ScriptsFolder + MainScm },
+    CopyFilesReporting({ { mod.ModFolder + PathSep + MainScm, game.ScriptsFolder + MainScm },
         { mod.ModFolder + PathSep + ScriptImg, game.ScriptsFolder + ScriptImg } });
     if (!ShellExecuteOpen(game.ExeFile, ExtractFileDir(game.ExeFile)))
         ShowMessage(MsgGameNotStarted(game.ExeFile));
