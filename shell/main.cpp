@@ -1,5 +1,7 @@
 #include "Application.h"
+#include "Dialogs.h"
 #include "Exception.h"
+#include "QtDialogs.h"
 #include "Text.h"
 #include "principal.h"
 
@@ -8,6 +10,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    TQtDialogs dialogs;
+    SetDialogs(&dialogs);
     Application.SetExeName(FromQString(QCoreApplication::applicationFilePath()));
     Application.Guard([] {
         TForm1 Form1;

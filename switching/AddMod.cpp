@@ -5,10 +5,10 @@
 #include "FileTransfer.h"
 #include "Files.h"
 #include "IniFile.h"
-#include "ListBox.h"
-#include "ProgramMessages.h"
+#include "ListItems.h"
 #include "OpenDialog.h"
 #include "Paths.h"
+#include "ProgramMessages.h"
 #include "Settings.h"
 #include "StrToInt.h"
 #include "StringList.h"
@@ -136,7 +136,7 @@ void RecordMod(TIniFile& settings, int n, const std::string& name, const std::st
 
 } // namespace
 
-void AddMod(TListBox& list, TOpenDialog& dialog)
+void AddMod(TListItems& list, TOpenDialog& dialog)
 {
     TIniFile settings = OpenSettings();
     const int n = list.Count();

@@ -6,7 +6,7 @@
 #include "Files.h"
 #include "GameFolders.h"
 #include "IniFile.h"
-#include "ListBox.h"
+#include "ListItems.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
 #include "Settings.h"
@@ -21,14 +21,11 @@ bool IsFolderValue(const std::string& folder)
     return !folder.empty() && folder != NoValue;
 }
 
-bool IsListed(const TListBox& list, int index)
-{
-    return index >= 0 && index < list.Count();
-}
+bool IsListed(const TListItems& list, int index) { return index >= 0 && index < list.Count(); }
 
 } // namespace
 
-const TGTAMod& ListedMod(const TListBox& list, int index)
+const TGTAMod& ListedMod(const TListItems& list, int index)
 {
     return static_cast<const TGTAMod&>(*list.Objects(index));
 }
@@ -41,7 +38,7 @@ bool KnowsSaveGameFolder(const TGTAMod& mod)
     return false;
 }
 
-TLastEntry LastEntryOf(const TIniFile& settings, const TListBox& list, int last)
+TLastEntry LastEntryOf(const TIniFile& settings, const TListItems& list, int last)
 {
     const bool listed = IsListed(list, last);
     const std::string folder = listed

@@ -5,11 +5,11 @@
 struct TGameFolders;
 class TGTAMod;
 class TIniFile;
-class TListBox;
+class TListItems;
 
 // The record attached to list entry `index`; raises the list's index error
 // for an index outside the list.
-const TGTAMod& ListedMod(const TListBox& list, int index);
+const TGTAMod& ListedMod(const TListItems& list, int index);
 
 // True when the record names a folder for its save games. Otherwise, once
 // launched, the slots the game saves would have no folder to go back to, so
@@ -25,7 +25,7 @@ struct TLastEntry {
 
 // Entry `last`: its listed record's savegame folder, or, for an entry the
 // list does not hold, the savegame folder the settings record for it.
-TLastEntry LastEntryOf(const TIniFile& settings, const TListBox& list, int last);
+TLastEntry LastEntryOf(const TIniFile& settings, const TListItems& list, int last);
 
 // Removes what copies cut short by a crash left in the folders a launch
 // writes to: the program folder (the settings file), the save folder, the

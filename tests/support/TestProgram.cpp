@@ -6,10 +6,8 @@
 #include "Paths.h"
 #include "Settings.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -69,15 +67,4 @@ Slots SlotsIn(const std::string& folder)
             found[n] = file.readAll().toStdString();
     }
     return found;
-}
-
-std::string BitmapBytes(int width, int height, QColor colour)
-{
-    QImage image(width, height, QImage::Format_RGB888);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes.toStdString();
 }

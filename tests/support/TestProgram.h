@@ -1,10 +1,10 @@
 #pragma once
 
+#include "BitmapBytes.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "principal.h"
 
-#include <QColor>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +41,3 @@ std::vector<std::string> ListTexts(const TForm1& form);
 // Save slot number to content, for the slots in `folder` that are regular files.
 using Slots = std::map<int, std::string>;
 Slots SlotsIn(const std::string& folder);
-
-// The bytes of a 24-bit Windows bitmap of one colour.
-std::string BitmapBytes(int width, int height, QColor colour);

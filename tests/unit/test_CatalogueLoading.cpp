@@ -1,9 +1,10 @@
+#include "BitmapBytes.h"
 #include "CatalogueLoading.h"
 #include "Exception.h"
 #include "IniFile.h"
-#include "ListBox.h"
+#include "ItemList.h"
 #include "TGTAMod.h"
-#include "TestProgram.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST_P(CatalogueLoading, ListsEntriesUntilTheCatalogueEnds)
             ini += "SCREENSHOT" + i + "=" + dir / screenshot + "\r\n";
     }
     dir.Write("Q.INI", ini);
-    TListBox list(nullptr);
+    ItemList list;
     list.AddObject("stale", nullptr);
 
     std::string error;
@@ -100,7 +101,7 @@ TEST(CatalogueRecord, FieldsComeFromTheEntryAndAbsentDescriptionReadsXxx)
     dir.Write("Q.INI", "[MODS]\r\nNAME0=A\r\nSCREENSHOT0=" + dir / "ok.bmp" +
                            "\r\nFOLDER0=/mods/a/\r\nSAVEGAME0=/saves/a/\r\nNAME1=B\r\nSCREENSHOT1=" + dir / "ok.bmp" +
                            "\r\nDESCRIPTION1=Second\r\n");
-    TListBox list(nullptr);
+    ItemList list;
     LoadCatalogue(TIniFile(dir / "Q.INI"), list);
 
     ASSERT_EQ(list.Count(), 2);
