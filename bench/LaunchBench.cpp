@@ -4,13 +4,13 @@
 // the save folder's slots into the entry launched last, the chosen entry's
 // slots into the save folder, and its two script files into the game's.
 
-#include "ChildProcess.h"
-#include "LaunchFixture.h"
-#include "RecordingDialogs.h"
-
 #include "Application.h"
+#include "ChildProcess.h"
+#include "IniFile.h"
+#include "LaunchFixture.h"
 #include "ListBox.h"
-#include "ProcessTexts.h"
+#include "RecordingDialogs.h"
+#include "Settings.h"
 #include "principal.h"
 
 #include <QCoreApplication>
@@ -49,7 +49,9 @@ void Launch(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         // Selecting shows the entry; a double-click on it is the launch.
-        program.form->ModList->SetItemIndex(LastMod == "0" ? 1 : 0);
+        const bool lastIsOriginal
+            = OpenSettings().ReadString(SectionDescription, KeyLastMod, DefaultLastMod) == "0";
+        program.form->ModList->SetItemIndex(lastIsOriginal ? 1 : 0);
         QCoreApplication::processEvents();
         state.ResumeTiming();
         program.form->ModListDblClick();

@@ -1,14 +1,14 @@
 #include "CatalogueLoading.h"
 
 #include "IniFile.h"
-#include "ListBox.h"
+#include "ListItems.h"
 #include "MemIniFile.h"
 #include "Settings.h"
 #include "TGTAMod.h"
 
 #include <memory>
 
-void LoadCatalogue(const TIniFile& settings, TListBox& list)
+void LoadCatalogue(const TIniFile& settings, TListItems& list)
 {
     list.Clear();
     // One reading of the file serves the catalogue's 250 keys.

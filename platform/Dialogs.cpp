@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
-#include "QtDialogs.h"
+#include <stdexcept>
+#include <utility>
 
 namespace {
 TDialogs* current = nullptr;
@@ -8,14 +9,12 @@ TDialogs* current = nullptr;
 
 TDialogs& Dialogs()
 {
-    static TQtDialogs qtDialogs;
-    return current != nullptr ? *current : qtDialogs;
+    if (current == nullptr)
+        throw std::logic_error("no dialogs are installed");
+    return *current;
 }
 
-void SetDialogs(TDialogs* dialogs)
-{
-    current = dialogs;
-}
+TDialogs* SetDialogs(TDialogs* dialogs) { return std::exchange(current, dialogs); }
 
 void ShowMessage(const std::string& text)
 {

@@ -5,8 +5,8 @@
 class TOpenDialog;
 
 // Every modal prompt of the program goes through this one seam, so a test can
-// answer prompts from a script and read back what was shown. The default
-// answers with Qt's own dialogs.
+// answer prompts from a script and read back what was shown. It holds none of
+// its own: main installs the Qt dialogs before the first window is shown.
 class TDialogs {
 public:
     virtual ~TDialogs() = default;
@@ -20,9 +20,10 @@ public:
     virtual void ShowError(const std::string& text) = 0;
 };
 
-// The seam in use; SetDialogs(nullptr) goes back to Qt's dialogs.
+// The prompts in use; a prompt with none installed is a fault of the program.
 TDialogs& Dialogs();
-void SetDialogs(TDialogs* dialogs);
+// Installs `dialogs` and gives the ones it replaces, for putting them back.
+TDialogs* SetDialogs(TDialogs* dialogs);
 
 // A modal box with the text and one "OK" button, no icon.
 void ShowMessage(const std::string& text);

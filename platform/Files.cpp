@@ -60,6 +60,34 @@ bool HasNoWriteBit(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t w = ::write(fd, bytes.data(), bytes.size());
+        if (w < 0 && errno != EINTR)
+            return false;
+        if (w > 0)
+            bytes.remove_prefix(static_cast<size_t>(w));
+    }
+    return true;
+}
+
+// Hands the rest of the file's content to `take`, one buffer at a time; false
+// when a read fails or `take` does.
+template <typename Take> bool ReadChunks(int fd, Take&& take)
+{
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            return true;
+        if (n < 0 && errno != EINTR)
+            return false;
+        if (n > 0 && !take(std::string_view(buffer, static_cast<std::size_t>(n))))
+            return false;
+    }
+}
+
 // Copies with the kernel's offload where it can, falling back to plain writes.
 bool CopyContent(int from, int to)
 {
@@ -75,36 +103,7 @@ bool CopyContent(int from, int to)
             return false;
         break;
     }
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(from, buffer, sizeof buffer);
-        if (n == 0)
-            return true;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(to, buffer + done, static_cast<size_t>(n - done));
-            if (w < 0 && errno != EINTR)
-                return false;
-            if (w > 0)
-                done += w;
-        }
-    }
-}
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t w = ::write(fd, bytes.data(), bytes.size());
-        if (w < 0 && errno != EINTR)
-            return false;
-        if (w > 0)
-            bytes.remove_prefix(static_cast<size_t>(w));
-    }
-    return true;
+    return ReadChunks(from, [to](std::string_view chunk) { return WriteAll(to, chunk); });
 }
 
 void SyncFolder(const std::string& folder)
@@ -240,7 +239,7 @@ bool CreateDir(const std::string& path)
     return ::mkdir(path.c_str(), 0777) == 0;
 }
 
-std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies)
+std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy after)
 {
     std::vector<bool> copied;
     std::set<std::string> folders;
@@ -248,6 +247,8 @@ std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies)
         copied.push_back(CopyLeavingFolder(copy.source, copy.destination));
         if (copied.back())
             folders.insert(ExtractFileDir(copy.destination));
+        else if (after == AfterFailedCopy::Stop)
+            break;
     }
     for (const std::string& folder : folders)
         SyncFolder(folder);
@@ -281,18 +282,13 @@ std::string ReadFileBytes(const std::string& path)
     // screenshots at start-up).
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-        if (n == 0)
-            return bytes;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw Exception(Format(SFOpenError, path));
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
+    const auto append = [&bytes](std::string_view chunk) {
+        bytes.append(chunk);
+        return true;
+    };
+    if (!ReadChunks(fd.get(), append))
+        throw Exception(Format(SFOpenError, path));
+    return bytes;
 }
 
 bool WriteFileBytes(const std::string& path, const std::string& bytes)

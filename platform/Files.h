@@ -31,8 +31,11 @@ struct FileCopy {
 // where the copier may give it, its owner; a new one gets the source's
 // permissions less the umask. A copy whose destination is its source itself,
 // under any spelling of the path, fails. Gives, in the same order, whether
-// each copy was made.
-std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies);
+// each copy was made; with AfterFailedCopy::Stop the copies after a failed
+// one are not made, and the result ends with the failed one.
+enum class AfterFailedCopy { GoOn, Stop };
+std::vector<bool> CopyFiles(
+    const std::vector<FileCopy>& copies, AfterFailedCopy after = AfterFailedCopy::GoOn);
 
 // Removes temporaries that an interrupted copy left in `folder`.
 void RemoveCopyTemporaries(const std::string& folder);

@@ -1,5 +1,7 @@
 #include "IniText.h"
 
+#include "PlainText.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -10,40 +12,21 @@ namespace {
 constexpr std::size_t MaxValueBytes = 2047;
 constexpr std::string_view NewLine = "\r\n";
 
-// One line of the content: [begin, contentEnd) is its text, [contentEnd, end)
-// its line end (CR LF, LF, lone CR, or nothing on a last line without one).
-struct Line {
-    std::size_t begin;
-    std::size_t contentEnd;
-    std::size_t end;
-};
-
 // Lines [header + 1, end) are the section's body, up to the next section line.
 struct Section {
     std::size_t header;
     std::size_t end;
 };
 
-// The line that starts at `begin`; a CR before the next LF ends it first.
-Line LineAt(std::string_view text, std::size_t begin)
+std::vector<TextLine> SplitLines(std::string_view text)
 {
-    const std::size_t lf = std::min(text.find('\n', begin), text.size());
-    const std::size_t contentEnd = std::min(text.substr(0, lf).find('\r', begin), lf);
-    std::size_t end = contentEnd;
-    if (end < text.size())
-        end += text.substr(end, 2) == NewLine ? 2 : 1;
-    return {begin, contentEnd, end};
-}
-
-std::vector<Line> SplitLines(std::string_view text)
-{
-    std::vector<Line> lines;
+    std::vector<TextLine> lines;
     for (std::size_t begin = 0; begin < text.size(); begin = lines.back().end)
         lines.push_back(LineAt(text, begin));
     return lines;
 }
 
-std::string_view TextOf(std::string_view text, const Line& line)
+std::string_view TextOf(std::string_view text, const TextLine& line)
 {
     return text.substr(line.begin, line.contentEnd - line.begin);
 }
@@ -60,11 +43,6 @@ std::string_view Trim(std::string_view s)
     while (!s.empty() && IsBlank(s.back()))
         s.remove_suffix(1);
     return s;
-}
-
-char LowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool SameName(std::string_view a, std::string_view b)
@@ -88,8 +66,8 @@ std::optional<std::string_view> SectionName(std::string_view line)
 
 // Only the first occurrence of a section name is searched and written; a later
 // one of the same name is never seen, as with the profile functions.
-std::optional<Section> FindSection(std::string_view text, const std::vector<Line>& lines,
-                                   std::string_view name)
+std::optional<Section> FindSection(
+    std::string_view text, const std::vector<TextLine>& lines, std::string_view name)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto found = SectionName(TextOf(text, lines[i]));
@@ -119,8 +97,8 @@ bool IsKeyLine(std::string_view line, std::string_view key)
 // profile functions do.
 std::string_view KeyNameOf(std::string_view keyLine) { return Trim(keyLine.substr(0, keyLine.find('='))); }
 
-std::optional<std::size_t> FindKey(std::string_view text, const std::vector<Line>& lines,
-                                   const Section& section, std::string_view key)
+std::optional<std::size_t> FindKey(
+    std::string_view text, const std::vector<TextLine>& lines, const Section& section, std::string_view key)
 {
     for (std::size_t i = section.header + 1; i < section.end; ++i)
         if (IsKeyLine(TextOf(text, lines[i]), key))
@@ -154,18 +132,13 @@ std::string_view CutToLimit(std::string_view value)
     return value.substr(0, cut);
 }
 
-// What one line can hold of a text: the part before its first line break, as
-// a single-line edit keeps it. The rest would stand in the file as lines of
-// its own, read as keys or sections.
-std::string_view FirstLineOf(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
-
 std::string KeyLine(std::string_view key, std::string_view value)
 {
     return std::string(key) + "=" + std::string(value);
 }
 
-std::size_t LastNonBlankLine(std::string_view text, const std::vector<Line>& lines,
-                             const Section& section)
+std::size_t LastNonBlankLine(
+    std::string_view text, const std::vector<TextLine>& lines, const Section& section)
 {
     for (std::size_t i = section.end - 1; i > section.header; --i)
         if (!Trim(TextOf(text, lines[i])).empty())
@@ -175,7 +148,7 @@ std::size_t LastNonBlankLine(std::string_view text, const std::vector<Line>& lin
 
 // A new line goes after `line`, which is first ended when it is the file's last
 // line and has no line end.
-std::string InsertedAfter(std::string_view text, const Line& line, const std::string& newLine)
+std::string InsertedAfter(std::string_view text, const TextLine& line, const std::string& newLine)
 {
     std::string inserted = line.end == line.contentEnd ? std::string(NewLine) : std::string();
     inserted += newLine;
@@ -209,7 +182,7 @@ std::optional<std::string> IniValue(std::string_view text, std::string_view sect
 {
     bool inSection = false;
     for (std::size_t begin = 0; begin < text.size();) {
-        const Line line = LineAt(text, begin);
+        const TextLine line = LineAt(text, begin);
         begin = line.end;
         const std::string_view content = TextOf(text, line);
         const auto name = SectionName(content);
@@ -225,15 +198,18 @@ std::optional<std::string> IniValue(std::string_view text, std::string_view sect
 std::string IniWithValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value)
 {
+    // What one line can hold of a text: the part before its first line break,
+    // as a single-line edit keeps it. The rest would stand in the file as lines
+    // of its own, read as keys or sections.
     section = FirstLineOf(section);
     key = FirstLineOf(key);
     value = FirstLineOf(value);
-    const std::vector<Line> lines = SplitLines(text);
+    const std::vector<TextLine> lines = SplitLines(text);
     const auto found = FindSection(text, lines, section);
     if (!found)
         return WithSectionAppended(text, section, KeyLine(key, value));
     if (const auto at = FindKey(text, lines, *found, key)) {
-        const Line& line = lines[*at];
+        const TextLine& line = lines[*at];
         std::string result(text);
         result.replace(
             line.begin, line.contentEnd - line.begin, KeyLine(KeyNameOf(TextOf(text, line)), value));

@@ -4,6 +4,7 @@
 #include "Files.h"
 #include "Messages.h"
 #include "Paths.h"
+#include "PlainText.h"
 
 #include <QImageReader>
 #include <algorithm>
@@ -16,16 +17,9 @@ namespace {
 
 using Kind = TPicture::Kind;
 
-std::string LowerCase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-    return text;
-}
-
 Kind KindOfExtension(const std::string& extension)
 {
-    const std::string ext = LowerCase(extension);
+    const std::string ext = LowerAscii(extension);
     if (ext == "bmp")
         return Kind::Bitmap;
     if (ext == "ico")

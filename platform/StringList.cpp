@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "Files.h"
 #include "Messages.h"
+#include "PlainText.h"
 
 #include <string_view>
 
@@ -11,13 +12,10 @@ namespace {
 std::vector<std::string> SplitLines(std::string_view text)
 {
     std::vector<std::string> lines;
-    while (!text.empty()) {
-        const auto end = text.find_first_of("\r\n");
-        lines.emplace_back(text.substr(0, end));
-        if (end == std::string_view::npos)
-            break;
-        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-        text.remove_prefix(end + (crlf ? 2 : 1));
+    for (std::size_t begin = 0; begin < text.size();) {
+        const TextLine line = LineAt(text, begin);
+        lines.emplace_back(text.substr(begin, line.contentEnd - begin));
+        begin = line.end;
     }
     return lines;
 }

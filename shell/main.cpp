@@ -5,6 +5,7 @@
 #include "Paths.h"
 #include "ProgramMessages.h"
 #include "Settings.h"
+#include "QtDialogs.h"
 #include "Text.h"
 #include "principal.h"
 
@@ -13,6 +14,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    TQtDialogs dialogs;
+    SetDialogs(&dialogs);
     Application.SetExeName(FromQString(QCoreApplication::applicationFilePath()));
     // A second copy on the same folder would launch and import against the
     // same settings file and save folder at the same time.

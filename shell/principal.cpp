@@ -8,7 +8,6 @@
 #include "ListBox.h"
 #include "Memo.h"
 #include "OpenDialog.h"
-#include "ProcessTexts.h"
 #include "Settings.h"
 #include "StrToInt.h"
 #include "TGTAMod.h"
@@ -65,12 +64,15 @@ void TForm1::FormActivate()
 {
     SetCaption(FormCaption);
     TIniFile settings = OpenSettings();
-    SaveFolder = settings.ReadString(SectionOriginal, KeySaveFolder, Vazio);
-    if (SetupNeeded(settings) && !FirstRunSetup(settings, *OpenDialog))
-        return;
-    ReadGameFolders(settings);
-    LastMod = settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod);
-    StrToInt(LastMod);
+    Game = ReadGameFolders(settings);
+    if (SetupNeeded(Game)) {
+        const auto recorded = FirstRunSetup(settings, *OpenDialog);
+        if (!recorded)
+            return;
+        Game = *recorded;
+    }
+    // A LASTMOD that is no integer is reported at start-up; each launch reads it again.
+    StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
     LoadCatalogue(settings, *ModList);
 }
 

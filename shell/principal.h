@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Form.h"
+#include "GameFolders.h"
 
 #include <string>
 
@@ -28,6 +29,8 @@ public:
     TListBox* ModList;
     TMemo* Description;
     TOpenDialog* OpenDialog;
+    // Read from the settings at activation, for the whole run.
+    TGameFolders Game;
     // The game process that the last launch started, 0 while none is known.
     long StartedGame = 0;
 

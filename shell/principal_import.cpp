@@ -1,6 +1,6 @@
-#include "principal.h"
-
 #include "AddMod.h"
+#include "ListBox.h"
+#include "principal.h"
 
 void TForm1::AddaMOD1Click()
 {

@@ -1,13 +1,11 @@
-#include "principal.h"
-
 #include "IniFile.h"
 #include "ListBox.h"
-#include "ProcessTexts.h"
 #include "ProgramMessages.h"
 #include "RunningGame.h"
 #include "Settings.h"
 #include "StartMod.h"
 #include "StrToInt.h"
+#include "principal.h"
 
 void TForm1::ModListDblClick()
 {
@@ -18,24 +16,24 @@ void TForm1::ModListDblClick()
         return;
     // A save the running game writes after the swap would be credited to the
     // wrong entry, and its script files would change under it.
-    if (!GameClosed(ExeFile, StartedGame, MsgGameRunning))
+    if (!GameClosed(Game.ExeFile, StartedGame, MsgGameRunning))
         return;
     TIniFile settings = OpenSettings();
-    const int last = StrToInt(LastMod);
+    const int last = StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
     const TGTAMod& mod = ListedMod(*ModList, chosen);
     if (!KnowsSaveGameFolder(mod))
         return;
-    RemoveCopyLeftovers(settings, *ModList, last);
+    const TLastEntry lastEntry = LastEntryOf(settings, *ModList, last);
+    RemoveCopyLeftovers(Game, lastEntry);
     // The save folder's slots are deleted below: a slot not safely backed up
     // would be lost, so the launch ends here with everything as it was.
-    if (!BackupLastModSavesOf(settings, *ModList, last))
+    if (!BackupLastModSaves(Game.SaveFolder, lastEntry))
         return;
     // The chosen entry is recorded only once the save folder holds none of the
     // last entry's slots: a crash or a failed write at any moment then leaves
     // every slot there belonging to the entry that LASTMOD names.
-    if (!EmptySaveFolder())
+    if (!EmptySaveFolder(Game.SaveFolder))
         return;
     settings.WriteString(SectionDescription, KeyLastMod, IntToStr(chosen));
-    LastMod = IntToStr(chosen);
-    StartedGame = StartMod(mod);
+    StartedGame = StartMod(Game, mod);
 }

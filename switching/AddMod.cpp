@@ -5,10 +5,10 @@
 #include "FileTransfer.h"
 #include "Files.h"
 #include "IniFile.h"
-#include "ListBox.h"
-#include "ProgramMessages.h"
+#include "ListItems.h"
 #include "OpenDialog.h"
 #include "Paths.h"
+#include "ProgramMessages.h"
 #include "Settings.h"
 #include "StrToInt.h"
 #include "StringList.h"
@@ -102,7 +102,7 @@ bool AskForMod(TOpenDialog& dialog, TModChoice& choice)
 }
 
 // Whichever file of the modded folder was chosen, both script files come from it.
-bool CopyModFiles(const TModChoice& choice, const std::string& modFolder)
+bool CopyIntoModFolder(const TModChoice& choice, const std::string& modFolder)
 {
     // An existing folder is used as it is; one that cannot be made fails the first copy.
     CreateDir(modFolder);
@@ -110,8 +110,10 @@ bool CopyModFiles(const TModChoice& choice, const std::string& modFolder)
     RemoveCopyTemporaries(modFolder);
     const std::string from = ExtractFileDir(choice.ModdedFile) + PathSep;
     const std::string to = modFolder + PathSep;
-    return CopyModFile(choice.Screenshot, to + ScreenshotFile) && CopyModFile(from + MainScm, to + MainScm) &&
-           CopyModFile(from + ScriptImg, to + ScriptImg);
+    // The import ends at the first failed copy, so it says no more than that.
+    return CopyFilesReporting({ { choice.Screenshot, to + ScreenshotFile }, { from + MainScm, to + MainScm },
+                                  { from + ScriptImg, to + ScriptImg } },
+        AfterFailedCopy::Stop);
 }
 
 // A value is one line: later reads see the first line only, and further lines
@@ -134,7 +136,7 @@ void RecordMod(TIniFile& settings, int n, const std::string& name, const std::st
 
 } // namespace
 
-void AddMod(TListBox& list, TOpenDialog& dialog)
+void AddMod(TListItems& list, TOpenDialog& dialog)
 {
     TIniFile settings = OpenSettings();
     const int n = list.Count();
@@ -142,7 +144,7 @@ void AddMod(TListBox& list, TOpenDialog& dialog)
     if (!EntryIsFree(settings, n) || !AskForMod(dialog, choice))
         return;
     const std::string modFolder = ModFolderOf(n);
-    if (!CopyModFiles(choice, modFolder))
+    if (!CopyIntoModFolder(choice, modFolder))
         return;
     // Everything that can fail is read before the first write, so a failed
     // import leaves no entry behind in the settings file.

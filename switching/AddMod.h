@@ -1,6 +1,6 @@
 #pragma once
 
-class TListBox;
+class TListItems;
 class TOpenDialog;
 
 // Imports a mod the user has on disk as the next catalogue entry, N, the list's
@@ -10,4 +10,4 @@ class TOpenDialog;
 // Refused up front when N is 0, the unmodded game's entry, when entry N is
 // already recorded or lies beyond the catalogue, and when its folder already
 // holds save games.
-void AddMod(TListBox& list, TOpenDialog& dialog);
+void AddMod(TListItems& list, TOpenDialog& dialog);

@@ -3,7 +3,6 @@
 #include "Dialogs.h"
 #include "Files.h"
 #include "ProgramMessages.h"
-#include "ProcessTexts.h"
 #include "StrToInt.h"
 #include "TGTAMod.h"
 
@@ -12,17 +11,12 @@ std::string SaveSlotName(int n)
     return "GTASAsf" + IntToStr(n) + ".b";
 }
 
-bool CopyModFile(const std::string& source, const std::string& destination)
-{
-    return CopyModFiles({{source, destination}});
-}
-
 // Copied together, files into one folder cost one flush of it, not one each.
-bool CopyModFiles(const std::vector<FileCopy>& copies)
+bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy after)
 {
-    const std::vector<bool> copied = CopyFiles(copies);
-    bool allCopied = true;
-    for (std::size_t i = 0; i < copies.size(); ++i) {
+    const std::vector<bool> copied = CopyFiles(copies, after);
+    bool allCopied = copied.size() == copies.size();
+    for (std::size_t i = 0; i < copied.size(); ++i) {
         if (!copied[i]) {
             ShowMessage(MsgCouldntCopyFile + copies[i].source);
             allCopied = false;
@@ -31,7 +25,7 @@ bool CopyModFiles(const std::vector<FileCopy>& copies)
     return allCopied;
 }
 
-bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder)
+std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::string& toFolder)
 {
     std::vector<FileCopy> copies;
     for (int n = 1; n <= SaveSlotCount; ++n) {
@@ -39,13 +33,18 @@ bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder)
         if (FileExists(fromFolder + slot))
             copies.push_back({fromFolder + slot, toFolder + slot});
     }
-    return CopyModFiles(copies);
+    return copies;
 }
 
-void DeleteSaveGames()
+bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder)
+{
+    return CopyFilesReporting(SaveGameCopies(fromFolder, toFolder));
+}
+
+void DeleteSaveGames(const std::string& saveFolder)
 {
     for (int n = 1; n <= SaveSlotCount; ++n) {
-        const std::string slot = SaveFolder + SaveSlotName(n);
+        const std::string slot = saveFolder + SaveSlotName(n);
         if (FileExists(slot))
             DeleteFile(slot);
     }
@@ -59,17 +58,7 @@ bool HoldsSlots(const std::string& folder)
     return false;
 }
 
-bool SaveFolderHoldsSlots()
+void RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder)
 {
-    return HoldsSlots(SaveFolder);
-}
-
-bool BackupLastModSaves(const TGTAMod& mod)
-{
-    return CopySaveGames(SaveFolder, mod.SaveGameFolder);
-}
-
-void RestoreModSaves(const TGTAMod& mod)
-{
-    CopySaveGames(mod.SaveGameFolder, SaveFolder);
+    CopySaveGames(mod.SaveGameFolder, saveFolder);
 }

@@ -18,30 +18,24 @@ inline const std::string ScriptImg = "script.img";
 std::string SaveSlotName(int n);
 inline constexpr int SaveSlotCount = 8;
 
-// Copies one file, replacing the destination. A failure shows
-// "Couldn't copy file " and the source path, and gives false.
-bool CopyModFile(const std::string& source, const std::string& destination);
+// Copies each pair as CopyFiles does, in order, replacing the destination, and
+// flushes each destination folder once for all of them. Each failed copy shows
+// "Couldn't copy file " and its source path; `after` says whether the copies
+// after it are still made. True when every copy was made.
+bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy after = AfterFailedCopy::GoOn);
 
-// Copies each pair as CopyModFile does, in order, going on after a failed one,
-// and flushes each destination folder once for all of them. True when every
-// copy was made.
-bool CopyModFiles(const std::vector<FileCopy>& copies);
+// A copy of each save slot present in `fromFolder` to the same name in `toFolder`.
+std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::string& toFolder);
 
 // Copies each save slot present in `fromFolder` to the same name in `toFolder`,
 // going on after a failed one. True when every present slot was copied.
 bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder);
 
-// Deletes each save slot present in the save folder, silently.
-void DeleteSaveGames();
+// Deletes each save slot present in `saveFolder`, silently.
+void DeleteSaveGames(const std::string& saveFolder);
 
 // True when `folder` holds at least one save slot.
 bool HoldsSlots(const std::string& folder);
 
-// True when the save folder holds at least one save slot.
-bool SaveFolderHoldsSlots();
-
-// The save folder's slots into the record's savegame folder; true when all copied.
-bool BackupLastModSaves(const TGTAMod& mod);
-
 // The record's slots into the save folder.
-void RestoreModSaves(const TGTAMod& mod);
+void RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder);

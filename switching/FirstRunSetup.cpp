@@ -4,16 +4,18 @@
 #include "Dialogs.h"
 #include "FileTransfer.h"
 #include "Files.h"
+#include "GameFolders.h"
 #include "IniFile.h"
-#include "ProgramMessages.h"
 #include "OpenDialog.h"
 #include "Paths.h"
-#include "ProcessTexts.h"
+#include "PlainText.h"
+#include "ProgramMessages.h"
 #include "RunningGame.h"
 #include "Settings.h"
 #include "StrToInt.h"
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -40,7 +42,7 @@ std::string GameScriptsFolder(const std::string& exe)
 }
 
 // A file name may hold a line break, which a settings value cannot.
-bool HoldsLineBreak(const std::string& path) { return path.find_first_of("\r\n") != std::string::npos; }
+bool HoldsLineBreak(const std::string& path) { return FirstLineOf(path).size() != path.size(); }
 
 // The chosen file; when the user cancels, the refusal is shown and the
 // application ends, as it does for a path the settings file cannot record.
@@ -77,42 +79,40 @@ void RecordOriginalEntry(TIniFile& settings, const std::string& backup)
 
 // A failed copy shows its message and the backup goes on; an existing backup
 // folder is simply used, once rid of what a setup cut short left in it.
-void BackUpGame(const std::string& backup)
+void BackUpGame(const TGameFolders& game, const std::string& backup)
 {
     CreateDir(backup);
     RemoveCopyTemporaries(backup);
-    CopyModFile(ProgramFolder() + PathSep + OriginalPicture, backup + PathSep + OriginalPicture);
-    CopyModFile(ScriptsFolder + MainScm, backup + PathSep + MainScm);
-    CopyModFile(ScriptsFolder + ScriptImg, backup + PathSep + ScriptImg);
-    CopySaveGames(SaveFolder, backup + PathSep);
+    const std::string to = backup + PathSep;
+    std::vector<FileCopy> copies = { { ProgramFolder() + PathSep + OriginalPicture, to + OriginalPicture },
+        { game.ScriptsFolder + MainScm, to + MainScm }, { game.ScriptsFolder + ScriptImg, to + ScriptImg } };
+    const std::vector<FileCopy> slots = SaveGameCopies(game.SaveFolder, to);
+    copies.insert(copies.end(), slots.begin(), slots.end());
+    CopyFilesReporting(copies);
 }
 
 } // namespace
 
-bool SetupNeeded(const TIniFile& settings)
-{
-    return settings.ReadString(SectionOriginal, KeySaveFolder, Vazio) == Vazio ||
-           settings.ReadString(SectionOriginal, KeyExe, Vazio) == Vazio;
-}
+bool SetupNeeded(const TGameFolders& game) { return game.SaveFolder == Vazio || game.ExeFile == Vazio; }
 
-bool FirstRunSetup(TIniFile& settings, TOpenDialog& dialog)
+std::optional<TGameFolders> FirstRunSetup(TIniFile& settings, TOpenDialog& dialog)
 {
     const auto saveFile = AskFile(dialog, SaveFilePreset, SaveFileTitle, MsgNoSaveFolder);
     if (!saveFile)
-        return false;
+        return std::nullopt;
     const auto exe = AskFile(dialog, ExeFilePreset, ExeFileTitle, MsgNoExeFile);
     if (!exe)
-        return false;
+        return std::nullopt;
     // The backup copies the save folder's slots, which the game may be writing.
     if (!GameClosed(*exe, 0, MsgGameRunningAtSetup)) {
         Application.Terminate();
-        return false;
+        return std::nullopt;
     }
     RecordGame(settings, *saveFile, *exe);
-    // The copies use the texts as recorded, so they go where a launch will look.
-    ReadGameFolders(settings);
+    // The copies use the folders as recorded, so they go where a launch will look.
+    const TGameFolders game = ReadGameFolders(settings);
     const std::string backup = BackupFolder();
     RecordOriginalEntry(settings, backup);
-    BackUpGame(backup);
-    return true;
+    BackUpGame(game, backup);
+    return game;
 }

@@ -4,11 +4,11 @@
 #include "Dialogs.h"
 #include "FileTransfer.h"
 #include "Files.h"
+#include "GameFolders.h"
 #include "IniFile.h"
-#include "ListBox.h"
-#include "ProgramMessages.h"
+#include "ListItems.h"
 #include "Paths.h"
-#include "ProcessTexts.h"
+#include "ProgramMessages.h"
 #include "Settings.h"
 #include "Shell.h"
 #include "TGTAMod.h"
@@ -21,24 +21,11 @@ bool IsFolderValue(const std::string& folder)
     return !folder.empty() && folder != NoValue;
 }
 
-bool IsListed(const TListBox& list, int index)
-{
-    return index >= 0 && index < list.Count();
-}
-
-// The savegame folder of entry `index`: its listed record's, or the one the
-// settings record for an entry the list does not hold; "" when none is known.
-std::string SaveGameFolderOf(const TIniFile& settings, const TListBox& list, int index)
-{
-    const std::string folder = IsListed(list, index)
-                                   ? ListedMod(list, index).SaveGameFolder
-                                   : settings.ReadString(SectionMods, EntryKey(StemSaveGame, index), NoValue);
-    return IsFolderValue(folder) ? folder : std::string();
-}
+bool IsListed(const TListItems& list, int index) { return index >= 0 && index < list.Count(); }
 
 } // namespace
 
-const TGTAMod& ListedMod(const TListBox& list, int index)
+const TGTAMod& ListedMod(const TListItems& list, int index)
 {
     return static_cast<const TGTAMod&>(*list.Objects(index));
 }
@@ -51,44 +38,50 @@ bool KnowsSaveGameFolder(const TGTAMod& mod)
     return false;
 }
 
-void RemoveCopyLeftovers(const TIniFile& settings, const TListBox& list, int last)
+TLastEntry LastEntryOf(const TIniFile& settings, const TListItems& list, int last)
+{
+    const bool listed = IsListed(list, last);
+    const std::string folder = listed
+        ? ListedMod(list, last).SaveGameFolder
+        : settings.ReadString(SectionMods, EntryKey(StemSaveGame, last), NoValue);
+    return { listed, IsFolderValue(folder) ? folder : std::string() };
+}
+
+void RemoveCopyLeftovers(const TGameFolders& game, const TLastEntry& last)
 {
     RemoveCopyTemporaries(ProgramFolder());
-    RemoveCopyTemporaries(SaveFolder);
-    RemoveCopyTemporaries(ScriptsFolder);
-    const std::string folder = SaveGameFolderOf(settings, list, last);
-    if (!folder.empty())
-        RemoveCopyTemporaries(folder);
+    RemoveCopyTemporaries(game.SaveFolder);
+    RemoveCopyTemporaries(game.ScriptsFolder);
+    if (!last.SaveGameFolder.empty())
+        RemoveCopyTemporaries(last.SaveGameFolder);
 }
 
-bool BackupLastModSavesOf(const TIniFile& settings, const TListBox& list, int last)
+bool BackupLastModSaves(const std::string& saveFolder, const TLastEntry& last)
 {
-    const std::string folder = SaveGameFolderOf(settings, list, last);
-    if (folder.empty()) {
-        if (!SaveFolderHoldsSlots())
-            return true;
-        ShowMessage(IsListed(list, last) ? MsgNoSaveGameFolder : MsgUnlistedModSaves);
-        return false;
-    }
-    return IsListed(list, last) ? BackupLastModSaves(ListedMod(list, last)) : CopySaveGames(SaveFolder, folder);
+    if (!last.SaveGameFolder.empty())
+        return CopySaveGames(saveFolder, last.SaveGameFolder);
+    if (!HoldsSlots(saveFolder))
+        return true;
+    ShowMessage(last.Listed ? MsgNoSaveGameFolder : MsgUnlistedModSaves);
+    return false;
 }
 
-bool EmptySaveFolder()
+bool EmptySaveFolder(const std::string& saveFolder)
 {
-    DeleteSaveGames();
-    if (!SaveFolderHoldsSlots())
+    DeleteSaveGames(saveFolder);
+    if (!HoldsSlots(saveFolder))
         return true;
     ShowMessage(MsgSlotsNotDeleted);
     return false;
 }
 
-long StartMod(const TGTAMod& mod)
+long StartMod(const TGameFolders& game, const TGTAMod& mod)
 {
-    RestoreModSaves(mod);
-    CopyModFiles({{mod.ModFolder + PathSep + MainScm, ScriptsFolder + MainScm},
-                  {mod.ModFolder + PathSep + ScriptImg, ScriptsFolder + ScriptImg}});
-    const std::optional<long> started = ShellExecuteOpen(ExeFile, ExtractFileDir(ExeFile));
+    RestoreModSaves(mod, game.SaveFolder);
+    CopyFilesReporting({{mod.ModFolder + PathSep + MainScm, game.ScriptsFolder + MainScm},
+                        {mod.ModFolder + PathSep + ScriptImg, game.ScriptsFolder + ScriptImg}});
+    const std::optional<long> started = ShellExecuteOpen(game.ExeFile, ExtractFileDir(game.ExeFile));
     if (!started)
-        ShowMessage(MsgGameNotStarted(ExeFile));
+        ShowMessage(MsgGameNotStarted(game.ExeFile));
     return started.value_or(0);
 }

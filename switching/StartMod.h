@@ -2,37 +2,48 @@
 
 #include <string>
 
+struct TGameFolders;
 class TGTAMod;
 class TIniFile;
-class TListBox;
+class TListItems;
 
 // The record attached to list entry `index`; raises the list's index error
 // for an index outside the list.
-const TGTAMod& ListedMod(const TListBox& list, int index);
+const TGTAMod& ListedMod(const TListItems& list, int index);
 
 // True when the record names a folder for its save games. Otherwise, once
 // launched, the slots the game saves would have no folder to go back to, so
 // it says so and gives false.
 bool KnowsSaveGameFolder(const TGTAMod& mod);
 
+// The entry launched last, as a launch needs it: whether the list holds it,
+// and the folder its save games go back to, "" when none is known.
+struct TLastEntry {
+    bool Listed = false;
+    std::string SaveGameFolder;
+};
+
+// Entry `last`: its listed record's savegame folder, or, for an entry the
+// list does not hold, the savegame folder the settings record for it.
+TLastEntry LastEntryOf(const TIniFile& settings, const TListItems& list, int last);
+
 // Removes what copies cut short by a crash left in the folders a launch
 // writes to: the program folder (the settings file), the save folder, the
-// script folder and the savegame folder of entry `last`, the entry launched
-// last, into which a cut-short launch was backing up.
-void RemoveCopyLeftovers(const TIniFile& settings, const TListBox& list, int last);
+// script folder and the savegame folder of the entry launched last, into
+// which a cut-short launch was backing up.
+void RemoveCopyLeftovers(const TGameFolders& game, const TLastEntry& last);
 
-// Copies the save folder's slots into the folder of entry `last`, the entry
-// launched last: its listed record's savegame folder, or, for an entry the
-// list does not hold, the savegame folder the settings record for it. True
-// when every slot present is safe there; with no folder known and slots
-// present it says so and gives false, since the launch would delete them.
-bool BackupLastModSavesOf(const TIniFile& settings, const TListBox& list, int last);
+// Copies the save folder's slots into the savegame folder of the entry
+// launched last. True when every slot present is safe there; with no folder
+// known and slots present it says so and gives false, since the launch would
+// delete them.
+bool BackupLastModSaves(const std::string& saveFolder, const TLastEntry& last);
 
 // Deletes the save folder's slots. False, after saying so, when some could not
 // be deleted: those still belong to the entry launched last.
-bool EmptySaveFolder();
+bool EmptySaveFolder(const std::string& saveFolder);
 
 // Installs the record's save slots and script files into the emptied save
 // and script folders and starts the game; says so when it could not start.
 // Gives the id of the game process started, 0 when none is known.
-long StartMod(const TGTAMod& mod);
+long StartMod(const TGameFolders& game, const TGTAMod& mod);

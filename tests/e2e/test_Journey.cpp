@@ -7,7 +7,6 @@
 #include "ListBox.h"
 #include "Memo.h"
 #include "ModalDriver.h"
-#include "ProcessTexts.h"
 #include "StandInGame.h"
 #include "StandInPrograms.h"
 #include "TestProgram.h"

@@ -1,9 +1,9 @@
 #include "Application.h"
 #include "FileTransfer.h"
 #include "FirstRunSetup.h"
+#include "GameFolders.h"
 #include "IniFile.h"
 #include "ListBox.h"
-#include "ProcessTexts.h"
 #include "RecordingShell.h"
 #include "SettingsText.h"
 #include "StrToInt.h"
@@ -460,7 +460,7 @@ protected:
     void ExpectEverySlotWithItsEntry() const
     {
         const TIniFile settings(program.SettingsPath());
-        if (SetupNeeded(settings)) {
+        if (SetupNeeded(ReadGameFolders(settings))) {
             EXPECT_EQ(SlotsIn(saves), newest[0]) << "nothing recorded, nothing moved";
             EXPECT_EQ(SlotsIn(folders[0]), Slots{});
             return;
@@ -490,7 +490,7 @@ protected:
         LiftFault();
         form.reset();
         program.Restart();
-        if (SetupNeeded(TIniFile(program.SettingsPath())))
+        if (SetupNeeded(ReadGameFolders(TIniFile(program.SettingsPath()))))
             AnswerSetup();
         form = program.Start();
         if (form->ModList->Count() == 0) {

@@ -1,7 +1,6 @@
 #include "Application.h"
 #include "FileTransfer.h"
 #include "ListBox.h"
-#include "ProcessTexts.h"
 #include "RecordingShell.h"
 #include "SettingsText.h"
 #include "TestProgram.h"

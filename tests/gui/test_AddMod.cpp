@@ -1,3 +1,4 @@
+#include "IniFile.h"
 #include "ListBox.h"
 #include "Memo.h"
 #include "ModalDriver.h"
@@ -122,6 +123,7 @@ TEST_F(AddMod, ImportCopiesRecordsAndListsTheModLast)
     EXPECT_EQ(form->Description->Text(), shownBefore);
     EXPECT_EQ(form->OpenDialog->Title, ModdedTitle);
     EXPECT_EQ(form->OpenDialog->FileName, scriptImg);
+    EXPECT_EQ(TIniFile(program.SettingsPath()).ReadString("DESCRIPTION", "LASTMOD", ""), "0");
 
     Restart();
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
@@ -317,6 +319,7 @@ TEST_P(AddModDescription, RecordHoldsTheWholeTextAndTheFileOnlyTheFirstLine)
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "M"}));
     EXPECT_EQ(ListedMod(*form->ModList, 1).DescriptionText, GetParam().firstLine);
     EXPECT_EQ(ListedMod(*form->ModList, 0).ModFolder, program.Dir / "original/");
+    EXPECT_EQ(form->Game.SaveFolder, "/saves/");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -107,7 +107,11 @@ TEST_F(FirstStart, RecordsTheGameBacksItUpAndListsTheOriginal)
     EXPECT_EQ(program.Dir.Read("original/main.scm"), "scm");
     EXPECT_EQ(program.Dir.Read("original/script.img"), "img");
     EXPECT_EQ(program.Dir.Read("original/GTASAsf3.b"), "slot 3");
-    EXPECT_EQ(ListTexts(*form), std::vector<std::string> { "ORIGINAL" });
+    EXPECT_EQ(ListTexts(*form), std::vector<std::string>{"ORIGINAL"});
+    EXPECT_EQ(form->Game.SaveFolder, saves + "/");
+    EXPECT_EQ(form->Game.ExeFile, exe);
+    EXPECT_EQ(form->Game.ScriptsFolder, scripts);
+    EXPECT_EQ(TIniFile(program.SettingsPath()).ReadString("DESCRIPTION", "LASTMOD", ""), "0");
     EXPECT_FALSE(Application.Terminated());
 }
 
@@ -240,7 +244,7 @@ TEST_P(SetupTrigger, RunsUntilBothSaveFolderAndExeAreRecorded)
     const std::string path = dir / "Quorvane.INI";
     if (GetParam().settings)
         dir.Write("Quorvane.INI", *GetParam().settings);
-    EXPECT_EQ(SetupNeeded(TIniFile(path)), GetParam().needed);
+    EXPECT_EQ(SetupNeeded(ReadGameFolders(TIniFile(path))), GetParam().needed);
 }
 
 INSTANTIATE_TEST_SUITE_P(

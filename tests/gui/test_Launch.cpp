@@ -1,8 +1,8 @@
 #include "Application.h"
+#include "IniFile.h"
 #include "ListBox.h"
 #include "Memo.h"
 #include "Paths.h"
-#include "ProcessTexts.h"
 #include "RecordingShell.h"
 #include "RunningProcess.h"
 #include "SettingsText.h"
@@ -463,7 +463,6 @@ TEST_P(LaunchRefused, TouchesNothing)
     PutSlots(saves, r.saveFolder);
     PutSlots(folders[1], r.ofA);
     Begin(r.lastMod);
-    const std::string settings = program.Settings();
     switch (r.refusal) {
     case Refusal::NoSelection:
         ASSERT_EQ(form->ModList->ItemIndex(), -1);
@@ -475,9 +474,10 @@ TEST_P(LaunchRefused, TouchesNothing)
         MakeReadOnly(folders[1] + "GTASAsf2.b");
         break;
     case Refusal::LastModNoInteger:
-        LastMod = "abc";
+        TIniFile(program.SettingsPath()).WriteString("DESCRIPTION", "LASTMOD", "abc");
         break;
     }
+    const std::string settings = program.Settings();
 
     if (r.clicked < 0)
         QTest::mouseDClick(form->ModList->viewport(), Qt::LeftButton, {}, QPoint(10, 250));
@@ -497,7 +497,7 @@ TEST_P(LaunchRefused, TouchesNothing)
     }
     EXPECT_EQ(program.Dialogs->Shown, shown);
     EXPECT_EQ(program.Settings(), settings);
-    EXPECT_EQ(SettingsLastMod(), r.lastMod);
+    EXPECT_EQ(SettingsLastMod(), r.refusal == Refusal::LastModNoInteger ? "abc" : r.lastMod);
     EXPECT_EQ(SlotsIn(folders[0]), r.ofOriginalAfter);
     EXPECT_EQ(SlotsIn(folders[1]), r.ofAAfter) << "the slots that could be copied are";
     ExpectNothingInstalled(r.saveFolderAfter);

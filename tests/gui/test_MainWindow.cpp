@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "Image.h"
+#include "IniFile.h"
 #include "ListBox.h"
 #include "Memo.h"
 #include "SettingsText.h"
@@ -61,6 +62,10 @@ TEST_F(MainWindow, ConfiguredStartLoadsTextsAndListsTheCatalogue)
     EXPECT_EQ(form->Caption(), "Quorvane V 0.7");
     EXPECT_EQ(ListTexts(*form), (std::vector<std::string>{"ORIGINAL", "Green mod"}));
     EXPECT_EQ(program.Settings(), Configured().Text()) << "the start reads the settings and writes nothing";
+    EXPECT_EQ(form->Game.SaveFolder, "/saves/");
+    EXPECT_EQ(form->Game.ExeFile, "/game/gta_sa.exe");
+    EXPECT_EQ(form->Game.ScriptsFolder, "/game/data/script/");
+    EXPECT_EQ(TIniFile(program.SettingsPath()).ReadString("DESCRIPTION", "LASTMOD", ""), "0");
     EXPECT_EQ(form->Description->Text(), "");
     EXPECT_EQ(form->Screenshot->Picture().size(), QSize(350, 239)) << "the default picture";
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
@@ -93,6 +98,7 @@ TEST_F(MainWindow, ALaterActivationNeitherReloadsNorAsksAgain)
     ActivateAgain(*form);
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{}) << "the first-start questions were asked again";
     EXPECT_EQ(program.Settings(), "") << "no setup ran again";
+    EXPECT_EQ(form->Game.SaveFolder, "/saves/");
     EXPECT_FALSE(Application.Terminated());
 }
 

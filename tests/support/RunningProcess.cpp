@@ -1,8 +1,11 @@
 #include "RunningProcess.h"
 
+#include "Processes.h"
+
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 RunningProcess::RunningProcess(
     const std::string& argv0, const QStringList& arguments, const QStringList& prefix)
@@ -36,4 +39,15 @@ std::string CommandLineOf(long pid)
 {
     QFile file(QString("/proc/%1/cmdline").arg(pid));
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+std::string GameFileName()
+{
+    static int made = 0;
+    return "gta_sa-" + std::to_string(::getpid()) + "-" + std::to_string(++made) + ".exe";
+}
+
+bool WaitForGameToQuit(const std::string& exe)
+{
+    return QTest::qWaitFor([&] { return !GameRunning(exe, 0); }, 10000);
 }

@@ -28,3 +28,12 @@ private:
 
 // What /proc shows of a process's command line: each argument ended by a NUL.
 std::string CommandLineOf(long pid);
+
+// A file name for a stand-in game that no other test's game has. A launch
+// refuses while any process named like its game runs, and tests run side by
+// side, here and on the same machine.
+std::string GameFileName();
+
+// Waits until no process of the game `exe` runs, as the next launch requires;
+// false when one still runs after ten seconds.
+bool WaitForGameToQuit(const std::string& exe);

@@ -5,14 +5,11 @@
 #include <gtest/gtest.h>
 
 ScriptedDialogs::ScriptedDialogs()
+    : replaced_(SetDialogs(this))
 {
-    SetDialogs(this);
 }
 
-ScriptedDialogs::~ScriptedDialogs()
-{
-    SetDialogs(nullptr);
-}
+ScriptedDialogs::~ScriptedDialogs() { SetDialogs(replaced_); }
 
 void ScriptedDialogs::AnswerInput(std::optional<std::string> value)
 {

@@ -14,7 +14,7 @@
 //   "input: <caption> | <prompt> | <value>"   InputQuery
 //   "open: <title> | <default ext> | <file>"  the open dialog, as it opened
 // An input or open prompt the script has no answer for fails the test and is
-// cancelled. Installed for its lifetime.
+// cancelled. Installed for its lifetime, in place of the prompts in use before.
 class ScriptedDialogs : public TDialogs {
 public:
     ScriptedDialogs();
@@ -34,6 +34,7 @@ public:
     void ShowError(const std::string& text) override;
 
 private:
+    TDialogs* replaced_; // put back at the end
     std::deque<std::optional<std::string>> inputs_;
     std::deque<std::optional<std::string>> opens_;
 };

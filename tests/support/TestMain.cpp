@@ -1,11 +1,20 @@
+#include "Dialogs.h"
+#include "QtDialogs.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Every test binary runs with an application object, so widget tests and
-// picture decoding have what Qt needs; unit tests simply ignore it.
+// The window tests run with an application object and, as the program does,
+// with Qt's dialogs for the prompts; a test's scripted prompts stand in for
+// them while it runs.
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing the cases, as ctest does to register them, needs no display.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     QApplication app(argc, argv);
+    TQtDialogs dialogs;
+    SetDialogs(&dialogs);
     return RUN_ALL_TESTS();
 }

@@ -4,15 +4,11 @@
 #include "FileTransfer.h"
 #include "ListBox.h"
 #include "Paths.h"
-#include "ProcessTexts.h"
-#include "Processes.h"
 #include "Settings.h"
 
-#include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -32,10 +28,6 @@ void TestProgram::Restart() const
 {
     Application = TApplication();
     Application.SetExeName(Dir / ExeName);
-    SaveFolder.clear();
-    ExeFile.clear();
-    ScriptsFolder.clear();
-    LastMod.clear();
 }
 
 std::string TestProgram::SettingsPath() const
@@ -93,17 +85,6 @@ std::map<std::string, std::string> FilesUnder(const std::string& folder)
     return files;
 }
 
-std::string GameFileName()
-{
-    static int made = 0;
-    return "gta_sa-" + std::to_string(::getpid()) + "-" + std::to_string(++made) + ".exe";
-}
-
-bool WaitForGameToQuit(const std::string& exe)
-{
-    return QTest::qWaitFor([&] { return !GameRunning(exe, 0); }, 10000);
-}
-
 void PutSlots(const std::string& folder, const Slots& contents)
 {
     for (const auto& [n, content] : contents) {
@@ -119,15 +100,4 @@ void ClickMenu(TForm1& form, QMenu& menu, QAction& item)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu.menuAction()).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return menu.isVisible(); })) << "the menu did not open";
     QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(&item).center());
-}
-
-std::string BitmapBytes(int width, int height, QColor colour)
-{
-    QImage image(width, height, QImage::Format_RGB888);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    return bytes.toStdString();
 }

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "BitmapBytes.h"
+#include "RunningProcess.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 #include "principal.h"
 
-#include <QColor>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 // A program folder of its own for one test: the executable's name points into
-// a fresh temporary folder, the process-wide texts start empty, and prompts
-// are answered by `Dialogs` unless a test drives the real ones.
+// a fresh temporary folder, and prompts are answered by `Dialogs` unless a
+// test drives the real ones.
 class TestProgram {
 public:
     explicit TestProgram(const std::string& exeName = "Quorvane", bool scripted = true);
@@ -27,8 +28,8 @@ public:
     void WriteSettings(const std::string& bytes) const;
     std::string Settings() const;
 
-    // A later run of the program in the same folder: the application object and
-    // the process-wide texts as a new process has them.
+    // A later run of the program in the same folder: the application object as
+    // a new process has it.
     void Restart() const;
 
     // Creates the main window, shows it and waits until its activation ran.
@@ -50,14 +51,3 @@ void ClickMenu(TForm1& form, QMenu& menu, QAction& item);
 // Every file under `folder`, hidden ones included, path to content.
 std::map<std::string, std::string> FilesUnder(const std::string& folder);
 
-// A file name for a stand-in game that no other test's game has. A launch
-// refuses while any process named like its game runs, and tests run side by
-// side, here and on the same machine.
-std::string GameFileName();
-
-// Waits until no process of the game `exe` runs, as the next launch requires;
-// false when one still runs after ten seconds.
-bool WaitForGameToQuit(const std::string& exe);
-
-// The bytes of a 24-bit Windows bitmap of one colour.
-std::string BitmapBytes(int width, int height, QColor colour);

@@ -1,11 +1,12 @@
+#include "BitmapBytes.h"
 #include "CatalogueLoading.h"
 #include "Exception.h"
 #include "IniFile.h"
-#include "ListBox.h"
+#include "ItemList.h"
 #include "SettingsText.h"
 #include "StartMod.h"
 #include "TGTAMod.h"
-#include "TestProgram.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST_P(CatalogueLoading, ListsEntriesUntilTheCatalogueEnds)
             ini.Key("MODS", "SCREENSHOT" + i, dir / screenshot);
     }
     dir.Write("Q.INI", ini);
-    TListBox list(nullptr);
+    ItemList list;
     list.AddObject("stale", nullptr);
 
     std::string error;
@@ -111,7 +112,7 @@ TEST(CatalogueRecord, FieldsComeFromTheEntryAndAbsentDescriptionReadsXxx)
             .Key("MODS", "NAME1", "B")
             .Key("MODS", "SCREENSHOT1", dir / "ok.bmp")
             .Key("MODS", "DESCRIPTION1", "Second"));
-    TListBox list(nullptr);
+    ItemList list;
     LoadCatalogue(TIniFile(dir / "Q.INI"), list);
 
     ASSERT_EQ(list.Count(), 2);

@@ -1,5 +1,4 @@
 #include "FileTransfer.h"
-#include "ProcessTexts.h"
 #include "ScriptedDialogs.h"
 #include "TempFolder.h"
 
@@ -80,8 +79,7 @@ TEST_P(FileTransfer, CopiesThePresentSlotsAndDeletesOnlySlots)
         EXPECT_FALSE(dir.Exists("to")) << "the copy makes no folder";
     }
 
-    SaveFolder = from;
-    DeleteSaveGames();
+    DeleteSaveGames(from);
     EXPECT_EQ(Listing(from), c.leftAfterDelete);
     EXPECT_EQ(dialogs.Shown, shown) << "deleting shows nothing";
 }
@@ -137,7 +135,7 @@ TEST_P(CopyOntoItself, FailsAndLeavesTheFile)
     ASSERT_EQ(::symlink("saves", (dir / "linked").c_str()), 0);
     ASSERT_EQ(::link(source.c_str(), (dir / "saves/hard.b").c_str()), 0);
 
-    EXPECT_FALSE(CopyModFile(source, dir / GetParam().destination));
+    EXPECT_FALSE(CopyFilesReporting({ { source, dir / GetParam().destination } }));
 
     EXPECT_EQ(dialogs.Shown, std::vector<std::string>{"message: Couldn't copy file " + source});
     EXPECT_EQ(dir.Read("saves/GTASAsf1.b"), "only save");
@@ -161,7 +159,7 @@ bool CopyBoundByModes(const std::string& source, const std::string& destination)
         ADD_FAILURE() << "cannot act as nobody";
         return false;
     }
-    const bool copied = CopyModFile(source, destination);
+    const bool copied = CopyFilesReporting({ { source, destination } });
     if (root && ::seteuid(0) != 0)
         ADD_FAILURE() << "cannot act as root again";
     return copied;
@@ -244,7 +242,7 @@ TEST_P(CopyPermissions, AreThoseOfAPlainCopy)
     }
 
     const mode_t umask = ::umask(c.umask);
-    const bool copied = CopyModFile(source, destination);
+    const bool copied = CopyFilesReporting({ { source, destination } });
     ::umask(umask);
 
     EXPECT_TRUE(copied);
@@ -271,7 +269,7 @@ TEST(CopyOwnership, AnExistingDestinationKeepsItsOwner)
     const std::string destination = dir.Write("to/GTASAsf1.b", "old");
     ASSERT_EQ(::chown(destination.c_str(), 65534, 65534), 0);
 
-    EXPECT_TRUE(CopyModFile(source, destination));
+    EXPECT_TRUE(CopyFilesReporting({ { source, destination } }));
 
     EXPECT_EQ(dir.Read("to/GTASAsf1.b"), "new");
     EXPECT_EQ(StatOf(destination).st_uid, 65534u);

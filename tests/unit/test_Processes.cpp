@@ -1,6 +1,5 @@
 #include "Processes.h"
 #include "RunningProcess.h"
-#include "TestProgram.h"
 
 #include <QFile>
 #include <QStandardPaths>

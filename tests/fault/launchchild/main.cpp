@@ -11,9 +11,9 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "FileVersion.h"
+#include "IniFile.h"
 #include "ListBox.h"
-#include "ProcessTexts.h"
-#include "Processes.h"
+#include "Settings.h"
 #include "Shell.h"
 #include "principal.h"
 
@@ -56,14 +56,17 @@ public:
 
 // The game writes its save whole, as a player's game does, so that only the
 // launcher can tear a slot.
-void GameSaves(int entry, int slot, int generation)
+void GameSaves(const std::string& saveFolder, int entry, int slot, int generation)
 {
-    QSaveFile save(QString::fromStdString(SaveFolder + "GTASAsf" + std::to_string(slot) + ".b"));
+    QSaveFile save(QString::fromStdString(saveFolder + "GTASAsf" + std::to_string(slot) + ".b"));
     const std::string bytes = VersionBytes({SlotTag(entry, slot), generation}, SlotSize);
     if (save.open(QIODevice::WriteOnly) && save.write(bytes.data(), static_cast<qint64>(bytes.size())) &&
         save.commit())
         Say("saved " + std::to_string(entry) + " " + std::to_string(slot) + " " + std::to_string(generation));
 }
+
+// The entry launched last, as the settings file records it.
+std::string LastMod() { return OpenSettings().ReadString(SectionDescription, KeyLastMod, DefaultLastMod); }
 
 } // namespace
 
@@ -84,15 +87,12 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     Say("ready");
     for (int i = 0;; ++i) {
-        const int k = (std::stoi(LastMod) + 1 + i % 2) % KillEntries;
-        // A launch waits for the game the last one started to quit.
-        while (GameRunning(ExeFile, 0))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const int k = (std::stoi(LastMod()) + 1 + i % 2) % KillEntries;
         Say("launch " + std::to_string(k));
         form.ModList->SetItemIndex(k);
         Application.Guard([&] { form.ModListDblClick(); });
-        if (LastMod != std::to_string(k))
+        if (LastMod() != std::to_string(k))
             return 1;
-        GameSaves(k, 1 + i % KillSlots, firstGeneration + i);
+        GameSaves(form.Game.SaveFolder, k, 1 + i % KillSlots, firstGeneration + i);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TObject.h"
+#include "ListItems.h"
 
 #include <QListWidget>
 #include <functional>
@@ -10,7 +10,7 @@
 
 // An unsorted single-selection list whose entries each own an attached object.
 // Removing entries releases their objects.
-class TListBox : public QListWidget {
+class TListBox : public QListWidget, public TListItems {
     Q_OBJECT
 public:
     explicit TListBox(QWidget* parent);
@@ -21,16 +21,15 @@ public:
     // A double-click with the left mouse button.
     std::function<void()> OnDblClick;
 
-    int Count() const;
+    int Count() const override;
     // The highlighted entry, -1 when none is.
     int ItemIndex() const;
     void SetItemIndex(int index);
 
-    void AddObject(const std::string& text, std::unique_ptr<TObject> object);
-    // Raise "List index out of bounds (%d)" for an index outside the list.
-    TObject* Objects(int index) const;
-    std::string Items(int index) const;
-    void Clear();
+    void AddObject(const std::string& text, std::unique_ptr<TObject> object) override;
+    TObject* Objects(int index) const override;
+    std::string Items(int index) const override;
+    void Clear() override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

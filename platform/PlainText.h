@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Byte texts as files hold them: letter case is ASCII's, and a line ends at a
+// CR LF pair, a lone CR or a lone LF.
+
+char LowerAscii(char c);
+std::string LowerAscii(std::string_view text);
+
+// One line of a text: [begin, contentEnd) is its text, [contentEnd, end) its
+// line end, which is empty on a last line without one.
+struct TextLine {
+    std::size_t begin;
+    std::size_t contentEnd;
+    std::size_t end;
+};
+
+// The line that starts at `begin`.
+TextLine LineAt(std::string_view text, std::size_t begin);
+
+// The text before its first line break; all of it when it has none.
+std::string_view FirstLineOf(std::string_view text);
