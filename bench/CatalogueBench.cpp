@@ -55,5 +55,15 @@ void ReadPictures(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(LoadCatalogue)->Name("catalogue")->Iterations(10)->Repetitions(15)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadPictures)->Name("read")->Iterations(10)->Repetitions(15)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadCatalogue)
+    ->Name("catalogue")
+    ->Iterations(10)
+    ->Repetitions(15)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadPictures)
+    ->Name("read")
+    ->Iterations(10)
+    ->Repetitions(15)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);

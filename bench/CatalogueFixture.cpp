@@ -24,7 +24,7 @@ CatalogueFixture::CatalogueFixture(int entries)
         pictures_.push_back(folder_.Write(modFolder + "sshot.bmp",
                                           BitmapBytes(ShotWidth, ShotHeight, static_cast<std::uint32_t>(n))));
         settings.Entry(n, "Mod number " + index, "A mod with missions of its own, number " + index + ".",
-            pictures_.back(), folder + modFolder, folder + modFolder);
+                       pictures_.back(), folder + modFolder, folder + modFolder);
     }
     folder_.Write("Quorvane.INI", settings);
 }

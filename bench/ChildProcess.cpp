@@ -96,8 +96,7 @@ ChildResult RunChild(const std::vector<std::string>& arguments, const std::vecto
     if (!ended)
         ::kill(pid, SIGKILL);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
     if (ended && WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
     return result;

@@ -6,8 +6,8 @@
 
 // What a finished program left behind.
 struct ChildResult {
-    int exitCode = -1;         // -1 when it did not end normally
-    std::string output;        // what it wrote to its standard output
+    int exitCode = -1;                             // -1 when it did not end normally
+    std::string output;                            // what it wrote to its standard output
     std::chrono::steady_clock::time_point started; // just before it was started
 };
 

@@ -64,10 +64,10 @@ bool ShowsEntries(const QAbstractItemView* view)
     const QPoint at = shown.topLeft() * ratio;
     const QSize size = shown.size() * ratio;
     xcb_connection_t* connection = Connection();
-    const auto cookie = xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_window_t>(window->winId()),
-                                      static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y()),
-                                      static_cast<uint16_t>(size.width()), static_cast<uint16_t>(size.height()),
-                                      ~0u);
+    const auto cookie =
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_window_t>(window->winId()),
+                      static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y()),
+                      static_cast<uint16_t>(size.width()), static_cast<uint16_t>(size.height()), ~0u);
     const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
         xcb_get_image_reply(connection, cookie, nullptr), &std::free);
     // A screen of 24 or 32 bits keeps each pixel in four bytes.

@@ -49,8 +49,8 @@ void Launch(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         // Selecting shows the entry; a double-click on it is the launch.
-        const bool lastIsOriginal
-            = OpenSettings().ReadString(SectionDescription, KeyLastMod, DefaultLastMod) == "0";
+        const bool lastIsOriginal =
+            OpenSettings().ReadString(SectionDescription, KeyLastMod, DefaultLastMod) == "0";
         program.form->ModList->SetItemIndex(lastIsOriginal ? 1 : 0);
         QCoreApplication::processEvents();
         state.ResumeTiming();
@@ -98,5 +98,6 @@ void Copy(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(Launch)->Name("launch")->Iterations(3)->Repetitions(15)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(Launch)->Name("launch")->Iterations(3)->Repetitions(15)->UseRealTime()->Unit(
+    benchmark::kMillisecond);
 BENCHMARK(Copy)->Name("copy")->Iterations(3)->Repetitions(15)->UseRealTime()->Unit(benchmark::kMillisecond);

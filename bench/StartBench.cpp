@@ -7,8 +7,8 @@
 #include "CatalogueFixture.h"
 #include "ChildProcess.h"
 
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
 
@@ -39,8 +39,8 @@ void MeasureStart(benchmark::State& state, const std::string& program)
             state.SkipWithError((program + " did not report its first paint").c_str());
             break;
         }
-        const auto startedAt = std::chrono::duration_cast<std::chrono::nanoseconds>(
-            child.started.time_since_epoch()).count();
+        const auto startedAt =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(child.started.time_since_epoch()).count();
         state.SetIterationTime(static_cast<double>(paintedAt - startedAt) * 1e-9);
         peak = std::max(peak, static_cast<double>(peakKilobytes) / 1024.0);
     }
@@ -60,5 +60,15 @@ void StartBareWindow(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(StartQuorvane)->Name("start")->Iterations(2)->Repetitions(15)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(StartBareWindow)->Name("bare")->Iterations(2)->Repetitions(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StartQuorvane)
+    ->Name("start")
+    ->Iterations(2)
+    ->Repetitions(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StartBareWindow)
+    ->Name("bare")
+    ->Iterations(2)
+    ->Repetitions(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

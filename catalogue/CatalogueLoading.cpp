@@ -15,10 +15,13 @@ void LoadCatalogue(const TIniFile& settings, TListItems& list)
     const TMemIniFile catalogue(settings.FileName());
     for (int n = 0; n < CatalogueSize; ++n) {
         const std::string name = catalogue.ReadString(SectionMods, EntryKey(StemName, n), Vazio);
-        const std::string description = catalogue.ReadString(SectionMods, EntryKey(StemDescription, n), NoValue);
-        const std::string screenshot = catalogue.ReadString(SectionMods, EntryKey(StemScreenshot, n), NoValue);
+        const std::string description =
+            catalogue.ReadString(SectionMods, EntryKey(StemDescription, n), NoValue);
+        const std::string screenshot =
+            catalogue.ReadString(SectionMods, EntryKey(StemScreenshot, n), NoValue);
         const std::string modFolder = catalogue.ReadString(SectionMods, EntryKey(StemFolder, n), NoValue);
-        const std::string saveGameFolder = catalogue.ReadString(SectionMods, EntryKey(StemSaveGame, n), NoValue);
+        const std::string saveGameFolder =
+            catalogue.ReadString(SectionMods, EntryKey(StemSaveGame, n), NoValue);
         if (name == Vazio)
             return;
         list.AddObject(name, std::make_unique<TGTAMod>(description, saveGameFolder, modFolder, screenshot));

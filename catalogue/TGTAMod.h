@@ -11,8 +11,8 @@ class TGTAMod : public TObject {
 public:
     // Loads the screenshot first: a picture that cannot be loaded raises the
     // loader's error, and no record is made.
-    TGTAMod(const std::string& description, const std::string& saveGameFolder,
-            const std::string& modFolder, const std::string& screenshot);
+    TGTAMod(const std::string& description, const std::string& saveGameFolder, const std::string& modFolder,
+            const std::string& screenshot);
 
     TPicture Picture;
     std::string DescriptionText;

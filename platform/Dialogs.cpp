@@ -14,7 +14,10 @@ TDialogs& Dialogs()
     return *current;
 }
 
-TDialogs* SetDialogs(TDialogs* dialogs) { return std::exchange(current, dialogs); }
+TDialogs* SetDialogs(TDialogs* dialogs)
+{
+    return std::exchange(current, dialogs);
+}
 
 void ShowMessage(const std::string& text)
 {

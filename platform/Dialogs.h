@@ -12,8 +12,7 @@ public:
     virtual ~TDialogs() = default;
 
     virtual void ShowMessage(const std::string& text) = 0;
-    virtual bool InputQuery(const std::string& caption, const std::string& prompt,
-                            std::string& value) = 0;
+    virtual bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) = 0;
     // True with dialog.FileName set when the user chose a file.
     virtual bool ExecuteOpenDialog(TOpenDialog& dialog) = 0;
     // The error box; `text` is the final message, full stop included.

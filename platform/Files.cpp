@@ -20,7 +20,7 @@ constexpr std::string_view TemporaryPrefix = ".quorvane-copy-";
 
 class Fd {
 public:
-    explicit Fd(int fd) : fd_(fd) {}
+    explicit Fd(int fd) : fd_(fd) { }
     ~Fd()
     {
         if (fd_ >= 0)
@@ -43,20 +43,20 @@ private:
 
 bool IsRegularFile(int fd)
 {
-    struct stat st {};
+    struct stat st { };
     return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 }
 
 // Under whatever spelling of its path: "a/./x", "a//x", a linked folder, a hard link.
 bool IsSameFile(const struct stat& file, const std::string& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(path.c_str(), &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino;
 }
 
 bool HasNoWriteBit(const std::string& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(path.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
@@ -74,7 +74,8 @@ bool WriteAll(int fd, std::string_view bytes)
 
 // Hands the rest of the file's content to `take`, one buffer at a time; false
 // when a read fails or `take` does.
-template <typename Take> bool ReadChunks(int fd, Take&& take)
+template <typename Take>
+bool ReadChunks(int fd, Take&& take)
 {
     char buffer[1 << 16];
     for (;;) {
@@ -131,7 +132,7 @@ bool KeepOwner(int fd, const struct stat& old)
 // A rewritten file keeps its permissions and owner; a new one gets `newMode`.
 bool KeepAttributes(int fd, const std::string& destination, mode_t newMode)
 {
-    struct stat old {};
+    struct stat old { };
     if (::stat(destination.c_str(), &old) != 0)
         return ::fchmod(fd, newMode) == 0;
     // Before the mode: a change of owner clears the set-user-ID bits.
@@ -150,8 +151,8 @@ template <typename Fill>
 Replacement ReplaceFileLeavingFolder(const std::string& destination, mode_t newMode, Fill&& fill)
 {
     const std::string folder = ExtractFileDir(destination);
-    std::string temporary = (folder.empty() ? std::string() : folder + PathSep) +
-                            std::string(TemporaryPrefix) + "XXXXXX";
+    std::string temporary =
+        (folder.empty() ? std::string() : folder + PathSep) + std::string(TemporaryPrefix) + "XXXXXX";
     Fd to(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!to.ok())
         return CannotCreateIn(errno) ? Replacement::NoTemporary : Replacement::Failed;
@@ -199,7 +200,7 @@ mode_t CurrentUmask()
 bool CopyLeavingFolder(const std::string& source, const std::string& destination)
 {
     Fd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat st {};
+    struct stat st { };
     if (!from.ok() || ::fstat(from.get(), &st) != 0 || !S_ISREG(st.st_mode) || IsSameFile(st, destination) ||
         HasNoWriteBit(destination))
         return false;
@@ -219,13 +220,13 @@ bool CopyLeavingFolder(const std::string& source, const std::string& destination
 
 bool FileExists(const std::string& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool PathExists(const std::string& path)
 {
-    struct stat st {};
+    struct stat st { };
     return ::stat(path.c_str(), &st) == 0;
 }
 
@@ -273,7 +274,7 @@ std::string ReadFileBytes(const std::string& path)
     // Not blocking, so that a pipe of that name is refused at once instead of
     // waiting for a writer.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat st {};
+    struct stat st { };
     if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         throw Exception(Format(SFOpenError, path));
     // Reserved to the file's size, so that reading it whole never moves it,

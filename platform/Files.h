@@ -34,8 +34,8 @@ struct FileCopy {
 // each copy was made; with AfterFailedCopy::Stop the copies after a failed
 // one are not made, and the result ends with the failed one.
 enum class AfterFailedCopy { GoOn, Stop };
-std::vector<bool> CopyFiles(
-    const std::vector<FileCopy>& copies, AfterFailedCopy after = AfterFailedCopy::GoOn);
+std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies,
+                            AfterFailedCopy after = AfterFailedCopy::GoOn);
 
 // Removes temporaries that an interrupted copy left in `folder`.
 void RemoveCopyTemporaries(const std::string& folder);

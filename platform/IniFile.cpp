@@ -8,7 +8,7 @@
 
 #include <utility>
 
-TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) { }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) const
@@ -16,8 +16,7 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
     return TMemIniFile(fileName_).ReadString(section, key, defaultValue);
 }
 
-void TIniFile::WriteString(const std::string& section, const std::string& key,
-                           const std::string& value)
+void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
 {
     // Anything at the path that cannot be read, a folder or a pipe included,
     // must not be replaced by one line.

@@ -66,8 +66,8 @@ std::optional<std::string_view> SectionName(std::string_view line)
 
 // Only the first occurrence of a section name is searched and written; a later
 // one of the same name is never seen, as with the profile functions.
-std::optional<Section> FindSection(
-    std::string_view text, const std::vector<TextLine>& lines, std::string_view name)
+std::optional<Section> FindSection(std::string_view text, const std::vector<TextLine>& lines,
+                                   std::string_view name)
 {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const auto found = SectionName(TextOf(text, lines[i]));
@@ -95,10 +95,13 @@ bool IsKeyLine(std::string_view line, std::string_view key)
 
 // The key as a key line spells it, which a rewrite of the line keeps, as the
 // profile functions do.
-std::string_view KeyNameOf(std::string_view keyLine) { return Trim(keyLine.substr(0, keyLine.find('='))); }
+std::string_view KeyNameOf(std::string_view keyLine)
+{
+    return Trim(keyLine.substr(0, keyLine.find('=')));
+}
 
-std::optional<std::size_t> FindKey(
-    std::string_view text, const std::vector<TextLine>& lines, const Section& section, std::string_view key)
+std::optional<std::size_t> FindKey(std::string_view text, const std::vector<TextLine>& lines,
+                                   const Section& section, std::string_view key)
 {
     for (std::size_t i = section.header + 1; i < section.end; ++i)
         if (IsKeyLine(TextOf(text, lines[i]), key))
@@ -109,8 +112,7 @@ std::optional<std::size_t> FindKey(
 std::string_view Unquoted(std::string_view value)
 {
     value = Trim(value);
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
-        value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     return value;
 }
@@ -137,8 +139,8 @@ std::string KeyLine(std::string_view key, std::string_view value)
     return std::string(key) + "=" + std::string(value);
 }
 
-std::size_t LastNonBlankLine(
-    std::string_view text, const std::vector<TextLine>& lines, const Section& section)
+std::size_t LastNonBlankLine(std::string_view text, const std::vector<TextLine>& lines,
+                             const Section& section)
 {
     for (std::size_t i = section.end - 1; i > section.header; --i)
         if (!Trim(TextOf(text, lines[i])).empty())
@@ -158,8 +160,7 @@ std::string InsertedAfter(std::string_view text, const TextLine& line, const std
     return result;
 }
 
-std::string WithSectionAppended(std::string_view text, std::string_view section,
-                                const std::string& newLine)
+std::string WithSectionAppended(std::string_view text, std::string_view section, const std::string& newLine)
 {
     std::string result(text);
     if (!result.empty() && result.back() != '\n' && result.back() != '\r')
@@ -177,8 +178,7 @@ std::string WithSectionAppended(std::string_view text, std::string_view section,
 
 // One pass that stops at the key: the catalogue loading reads the file once
 // for every key it takes.
-std::optional<std::string> IniValue(std::string_view text, std::string_view section,
-                                    std::string_view key)
+std::optional<std::string> IniValue(std::string_view text, std::string_view section, std::string_view key)
 {
     bool inSection = false;
     for (std::size_t begin = 0; begin < text.size();) {
@@ -211,8 +211,8 @@ std::string IniWithValue(std::string_view text, std::string_view section, std::s
     if (const auto at = FindKey(text, lines, *found, key)) {
         const TextLine& line = lines[*at];
         std::string result(text);
-        result.replace(
-            line.begin, line.contentEnd - line.begin, KeyLine(KeyNameOf(TextOf(text, line)), value));
+        result.replace(line.begin, line.contentEnd - line.begin,
+                       KeyLine(KeyNameOf(TextOf(text, line)), value));
         return result;
     }
     return InsertedAfter(text, lines[LastNonBlankLine(text, lines, *found)], KeyLine(key, value));

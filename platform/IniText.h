@@ -8,8 +8,7 @@
 // itself, so that reading and writing stay pure text operations.
 
 // The value of `key` in `section`, or nothing when the section or key is absent.
-std::optional<std::string> IniValue(std::string_view text, std::string_view section,
-                                    std::string_view key);
+std::optional<std::string> IniValue(std::string_view text, std::string_view section, std::string_view key);
 
 // The content with `key` in `section` set to `value`; each of the three is
 // taken up to its first line break, and an existing line keeps its key's spelling.

@@ -17,7 +17,7 @@ std::string ContentOf(const std::string& fileName)
 
 } // namespace
 
-TMemIniFile::TMemIniFile(const std::string& fileName) : text_(ContentOf(fileName)) {}
+TMemIniFile::TMemIniFile(const std::string& fileName) : text_(ContentOf(fileName)) { }
 
 std::string TMemIniFile::ReadString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue) const

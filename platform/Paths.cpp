@@ -1,7 +1,10 @@
 #include "Paths.h"
 
 namespace {
-std::string::size_type LastDelim(const std::string& path) { return path.rfind(PathDelim); }
+std::string::size_type LastDelim(const std::string& path)
+{
+    return path.rfind(PathDelim);
+}
 }
 
 std::string ExtractFileDir(const std::string& path)

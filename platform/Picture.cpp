@@ -69,7 +69,8 @@ DibHeader ReadDibHeader(const std::string& bytes, std::size_t headerSize)
 {
     const std::size_t at = FileHeaderSize;
     if (headerSize == CoreHeaderSize)
-        return {U16At(bytes, at + 4), U16At(bytes, at + 6), U16At(bytes, at + 8), U16At(bytes, at + 10), UncompressedRgb};
+        return {U16At(bytes, at + 4), U16At(bytes, at + 6), U16At(bytes, at + 8), U16At(bytes, at + 10),
+                UncompressedRgb};
     return {S32At(bytes, at + 4), S32At(bytes, at + 8), U16At(bytes, at + 12), U16At(bytes, at + 14),
             U32At(bytes, at + 16)};
 }
@@ -123,7 +124,8 @@ bool DecodesSurely(const std::string& bytes)
 
 QImage DecodeBitmap(const std::string& bytes)
 {
-    return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()), "BMP");
+    return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
+                            "BMP");
 }
 
 // Gives the pixels, or keeps the bytes in `undecoded` for a bitmap that is sure
@@ -198,7 +200,7 @@ struct JpegErrorManager {
 }
 
 // Warnings about damaged data do not make the header unreadable.
-void IgnoreMessage(j_common_ptr, int) {}
+void IgnoreMessage(j_common_ptr, int) { }
 
 // libjpeg reports errors by jumping back here, so nothing with a destructor
 // may live in this frame; the caller owns both structures.

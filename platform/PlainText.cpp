@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char LowerAscii(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string LowerAscii(std::string_view text)
 {
@@ -17,7 +20,10 @@ TextLine LineAt(std::string_view text, std::size_t begin)
     std::size_t end = contentEnd;
     if (end < text.size())
         end += text.substr(end, 2) == "\r\n" ? 2 : 1;
-    return { begin, contentEnd, end };
+    return {begin, contentEnd, end};
 }
 
-std::string_view FirstLineOf(std::string_view text) { return text.substr(0, LineAt(text, 0).contentEnd); }
+std::string_view FirstLineOf(std::string_view text)
+{
+    return text.substr(0, LineAt(text, 0).contentEnd);
+}

@@ -21,7 +21,10 @@ bool IsPid(const char* name)
 }
 
 // Windows file names ignore the letter case; only ASCII letters are folded.
-char Folded(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char Folded(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameName(std::string_view a, std::string_view b)
 {
@@ -39,8 +42,8 @@ bool NamesFile(std::string_view commandLine, std::string_view fileName)
     for (std::size_t at = 0; at + n <= commandLine.size(); ++at) {
         const char before = at == 0 ? '\0' : commandLine[at - 1];
         const char after = at + n == commandLine.size() ? '\0' : commandLine[at + n];
-        if ((before == '\0' || before == '/' || before == '\\') && (after == '\0' || after == ' ')
-            && SameName(commandLine.substr(at, n), fileName))
+        if ((before == '\0' || before == '/' || before == '\\') && (after == '\0' || after == ' ') &&
+            SameName(commandLine.substr(at, n), fileName))
             return true;
     }
     return false;
@@ -70,8 +73,8 @@ const std::string& ReadProcFile(int procFd, const std::string& path, std::string
 bool HasEnded(const std::string& stat)
 {
     const auto close = stat.rfind(')');
-    return close == std::string::npos || close + 2 >= stat.size() || stat[close + 2] == 'Z'
-        || stat[close + 2] == 'X';
+    return close == std::string::npos || close + 2 >= stat.size() || stat[close + 2] == 'Z' ||
+           stat[close + 2] == 'X';
 }
 
 } // namespace

@@ -35,7 +35,8 @@ public:
     }
 
 private:
-    static std::optional<long> Start(const QString& program, const QStringList& arguments, const QString& folder)
+    static std::optional<long> Start(const QString& program, const QStringList& arguments,
+                                     const QString& folder)
     {
         qint64 pid = 0;
         if (!QProcess::startDetached(program, arguments, folder, &pid))

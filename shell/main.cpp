@@ -4,8 +4,8 @@
 #include "InstanceLock.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
-#include "Settings.h"
 #include "QtDialogs.h"
+#include "Settings.h"
 #include "Text.h"
 #include "principal.h"
 

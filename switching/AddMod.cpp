@@ -111,9 +111,10 @@ bool CopyIntoModFolder(const TModChoice& choice, const std::string& modFolder)
     const std::string from = ExtractFileDir(choice.ModdedFile) + PathSep;
     const std::string to = modFolder + PathSep;
     // The import ends at the first failed copy, so it says no more than that.
-    return CopyFilesReporting({ { choice.Screenshot, to + ScreenshotFile }, { from + MainScm, to + MainScm },
-                                  { from + ScriptImg, to + ScriptImg } },
-        AfterFailedCopy::Stop);
+    return CopyFilesReporting({{choice.Screenshot, to + ScreenshotFile},
+                               {from + MainScm, to + MainScm},
+                               {from + ScriptImg, to + ScriptImg}},
+                              AfterFailedCopy::Stop);
 }
 
 // A value is one line: later reads see the first line only, and further lines

@@ -42,12 +42,15 @@ std::string GameScriptsFolder(const std::string& exe)
 }
 
 // A file name may hold a line break, which a settings value cannot.
-bool HoldsLineBreak(const std::string& path) { return FirstLineOf(path).size() != path.size(); }
+bool HoldsLineBreak(const std::string& path)
+{
+    return FirstLineOf(path).size() != path.size();
+}
 
 // The chosen file; when the user cancels, the refusal is shown and the
 // application ends, as it does for a path the settings file cannot record.
-std::optional<std::string> AskFile(TOpenDialog& dialog, const std::string& preset,
-                                   const std::string& title, const std::string& refusal)
+std::optional<std::string> AskFile(TOpenDialog& dialog, const std::string& preset, const std::string& title,
+                                   const std::string& refusal)
 {
     dialog.FileName = preset;
     dialog.Title = title;
@@ -84,8 +87,9 @@ void BackUpGame(const TGameFolders& game, const std::string& backup)
     CreateDir(backup);
     RemoveCopyTemporaries(backup);
     const std::string to = backup + PathSep;
-    std::vector<FileCopy> copies = { { ProgramFolder() + PathSep + OriginalPicture, to + OriginalPicture },
-        { game.ScriptsFolder + MainScm, to + MainScm }, { game.ScriptsFolder + ScriptImg, to + ScriptImg } };
+    std::vector<FileCopy> copies = {{ProgramFolder() + PathSep + OriginalPicture, to + OriginalPicture},
+                                    {game.ScriptsFolder + MainScm, to + MainScm},
+                                    {game.ScriptsFolder + ScriptImg, to + ScriptImg}};
     const std::vector<FileCopy> slots = SaveGameCopies(game.SaveFolder, to);
     copies.insert(copies.end(), slots.begin(), slots.end());
     CopyFilesReporting(copies);
@@ -93,7 +97,10 @@ void BackUpGame(const TGameFolders& game, const std::string& backup)
 
 } // namespace
 
-bool SetupNeeded(const TGameFolders& game) { return game.SaveFolder == Vazio || game.ExeFile == Vazio; }
+bool SetupNeeded(const TGameFolders& game)
+{
+    return game.SaveFolder == Vazio || game.ExeFile == Vazio;
+}
 
 std::optional<TGameFolders> FirstRunSetup(TIniFile& settings, TOpenDialog& dialog)
 {

@@ -3,6 +3,8 @@
 #include <string>
 
 // The program's own texts. "´" is the acute accent U+00B4, never an apostrophe.
+// One line each, so that each text can be found whole.
+// clang-format off
 inline const std::string MsgCouldntCopyFile = "Couldn't copy file ";
 
 inline const std::string MsgNoSaveFolder = "You need to point out where savegame files are.\nCan\u00B4t go further, sorry...";
@@ -28,3 +30,4 @@ inline std::string MsgModFolderHoldsSaves(const std::string& folder)
     return "The folder " + folder + " already holds save games.\nCan\u00B4t add a mod...";
 }
 inline const std::string MsgNoFreeEntry = "The catalogue is full or holds mods that are not listed.\nCan\u00B4t add a mod...";
+// clang-format on

@@ -21,7 +21,10 @@ bool IsFolderValue(const std::string& folder)
     return !folder.empty() && folder != NoValue;
 }
 
-bool IsListed(const TListItems& list, int index) { return index >= 0 && index < list.Count(); }
+bool IsListed(const TListItems& list, int index)
+{
+    return index >= 0 && index < list.Count();
+}
 
 } // namespace
 
@@ -42,9 +45,9 @@ TLastEntry LastEntryOf(const TIniFile& settings, const TListItems& list, int las
 {
     const bool listed = IsListed(list, last);
     const std::string folder = listed
-        ? ListedMod(list, last).SaveGameFolder
-        : settings.ReadString(SectionMods, EntryKey(StemSaveGame, last), NoValue);
-    return { listed, IsFolderValue(folder) ? folder : std::string() };
+                                   ? ListedMod(list, last).SaveGameFolder
+                                   : settings.ReadString(SectionMods, EntryKey(StemSaveGame, last), NoValue);
+    return {listed, IsFolderValue(folder) ? folder : std::string()};
 }
 
 void RemoveCopyLeftovers(const TGameFolders& game, const TLastEntry& last)

@@ -8,8 +8,8 @@
 #include <QMenuBar>
 
 TForm::TForm(int left, int top, int clientWidth, int clientHeight)
-    : QMainWindow(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                               Qt::WindowCloseButtonHint),
+    : QMainWindow(nullptr,
+                  Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       client_(new QWidget(this))
 {
     // Qt leaves tool windows out of "quit when the last window closes": this

@@ -40,9 +40,10 @@ class Journey : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(QFile::copy(Q(Env("QUORVANE_PROGRAM_DIR") + "/original.bmp"), Q(program.Dir / "original.bmp")));
+        ASSERT_TRUE(
+            QFile::copy(Q(Env("QUORVANE_PROGRAM_DIR") + "/original.bmp"), Q(program.Dir / "original.bmp")));
         saves = program.Dir.MakeFolder("User Files") + "/";
-        PutSlots(saves, { { 1, "unmodded 1" }, { 2, "unmodded 2" } });
+        PutSlots(saves, {{1, "unmodded 1"}, {2, "unmodded 2"}});
         game = program.Dir.MakeFolder("Game");
         program.Dir.Write("Game/data/script/main.scm", "main unmodded");
         program.Dir.Write("Game/data/script/script.img", "img unmodded");
@@ -56,7 +57,8 @@ protected:
             const QString from = Q(Env("QUORVANE_SAMPLE_MODS") + "/" + name + "/");
             program.Dir.MakeFolder("Downloads/" + name);
             for (const char* file : {"main.scm", "script.img", "screenshot.bmp", "description.txt"})
-                ASSERT_TRUE(QFile::copy(from + file, Q(program.Dir / ("Downloads/" + name + "/") + file))) << file;
+                ASSERT_TRUE(QFile::copy(from + file, Q(program.Dir / ("Downloads/" + name + "/") + file)))
+                    << file;
         }
     }
 
@@ -96,7 +98,10 @@ protected:
         return list.visualItemRect(list.item(k)).center();
     }
 
-    void Click(int k) const { QTest::mouseClick(form->ModList->viewport(), Qt::LeftButton, {}, EntryCentre(k)); }
+    void Click(int k) const
+    {
+        QTest::mouseClick(form->ModList->viewport(), Qt::LeftButton, {}, EntryCentre(k));
+    }
 
     // Double-clicks entry k and waits until the game it starts has run and
     // quit, as the player quits it before the next launch.
@@ -166,7 +171,8 @@ TEST_F(Journey, SetupImportsLaunchesAndRestartKeepEachEntrysSaves)
 {
     StartFirstTime();
     ASSERT_EQ(ListTexts(*form), Lines{"ORIGINAL"});
-    EXPECT_TRUE(form->rect().contains(form->Client()->geometry())) << "the whole client area is in the window";
+    EXPECT_TRUE(form->rect().contains(form->Client()->geometry()))
+        << "the whole client area is in the window";
     EXPECT_EQ(form->Screenshot->Picture().size(), QSize(350, 239)) << "the default picture";
     Snapshot("1-first-start");
 
@@ -189,7 +195,8 @@ TEST_F(Journey, SetupImportsLaunchesAndRestartKeepEachEntrysSaves)
     Restart();
     ASSERT_EQ(ListTexts(*form), (Lines{"ORIGINAL", RainyDays, FastCars}));
     Click(1);
-    EXPECT_EQ(form->Description->Text(), FirstLineOfDescription(RainyDays)) << "after a restart, its first line";
+    EXPECT_EQ(form->Description->Text(), FirstLineOfDescription(RainyDays))
+        << "after a restart, its first line";
     Snapshot("4-after-restart");
 
     Launch(1);

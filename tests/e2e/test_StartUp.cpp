@@ -65,7 +65,7 @@ protected:
         for (const char* file : {"Quorvane", "original.bmp"})
             ASSERT_TRUE(QFile::copy(Q(ready + "/" + file), Q(program + "/" + file))) << file;
         saves = dir.MakeFolder("saves") + "/";
-        PutSlots(saves, { { 1, "slot 1" } });
+        PutSlots(saves, {{1, "slot 1"}});
         exe = dir.Write("game/gta_sa.exe", "game");
         dir.Write("game/data/script/main.scm", "main");
         dir.Write("game/data/script/script.img", "img");
@@ -98,7 +98,8 @@ protected:
     void ExpectWindow(const QString& title) const
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return HasWindow(title); }, 20000))
-            << "no window \"" << title.toStdString() << "\"\n" << WindowTree().toStdString();
+            << "no window \"" << title.toStdString() << "\"\n"
+            << WindowTree().toStdString();
     }
 
     // Types into the dialog, as a user does, once it has the keyboard focus:
@@ -106,7 +107,10 @@ protected:
     static void TypeInto(const QString& title, const std::string& text)
     {
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return Output("xdotool", {"getwindowfocus", "getwindowname"}).trimmed() == title; }, 20000))
+            [&] {
+                return Output("xdotool", {"getwindowfocus", "getwindowname"}).trimmed() == title;
+            },
+            20000))
             << "\"" << title.toStdString() << "\" never got the focus";
         Output("xdotool", {"type", "--delay", "5", Q(text)});
         Output("xdotool", {"key", "Return"});
@@ -121,7 +125,8 @@ protected:
         ASSERT_FALSE(window.isEmpty()) << WindowTree().toStdString();
         Output("xdotool", {"mousemove", "--window", window, "20", "10", "click", "1"});
         ASSERT_TRUE(QTest::qWaitFor([] { return !WindowIds("Quorvane").isEmpty(); }, 20000))
-            << "the window did not answer a click on its menu\n" << WindowTree().toStdString();
+            << "the window did not answer a click on its menu\n"
+            << WindowTree().toStdString();
         for (const QString& id : WindowIds("Quorvane"))
             EXPECT_TRUE(IsMenu(id)) << "an error box\n" << WindowTree().toStdString();
         Output("xdotool", {"key", "Escape"});
@@ -183,7 +188,7 @@ TEST_F(StartUp, ASecondStartOnTheSameFolderShowsWhyAndLeavesAllToTheFirst)
     const QString box = WindowIds("Quorvane").value(0);
     EXPECT_FALSE(IsMenu(box));
     EXPECT_EQ(WindowIds("Quorvane V 0.7").size(), 1);
-    Output("xdotool", { "windowfocus", "--sync", box, "key", "Return" });
+    Output("xdotool", {"windowfocus", "--sync", box, "key", "Return"});
     EXPECT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 0);
 

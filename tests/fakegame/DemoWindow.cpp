@@ -30,7 +30,9 @@ QString FirstLine(const QString& path)
 } // namespace
 
 DemoWindow::DemoWindow(const QString& saveFolder)
-    : saveFolder_(saveFolder), playing_(FirstLine("data/script/main.scm")), slots_(new QListWidget),
+    : saveFolder_(saveFolder),
+      playing_(FirstLine("data/script/main.scm")),
+      slots_(new QListWidget),
       status_(new QLabel)
 {
     setWindowTitle("GTA San Andreas (Quorvane demo)");
@@ -81,7 +83,8 @@ void DemoWindow::SaveToChosenSlot()
     const QString when = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
     const QByteArray content = ("Saved while playing " + playing_ + ", " + when + "\n").toUtf8();
     QFile save(QDir(saveFolder_).filePath(SlotName(slot)));
-    const bool saved = save.open(QIODevice::WriteOnly | QIODevice::Truncate) && save.write(content) == content.size();
+    const bool saved =
+        save.open(QIODevice::WriteOnly | QIODevice::Truncate) && save.write(content) == content.size();
     save.close();
     status_->setText(saved ? QString("Saved to slot %1.").arg(slot) : "Could not write " + save.fileName());
     ShowSlots();

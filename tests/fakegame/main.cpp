@@ -81,7 +81,7 @@ int StayWhileAsked(int argc, char** argv)
     if (!QFile::exists(StayMarker))
         return 0;
     QCoreApplication app(argc, argv);
-    QFileSystemWatcher watcher({ QDir::currentPath() });
+    QFileSystemWatcher watcher({QDir::currentPath()});
     QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, [] {
         if (!QFile::exists(StayMarker))
             QCoreApplication::quit();

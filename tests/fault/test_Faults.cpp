@@ -19,7 +19,6 @@
 
 namespace {
 
-
 enum class Operation { Launch, Setup, Import };
 
 // What goes wrong, at the case's target.
@@ -77,28 +76,65 @@ const Operation Import = Operation::Import;
 const Case Cases[] = {
     {"LaunchUnfaulted", Launch, Fault::None, "", {}, true},
     {"LaunchReadOnlySettingsFile", Launch, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
-    {"LaunchReadOnlyProgramFolder", Launch, Fault::ReadOnlyDisk, "{prog}",
-     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")}, false},
+    {"LaunchReadOnlyProgramFolder",
+     Launch,
+     Fault::ReadOnlyDisk,
+     "{prog}",
+     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")},
+     false},
     {"LaunchReadOnlySaveFolder", Launch, Fault::ReadOnlyDisk, "{saves}", {NotDeleted}, false},
-    {"LaunchMissingSaveFolder", Launch, Fault::Missing, "{saves}",
-     {Copy("{B}GTASAsf1.b"), Copy("{B}GTASAsf3.b"), Copy("{B}GTASAsf4.b")}, true},
-    {"LaunchMissingChosenModFolder", Launch, Fault::Missing, "{B}",
-     {Copy("{B}/main.scm"), Copy("{B}/script.img")}, true},
-    {"LaunchMissingLastModFolder", Launch, Fault::Missing, "{A}",
-     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")}, false},
+    {"LaunchMissingSaveFolder",
+     Launch,
+     Fault::Missing,
+     "{saves}",
+     {Copy("{B}GTASAsf1.b"), Copy("{B}GTASAsf3.b"), Copy("{B}GTASAsf4.b")},
+     true},
+    {"LaunchMissingChosenModFolder",
+     Launch,
+     Fault::Missing,
+     "{B}",
+     {Copy("{B}/main.scm"), Copy("{B}/script.img")},
+     true},
+    {"LaunchMissingLastModFolder",
+     Launch,
+     Fault::Missing,
+     "{A}",
+     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")},
+     false},
     {"LaunchScriptSourceIsAFolder", Launch, Fault::Folder, "{B}main.scm", {Copy("{B}/main.scm")}, true},
     {"LaunchFolderNamedLikeASlot", Launch, Fault::Folder, "{saves}GTASAsf7.b", {}, true},
-    {"LaunchUnreadableSlotInTheSaveFolder", Launch, Fault::Unreadable, "{saves}GTASAsf2.b",
-     {Copy("{saves}GTASAsf2.b")}, false},
-    {"LaunchUnreadableSlotOfTheChosenMod", Launch, Fault::Unreadable, "{B}GTASAsf3.b", {Copy("{B}GTASAsf3.b")},
+    {"LaunchUnreadableSlotInTheSaveFolder",
+     Launch,
+     Fault::Unreadable,
+     "{saves}GTASAsf2.b",
+     {Copy("{saves}GTASAsf2.b")},
+     false},
+    {"LaunchUnreadableSlotOfTheChosenMod",
+     Launch,
+     Fault::Unreadable,
+     "{B}GTASAsf3.b",
+     {Copy("{B}GTASAsf3.b")},
      true},
-    {"LaunchFullProgramDisk", Launch, Fault::FullDisk, "{prog}",
-     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")}, false},
+    {"LaunchFullProgramDisk",
+     Launch,
+     Fault::FullDisk,
+     "{prog}",
+     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")},
+     false},
     {"LaunchFullSaveDisk", Launch, Fault::FullDisk, "{saves}", {Copy("{B}GTASAsf4.b")}, true},
-    {"LaunchChosenModWithoutSaveGameFolder", Launch, Fault::Unrecorded, "SAVEGAME2", {NoSaveGameFolder}, false},
+    {"LaunchChosenModWithoutSaveGameFolder",
+     Launch,
+     Fault::Unrecorded,
+     "SAVEGAME2",
+     {NoSaveGameFolder},
+     false},
     {"LaunchLastModWithoutSaveGameFolder", Launch, Fault::Unrecorded, "SAVEGAME1", {NoSaveGameFolder}, false},
-    {"LaunchLastModSavesInTheSaveFolder", Launch, Fault::SaveFolder, "SAVEGAME1",
-     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")}, false},
+    {"LaunchLastModSavesInTheSaveFolder",
+     Launch,
+     Fault::SaveFolder,
+     "SAVEGAME1",
+     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")},
+     false},
     {"LaunchLeftoverInProgramFolder", Launch, Fault::Leftover, "{prog}", {}, true},
     {"LaunchLeftoverInSaveFolder", Launch, Fault::Leftover, "{saves}", {}, true},
     {"LaunchLeftoverInScriptsFolder", Launch, Fault::Leftover, "{scripts}", {}, true},
@@ -111,11 +147,20 @@ const Case Cases[] = {
     {"SetupReadOnlyProgramFolder", Setup, Fault::ReadOnlyDisk, "{prog}", {WriteFailed}, false},
     {"SetupReadOnlySaveFolder", Setup, Fault::ReadOnlyDisk, "{saves}", {}, true},
     {"SetupMissingSaveFolder", Setup, Fault::Missing, "{saves}", {}, true},
-    {"SetupBackupFolderCannotBeMade", Setup, Fault::FileInPlace, "{prog}/original",
+    {"SetupBackupFolderCannotBeMade",
+     Setup,
+     Fault::FileInPlace,
+     "{prog}/original",
      {Copy("{prog}/original.bmp"), Copy("{scripts}main.scm"), Copy("{scripts}script.img"),
-      Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf3.b"), "error: Cannot open file {prog}/original/original.bmp."},
+      Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf3.b"),
+      "error: Cannot open file {prog}/original/original.bmp."},
      true},
-    {"SetupScriptSourceIsAFolder", Setup, Fault::Folder, "{scripts}main.scm", {Copy("{scripts}main.scm")}, true},
+    {"SetupScriptSourceIsAFolder",
+     Setup,
+     Fault::Folder,
+     "{scripts}main.scm",
+     {Copy("{scripts}main.scm")},
+     true},
     {"SetupUnreadableSlot", Setup, Fault::Unreadable, "{saves}GTASAsf3.b", {Copy("{saves}GTASAsf3.b")}, true},
     {"SetupFullProgramDisk", Setup, Fault::FullDisk, "{prog}", {WriteFailed}, false},
     {"SetupLeftoverInBackupFolder", Setup, Fault::Leftover, "{prog}/original", {}, true},
@@ -128,10 +173,24 @@ const Case Cases[] = {
     {"ImportReadOnlySaveFolder", Import, Fault::ReadOnlyDisk, "{saves}", {}, true},
     {"ImportMissingSaveFolder", Import, Fault::Missing, "{saves}", {}, true},
     {"ImportMissingModdedFolder", Import, Fault::Missing, "{src}", {Copy("{src}/main.scm")}, false},
-    {"ImportModFolderCannotBeMade", Import, Fault::FileInPlace, "{prog}/mod3", {Copy("{in}/shot.bmp")}, false},
-    {"ImportDescriptionIsAFolder", Import, Fault::Folder, "{in}/about.txt",
-     {"error: Cannot open file {in}/about.txt."}, false},
-    {"ImportUnreadableScreenshot", Import, Fault::Unreadable, "{in}/shot.bmp", {Copy("{in}/shot.bmp")}, false},
+    {"ImportModFolderCannotBeMade",
+     Import,
+     Fault::FileInPlace,
+     "{prog}/mod3",
+     {Copy("{in}/shot.bmp")},
+     false},
+    {"ImportDescriptionIsAFolder",
+     Import,
+     Fault::Folder,
+     "{in}/about.txt",
+     {"error: Cannot open file {in}/about.txt."},
+     false},
+    {"ImportUnreadableScreenshot",
+     Import,
+     Fault::Unreadable,
+     "{in}/shot.bmp",
+     {Copy("{in}/shot.bmp")},
+     false},
     {"ImportFullProgramDisk", Import, Fault::FullDisk, "{prog}", {Copy("{in}/shot.bmp")}, false},
     {"ImportLeftoverInModFolder", Import, Fault::Leftover, "{prog}/mod3", {}, true},
 };
@@ -180,8 +239,7 @@ public:
         QFile filler(Filler());
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray page(4096, 'f');
-        while (filler.write(page) == page.size()) {
-        }
+        while (filler.write(page) == page.size()) { }
     }
 
     void Empty() const { QFile::remove(Filler()); }
@@ -194,7 +252,9 @@ private:
 
 bool HoldsCopyTemporaries(const std::string& folder)
 {
-    return !QDir(QString::fromStdString(folder)).entryList({".quorvane-copy-*"}, QDir::Files | QDir::Hidden).isEmpty();
+    return !QDir(QString::fromStdString(folder))
+                .entryList({".quorvane-copy-*"}, QDir::Files | QDir::Hidden)
+                .isEmpty();
 }
 
 void RemoveAll(const std::string& path)
@@ -222,7 +282,8 @@ protected:
         installed = c.operation == Operation::Setup ? 0 : 1;
         if (c.fault == Fault::ReadOnlyDisk || c.fault == Fault::FullDisk) {
             const std::string folder = Expand(c.target);
-            if (const std::string why = disk.Mount(folder.substr(0, folder.find_last_not_of('/') + 1)); !why.empty())
+            if (const std::string why = disk.Mount(folder.substr(0, folder.find_last_not_of('/') + 1));
+                !why.empty())
                 GTEST_SKIP() << "needs a tmpfs of its own, which only root can mount: " << why;
         }
         MakeWorld(c.operation);
@@ -235,9 +296,14 @@ protected:
 
     std::string Expand(std::string text) const
     {
-        const std::pair<std::string, std::string> names[] = {
-            {"{prog}", prog}, {"{ini}", program.SettingsPath()}, {"{saves}", saves}, {"{scripts}", scripts},
-            {"{A}", prog + "/mod1/"}, {"{B}", prog + "/mod2/"}, {"{in}", in}, {"{src}", in + "/src"}};
+        const std::pair<std::string, std::string> names[] = {{"{prog}", prog},
+                                                             {"{ini}", program.SettingsPath()},
+                                                             {"{saves}", saves},
+                                                             {"{scripts}", scripts},
+                                                             {"{A}", prog + "/mod1/"},
+                                                             {"{B}", prog + "/mod2/"},
+                                                             {"{in}", in},
+                                                             {"{src}", in + "/src"}};
         for (const auto& [name, value] : names)
             for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
                 text.replace(at, name.size(), value);
@@ -255,7 +321,7 @@ protected:
         outside.Write("game/gta_sa.exe", "game");
         if (operation == Operation::Setup) {
             program.Dir.Write("original.bmp", BitmapBytes(4, 4, Qt::gray));
-            PutSlots(saves, { { 1, "g1" }, { 3, "g3" } });
+            PutSlots(saves, {{1, "g1"}, {3, "g3"}});
             return;
         }
         const std::string shot = program.Dir.Write("shot.bmp", BitmapBytes(4, 4, Qt::red));
@@ -270,7 +336,7 @@ protected:
             PutSlots(folders[e], own[e]);
             settings.Entry(static_cast<int>(e), names[e], "about", shot, folders[e], folders[e]);
         }
-        PutSlots(saves, { { 1, "a1 new" }, { 2, "a2" } });
+        PutSlots(saves, {{1, "a1 new"}, {2, "a2"}});
         program.WriteSettings(settings);
         outside.Write("in/shot.bmp", BitmapBytes(4, 4, Qt::green));
         outside.Write("in/about.txt", "about C\n");
@@ -350,7 +416,8 @@ protected:
         case Fault::None:
             break;
         case Fault::ReadOnlyFile:
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+            QFile::setPermissions(path,
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
             break;
         case Fault::ReadOnlyDisk:
             disk.SetReadOnly(false);
@@ -446,7 +513,7 @@ protected:
                 .Game(saves, exe, scripts)
                 .LastMod("0")
                 .Entry(0, "ORIGINAL", "Play original GTA San Andreas unmodded game",
-                    folders[0] + "original.bmp", folders[0], folders[0]);
+                       folders[0] + "original.bmp", folders[0], folders[0]);
         case Operation::Import:
             return SettingsText(before, "MODS")
                 .Entry(3, "C", "about C", folders[3] + "sshot.bmp", folders[3], folders[3]);
@@ -465,7 +532,8 @@ protected:
             EXPECT_EQ(SlotsIn(folders[0]), Slots{});
             return;
         }
-        const auto lastMod = static_cast<std::size_t>(StrToInt(settings.ReadString("DESCRIPTION", "LASTMOD", "0")));
+        const auto lastMod =
+            static_cast<std::size_t>(StrToInt(settings.ReadString("DESCRIPTION", "LASTMOD", "0")));
         ASSERT_LT(lastMod, folders.size());
         const Slots live = SlotsIn(saves);
         for (const auto& [n, content] : live)
@@ -474,7 +542,8 @@ protected:
         for (std::size_t e = 0; e < folders.size(); ++e) {
             const Slots own = SlotsIn(folders[e]);
             for (const auto& slot : own)
-                EXPECT_TRUE(known[e].contains(slot)) << "slot " << slot.first << " of another entry in entry " << e;
+                EXPECT_TRUE(known[e].contains(slot))
+                    << "slot " << slot.first << " of another entry in entry " << e;
             for (const auto& [n, content] : newest[e]) {
                 const bool kept = (e == lastMod && live.contains(n) && live.at(n) == content) ||
                                   (own.contains(n) && own.at(n) == content);

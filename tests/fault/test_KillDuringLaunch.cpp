@@ -43,7 +43,9 @@ void WriteBytes(const std::string& path, const std::string& bytes)
 
 bool HoldsCopyTemporaries(const std::string& folder)
 {
-    return !QDir(QString::fromStdString(folder)).entryList({".quorvane-copy-*"}, QDir::Files | QDir::Hidden).isEmpty();
+    return !QDir(QString::fromStdString(folder))
+                .entryList({".quorvane-copy-*"}, QDir::Files | QDir::Hidden)
+                .isEmpty();
 }
 
 // The read and write calls that process `pid` has made so far: how far its
@@ -207,10 +209,12 @@ protected:
         QByteArray output;
         while (!output.contains("ready\n") && child.waitForReadyRead(10000))
             output += child.readAllStandardOutput();
-        EXPECT_TRUE(output.contains("ready\n")) << "the child never listed the catalogue: " << output.toStdString();
+        EXPECT_TRUE(output.contains("ready\n"))
+            << "the child never listed the catalogue: " << output.toStdString();
         const long target = IoCalls(child.processId()) + calls;
         QDeadlineTimer bound(60000);
-        while (IoCalls(child.processId()) < target && child.state() == QProcess::Running && !bound.hasExpired())
+        while (IoCalls(child.processId()) < target && child.state() == QProcess::Running &&
+               !bound.hasExpired())
             std::this_thread::yield();
         EXPECT_EQ(child.state(), QProcess::Running) << "the child ended by itself: " << output.toStdString();
         EXPECT_FALSE(bound.hasExpired()) << "the child made no progress";
@@ -271,7 +275,8 @@ TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
         const ChildReport report = KillChildAfter(calls(random), kill * 1000);
         EXPECT_EQ(report.shown, std::vector<std::string>{});
         inLaunch += report.diedInLaunch;
-        for (const std::string& folder : {program.Dir.Path(), saves, scripts, folders[0], folders[1], folders[2]})
+        for (const std::string& folder :
+             {program.Dir.Path(), saves, scripts, folders[0], folders[1], folders[2]})
             if (HoldsCopyTemporaries(folder)) {
                 ++leftTemporaries;
                 break;
@@ -282,7 +287,8 @@ TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
         ExpectLaunched(next);
     }
     std::cout << Kills << " kills survived (" << launchCalls << " reads and writes a launch): " << inLaunch
-              << " struck inside a launch, " << leftTemporaries << " left a copy's temporary behind" << std::endl;
+              << " struck inside a launch, " << leftTemporaries << " left a copy's temporary behind"
+              << std::endl;
 }
 
 } // namespace

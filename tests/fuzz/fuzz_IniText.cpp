@@ -69,8 +69,7 @@ bool ReadsAs(std::string_view read, std::string_view expected)
 {
     if (expected.size() <= MaxValueBytes)
         return read == expected;
-    return read.size() <= MaxValueBytes && read.size() + 3 >= MaxValueBytes &&
-           expected.starts_with(read);
+    return read.size() <= MaxValueBytes && read.size() + 3 >= MaxValueBytes && expected.starts_with(read);
 }
 
 // Names compare without regard to letter case, so they are kept in lower case.
@@ -126,8 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view value = rest.substr(0, rest.find('\0'));
     const std::string_view text = rest.substr(std::min(rest.size(), value.size() + 1));
 
-    const std::string written =
-        IniWithValue(text, nameFor(key.section, 3), nameFor(key.name, 3), value);
+    const std::string written = IniWithValue(text, nameFor(key.section, 3), nameFor(key.name, 3), value);
     const auto read = IniValue(written, nameFor(key.section, 4), nameFor(key.name, 4));
     Require(read && ReadsAs(*read, Cleaned(FirstLine(value))));
     RequireOthersUnchanged(text, written, key);

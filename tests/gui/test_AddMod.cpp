@@ -49,7 +49,7 @@ protected:
         notes = program.Dir.Write("from/modded/notes.txt", "notes");
         program.Dir.Write("original/sshot.bmp", BitmapBytes(4, 4, Qt::red));
         configured = Header().Entry(0, "ORIGINAL", "Play original", program.Dir / "original/sshot.bmp",
-            program.Dir / "original/", program.Dir / "original/");
+                                    program.Dir / "original/", program.Dir / "original/");
         base = configured;
     }
 
@@ -136,7 +136,7 @@ struct Cancel {
     std::string message;  // "" for none
 };
 
-class AddModCancel : public AddMod, public ::testing::WithParamInterface<Cancel> {};
+class AddModCancel : public AddMod, public ::testing::WithParamInterface<Cancel> { };
 
 TEST_P(AddModCancel, EndsWithItsMessageHavingMadeNothing)
 {
@@ -179,7 +179,7 @@ struct Name {
     Lines listedAfterRestart;
 };
 
-class AddModName : public AddMod, public ::testing::WithParamInterface<Name> {};
+class AddModName : public AddMod, public ::testing::WithParamInterface<Name> { };
 
 TEST_P(AddModName, AnyNameIsAcceptedAsEntered)
 {
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(, AddModName,
                                            Name{"vazioEndsTheNextLoading", "VAZIO", {"ORIGINAL"}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-class AddModScriptChoice : public AddMod, public ::testing::WithParamInterface<const char*> {};
+class AddModScriptChoice : public AddMod, public ::testing::WithParamInterface<const char*> { };
 
 TEST_P(AddModScriptChoice, AnyFileOfTheFolderImportsBothScripts)
 {
@@ -225,7 +225,7 @@ struct CopyFailure {
     Lines left; // in the mod folder
 };
 
-class AddModCopyFailure : public AddMod, public ::testing::WithParamInterface<CopyFailure> {};
+class AddModCopyFailure : public AddMod, public ::testing::WithParamInterface<CopyFailure> { };
 
 TEST_P(AddModCopyFailure, EndsAtTheFailedCopyWithoutWritingAKey)
 {
@@ -248,11 +248,11 @@ TEST_P(AddModCopyFailure, EndsAtTheFailedCopyWithoutWritingAKey)
 
 INSTANTIATE_TEST_SUITE_P(
     , AddModCopyFailure,
-    ::testing::Values(CopyFailure{"screenshot", "from/none.bmp", "from/modded/main.scm", "from/none.bmp", {}},
-                      CopyFailure{"mainScm", "from/shot.bmp", "other/script.img", "other/main.scm",
-                                  {"sshot.bmp"}},
-                      CopyFailure{"scriptImg", "from/shot.bmp", "half/readme.txt", "half/script.img",
-                                  {"sshot.bmp", "main.scm"}}),
+    ::testing::Values(
+        CopyFailure{"screenshot", "from/none.bmp", "from/modded/main.scm", "from/none.bmp", {}},
+        CopyFailure{"mainScm", "from/shot.bmp", "other/script.img", "other/main.scm", {"sshot.bmp"}},
+        CopyFailure{
+            "scriptImg", "from/shot.bmp", "half/readme.txt", "half/script.img", {"sshot.bmp", "main.scm"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct ReadFailure {
@@ -263,7 +263,7 @@ struct ReadFailure {
     std::string error;            // "%p" stands for the program folder
 };
 
-class AddModReadFailure : public AddMod, public ::testing::WithParamInterface<ReadFailure> {};
+class AddModReadFailure : public AddMod, public ::testing::WithParamInterface<ReadFailure> { };
 
 TEST_P(AddModReadFailure, ShowsTheErrorAndWritesNoKey)
 {
@@ -285,16 +285,15 @@ TEST_P(AddModReadFailure, ShowsTheErrorAndWritesNoKey)
     EXPECT_TRUE(program.Dir.Exists("mod1/main.scm") && program.Dir.Exists("mod1/script.img"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , AddModReadFailure,
-    ::testing::Values(
-        ReadFailure{"jpegScreenshot", "from/shot.jpg", "JPG", "from/readme.txt",
-                    "Bitmap image is not valid."},
-        ReadFailure{"pngScreenshot", "from/shot.png", "PNG", "from/readme.txt",
-                    "Bitmap image is not valid."},
-        ReadFailure{"missingDescription", "from/shot.bmp", nullptr, "from/none.txt",
-                    "Cannot open file %p/from/none.txt."}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(, AddModReadFailure,
+                         ::testing::Values(ReadFailure{"jpegScreenshot", "from/shot.jpg", "JPG",
+                                                       "from/readme.txt", "Bitmap image is not valid."},
+                                           ReadFailure{"pngScreenshot", "from/shot.png", "PNG",
+                                                       "from/readme.txt", "Bitmap image is not valid."},
+                                           ReadFailure{"missingDescription", "from/shot.bmp", nullptr,
+                                                       "from/none.txt",
+                                                       "Cannot open file %p/from/none.txt."}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct Description {
     const char* name;
@@ -303,7 +302,7 @@ struct Description {
     std::string firstLine; // the value written, and what the next start reads
 };
 
-class AddModDescription : public AddMod, public ::testing::WithParamInterface<Description> {};
+class AddModDescription : public AddMod, public ::testing::WithParamInterface<Description> { };
 
 TEST_P(AddModDescription, RecordHoldsTheWholeTextAndTheFileOnlyTheFirstLine)
 {
@@ -324,15 +323,14 @@ TEST_P(AddModDescription, RecordHoldsTheWholeTextAndTheFileOnlyTheFirstLine)
 
 INSTANTIATE_TEST_SUITE_P(
     , AddModDescription,
-    ::testing::Values(
-        Description{"threeLfLines", "one\ntwo\nthree\n", "one\r\ntwo\r\nthree\r\n", "one"},
-        Description{"noFinalBreak", "one\r\ntwo", "one\r\ntwo\r\n", "one"},
-        Description{"empty", "", "", ""},
-        Description{"nulByte", "before\0after\nmore"s, "before\r\n", "before"},
-        Description{"keyLikeLines", "Harmless\nFOLDER0=/elsewhere/\nNAME2=Ghost\n",
-                    "Harmless\r\nFOLDER0=/elsewhere/\r\nNAME2=Ghost\r\n", "Harmless"},
-        Description{"sectionHeaderLine", "Intro\r\n[ORIGINAL]\r\nSAVEFOLDER=/elsewhere/\r\n",
-                    "Intro\r\n[ORIGINAL]\r\nSAVEFOLDER=/elsewhere/\r\n", "Intro"}),
+    ::testing::Values(Description{"threeLfLines", "one\ntwo\nthree\n", "one\r\ntwo\r\nthree\r\n", "one"},
+                      Description{"noFinalBreak", "one\r\ntwo", "one\r\ntwo\r\n", "one"},
+                      Description{"empty", "", "", ""},
+                      Description{"nulByte", "before\0after\nmore"s, "before\r\n", "before"},
+                      Description{"keyLikeLines", "Harmless\nFOLDER0=/elsewhere/\nNAME2=Ghost\n",
+                                  "Harmless\r\nFOLDER0=/elsewhere/\r\nNAME2=Ghost\r\n", "Harmless"},
+                      Description{"sectionHeaderLine", "Intro\r\n[ORIGINAL]\r\nSAVEFOLDER=/elsewhere/\r\n",
+                                  "Intro\r\n[ORIGINAL]\r\nSAVEFOLDER=/elsewhere/\r\n", "Intro"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct Refusal {
@@ -341,7 +339,7 @@ struct Refusal {
     int badScreenshot; // -1 for none
     int namedVazio;    // -1 for none
     int listed;
-    bool modFolder; // the folder of entry `listed` is there, with a mod's files and saves
+    bool modFolder;    // the folder of entry `listed` is there, with a mod's files and saves
     std::string shown; // "%f" stands for that folder
 };
 
@@ -357,12 +355,13 @@ std::map<std::string, std::string> FilesIn(const std::string& folder)
     const QDir dir(QString::fromStdString(folder));
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
         QFile file(dir.filePath(name));
-        files[name.toStdString()] = file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<unreadable>";
+        files[name.toStdString()] =
+            file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<unreadable>";
     }
     return files;
 }
 
-class AddModRefusal : public AddMod, public ::testing::WithParamInterface<Refusal> {};
+class AddModRefusal : public AddMod, public ::testing::WithParamInterface<Refusal> { };
 
 TEST_P(AddModRefusal, RefusedBeforeAskingWhenTheNewIndexIsTakenOrUnread)
 {
@@ -380,7 +379,7 @@ TEST_P(AddModRefusal, RefusedBeforeAskingWhenTheNewIndexIsTakenOrUnread)
         program.Dir.Write(modFolder + "/sshot.bmp", BitmapBytes(4, 4, Qt::green));
         program.Dir.Write(modFolder + "/main.scm", "earlier main");
         program.Dir.Write(modFolder + "/script.img", "earlier script");
-        PutSlots(program.Dir / modFolder + "/", { { 1, "earlier save 1" }, { 8, "earlier save 8" } });
+        PutSlots(program.Dir / modFolder + "/", {{1, "earlier save 1"}, {8, "earlier save 8"}});
     }
     const auto filesBefore = FilesIn(program.Dir / modFolder);
     Start(settings);
@@ -404,20 +403,20 @@ TEST_P(AddModRefusal, RefusedBeforeAskingWhenTheNewIndexIsTakenOrUnread)
     EXPECT_EQ(form->ModList->Count(), GetParam().listed);
 }
 
-INSTANTIATE_TEST_SUITE_P(, AddModRefusal,
-                         ::testing::Values(
-                             Refusal{"loadingEndedAtEntry3Of6", 6, 3, -1, 3, false, NoFreeEntry},
-                             Refusal{"loadingEndedAtEntry3WithItsFolder", 6, 3, -1, 3, true, NoFreeEntry},
-                             Refusal{"entryNamedVazio", 6, -1, 3, 3, false, NoFreeEntry},
-                             Refusal{"fiftyListed", 50, -1, -1, 50, false, NoFreeEntry},
-                             // A first start cut short before it recorded entry 0.
-                             Refusal{"noEntry0", 0, -1, -1, 0, false, NoOriginalEntry},
-                             Refusal{"noEntry0WithAFolderMod0", 0, -1, -1, 0, true, NoOriginalEntry},
-                             Refusal{"loadingEndedAtEntry0", 3, 0, -1, 0, false, NoOriginalEntry},
-                             // Entry 1 was taken out of the settings file by hand, its folder left.
-                             Refusal{"unrecordedEntryWhoseFolderHoldsSaves", 1, -1, -1, 1, true,
-                                     "message: The folder %f already holds save games.\nCan\u00B4t add a mod..."}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , AddModRefusal,
+    ::testing::Values(Refusal{"loadingEndedAtEntry3Of6", 6, 3, -1, 3, false, NoFreeEntry},
+                      Refusal{"loadingEndedAtEntry3WithItsFolder", 6, 3, -1, 3, true, NoFreeEntry},
+                      Refusal{"entryNamedVazio", 6, -1, 3, 3, false, NoFreeEntry},
+                      Refusal{"fiftyListed", 50, -1, -1, 50, false, NoFreeEntry},
+                      // A first start cut short before it recorded entry 0.
+                      Refusal{"noEntry0", 0, -1, -1, 0, false, NoOriginalEntry},
+                      Refusal{"noEntry0WithAFolderMod0", 0, -1, -1, 0, true, NoOriginalEntry},
+                      Refusal{"loadingEndedAtEntry0", 3, 0, -1, 0, false, NoOriginalEntry},
+                      // Entry 1 was taken out of the settings file by hand, its folder left.
+                      Refusal{"unrecordedEntryWhoseFolderHoldsSaves", 1, -1, -1, 1, true,
+                              "message: The folder %f already holds save games.\nCan\u00B4t add a mod..."}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The real menu and the real dialogs: the preset name taken as it stands, a
 // second import at the next index with a name cut at 255 characters, and a

@@ -4,7 +4,6 @@
 #include "ListBox.h"
 #include "ModalDriver.h"
 #include "Paths.h"
-#include "ProcessTexts.h"
 #include "RunningProcess.h"
 #include "SettingsText.h"
 #include "TestProgram.h"
@@ -23,11 +22,12 @@ using ::testing::Contains;
 
 const std::string AskSave = "open: Where save files are located?? |  | GTASAsf1.b";
 const std::string AskExe = "open: Where EXE file is located?? |  | GTA_SA.EXE";
-const std::string NoSaveFolder = "You need to point out where savegame files are.\nCan\xC2\xB4t go further, sorry...";
+const std::string NoSaveFolder =
+    "You need to point out where savegame files are.\nCan\xC2\xB4t go further, sorry...";
 const std::string NoExeFile = "You need to point out where EXE file is.\nCan\xC2\xB4t go further, sorry...";
-const std::string LineBreakInPath
-    = "The chosen file's path holds a line break, which the settings file cannot "
-      "keep.\nCan\xC2\xB4t go further, sorry...";
+const std::string LineBreakInPath =
+    "The chosen file's path holds a line break, which the settings file cannot "
+    "keep.\nCan\xC2\xB4t go further, sorry...";
 
 std::string ShippedPicture()
 {
@@ -54,7 +54,7 @@ protected:
         picture = ShippedPicture();
         program.Dir.Write("original.bmp", picture);
         saves = game.MakeFolder("saves");
-        PutSlots(saves + "/", { { 1, "slot 1" }, { 3, "slot 3" } });
+        PutSlots(saves + "/", {{1, "slot 1"}, {3, "slot 3"}});
         exe = game.Write("GTA San Andreas/gta_sa.exe", "exe");
         scripts = game / "GTA San Andreas/data/script/";
     }
@@ -82,7 +82,7 @@ protected:
         if (before)
             before(settings);
         return settings.Entry(0, "ORIGINAL", "Play original GTA San Andreas unmodded game",
-            Backup() + "original.bmp", Backup(), Backup());
+                              Backup() + "original.bmp", Backup(), Backup());
     }
 
     std::string FreshSettings() const { return Recorded(); }
@@ -101,8 +101,8 @@ TEST_F(FirstStart, RecordsTheGameBacksItUpAndListsTheOriginal)
     EXPECT_EQ(program.Dialogs->Shown, (std::vector<std::string>{AskSave, AskExe}));
     EXPECT_TRUE(program.Dialogs->AllAnswersUsed());
     EXPECT_EQ(program.Settings(), FreshSettings());
-    EXPECT_EQ(FileNames(Backup()),
-              (std::vector<std::string>{"GTASAsf1.b", "GTASAsf3.b", "main.scm", "original.bmp", "script.img"}));
+    EXPECT_EQ(FileNames(Backup()), (std::vector<std::string>{"GTASAsf1.b", "GTASAsf3.b", "main.scm",
+                                                             "original.bmp", "script.img"}));
     EXPECT_EQ(program.Dir.Read("original/original.bmp"), picture);
     EXPECT_EQ(program.Dir.Read("original/main.scm"), "scm");
     EXPECT_EQ(program.Dir.Read("original/script.img"), "img");
@@ -125,7 +125,7 @@ struct Cancel {
     friend void PrintTo(const Cancel& row, std::ostream* os) { *os << row.name; }
 };
 
-class FirstStartCancelled : public FirstStart, public ::testing::WithParamInterface<Cancel> {};
+class FirstStartCancelled : public FirstStart, public ::testing::WithParamInterface<Cancel> { };
 
 TEST_P(FirstStartCancelled, ShowsWhyWritesNothingEndsAndAsksAgainNextStart)
 {
@@ -151,13 +151,18 @@ TEST_P(FirstStartCancelled, ShowsWhyWritesNothingEndsAndAsksAgainNextStart)
     EXPECT_EQ(ListTexts(*form), std::vector<std::string>{"ORIGINAL"});
 }
 
-INSTANTIATE_TEST_SUITE_P(, FirstStartCancelled,
-    ::testing::Values(Cancel { "atSaveFolder", 1, std::nullopt, { AskSave, "message: " + NoSaveFolder } },
-        Cancel { "atExe", 2, std::nullopt, { AskSave, AskExe, "message: " + NoExeFile } },
-        Cancel { "lineFeedInSaveFile", 1, "/saves\nSAVEGAME2=/x/GTASAsf1.b",
-            { AskSave, "message: " + LineBreakInPath } },
-        Cancel { "carriageReturnInExe", 2, "/game\r/gta_sa.exe",
-            { AskSave, AskExe, "message: " + LineBreakInPath } }),
+INSTANTIATE_TEST_SUITE_P(
+    , FirstStartCancelled,
+    ::testing::Values(Cancel{"atSaveFolder", 1, std::nullopt, {AskSave, "message: " + NoSaveFolder}},
+                      Cancel{"atExe", 2, std::nullopt, {AskSave, AskExe, "message: " + NoExeFile}},
+                      Cancel{"lineFeedInSaveFile",
+                             1,
+                             "/saves\nSAVEGAME2=/x/GTASAsf1.b",
+                             {AskSave, "message: " + LineBreakInPath}},
+                      Cancel{"carriageReturnInExe",
+                             2,
+                             "/game\r/gta_sa.exe",
+                             {AskSave, AskExe, "message: " + LineBreakInPath}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FirstStart, FilesAtTheRootGiveDoubledSeparators)
@@ -181,9 +186,10 @@ TEST_F(FirstStart, GameWithoutScriptsOrSlotsStillCompletes)
     AnswerBoth(readme);
     const auto form = program.Start();
 
-    EXPECT_EQ(program.Dialogs->Shown,
-              (std::vector<std::string>{AskSave, AskExe, "message: Couldn't copy file " + scripts + "main.scm",
-                                        "message: Couldn't copy file " + scripts + "script.img"}));
+    EXPECT_EQ(
+        program.Dialogs->Shown,
+        (std::vector<std::string>{AskSave, AskExe, "message: Couldn't copy file " + scripts + "main.scm",
+                                  "message: Couldn't copy file " + scripts + "script.img"}));
     EXPECT_EQ(program.Settings(), FreshSettings());
     EXPECT_EQ(FileNames(Backup()), std::vector<std::string>{"original.bmp"});
     EXPECT_EQ(ListTexts(*form), std::vector<std::string>{"ORIGINAL"});
@@ -195,12 +201,13 @@ TEST_F(FirstStart, HalfFinishedSetupRunsAgainOverTheExistingBackup)
 {
     WriteScripts();
     const std::string shot = program.Dir.Write("other.bmp", BitmapBytes(4, 4, Qt::blue));
-    const auto other
-        = [&](SettingsText& settings) { settings.Entry(1, "Other", "d", shot, "/m/1/", "/m/1/"); };
+    const auto other = [&](SettingsText& settings) {
+        settings.Entry(1, "Other", "d", shot, "/m/1/", "/m/1/");
+    };
     SettingsText earlier;
     other(earlier.Key("ORIGINAL", "SAVEFOLDER", "/old saves/").LastMod("1"));
     program.WriteSettings(earlier);
-    PutSlots(program.Dir.MakeFolder("original") + "/", { { 1, "old 1" }, { 5, "old 5" } });
+    PutSlots(program.Dir.MakeFolder("original") + "/", {{1, "old 1"}, {5, "old 5"}});
     program.Dir.Write("original/main.scm", "old scm");
     AnswerBoth(saves + "/GTASAsf1.b");
     const auto form = program.Start();
@@ -222,9 +229,10 @@ TEST_F(FirstStart, UnwritableProgramFolderShowsTheWriteErrorAfterBothQuestions)
     AnswerBoth(saves + "/GTASAsf1.b");
     const auto form = program.Start();
 
-    EXPECT_EQ(program.Dialogs->Shown,
-              (std::vector<std::string>{AskSave, AskExe,
-                                        "error: Unable to write to " + program.Dir / "plain file/Quorvane.INI" + "."}));
+    EXPECT_EQ(
+        program.Dialogs->Shown,
+        (std::vector<std::string>{
+            AskSave, AskExe, "error: Unable to write to " + program.Dir / "plain file/Quorvane.INI" + "."}));
     EXPECT_FALSE(Application.Terminated());
     EXPECT_EQ(form->ModList->Count(), 0);
 }
@@ -236,7 +244,7 @@ struct Trigger {
     friend void PrintTo(const Trigger& row, std::ostream* os) { *os << row.name; }
 };
 
-class SetupTrigger : public ::testing::TestWithParam<Trigger> {};
+class SetupTrigger : public ::testing::TestWithParam<Trigger> { };
 
 TEST_P(SetupTrigger, RunsUntilBothSaveFolderAndExeAreRecorded)
 {
@@ -249,13 +257,13 @@ TEST_P(SetupTrigger, RunsUntilBothSaveFolderAndExeAreRecorded)
 
 INSTANTIATE_TEST_SUITE_P(
     , SetupTrigger,
-    ::testing::Values(Trigger{"noFile", std::nullopt, true},
-                      Trigger{"saveFolderOnly", "[ORIGINAL]\r\nSAVEFOLDER=/s/\r\n", true},
-                      Trigger{"saveFolderVazio", "[ORIGINAL]\r\nSAVEFOLDER=VAZIO\r\nEXE=/g/gta_sa.exe\r\n", true},
-                      Trigger{"exeVazio", "[ORIGINAL]\r\nSAVEFOLDER=/s/\r\nEXE=VAZIO\r\n", true},
-                      Trigger{"recorded", "[ORIGINAL]\r\nSAVEFOLDER=/s/\r\nEXE=/g/gta_sa.exe\r\n", false},
-                      Trigger{"lowerCaseVazioIsAFolder", "[ORIGINAL]\r\nSAVEFOLDER=vazio\r\nEXE=/g/gta_sa.exe\r\n",
-                              false}),
+    ::testing::Values(
+        Trigger{"noFile", std::nullopt, true},
+        Trigger{"saveFolderOnly", "[ORIGINAL]\r\nSAVEFOLDER=/s/\r\n", true},
+        Trigger{"saveFolderVazio", "[ORIGINAL]\r\nSAVEFOLDER=VAZIO\r\nEXE=/g/gta_sa.exe\r\n", true},
+        Trigger{"exeVazio", "[ORIGINAL]\r\nSAVEFOLDER=/s/\r\nEXE=VAZIO\r\n", true},
+        Trigger{"recorded", "[ORIGINAL]\r\nSAVEFOLDER=/s/\r\nEXE=/g/gta_sa.exe\r\n", false},
+        Trigger{"lowerCaseVazioIsAFolder", "[ORIGINAL]\r\nSAVEFOLDER=vazio\r\nEXE=/g/gta_sa.exe\r\n", false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(FirstStart, QtFileDialogsAskWithTitlesAndPresetsAndAnySaveFileServes)
@@ -299,10 +307,11 @@ TEST_F(FirstStart, UnderARunningGameShowsWhyWritesNothingAndEnds)
 
     const auto form = program.Start();
 
-    EXPECT_EQ(program.Dialogs->Shown,
-        (std::vector<std::string> { AskSave, AskExe,
-            "message: The game is still running. Close it before its save games are "
-            "backed up.\nCan\xC2\xB4t go further, sorry..." }));
+    EXPECT_EQ(
+        program.Dialogs->Shown,
+        (std::vector<std::string>{AskSave, AskExe,
+                                  "message: The game is still running. Close it before its save games are "
+                                  "backed up.\nCan\xC2\xB4t go further, sorry..."}));
     EXPECT_TRUE(Application.Terminated());
     EXPECT_EQ(program.Settings(), "<missing>");
     EXPECT_FALSE(program.Dir.Exists("original"));

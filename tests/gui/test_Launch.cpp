@@ -21,8 +21,8 @@
 
 namespace {
 
-const std::string UnlistedModSaves =
-    "message: The save games in the save folder belong to a MOD that is not listed.\nCan\u00B4t go further, sorry...";
+const std::string UnlistedModSaves = "message: The save games in the save folder belong to a MOD that is not "
+                                     "listed.\nCan\u00B4t go further, sorry...";
 const std::string GameStillRuns = "message: The game is still running. Close it before you launch a "
                                   "MOD.\nCan\u00B4t go further, sorry...";
 
@@ -65,10 +65,10 @@ protected:
     {
         SettingsText settings;
         settings.Game(saves, exe, game + "/data/script/").LastMod(lastMod);
-        const std::string names[] = { "ORIGINAL", "A", "B" };
+        const std::string names[] = {"ORIGINAL", "A", "B"};
         for (std::size_t i = 0; i < 3; ++i)
-            settings.Entry(
-                static_cast<int>(i), names[i], "about " + names[i], screenshot, folders[i], folders[i]);
+            settings.Entry(static_cast<int>(i), names[i], "about " + names[i], screenshot, folders[i],
+                           folders[i]);
         if (!unlisted.empty())
             settings.Entry(4, "Unlisted", "about Unlisted", screenshot, unlisted, unlisted);
         program.WriteSettings(settings);
@@ -133,7 +133,7 @@ protected:
         const auto before = FilesUnder(program.ProgramFolder());
         program.Dialogs->Shown.clear();
         DoubleClick(k);
-        EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string> { GameStillRuns });
+        EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{GameStillRuns});
         EXPECT_EQ(FilesUnder(program.ProgramFolder()), before);
     }
 
@@ -155,7 +155,8 @@ TEST_F(Launch, AThenBWithTheGameSavingInBetween)
     EXPECT_EQ(shell->Started, GameStarted(1));
     EXPECT_EQ(Installed("main.scm"), "main A");
     EXPECT_EQ(Installed("script.img"), "img A");
-    EXPECT_EQ(SlotsIn(folders[0]), (Slots{{1, "unmodded 1"}})) << "the unmodded game's saves stay with ORIGINAL";
+    EXPECT_EQ(SlotsIn(folders[0]), (Slots{{1, "unmodded 1"}}))
+        << "the unmodded game's saves stay with ORIGINAL";
     EXPECT_EQ(SettingsLastMod(), "1");
     PutSlots(saves, {{1, "A saved 1"}}); // the player saves while A is installed
 
@@ -184,7 +185,7 @@ void PrintTo(const Sequence& s, std::ostream* os)
     *os << s.name;
 }
 
-class LaunchSequence : public Launch, public ::testing::WithParamInterface<Sequence> {};
+class LaunchSequence : public Launch, public ::testing::WithParamInterface<Sequence> { };
 
 TEST_P(LaunchSequence, EverySlotEndsWithItsEntry)
 {
@@ -208,19 +209,29 @@ TEST_P(LaunchSequence, EverySlotEndsWithItsEntry)
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , LaunchSequence,
-    ::testing::Values(
-        Sequence{"RelaunchOfTheLastLeavesEverythingAsItWas",
-                 "1", {{1, "s1"}, {4, "s4"}}, {{}, {{1, "older s1"}}, {}}, {1},
-                 {{1, "s1"}, {4, "s4"}}, {{}, {{1, "s1"}, {4, "s4"}}, {}}},
-        Sequence{"AnEntryWithoutSlotsEmptiesTheSaveFolder",
-                 "0", {{1, "o1"}, {2, "o2"}}, {{}, {}, {}}, {2},
-                 {}, {{{1, "o1"}, {2, "o2"}}, {}, {}}},
-        Sequence{"ASlotThePlayerDeletedComesBackAtTheNextLaunch",
-                 "1", {{1, "a1 newer"}}, {{}, {{1, "a1"}, {2, "a2"}}, {{3, "b3"}}}, {2, 1},
-                 {{1, "a1 newer"}, {2, "a2"}}, {{}, {{1, "a1 newer"}, {2, "a2"}}, {{3, "b3"}}}}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(, LaunchSequence,
+                         ::testing::Values(Sequence{"RelaunchOfTheLastLeavesEverythingAsItWas",
+                                                    "1",
+                                                    {{1, "s1"}, {4, "s4"}},
+                                                    {{}, {{1, "older s1"}}, {}},
+                                                    {1},
+                                                    {{1, "s1"}, {4, "s4"}},
+                                                    {{}, {{1, "s1"}, {4, "s4"}}, {}}},
+                                           Sequence{"AnEntryWithoutSlotsEmptiesTheSaveFolder",
+                                                    "0",
+                                                    {{1, "o1"}, {2, "o2"}},
+                                                    {{}, {}, {}},
+                                                    {2},
+                                                    {},
+                                                    {{{1, "o1"}, {2, "o2"}}, {}, {}}},
+                                           Sequence{"ASlotThePlayerDeletedComesBackAtTheNextLaunch",
+                                                    "1",
+                                                    {{1, "a1 newer"}},
+                                                    {{}, {{1, "a1"}, {2, "a2"}}, {{3, "b3"}}},
+                                                    {2, 1},
+                                                    {{1, "a1 newer"}, {2, "a2"}},
+                                                    {{}, {{1, "a1 newer"}, {2, "a2"}}, {{3, "b3"}}}}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Launch, LastModNamesTheEntryEvenWhenItsCopiesFail)
 {
@@ -275,7 +286,8 @@ protected:
     // folder> <main.scm> <script.img>".
     std::string WaitForGameRun(int start = 1) const
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return GameRunsIn(game).size() >= static_cast<std::size_t>(start); }, 10000))
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return GameRunsIn(game).size() >= static_cast<std::size_t>(start); }, 10000))
             << "the game was not started";
         const std::vector<GameRun> runs = GameRunsIn(game);
         if (runs.size() < static_cast<std::size_t>(start))
@@ -398,7 +410,7 @@ void PrintTo(const Button& b, std::ostream* os)
     *os << b.name;
 }
 
-class LaunchByButton : public Launch, public ::testing::WithParamInterface<Button> {};
+class LaunchByButton : public Launch, public ::testing::WithParamInterface<Button> { };
 
 TEST_P(LaunchByButton, OnlyTheLeftButtonSelectsAndLaunches)
 {
@@ -434,9 +446,9 @@ INSTANTIATE_TEST_SUITE_P(, LaunchByButton,
 // A launch refused before anything is recorded, installed or started, and a
 // double-click on no entry at all.
 enum class Refusal {
-    NoSelection, // the blank part of the list is double-clicked, nothing selected
+    NoSelection,      // the blank part of the list is double-clicked, nothing selected
     ReadOnlySettings, // the settings file cannot take LASTMOD
-    ReadOnlySlotOfA, // A's slot 2 cannot be replaced by the newer one in the save folder
+    ReadOnlySlotOfA,  // A's slot 2 cannot be replaced by the newer one in the save folder
     LastModNoInteger, // the entry launched last is known by a text that is no number
 };
 
@@ -453,7 +465,10 @@ struct Refused {
     Slots saveFolderAfter;
 };
 
-void PrintTo(const Refused& r, std::ostream* os) { *os << r.name; }
+void PrintTo(const Refused& r, std::ostream* os)
+{
+    *os << r.name;
+}
 
 class LaunchRefused : public Launch, public ::testing::WithParamInterface<Refused> { };
 
@@ -490,7 +505,7 @@ TEST_P(LaunchRefused, TouchesNothing)
     std::vector<std::string> shown;
     for (std::string text : r.shown) {
         for (const auto& [name, value] :
-            { std::pair { "{ini}", program.SettingsPath() }, std::pair { "{saves}", saves } })
+             {std::pair{"{ini}", program.SettingsPath()}, std::pair{"{saves}", saves}})
             if (const auto at = text.find(name); at != std::string::npos)
                 text.replace(at, std::string(name).size(), value);
         shown.push_back(text);
@@ -503,18 +518,49 @@ TEST_P(LaunchRefused, TouchesNothing)
     ExpectNothingInstalled(r.saveFolderAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(, LaunchRefused,
-    ::testing::Values(Refused { "ADoubleClickWithoutASelectionDoesNothing", Refusal::NoSelection, "0",
-                          { { 1, "o1" } }, {}, -1, {}, {}, {}, { { 1, "o1" } } },
-        // The save folder was emptied before the write, its slots safe with ORIGINAL.
-        Refused { "AReadOnlySettingsFileStopsAtTheLastModWriteAfterTheBackup", Refusal::ReadOnlySettings, "0",
-            { { 1, "o1" } }, {}, 1, { "error: Unable to write to {ini}." }, { { 1, "o1" } }, {}, {} },
-        Refused { "AFailedBackupStopsBeforeAnythingIsRecordedOrMoved", Refusal::ReadOnlySlotOfA, "1",
-            { { 1, "a1 newer" }, { 2, "a2 newer" } }, { { 2, "a2" } }, 2,
-            { "message: Couldn't copy file {saves}GTASAsf2.b" }, {}, { { 1, "a1 newer" }, { 2, "a2" } },
-            { { 1, "a1 newer" }, { 2, "a2 newer" } } },
-        Refused { "ALastModThatIsNoIntegerTouchesNothing", Refusal::LastModNoInteger, "0", { { 1, "o1" } },
-            {}, 1, { "error: 'abc' is not a valid integer value." }, {}, {}, { { 1, "o1" } } }),
+INSTANTIATE_TEST_SUITE_P(
+    , LaunchRefused,
+    ::testing::Values(Refused{"ADoubleClickWithoutASelectionDoesNothing",
+                              Refusal::NoSelection,
+                              "0",
+                              {{1, "o1"}},
+                              {},
+                              -1,
+                              {},
+                              {},
+                              {},
+                              {{1, "o1"}}},
+                      // The save folder was emptied before the write, its slots safe with ORIGINAL.
+                      Refused{"AReadOnlySettingsFileStopsAtTheLastModWriteAfterTheBackup",
+                              Refusal::ReadOnlySettings,
+                              "0",
+                              {{1, "o1"}},
+                              {},
+                              1,
+                              {"error: Unable to write to {ini}."},
+                              {{1, "o1"}},
+                              {},
+                              {}},
+                      Refused{"AFailedBackupStopsBeforeAnythingIsRecordedOrMoved",
+                              Refusal::ReadOnlySlotOfA,
+                              "1",
+                              {{1, "a1 newer"}, {2, "a2 newer"}},
+                              {{2, "a2"}},
+                              2,
+                              {"message: Couldn't copy file {saves}GTASAsf2.b"},
+                              {},
+                              {{1, "a1 newer"}, {2, "a2"}},
+                              {{1, "a1 newer"}, {2, "a2 newer"}}},
+                      Refused{"ALastModThatIsNoIntegerTouchesNothing",
+                              Refusal::LastModNoInteger,
+                              "0",
+                              {{1, "o1"}},
+                              {},
+                              1,
+                              {"error: 'abc' is not a valid integer value."},
+                              {},
+                              {},
+                              {{1, "o1"}}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // LASTMOD names an entry the list does not hold: entry 4 lies beyond the gap
@@ -532,7 +578,7 @@ void PrintTo(const Unlisted& u, std::ostream* os)
     *os << u.name;
 }
 
-class LaunchAfterAnUnlistedEntry : public Launch, public ::testing::WithParamInterface<Unlisted> {};
+class LaunchAfterAnUnlistedEntry : public Launch, public ::testing::WithParamInterface<Unlisted> { };
 
 TEST_P(LaunchAfterAnUnlistedEntry, KeepsItsSlots)
 {
@@ -558,12 +604,13 @@ TEST_P(LaunchAfterAnUnlistedEntry, KeepsItsSlots)
     EXPECT_EQ(SlotsIn(unlisted), u.lastMod == "4" ? u.saveFolder : Slots{});
 }
 
-INSTANTIATE_TEST_SUITE_P(, LaunchAfterAnUnlistedEntry,
-                         ::testing::Values(Unlisted{"ItsRecordedFolderGetsTheSlots", "4", {{1, "u1"}}, true, {}},
-                                           Unlisted{"NoFolderKnownAndSlotsPresentStops", "7", {{1, "u1"}}, false,
-                                                    {UnlistedModSaves}},
-                                           Unlisted{"NoFolderKnownAndNoSlotsGoesOn", "7", {}, true, {}}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , LaunchAfterAnUnlistedEntry,
+    ::testing::Values(Unlisted{"ItsRecordedFolderGetsTheSlots", "4", {{1, "u1"}}, true, {}},
+                      Unlisted{
+                          "NoFolderKnownAndSlotsPresentStops", "7", {{1, "u1"}}, false, {UnlistedModSaves}},
+                      Unlisted{"NoFolderKnownAndNoSlotsGoesOn", "7", {}, true, {}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A save the game writes after a refused launch stays with the entry it
 // belongs to.
@@ -609,7 +656,8 @@ TEST_F(LaunchTheGame, UnderAGameStartedElsewhereChangesNothing)
         EXPECT_TRUE(player.waitForFinished());
     }
     {
-        const RunningProcess wine("C:\\Program Files\\Rockstar Games\\GTA San Andreas\\" + ExtractFileName(exe));
+        const RunningProcess wine("C:\\Program Files\\Rockstar Games\\GTA San Andreas\\" +
+                                  ExtractFileName(exe));
         ExpectRefused(1);
     }
 }
@@ -642,7 +690,7 @@ TEST_F(Launch, AnImportGoesOnUnderARunningGame)
     form->AddaMOD1Click();
 
     EXPECT_TRUE(program.Dialogs->AllAnswersUsed());
-    EXPECT_EQ(ListTexts(*form), (std::vector<std::string> { "ORIGINAL", "A", "B", "C" }));
+    EXPECT_EQ(ListTexts(*form), (std::vector<std::string>{"ORIGINAL", "A", "B", "C"}));
     EXPECT_EQ(program.Dir.Read("mod3/main.scm"), "main C");
 }
 

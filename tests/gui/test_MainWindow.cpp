@@ -32,8 +32,8 @@ protected:
     }
 
     // Entry 1 is named `greenName`.
-    SettingsText Configured(
-        const std::string& lastMod = "0", const std::string& greenName = "Green mod") const
+    SettingsText Configured(const std::string& lastMod = "0",
+                            const std::string& greenName = "Green mod") const
     {
         return SettingsText()
             .Game("/saves/", "/game/gta_sa.exe", "/game/data/script/")
@@ -78,9 +78,11 @@ void ActivateAgain(TForm1& form)
     QWidget other;
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); })) << "the other window was not activated";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.isActiveWindow(); }))
+        << "the other window was not activated";
     form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isActiveWindow(); })) << "the main window was not activated again";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isActiveWindow(); }))
+        << "the main window was not activated again";
 }
 
 TEST_F(MainWindow, ALaterActivationNeitherReloadsNorAsksAgain)
@@ -91,12 +93,14 @@ TEST_F(MainWindow, ALaterActivationNeitherReloadsNorAsksAgain)
 
     program.WriteSettings(Configured("0", "Changed"));
     ActivateAgain(*form);
-    EXPECT_EQ(ListTexts(*form), (std::vector<std::string>{"ORIGINAL", "Green mod"})) << "the list was loaded again";
+    EXPECT_EQ(ListTexts(*form), (std::vector<std::string>{"ORIGINAL", "Green mod"}))
+        << "the list was loaded again";
     EXPECT_EQ(form->ModList->ItemIndex(), 1);
 
     program.WriteSettings("");
     ActivateAgain(*form);
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{}) << "the first-start questions were asked again";
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{})
+        << "the first-start questions were asked again";
     EXPECT_EQ(program.Settings(), "") << "no setup ran again";
     EXPECT_EQ(form->Game.SaveFolder, "/saves/");
     EXPECT_FALSE(Application.Terminated());
@@ -110,10 +114,10 @@ TEST_F(MainWindow, FormLayout)
     // The required place of each control in the client area, as the user sees it.
     const QWidget* client = form->Client();
     const std::pair<const QWidget*, QRect> required[] = {
-        { client, QRect(0, 0, 386, 277) },
-        { form->ModList, QRect(0, 0, 137, 273) },
-        { form->Description, QRect(144, 0, 241, 81) },
-        { form->Screenshot, QRect(144, 88, 240, 185) },
+        {client, QRect(0, 0, 386, 277)},
+        {form->ModList, QRect(0, 0, 137, 273)},
+        {form->Description, QRect(144, 0, 241, 81)},
+        {form->Screenshot, QRect(144, 88, 240, 185)},
     };
     EXPECT_EQ(form->pos(), QPoint(200, 108)) << "the window's place on the screen";
     EXPECT_TRUE(form->rect().contains(QRect(client->mapTo(form.get(), QPoint(0, 0)), client->size())))
@@ -173,7 +177,7 @@ struct BadLastMod {
     std::string error;
 };
 
-class MainWindowLastMod : public MainWindow, public ::testing::WithParamInterface<BadLastMod> {};
+class MainWindowLastMod : public MainWindow, public ::testing::WithParamInterface<BadLastMod> { };
 
 TEST_P(MainWindowLastMod, NotAnIntegerShowsTheConversionErrorAndLeavesTheListEmpty)
 {
@@ -186,9 +190,10 @@ TEST_P(MainWindowLastMod, NotAnIntegerShowsTheConversionErrorAndLeavesTheListEmp
 }
 
 INSTANTIATE_TEST_SUITE_P(, MainWindowLastMod,
-    ::testing::Values(BadLastMod { "letters", "abc", "'abc' is not a valid integer value." },
-        BadLastMod { "empty", "", "'' is not a valid integer value." }),
-    [](const auto& row) { return std::string(row.param.name); });
+                         ::testing::Values(BadLastMod{"letters", "abc",
+                                                      "'abc' is not a valid integer value."},
+                                           BadLastMod{"empty", "", "'' is not a valid integer value."}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MainWindow, NoSelectionRaisesTheListIndexError)
 {

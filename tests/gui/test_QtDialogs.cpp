@@ -39,7 +39,7 @@ void PrintTo(const Box& b, std::ostream* os)
     *os << b.name;
 }
 
-class MessageBoxes : public ::testing::TestWithParam<Box> {};
+class MessageBoxes : public ::testing::TestWithParam<Box> { };
 
 TEST_P(MessageBoxes, ShowTheirTextAsPlainText)
 {
@@ -75,7 +75,7 @@ void PrintTo(const Title& t, std::ostream* os)
     *os << t.name;
 }
 
-class Titles : public ::testing::TestWithParam<Title> {};
+class Titles : public ::testing::TestWithParam<Title> { };
 
 TEST_P(Titles, LowerEveryLetterAfterTheFirst)
 {
@@ -105,7 +105,7 @@ void PrintTo(const Paste& p, std::ostream* os)
     *os << p.name;
 }
 
-class InputQueryPaste : public ::testing::TestWithParam<Paste> {};
+class InputQueryPaste : public ::testing::TestWithParam<Paste> { };
 
 TEST_P(InputQueryPaste, KeepsTheFirstLineOfWhatIsPasted)
 {

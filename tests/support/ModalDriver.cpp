@@ -1,7 +1,7 @@
 #include "ModalDriver.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -106,8 +106,9 @@ ModalDriver& ModalDriver::ChooseFile(const QString& path, QString* seen)
         // completion's list for Enter to pick from.
         edit->setText(path);
         if (files->selectedFiles() != QStringList{path})
-            return GiveUp(dialog, "the dialog would choose " + files->selectedFiles().join(", ").toStdString() +
-                                      " for " + path.toStdString());
+            return GiveUp(dialog, "the dialog would choose " +
+                                      files->selectedFiles().join(", ").toStdString() + " for " +
+                                      path.toStdString());
         QTest::keyClick(edit, Qt::Key_Return);
     });
 }

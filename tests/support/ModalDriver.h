@@ -27,9 +27,9 @@ public:
     // A file dialog: type the path, press Enter; `seen`, when given, gets its
     // title and preset file name as "title | name".
     ModalDriver& ChooseFile(const QString& path, QString* seen = nullptr);
-    ModalDriver& CancelDialog();                      // any dialog: press Esc
-    ModalDriver& TypeAndAccept(const QString& text);  // an input dialog: type, press Enter
-    ModalDriver& PressOk();                           // a message box: press Enter
+    ModalDriver& CancelDialog();                     // any dialog: press Esc
+    ModalDriver& TypeAndAccept(const QString& text); // an input dialog: type, press Enter
+    ModalDriver& PressOk();                          // a message box: press Enter
     // A message box: remember its text, then press Enter.
     ModalDriver& ReadMessage(QString* text);
 

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-RunningProcess::RunningProcess(
-    const std::string& argv0, const QStringList& arguments, const QStringList& prefix)
+RunningProcess::RunningProcess(const std::string& argv0, const QStringList& arguments,
+                               const QStringList& prefix)
 {
     QStringList command = prefix;
     command << "bash"
@@ -25,7 +25,10 @@ RunningProcess::RunningProcess(
         << process_.readAllStandardError().toStdString();
 }
 
-RunningProcess::~RunningProcess() { Quit(); }
+RunningProcess::~RunningProcess()
+{
+    Quit();
+}
 
 void RunningProcess::Quit()
 {

@@ -11,8 +11,8 @@
 // returns once /proc shows that command line.
 class RunningProcess {
 public:
-    explicit RunningProcess(
-        const std::string& argv0, const QStringList& arguments = {}, const QStringList& prefix = {});
+    explicit RunningProcess(const std::string& argv0, const QStringList& arguments = {},
+                            const QStringList& prefix = {});
     ~RunningProcess();
     RunningProcess(const RunningProcess&) = delete;
     RunningProcess& operator=(const RunningProcess&) = delete;

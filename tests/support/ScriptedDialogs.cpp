@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-ScriptedDialogs::ScriptedDialogs()
-    : replaced_(SetDialogs(this))
-{
-}
+ScriptedDialogs::ScriptedDialogs() : replaced_(SetDialogs(this)) { }
 
-ScriptedDialogs::~ScriptedDialogs() { SetDialogs(replaced_); }
+ScriptedDialogs::~ScriptedDialogs()
+{
+    SetDialogs(replaced_);
+}
 
 void ScriptedDialogs::AnswerInput(std::optional<std::string> value)
 {

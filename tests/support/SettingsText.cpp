@@ -10,10 +10,14 @@ SettingsText& SettingsText::Game(const std::string& saves, const std::string& ex
     return Game(saves, exe).Key("ORIGINAL", "SCRIPTS", scripts);
 }
 
-SettingsText& SettingsText::LastMod(const std::string& value) { return Key("DESCRIPTION", "LASTMOD", value); }
+SettingsText& SettingsText::LastMod(const std::string& value)
+{
+    return Key("DESCRIPTION", "LASTMOD", value);
+}
 
 SettingsText& SettingsText::Entry(int n, const std::string& name, const std::string& description,
-    const std::string& screenshot, const std::string& folder, const std::string& saveGame)
+                                  const std::string& screenshot, const std::string& folder,
+                                  const std::string& saveGame)
 {
     const std::string i = std::to_string(n);
     return Key("MODS", "NAME" + i, name)

@@ -12,9 +12,7 @@ class SettingsText {
 public:
     SettingsText() = default;
     // Goes on after `text`, the bytes of a settings file whose last section is `section`.
-    SettingsText(std::string text, std::string section)
-        : text_(std::move(text))
-        , section_(std::move(section))
+    SettingsText(std::string text, std::string section) : text_(std::move(text)), section_(std::move(section))
     {
     }
 
@@ -25,7 +23,8 @@ public:
     SettingsText& LastMod(const std::string& value);
     // The five keys of entry n in [MODS], in the order an import writes them.
     SettingsText& Entry(int n, const std::string& name, const std::string& description,
-        const std::string& screenshot, const std::string& folder, const std::string& saveGame);
+                        const std::string& screenshot, const std::string& folder,
+                        const std::string& saveGame);
     // Opens `section` with no key yet, where it is not the one open.
     SettingsText& Section(const std::string& section);
     // One key of its own in `section`, for entries that lack some of theirs.

@@ -6,9 +6,15 @@
 
 namespace {
 
-QString LogPath(const std::string& game) { return QString::fromStdString(game + "/fakegame.log"); }
+QString LogPath(const std::string& game)
+{
+    return QString::fromStdString(game + "/fakegame.log");
+}
 
-QString RequestPath(const std::string& game) { return QString::fromStdString(game + "/fakegame.save"); }
+QString RequestPath(const std::string& game)
+{
+    return QString::fromStdString(game + "/fakegame.save");
+}
 
 } // namespace
 
@@ -23,7 +29,7 @@ std::vector<GameRun> GameRunsIn(const std::string& game)
     for (const QByteArray& line : lines) {
         const QList<QByteArray> parts = line.split('\t');
         if (parts.size() == 3)
-            runs.push_back({ parts[0].toStdString(), parts[1].toStdString(), parts[2].toStdString() });
+            runs.push_back({parts[0].toStdString(), parts[1].toStdString(), parts[2].toStdString()});
     }
     return runs;
 }
@@ -35,4 +41,7 @@ void RequestSave(const std::string& game, const std::string& saves, int n, const
     request.write(QByteArray::fromStdString(saves + "\n" + std::to_string(n) + "\n" + content));
 }
 
-bool SaveRequested(const std::string& game) { return QFile::exists(RequestPath(game)); }
+bool SaveRequested(const std::string& game)
+{
+    return QFile::exists(RequestPath(game));
+}

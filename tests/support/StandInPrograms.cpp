@@ -26,7 +26,9 @@ std::string ShellQuoted(const std::string& text)
 
 } // namespace
 
-StandInPrograms::StandInPrograms(bool alone) : hadPath_(qEnvironmentVariableIsSet("PATH")), path_(qgetenv("PATH"))
+StandInPrograms::StandInPrograms(bool alone)
+    : hadPath_(qEnvironmentVariableIsSet("PATH")),
+      path_(qgetenv("PATH"))
 {
     const QByteArray folder = QByteArray::fromStdString(dir_.Path());
     qputenv("PATH", alone || path_.isEmpty() ? folder : folder + ":" + path_);

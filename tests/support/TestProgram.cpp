@@ -79,8 +79,8 @@ std::map<std::string, std::string> FilesUnder(const std::string& folder)
     QDirIterator it(QString::fromStdString(folder), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
-        files[file.fileName().toStdString()]
-            = file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<unreadable>";
+        files[file.fileName().toStdString()] =
+            file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<unreadable>";
     }
     return files;
 }

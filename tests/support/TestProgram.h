@@ -50,4 +50,3 @@ void ClickMenu(TForm1& form, QMenu& menu, QAction& item);
 
 // Every file under `folder`, hidden ones included, path to content.
 std::map<std::string, std::string> FilesUnder(const std::string& folder);
-

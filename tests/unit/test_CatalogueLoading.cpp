@@ -86,14 +86,23 @@ TEST_P(CatalogueLoading, ListsEntriesUntilTheCatalogueEnds)
 INSTANTIATE_TEST_SUITE_P(
     , CatalogueLoading,
     ::testing::Values(
-        Catalogue{"GapAtEntry2", {{"A", "ok.bmp"}, {"B", "ok.bmp"}, {"-", ""}, {"D", "ok.bmp"}}, {"A", "B"}, ""},
+        Catalogue{
+            "GapAtEntry2", {{"A", "ok.bmp"}, {"B", "ok.bmp"}, {"-", ""}, {"D", "ok.bmp"}}, {"A", "B"}, ""},
         Catalogue{"VazioAtEntry5",
-                  {{"A", "ok.bmp"}, {"B", "ok.bmp"}, {"C", "ok.bmp"}, {"D", "ok.bmp"}, {"E", "ok.bmp"},
-                   {"VAZIO", "ok.bmp"}, {"G", "ok.bmp"}},
-                  {"A", "B", "C", "D", "E"}, ""},
+                  {{"A", "ok.bmp"},
+                   {"B", "ok.bmp"},
+                   {"C", "ok.bmp"},
+                   {"D", "ok.bmp"},
+                   {"E", "ok.bmp"},
+                   {"VAZIO", "ok.bmp"},
+                   {"G", "ok.bmp"}},
+                  {"A", "B", "C", "D", "E"},
+                  ""},
         Catalogue{"LowerCaseVazioIsAName", {{"vazio", "ok.bmp"}}, {"vazio"}, ""},
         Catalogue{"SixtyEntries", Numbered(60), Names(50), ""},
-        Catalogue{"AbsentScreenshot", {{"A", "ok.bmp"}, {"B", ""}, {"C", "ok.bmp"}}, {"A"},
+        Catalogue{"AbsentScreenshot",
+                  {{"A", "ok.bmp"}, {"B", ""}, {"C", "ok.bmp"}},
+                  {"A"},
                   "Unknown picture file extension (.)"},
         Catalogue{"MissingPicture", {{"A", "gone.bmp"}}, {}, "Cannot open file %p/gone.bmp"},
         Catalogue{"BadBitmap", {{"A", "ok.bmp"}, {"B", "bad.bmp"}}, {"A"}, "Bitmap image is not valid"}),
@@ -103,15 +112,14 @@ TEST(CatalogueRecord, FieldsComeFromTheEntryAndAbsentDescriptionReadsXxx)
 {
     TempFolder dir;
     dir.Write("ok.bmp", BitmapBytes(4, 4, Qt::white));
-    dir.Write("Q.INI",
-        SettingsText()
-            .Key("MODS", "NAME0", "A")
-            .Key("MODS", "SCREENSHOT0", dir / "ok.bmp")
-            .Key("MODS", "FOLDER0", "/mods/a/")
-            .Key("MODS", "SAVEGAME0", "/saves/a/")
-            .Key("MODS", "NAME1", "B")
-            .Key("MODS", "SCREENSHOT1", dir / "ok.bmp")
-            .Key("MODS", "DESCRIPTION1", "Second"));
+    dir.Write("Q.INI", SettingsText()
+                           .Key("MODS", "NAME0", "A")
+                           .Key("MODS", "SCREENSHOT0", dir / "ok.bmp")
+                           .Key("MODS", "FOLDER0", "/mods/a/")
+                           .Key("MODS", "SAVEGAME0", "/saves/a/")
+                           .Key("MODS", "NAME1", "B")
+                           .Key("MODS", "SCREENSHOT1", dir / "ok.bmp")
+                           .Key("MODS", "DESCRIPTION1", "Second"));
     ItemList list;
     LoadCatalogue(TIniFile(dir / "Q.INI"), list);
 

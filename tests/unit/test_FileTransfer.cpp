@@ -89,18 +89,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SlotCase{"NoSlots", {}, true, {}, {}, {}},
         SlotCase{"OnlySlots2And5", {"GTASAsf2.b", "GTASAsf5.b"}, true, {"GTASAsf2.b", "GTASAsf5.b"}, {}, {}},
-        SlotCase{"Slot3IsAFolder", {"GTASAsf1.b", "GTASAsf3.b/", "GTASAsf4.b"}, true, {"GTASAsf1.b", "GTASAsf4.b"},
-                 {"GTASAsf3.b"}, {}},
-        SlotCase{"Slots0And9AreNoSlots", {"GTASAsf0.b", "GTASAsf8.b", "GTASAsf9.b"}, true, {"GTASAsf8.b"},
-                 {"GTASAsf0.b", "GTASAsf9.b"}, {}},
+        SlotCase{"Slot3IsAFolder",
+                 {"GTASAsf1.b", "GTASAsf3.b/", "GTASAsf4.b"},
+                 true,
+                 {"GTASAsf1.b", "GTASAsf4.b"},
+                 {"GTASAsf3.b"},
+                 {}},
+        SlotCase{"Slots0And9AreNoSlots",
+                 {"GTASAsf0.b", "GTASAsf8.b", "GTASAsf9.b"},
+                 true,
+                 {"GTASAsf8.b"},
+                 {"GTASAsf0.b", "GTASAsf9.b"},
+                 {}},
         SlotCase{"EveryExistingSlotReplaced", AllSlots, true, AllSlots, {}, {}},
-        SlotCase{"MissingToFolderFailsEachPresentSlot", {"GTASAsf1.b", "GTASAsf6.b"}, false, {}, {},
+        SlotCase{"MissingToFolderFailsEachPresentSlot",
+                 {"GTASAsf1.b", "GTASAsf6.b"},
+                 false,
+                 {},
+                 {},
                  {"GTASAsf1.b", "GTASAsf6.b"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct stat StatOf(const std::string& path)
 {
-    struct stat st {};
+    struct stat st { };
     EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
     return st;
 }
@@ -135,7 +147,7 @@ TEST_P(CopyOntoItself, FailsAndLeavesTheFile)
     ASSERT_EQ(::symlink("saves", (dir / "linked").c_str()), 0);
     ASSERT_EQ(::link(source.c_str(), (dir / "saves/hard.b").c_str()), 0);
 
-    EXPECT_FALSE(CopyFilesReporting({ { source, dir / GetParam().destination } }));
+    EXPECT_FALSE(CopyFilesReporting({{source, dir / GetParam().destination}}));
 
     EXPECT_EQ(dialogs.Shown, std::vector<std::string>{"message: Couldn't copy file " + source});
     EXPECT_EQ(dir.Read("saves/GTASAsf1.b"), "only save");
@@ -159,7 +171,7 @@ bool CopyBoundByModes(const std::string& source, const std::string& destination)
         ADD_FAILURE() << "cannot act as nobody";
         return false;
     }
-    const bool copied = CopyFilesReporting({ { source, destination } });
+    const bool copied = CopyFilesReporting({{source, destination}});
     if (root && ::seteuid(0) != 0)
         ADD_FAILURE() << "cannot act as root again";
     return copied;
@@ -242,7 +254,7 @@ TEST_P(CopyPermissions, AreThoseOfAPlainCopy)
     }
 
     const mode_t umask = ::umask(c.umask);
-    const bool copied = CopyFilesReporting({ { source, destination } });
+    const bool copied = CopyFilesReporting({{source, destination}});
     ::umask(umask);
 
     EXPECT_TRUE(copied);
@@ -269,7 +281,7 @@ TEST(CopyOwnership, AnExistingDestinationKeepsItsOwner)
     const std::string destination = dir.Write("to/GTASAsf1.b", "old");
     ASSERT_EQ(::chown(destination.c_str(), 65534, 65534), 0);
 
-    EXPECT_TRUE(CopyFilesReporting({ { source, destination } }));
+    EXPECT_TRUE(CopyFilesReporting({{source, destination}}));
 
     EXPECT_EQ(dir.Read("to/GTASAsf1.b"), "new");
     EXPECT_EQ(StatOf(destination).st_uid, 65534u);

@@ -35,7 +35,7 @@ void PrintTo(const ReadCase& row, std::ostream* os)
     *os << row.name;
 }
 
-class IniFileRead : public ::testing::TestWithParam<ReadCase> {};
+class IniFileRead : public ::testing::TestWithParam<ReadCase> { };
 
 TEST_P(IniFileRead, GivesValueOrDefault)
 {
@@ -50,8 +50,7 @@ TEST_P(IniFileRead, GivesValueOrDefault)
 INSTANTIATE_TEST_SUITE_P(
     Cases, IniFileRead,
     ::testing::Values(
-        ReadCase{"NoFile", std::nullopt, "A", "K", "DEF"},
-        ReadCase{"EmptyFile", "", "A", "K", "DEF"},
+        ReadCase{"NoFile", std::nullopt, "A", "K", "DEF"}, ReadCase{"EmptyFile", "", "A", "K", "DEF"},
         ReadCase{"AbsentSection", "[B]\r\nK=b\r\n", "A", "K", "DEF"},
         ReadCase{"AbsentKey", "[A]\r\nX=1\r\n", "A", "K", "DEF"},
         ReadCase{"KeyOfNextSectionNotTaken", "[A]\r\nX=1\r\n[B]\r\nK=b\r\n", "A", "K", "DEF"},
@@ -59,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NamesIgnoreCase", "[original]\r\nsaveFolder=C\r\n", "ORIGINAL", "SAVEFOLDER", "C"},
         ReadCase{"ValueKeepsCase", "[A]\r\nK=vazio\r\n", "a", "k", "vazio"},
         ReadCase{"FirstDuplicateKeyWins", "[A]\r\nK=1\r\nk=2\r\n", "A", "K", "1"},
-        ReadCase{"OnlyFirstSameNamedSectionSearched", "[A]\r\nX=1\r\n[B]\r\n[a]\r\nK=2\r\n", "A", "K",
-                 "DEF"},
+        ReadCase{"OnlyFirstSameNamedSectionSearched", "[A]\r\nX=1\r\n[B]\r\n[a]\r\nK=2\r\n", "A", "K", "DEF"},
         ReadCase{"SectionAfterOthers", "[A]\r\nK=a\r\n[B]\r\nK=b\r\n", "B", "K", "b"},
         ReadCase{"BlanksAroundNamesAndValue", "  [ A ] \r\n\t K \t=  v  w \t\r\n", "A", "K", "v  w"},
         ReadCase{"TextAfterBracketIgnored", "[A] ; note\r\nK=v\r\n", "A", "K", "v"},
@@ -84,14 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CutAfterQuotesRemoved", "[A]\r\nK=\"" + As2046 + "bc\"\r\n", "A", "K", As2046 + "b"},
         ReadCase{"TwoByteCharFitsExactly", "[A]\r\nK=" + As2046.substr(1) + "\xC3\xA9z\r\n", "A", "K",
                  As2046.substr(1) + "\xC3\xA9"},
-        ReadCase{"TwoByteCharStraddlingCutDropped", "[A]\r\nK=" + As2046 + "\xC3\xA9z\r\n", "A", "K",
-                 As2046},
-        ReadCase{"ThreeByteCharStraddlingCutDropped",
-                 "[A]\r\nK=" + As2046.substr(1) + "\xE2\x82\xAC\r\n", "A", "K", As2046.substr(1)},
+        ReadCase{"TwoByteCharStraddlingCutDropped", "[A]\r\nK=" + As2046 + "\xC3\xA9z\r\n", "A", "K", As2046},
+        ReadCase{"ThreeByteCharStraddlingCutDropped", "[A]\r\nK=" + As2046.substr(1) + "\xE2\x82\xAC\r\n",
+                 "A", "K", As2046.substr(1)},
         ReadCase{"FourByteCharFitsExactly", "[A]\r\nK=" + As2046.substr(3) + "\xF0\x9F\x98\x80z\r\n", "A",
                  "K", As2046.substr(3) + "\xF0\x9F\x98\x80"},
-        ReadCase{"FourByteCharStraddlingCutDropped",
-                 "[A]\r\nK=" + As2046.substr(2) + "\xF0\x9F\x98\x80\r\n", "A", "K", As2046.substr(2)}),
+        ReadCase{"FourByteCharStraddlingCutDropped", "[A]\r\nK=" + As2046.substr(2) + "\xF0\x9F\x98\x80\r\n",
+                 "A", "K", As2046.substr(2)}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct WriteCase {
@@ -108,7 +105,7 @@ void PrintTo(const WriteCase& row, std::ostream* os)
     *os << row.name;
 }
 
-class IniFileWrite : public ::testing::TestWithParam<WriteCase> {};
+class IniFileWrite : public ::testing::TestWithParam<WriteCase> { };
 
 TEST_P(IniFileWrite, GivesExactBytes)
 {
@@ -185,7 +182,7 @@ void ExpectWriteError(const std::string& path)
 {
     TIniFile ini(path);
     EXPECT_THAT([&] { ini.WriteString("A", "K", "v"); },
-        ::testing::ThrowsMessage<Exception>(::testing::StrEq("Unable to write to " + path)))
+                ::testing::ThrowsMessage<Exception>(::testing::StrEq("Unable to write to " + path)))
         << "writing " << path;
 }
 
@@ -224,8 +221,8 @@ protected:
     // A read that waits for a writer to open a pipe is let go by opening it.
     std::string ReadWithoutWaiting() const
     {
-        auto read = std::async(std::launch::async,
-                               [&] { return TIniFile(path).ReadString("A", "K", "DEF"); });
+        auto read =
+            std::async(std::launch::async, [&] { return TIniFile(path).ReadString("A", "K", "DEF"); });
         if (read.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
             ADD_FAILURE() << "the read waits for a writer to open " << path;
             ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));

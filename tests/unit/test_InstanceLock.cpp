@@ -29,7 +29,7 @@ TEST(InstanceLock, AStartedProgramDoesNotHoldIt)
     QProcess started;
     {
         const TInstanceLock lock(path);
-        started.start("sleep", { "infinity" });
+        started.start("sleep", {"infinity"});
         ASSERT_TRUE(started.waitForStarted());
     }
     const TInstanceLock next(path);

@@ -91,7 +91,8 @@ std::string JpegWithCutScan()
 {
     const std::string bytes = JpegBytes();
     const auto sos = bytes.find("\xFF\xDA");
-    const auto length = static_cast<unsigned char>(bytes[sos + 2]) << 8 | static_cast<unsigned char>(bytes[sos + 3]);
+    const auto length =
+        static_cast<unsigned char>(bytes[sos + 2]) << 8 | static_cast<unsigned char>(bytes[sos + 3]);
     return bytes.substr(0, sos + 2 + static_cast<std::size_t>(length) + 2);
 }
 
@@ -154,8 +155,13 @@ const LoadCase LoadCases[] = {
     {"TextAsBitmap", "shot.bmp", [] { return std::string("This is a text file, not a picture."); },
      "Bitmap image is not valid"},
     {"JpegAsBitmap", "shot.bmp", JpegBytes, "Bitmap image is not valid"},
-    {"BitmapCutInHeader", "shot.bmp", [] { return BitmapBytes().substr(0, 30); }, "Bitmap image is not valid"},
-    {"BitmapCutInPixels", "shot.bmp", [] { const auto b = BitmapBytes(); return b.substr(0, b.size() / 2); },
+    {"BitmapCutInHeader", "shot.bmp", [] { return BitmapBytes().substr(0, 30); },
+     "Bitmap image is not valid"},
+    {"BitmapCutInPixels", "shot.bmp",
+     [] {
+         const auto b = BitmapBytes();
+         return b.substr(0, b.size() / 2);
+     },
      "Bitmap image is not valid"},
     {"BitmapWithOversizedPalette", "shot.bmp", OversizedPaletteBitmapBytes, "Bitmap image is not valid"},
     {"Icon", "shot.ico", [] { return IconBytes(1, 1, 1); }, "", Kind::Icon},
@@ -178,7 +184,7 @@ const LoadCase LoadCases[] = {
     {"NoExtensionAbsentFile", "xxx", nullptr, "Unknown picture file extension (.)"},
 };
 
-class PictureLoad : public ::testing::TestWithParam<LoadCase> {};
+class PictureLoad : public ::testing::TestWithParam<LoadCase> { };
 
 TEST_P(PictureLoad, ChoosesKindByExtensionAndChecksContent)
 {
@@ -188,7 +194,7 @@ TEST_P(PictureLoad, ChoosesKindByExtensionAndChecksContent)
     TPicture picture;
     if (!row.error.empty()) {
         EXPECT_THAT([&] { picture.LoadFromFile(path); },
-            ::testing::ThrowsMessage<Exception>(::testing::StrEq(row.error)));
+                    ::testing::ThrowsMessage<Exception>(::testing::StrEq(row.error)));
         EXPECT_EQ(picture.GetKind(), Kind::None);
         return;
     }
@@ -210,7 +216,7 @@ TEST(Picture, MissingFileCannotBeOpened)
     const std::string path = folder / "missing.bmp";
     TPicture picture;
     EXPECT_THAT([&] { picture.LoadFromFile(path); },
-        ::testing::ThrowsMessage<Exception>(::testing::StrEq("Cannot open file " + path)));
+                ::testing::ThrowsMessage<Exception>(::testing::StrEq("Cannot open file " + path)));
 }
 
 TEST(Picture, FailedLoadKeepsPreviousContent)

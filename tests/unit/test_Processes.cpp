@@ -50,16 +50,19 @@ TEST_P(GameRunningByName, CountsTheGamesFileNameOnly)
     EXPECT_FALSE(GameRunning(Recorded, 0)) << "once it has exited";
 }
 
-INSTANTIATE_TEST_SUITE_P(, GameRunningByName,
-    ::testing::Values(Named { "WinesWindowsPath", "C:\\Games\\" + Game, {}, true },
-        Named { "ProtonsDriveInCapitals", "Z:\\home\\me\\San Andreas\\" + Upper(Game), {}, true },
-        Named { "BareFileName", Game, {}, true }, Named { "AsRecorded", Recorded, {}, true },
-        Named { "RewrittenIntoOneArgument", "C:\\Games\\" + Game + " -windowed", {}, true },
-        Named { "LauncherNamingItAsAnArgument", "proton",
-            { "waitforexitandrun", QString::fromStdString(Recorded) }, true },
-        Named { "BackupCopy", "C:\\Games\\" + Game + ".bak", {}, false },
-        Named { "LongerName", "C:\\Games\\my_" + Game, {}, false },
-        Named { "OtherGame", "C:\\Games\\gta_vc.exe", {}, false }),
+INSTANTIATE_TEST_SUITE_P(
+    , GameRunningByName,
+    ::testing::Values(Named{"WinesWindowsPath", "C:\\Games\\" + Game, {}, true},
+                      Named{"ProtonsDriveInCapitals", "Z:\\home\\me\\San Andreas\\" + Upper(Game), {}, true},
+                      Named{"BareFileName", Game, {}, true}, Named{"AsRecorded", Recorded, {}, true},
+                      Named{"RewrittenIntoOneArgument", "C:\\Games\\" + Game + " -windowed", {}, true},
+                      Named{"LauncherNamingItAsAnArgument",
+                            "proton",
+                            {"waitforexitandrun", QString::fromStdString(Recorded)},
+                            true},
+                      Named{"BackupCopy", "C:\\Games\\" + Game + ".bak", {}, false},
+                      Named{"LongerName", "C:\\Games\\my_" + Game, {}, false},
+                      Named{"OtherGame", "C:\\Games\\gta_vc.exe", {}, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(GameRunning, TheStartedProcessCountsWhileItLives)
@@ -92,8 +95,8 @@ TEST(GameRunning, AnotherUsersProcessNeverCounts)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can start a process of another user";
-    RunningProcess other(
-        "C:\\Games\\" + Game, {}, { "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups" });
+    RunningProcess other("C:\\Games\\" + Game, {},
+                         {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
     EXPECT_FALSE(GameRunning(Recorded, other.Pid()));
 }
 

@@ -42,31 +42,27 @@ using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     , StringListLoad,
-    ::testing::Values(Lines{"empty", "", {}},
-                      Lines{"oneLineNoBreak", "abc", {"abc"}},
-                      Lines{"lfLines", "a\nb\nc\n", {"a", "b", "c"}},
-                      Lines{"lastLineWithoutBreak", "a\r\nb", {"a", "b"}},
-                      Lines{"loneCr", "a\rb\r", {"a", "b"}},
-                      Lines{"mixedBreaks", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
-                      Lines{"lfCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}},
-                      Lines{"crCrLf", "a\r\r\nb", {"a", "", "b"}},
-                      Lines{"emptyLinesKept", "\n\na\n\n", {"", "", "a", ""}},
-                      Lines{"onlyABreak", "\r\n", {""}},
-                      Lines{"stopsAtNul", "a\nb\0c\nd"s, {"a", "b"}},
-                      Lines{"nulFirst", "\0abc"s, {}},
-                      Lines{"bytesKept", "caf\xC3\xA9 \t=[x]\n", {"caf\xC3\xA9 \t=[x]"}}),
+    ::testing::Values(
+        Lines{"empty", "", {}}, Lines{"oneLineNoBreak", "abc", {"abc"}},
+        Lines{"lfLines", "a\nb\nc\n", {"a", "b", "c"}}, Lines{"lastLineWithoutBreak", "a\r\nb", {"a", "b"}},
+        Lines{"loneCr", "a\rb\r", {"a", "b"}}, Lines{"mixedBreaks", "a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+        Lines{"lfCrIsTwoBreaks", "a\n\rb", {"a", "", "b"}}, Lines{"crCrLf", "a\r\r\nb", {"a", "", "b"}},
+        Lines{"emptyLinesKept", "\n\na\n\n", {"", "", "a", ""}}, Lines{"onlyABreak", "\r\n", {""}},
+        Lines{"stopsAtNul", "a\nb\0c\nd"s, {"a", "b"}}, Lines{"nulFirst", "\0abc"s, {}},
+        Lines{"bytesKept", "caf\xC3\xA9 \t=[x]\n", {"caf\xC3\xA9 \t=[x]"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(StringList, UnreadableFileAndBadIndexRaiseTheirMessages)
 {
     TempFolder dir;
     TStringList list;
-    EXPECT_THAT([&] { list.LoadFromFile(dir / "missing.txt"); },
+    EXPECT_THAT(
+        [&] { list.LoadFromFile(dir / "missing.txt"); },
         ::testing::ThrowsMessage<Exception>(::testing::StrEq("Cannot open file " + dir / "missing.txt")));
 
     list.LoadFromFile(dir.Write("one.txt", "x"));
     EXPECT_THAT([&] { list.Strings(1); },
-        ::testing::ThrowsMessage<Exception>(::testing::StrEq("List index out of bounds (1)")));
+                ::testing::ThrowsMessage<Exception>(::testing::StrEq("List index out of bounds (1)")));
 }
 
 } // namespace

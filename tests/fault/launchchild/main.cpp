@@ -66,7 +66,10 @@ void GameSaves(const std::string& saveFolder, int entry, int slot, int generatio
 }
 
 // The entry launched last, as the settings file records it.
-std::string LastMod() { return OpenSettings().ReadString(SectionDescription, KeyLastMod, DefaultLastMod); }
+std::string LastMod()
+{
+    return OpenSettings().ReadString(SectionDescription, KeyLastMod, DefaultLastMod);
+}
 
 } // namespace
 
