@@ -27,7 +27,9 @@ struct FileCopy {
 // temporary behind. Where its folder takes no new file, an existing
 // destination is rewritten in place instead, as a plain copy would. Each
 // destination folder is flushed once, after the last copy: all the copies are
-// on disk when the call returns. A destination keeps its permissions and,
+// on disk when the call returns. A destination that already holds exactly the
+// source's bytes is left as it is (not written, flushed nor renamed) and counts
+// as copied. A destination keeps its permissions and,
 // where the copier may give it, its owner; a new one gets the source's
 // permissions less the umask. A copy whose destination is its source itself,
 // under any spelling of the path, fails. Gives, in the same order, whether
