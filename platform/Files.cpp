@@ -28,6 +28,7 @@ public:
         if (fd_ >= 0)
             ::close(fd_);
     }
+    Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) { }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
@@ -321,14 +322,39 @@ void RemoveCopyTemporaries(const std::string& folder)
     ::closedir(dir);
 }
 
-std::string ReadFileBytes(const std::string& path)
+namespace {
+
+// Not blocking, so that a pipe of that name is refused at once instead of
+// waiting for a writer.
+Fd OpenRegularFile(const std::string& path, struct stat& st)
 {
-    // Not blocking, so that a pipe of that name is refused at once instead of
-    // waiting for a writer.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat st { };
     if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         throw Exception(Format(SFOpenError, path));
+    return fd;
+}
+
+} // namespace
+
+FileHead ReadFileHead(const std::string& path, std::size_t count)
+{
+    struct stat st { };
+    const Fd fd = OpenRegularFile(path, st);
+    FileHead head{std::string(count, '\0'), static_cast<std::uint64_t>(st.st_size)};
+    const ssize_t n = ReadAt(fd.get(), head.bytes.data(), count, 0);
+    if (n < 0)
+        throw Exception(Format(SFOpenError, path));
+    head.bytes.resize(static_cast<std::size_t>(n));
+    // A file cut since it was looked at is as long as what could be read.
+    if (head.bytes.size() < count && head.bytes.size() < head.size)
+        head.size = head.bytes.size();
+    return head;
+}
+
+std::string ReadFileBytes(const std::string& path)
+{
+    struct stat st { };
+    const Fd fd = OpenRegularFile(path, st);
     // Reserved to the file's size, so that reading it whole never moves it,
     // and filled from a small buffer, so that each of its pages is written
     // once: fresh memory costs most where it is first touched (fifty

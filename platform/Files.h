@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,14 @@ void RemoveCopyTemporaries(const std::string& folder);
 // The whole content of a regular file; raises "Cannot open file %s" when it
 // cannot be read, at once for a folder or a pipe.
 std::string ReadFileBytes(const std::string& path);
+
+// The first `count` bytes of a regular file (all of a shorter one) and the
+// file's size on disk; raises as ReadFileBytes does.
+struct FileHead {
+    std::string bytes;
+    std::uint64_t size = 0;
+};
+FileHead ReadFileHead(const std::string& path, std::size_t count);
 
 // Replaces a file's content the way CopyFiles replaces a destination, so a
 // crash never leaves it torn; it keeps its permissions and owner as a copy
