@@ -1,12 +1,15 @@
 // Runs the benchmarks with their repetitions interleaved at random, so that
 // the program and its yardstick share the machine's ups and downs, and closes
-// with the ratios of their medians.
+// with the ratios of their medians. With --launch_once=KIND it makes only the
+// launches of LaunchOnce.
 
+#include "LaunchBench.h"
 #include "RatioReporter.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <iostream>
+#include <string>
 #include <vector>
 
 int main(int argc, char** argv)
@@ -20,6 +23,14 @@ int main(int argc, char** argv)
     static int qtCount = 3;
     static QApplication app(qtCount, qtArguments);
 
+    // Only launches, for counting their flushes from outside.
+    const std::string launchOnce = "--launch_once=";
+    if (argc == 2 && std::string(argv[1]).rfind(launchOnce, 0) == 0) {
+        const bool launched = LaunchOnce(std::string(argv[1]).substr(launchOnce.size()));
+        CloseLaunchPrograms();
+        return launched ? 0 : 1;
+    }
+
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     std::vector<char*> arguments = {argv[0], interleave};
     arguments.insert(arguments.end(), argv + 1, argv + argc);
@@ -31,6 +42,7 @@ int main(int argc, char** argv)
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    CloseLaunchPrograms();
     benchmark::Shutdown();
     reporter.PrintSummary(std::cout);
     return 0;

@@ -1,8 +1,14 @@
 // The file work of one launch through the main window's double-click handler,
 // against coreutils' cp of the same files followed by sync on each copy.
-// Both alternate between the two entries, so every run moves the same files:
-// the save folder's slots into the entry launched last, the chosen entry's
-// slots into the save folder, and its two script files into the game's.
+// A launch and a switch alternate between the two entries, so every run moves
+// the same files: the save folder's slots into the entry launched last, the
+// chosen entry's slots into the save folder, and its two script files into
+// the game's. Before a launch the game has saved into all eight slots, before
+// a switch into two of them; a relaunch chooses the entry launched last, with
+// nothing saved since. The disk is synced before each run, so that none pays
+// for what the one before left to write.
+
+#include "LaunchBench.h"
 
 #include "Application.h"
 #include "ChildProcess.h"
@@ -18,17 +24,18 @@
 #include <chrono>
 #include <memory>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace {
 
-// The main window over the launch fixture, activated as at start-up.
+enum class Kind { Launch, Switch, Relaunch };
+
+// The main window over a launch fixture of its own, activated as at start-up.
 class LaunchProgram {
 public:
     LaunchProgram()
     {
-        Application = TApplication();
-        Application.SetExeName(fixture.ExeName());
-        SetDialogs(&dialogs);
+        Use();
         form = std::make_unique<TForm1>();
         form->Show();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -38,26 +45,72 @@ public:
             throw std::runtime_error("the launch fixture's catalogue did not load");
     }
 
+    // The program keeps its settings beside its executable, and each kind of
+    // launch has a folder of its own.
+    void Use()
+    {
+        Application = TApplication();
+        Application.SetExeName(fixture.ExeName());
+        SetDialogs(&dialogs);
+    }
+
+    // What the game saved since the last launch, the entry chosen, and a quiet disk.
+    void Prepare(Kind kind)
+    {
+        Use();
+        if (kind != Kind::Relaunch)
+            fixture.SaveIntoSlots(kind == Kind::Launch ? 8 : 2);
+        const bool lastIsOriginal =
+            OpenSettings().ReadString(SectionDescription, KeyLastMod, DefaultLastMod) == "0";
+        const bool chooseOriginal = kind == Kind::Relaunch ? lastIsOriginal : !lastIsOriginal;
+        // Selecting shows the entry; a double-click on it is the launch.
+        form->ModList->SetItemIndex(chooseOriginal ? 0 : 1);
+        QCoreApplication::processEvents();
+        ::sync();
+    }
+
     LaunchFixture fixture;
     RecordingDialogs dialogs;
     std::unique_ptr<TForm1> form;
 };
 
-void Launch(benchmark::State& state)
+// One program for each kind, made when first measured.
+std::unique_ptr<LaunchProgram> Programs[3];
+
+LaunchProgram& Program(Kind kind)
 {
-    static LaunchProgram program;
+    std::unique_ptr<LaunchProgram>& program = Programs[static_cast<int>(kind)];
+    if (!program)
+        program = std::make_unique<LaunchProgram>();
+    return *program;
+}
+
+void Measure(benchmark::State& state, Kind kind)
+{
+    LaunchProgram& program = Program(kind);
     for (auto _ : state) {
         state.PauseTiming();
-        // Selecting shows the entry; a double-click on it is the launch.
-        const bool lastIsOriginal =
-            OpenSettings().ReadString(SectionDescription, KeyLastMod, DefaultLastMod) == "0";
-        program.form->ModList->SetItemIndex(lastIsOriginal ? 1 : 0);
-        QCoreApplication::processEvents();
+        program.Prepare(kind);
         state.ResumeTiming();
         program.form->ModListDblClick();
     }
     if (!program.dialogs.Shown.empty())
         state.SkipWithError(("the launch showed: " + program.dialogs.Shown.front()).c_str());
+}
+
+void Launch(benchmark::State& state)
+{
+    Measure(state, Kind::Launch);
+}
+
+void Switch(benchmark::State& state)
+{
+    Measure(state, Kind::Switch);
+}
+
+void Relaunch(benchmark::State& state)
+{
+    Measure(state, Kind::Relaunch);
 }
 
 // `words` followed by each of `files` in `folder`.
@@ -100,4 +153,36 @@ void Copy(benchmark::State& state)
 
 BENCHMARK(Launch)->Name("launch")->Iterations(3)->Repetitions(15)->UseRealTime()->Unit(
     benchmark::kMillisecond);
+BENCHMARK(Switch)->Name("switch")->Iterations(3)->Repetitions(15)->UseRealTime()->Unit(
+    benchmark::kMillisecond);
+BENCHMARK(Relaunch)
+    ->Name("relaunch")
+    ->Iterations(3)
+    ->Repetitions(15)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Copy)->Name("copy")->Iterations(3)->Repetitions(15)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+bool LaunchOnce(const std::string& kind)
+{
+    const std::pair<const char*, Kind> kinds[] = {
+        {"launch", Kind::Launch}, {"switch", Kind::Switch}, {"relaunch", Kind::Relaunch}};
+    for (const auto& [name, value] : kinds) {
+        if (kind != name)
+            continue;
+        // The first launch brings the fixture to where every later one starts.
+        LaunchProgram& program = Program(value);
+        for (int run = 0; run < 2; ++run) {
+            program.Prepare(value);
+            program.form->ModListDblClick();
+        }
+        return program.dialogs.Shown.empty();
+    }
+    return false;
+}
+
+void CloseLaunchPrograms()
+{
+    for (std::unique_ptr<LaunchProgram>& program : Programs)
+        program.reset();
+}

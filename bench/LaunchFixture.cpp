@@ -26,7 +26,7 @@ std::vector<std::string> SaveSlotNames()
 
 LaunchFixture::LaunchFixture()
 {
-    std::uint32_t seed = 1000;
+    std::uint32_t& seed = seed_;
     SettingsText settings;
     settings.Game(SaveFolder(), QStandardPaths::findExecutable("true").toStdString(), ScriptsFolder())
         .LastMod("0");
@@ -50,4 +50,11 @@ LaunchFixture::LaunchFixture()
 std::string LaunchFixture::EntryFolder(int index) const
 {
     return folder_ / ("mod" + std::to_string(index) + "/");
+}
+
+void LaunchFixture::SaveIntoSlots(int count)
+{
+    const std::vector<std::string> names = SaveSlotNames();
+    for (int n = 0; n < count; ++n)
+        folder_.Write("save/" + names[static_cast<std::size_t>(n)], NoiseBytes(SlotSize, seed_++));
 }

@@ -2,6 +2,7 @@
 
 #include "BenchFolder.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,13 @@ public:
     std::string ScriptsFolder() const { return folder_ / "data/script/"; }
     std::string EntryFolder(int index) const;
 
+    // The game saving into the first `count` slots of the save folder, each
+    // rewritten in place with bytes it never held before.
+    void SaveIntoSlots(int count);
+
 private:
     BenchFolder folder_;
+    std::uint32_t seed_ = 1000;
 };
 
 // The eight save slots' names.

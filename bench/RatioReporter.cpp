@@ -5,18 +5,20 @@
 namespace {
 
 struct Ratio {
+    const char* label;
     const char* program;
     const char* yardstick;
     double target;
 };
 
+// Every launch against the plain copy of the files a launch moves.
 const Ratio Ratios[] = {
-    {"launch", "copy", 1.2},
-    {"catalogue", "read", 2.0},
-    {"start", "bare", 1.5},
+    {"switch/copy", "switch", "copy", 0.6},       {"relaunch/copy", "relaunch", "copy", 0.3},
+    {"launch/copy", "launch", "copy", 1.1},       {"catalogue/read", "catalogue", "read", 2.0},
+    {"start50/start1", "start50", "start1", 1.1}, {"start/bare", "start50", "bare", 1.4},
 };
 
-constexpr double MemoryAllowanceMB = 20;
+constexpr double MemoryAllowanceMB = 8;
 
 const char* Verdict(bool met)
 {
@@ -41,15 +43,15 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 void RatioReporter::PrintSummary(std::ostream& out) const
 {
     out << std::fixed << std::setprecision(1);
-    if (peaks_.count("start") && peaks_.count("bare")) {
-        const double extra = peaks_.at("start") - peaks_.at("bare");
-        out << "peak memory: start with 50 entries " << peaks_.at("start") << " MB, bare window "
+    if (peaks_.count("start50") && peaks_.count("bare")) {
+        const double extra = peaks_.at("start50") - peaks_.at("bare");
+        out << "peak memory: start with 50 entries " << peaks_.at("start50") << " MB, bare window "
             << peaks_.at("bare") << " MB, +" << extra << " MB (target +" << MemoryAllowanceMB << " MB, "
             << Verdict(extra <= MemoryAllowanceMB) << ")\n";
     }
     out << std::setprecision(2);
     for (const Ratio& ratio : Ratios) {
-        out << ratio.program << "/" << ratio.yardstick << " ";
+        out << ratio.label << " ";
         if (!medians_.count(ratio.program) || !medians_.count(ratio.yardstick)) {
             out << "not measured\n";
             continue;

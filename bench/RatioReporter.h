@@ -11,7 +11,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
-    // The peak memory line and the three ratios, each on its own line.
+    // The peak memory line and the ratios, each on its own line.
     void PrintSummary(std::ostream& out) const;
 
 private:

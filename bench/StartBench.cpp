@@ -1,6 +1,6 @@
 // From process start to the main window's first paint with a catalogue of 50
-// entries, against a bare Qt 6 window program, both on the X display the
-// benchmark runs under. Each program carries the same first-paint probe,
+// entries, against the same with one entry and against a bare Qt 6 window
+// program, all on the X display the benchmark runs under. Each program carries the same first-paint probe,
 // which prints the time of that paint once the X server has drawn it and
 // ends the program; the peak memory is the program's up to that moment.
 
@@ -14,11 +14,11 @@
 
 namespace {
 
-// A program folder with 50 entries and a copy of the probed program in it,
-// since the program keeps its settings beside its executable.
+// A program folder with `entries` entries and a copy of the probed program in
+// it, since the program keeps its settings beside its executable.
 class StartFolder {
 public:
-    StartFolder() : catalogue(50), exe(catalogue.Folder() + "/Quorvane")
+    explicit StartFolder(int entries) : catalogue(entries), exe(catalogue.Folder() + "/Quorvane")
     {
         std::filesystem::copy_file(QUORVANE_FIRST_PAINT_EXE, exe);
     }
@@ -49,7 +49,13 @@ void MeasureStart(benchmark::State& state, const std::string& program)
 
 void StartQuorvane(benchmark::State& state)
 {
-    static const StartFolder folder;
+    static const StartFolder folder(50);
+    MeasureStart(state, folder.exe);
+}
+
+void StartWithOneEntry(benchmark::State& state)
+{
+    static const StartFolder folder(1);
     MeasureStart(state, folder.exe);
 }
 
@@ -61,7 +67,13 @@ void StartBareWindow(benchmark::State& state)
 } // namespace
 
 BENCHMARK(StartQuorvane)
-    ->Name("start")
+    ->Name("start50")
+    ->Iterations(2)
+    ->Repetitions(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StartWithOneEntry)
+    ->Name("start1")
     ->Iterations(2)
     ->Repetitions(15)
     ->UseManualTime()

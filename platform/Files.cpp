@@ -6,8 +6,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <set>
 #include <string_view>
 #include <sys/stat.h>
@@ -26,6 +28,7 @@ public:
         if (fd_ >= 0)
             ::close(fd_);
     }
+    Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) { }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
@@ -195,25 +198,74 @@ mode_t CurrentUmask()
     return mask;
 }
 
+// Reads up to `size` bytes at `offset`, fewer only at the end of the file; -1
+// when a read fails.
+ssize_t ReadAt(int fd, char* buffer, std::size_t size, off_t offset)
+{
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, buffer + got, size - got, offset + static_cast<off_t>(got));
+        if (n == 0)
+            break;
+        if (n < 0 && errno != EINTR)
+            return -1;
+        if (n > 0)
+            got += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+// Whether the destination is a regular file holding exactly the source's
+// bytes. Most of a launch's copies are of that kind (slots the game has not
+// touched, the script files of a relaunch), and reading both costs far less
+// than writing and flushing a new file.
+bool HoldsSameBytes(int from, const struct stat& source, const std::string& destination)
+{
+    Fd to(::open(destination.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat st { };
+    if (!to.ok() || ::fstat(to.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != source.st_size)
+        return false;
+    constexpr std::size_t BlockSize = 1 << 20;
+    const std::unique_ptr<char[]> ours(new char[BlockSize]);
+    const std::unique_ptr<char[]> theirs(new char[BlockSize]);
+    for (off_t at = 0;;) {
+        const ssize_t n = ReadAt(from, ours.get(), BlockSize, at);
+        if (n < 0 || ReadAt(to.get(), theirs.get(), BlockSize, at) != n ||
+            std::memcmp(ours.get(), theirs.get(), static_cast<std::size_t>(n)) != 0)
+            return false;
+        if (n == 0)
+            return true;
+        at += n;
+    }
+}
+
+enum class CopyOutcome { Failed, Made, AlreadyThere };
+
 // Like the plain copy, fails where source and destination are one file:
-// replacing it by itself would pass for a backup of it.
-bool CopyLeavingFolder(const std::string& source, const std::string& destination)
+// replacing it by itself would pass for a backup of it. A destination that
+// already holds the source's bytes is left untouched.
+CopyOutcome CopyLeavingFolder(const std::string& source, const std::string& destination)
 {
     Fd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st { };
     if (!from.ok() || ::fstat(from.get(), &st) != 0 || !S_ISREG(st.st_mode) || IsSameFile(st, destination) ||
         HasNoWriteBit(destination))
-        return false;
+        return CopyOutcome::Failed;
+    if (HoldsSameBytes(from.get(), st, destination))
+        return CopyOutcome::AlreadyThere;
     const auto copy = [&](int to) { return CopyContent(from.get(), to); };
+    bool made = false;
     switch (ReplaceFileLeavingFolder(destination, st.st_mode & 0777 & ~CurrentUmask(), copy)) {
     case Replacement::Done:
-        return true;
+        made = true;
+        break;
     case Replacement::Failed:
-        return false;
+        break;
     case Replacement::NoTemporary:
-        return RewriteInPlace(destination, copy);
+        made = RewriteInPlace(destination, copy);
+        break;
     }
-    return false;
+    return made ? CopyOutcome::Made : CopyOutcome::Failed;
 }
 
 } // namespace
@@ -245,10 +297,11 @@ std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy
     std::vector<bool> copied;
     std::set<std::string> folders;
     for (const FileCopy& copy : copies) {
-        copied.push_back(CopyLeavingFolder(copy.source, copy.destination));
-        if (copied.back())
+        const CopyOutcome result = CopyLeavingFolder(copy.source, copy.destination);
+        copied.push_back(result != CopyOutcome::Failed);
+        if (result == CopyOutcome::Made)
             folders.insert(ExtractFileDir(copy.destination));
-        else if (after == AfterFailedCopy::Stop)
+        else if (result == CopyOutcome::Failed && after == AfterFailedCopy::Stop)
             break;
     }
     for (const std::string& folder : folders)
@@ -269,14 +322,39 @@ void RemoveCopyTemporaries(const std::string& folder)
     ::closedir(dir);
 }
 
-std::string ReadFileBytes(const std::string& path)
+namespace {
+
+// Not blocking, so that a pipe of that name is refused at once instead of
+// waiting for a writer.
+Fd OpenRegularFile(const std::string& path, struct stat& st)
 {
-    // Not blocking, so that a pipe of that name is refused at once instead of
-    // waiting for a writer.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat st { };
     if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
         throw Exception(Format(SFOpenError, path));
+    return fd;
+}
+
+} // namespace
+
+FileHead ReadFileHead(const std::string& path, std::size_t count)
+{
+    struct stat st { };
+    const Fd fd = OpenRegularFile(path, st);
+    FileHead head{std::string(count, '\0'), static_cast<std::uint64_t>(st.st_size)};
+    const ssize_t n = ReadAt(fd.get(), head.bytes.data(), count, 0);
+    if (n < 0)
+        throw Exception(Format(SFOpenError, path));
+    head.bytes.resize(static_cast<std::size_t>(n));
+    // A file cut since it was looked at is as long as what could be read.
+    if (head.bytes.size() < count && head.bytes.size() < head.size)
+        head.size = head.bytes.size();
+    return head;
+}
+
+std::string ReadFileBytes(const std::string& path)
+{
+    struct stat st { };
+    const Fd fd = OpenRegularFile(path, st);
     // Reserved to the file's size, so that reading it whole never moves it,
     // and filled from a small buffer, so that each of its pages is written
     // once: fresh memory costs most where it is first touched (fifty

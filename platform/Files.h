@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,9 @@ struct FileCopy {
 // temporary behind. Where its folder takes no new file, an existing
 // destination is rewritten in place instead, as a plain copy would. Each
 // destination folder is flushed once, after the last copy: all the copies are
-// on disk when the call returns. A destination keeps its permissions and,
+// on disk when the call returns. A destination that already holds exactly the
+// source's bytes is left as it is (not written, flushed nor renamed) and counts
+// as copied. A destination keeps its permissions and,
 // where the copier may give it, its owner; a new one gets the source's
 // permissions less the umask. A copy whose destination is its source itself,
 // under any spelling of the path, fails. Gives, in the same order, whether
@@ -43,6 +47,14 @@ void RemoveCopyTemporaries(const std::string& folder);
 // The whole content of a regular file; raises "Cannot open file %s" when it
 // cannot be read, at once for a folder or a pipe.
 std::string ReadFileBytes(const std::string& path);
+
+// The first `count` bytes of a regular file (all of a shorter one) and the
+// file's size on disk; raises as ReadFileBytes does.
+struct FileHead {
+    std::string bytes;
+    std::uint64_t size = 0;
+};
+FileHead ReadFileHead(const std::string& path, std::size_t count);
 
 // Replaces a file's content the way CopyFiles replaces a destination, so a
 // crash never leaves it torn; it keeps its permissions and owner as a copy

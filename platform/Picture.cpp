@@ -82,29 +82,38 @@ bool IsSaneDib(const DibHeader& dib)
            (bpp == 1 || bpp == 4 || bpp == 8 || bpp == 16 || bpp == 24 || bpp == 32);
 }
 
+// The headers are judged from the file's first bytes and its size alone.
+constexpr std::size_t BitmapHeadSize = FileHeaderSize + 124;
+
 // Qt's reader fills missing rows instead of failing, so a cut-off pixel array
 // of an uncompressed bitmap is caught here.
-bool PixelsFit(const std::string& bytes, const DibHeader& dib, std::size_t headerSize)
+bool PixelsFit(const std::string& head, std::uint64_t size, const DibHeader& dib, std::size_t headerSize)
 {
-    const std::uint32_t offset = U32At(bytes, 10);
-    if (offset < FileHeaderSize + headerSize || offset > bytes.size())
+    const std::uint32_t offset = U32At(head, 10);
+    if (offset < FileHeaderSize + headerSize || offset > size)
         return false;
     if (dib.compression != UncompressedRgb && dib.compression != Bitfields)
         return true;
     const std::int64_t rowBytes = (dib.width * dib.bitCount + 31) / 32 * 4;
     const std::int64_t rows = dib.height < 0 ? -dib.height : dib.height;
-    return rows <= static_cast<std::int64_t>(bytes.size() - offset) / rowBytes;
+    return rows <= static_cast<std::int64_t>(size - offset) / rowBytes;
+}
+
+// `head` holds the file's first BitmapHeadSize bytes, or all of a shorter file.
+bool HasBitmapHeaders(const std::string& head, std::uint64_t size)
+{
+    if (size < FileHeaderSize + 4 || head[0] != 'B' || head[1] != 'M')
+        return false;
+    const std::size_t headerSize = U32At(head, FileHeaderSize);
+    if (!IsInfoHeaderSize(headerSize) || size < FileHeaderSize + headerSize)
+        return false;
+    const DibHeader dib = ReadDibHeader(head, headerSize);
+    return IsSaneDib(dib) && PixelsFit(head, size, dib, headerSize);
 }
 
 bool HasBitmapHeaders(const std::string& bytes)
 {
-    if (bytes.size() < FileHeaderSize + 4 || bytes[0] != 'B' || bytes[1] != 'M')
-        return false;
-    const std::size_t headerSize = U32At(bytes, FileHeaderSize);
-    if (!IsInfoHeaderSize(headerSize) || bytes.size() < FileHeaderSize + headerSize)
-        return false;
-    const DibHeader dib = ReadDibHeader(bytes, headerSize);
-    return IsSaneDib(dib) && PixelsFit(bytes, dib, headerSize);
+    return HasBitmapHeaders(bytes, bytes.size());
 }
 
 // Once the headers have passed, Qt's reader cannot fail on plainly stored
@@ -145,6 +154,21 @@ QImage ReadBitmap(std::string& bytes, std::string& undecoded)
     if (image.isNull())
         throw Exception(std::string(SInvalidBitmap));
     return image;
+}
+
+// The pixels of a bitmap judged sure to decode at loading, read now; a file
+// that can no longer be read, or no longer holds such a bitmap, gives none.
+QImage ReadBitmapLate(const std::string& fileName)
+{
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(fileName);
+    } catch (const Exception&) {
+        return {};
+    }
+    if (bytes.empty() || !HasBitmapHeaders(bytes) || !DecodesSurely(bytes))
+        return {};
+    return DecodeBitmap(bytes);
 }
 
 void CheckIcon(const std::string& bytes)
@@ -234,6 +258,16 @@ void TPicture::LoadFromFile(const std::string& fileName)
 {
     const std::string extension = ExtractFileExt(fileName);
     const Kind kind = KindOfExtension(extension.empty() ? extension : extension.substr(1));
+    if (kind == Kind::Bitmap) {
+        const FileHead head = ReadFileHead(fileName, BitmapHeadSize);
+        if (head.size > 0 && HasBitmapHeaders(head.bytes, head.size) && DecodesSurely(head.bytes)) {
+            kind_ = kind;
+            bitmap_ = QImage();
+            undecoded_ = std::string();
+            unread_ = fileName;
+            return;
+        }
+    }
     LoadFromBytes(kind, ReadFileBytes(fileName));
 }
 
@@ -260,10 +294,15 @@ void TPicture::LoadFromBytes(Kind kind, std::string bytes)
     kind_ = kind;
     bitmap_ = image;
     undecoded_ = std::move(undecoded);
+    unread_ = std::string();
 }
 
 const QImage& TPicture::Bitmap() const
 {
+    if (!unread_.empty()) {
+        bitmap_ = ReadBitmapLate(unread_);
+        unread_ = std::string();
+    }
     if (!undecoded_.empty()) {
         bitmap_ = DecodeBitmap(undecoded_);
         undecoded_ = std::string();
@@ -276,4 +315,5 @@ void TPicture::AssignEmptyBitmap()
     kind_ = Kind::Bitmap;
     bitmap_ = QImage();
     undecoded_ = std::string();
+    unread_ = std::string();
 }

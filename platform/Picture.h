@@ -5,9 +5,11 @@
 
 // One picture of the kinds the program can load, chosen by the file's extension.
 // Bitmaps are decoded for display; icons, metafiles and JPEG images are only
-// checked by their headers and hold no pixels. A bitmap that is sure to decode
-// keeps its file's bytes and is decoded when it is first shown, so that a
-// catalogue loads at the speed of reading its pictures.
+// checked by their headers and hold no pixels. A bitmap file whose headers and
+// size show it sure to decode is judged from those alone, and its pixels are
+// read when it is first shown, so that loading a catalogue costs the same
+// whatever its pictures weigh; a bitmap given as bytes keeps them until then.
+// One that can no longer be read by then shows as an empty bitmap.
 class TPicture {
 public:
     enum class Kind { None, Bitmap, Icon, Metafile, Jpeg };
@@ -22,7 +24,8 @@ public:
     void LoadFromBytes(Kind kind, std::string bytes);
 
     Kind GetKind() const { return kind_; }
-    // The bitmap's pixels; a null image for an empty bitmap.
+    // The bitmap's pixels; a null image for an empty bitmap. Reads them from
+    // the file where loading left that for now.
     const QImage& Bitmap() const;
 
     // Makes this picture an empty bitmap, whatever it held.
@@ -30,7 +33,9 @@ public:
 
 private:
     Kind kind_ = Kind::None;
-    // A bitmap's file bytes until its first decoding, then empty.
+    // A bitmap's file until its first showing, then empty.
+    mutable std::string unread_;
+    // A bitmap's bytes until its first decoding, then empty.
     mutable std::string undecoded_;
     mutable QImage bitmap_;
 };

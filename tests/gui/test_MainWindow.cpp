@@ -9,6 +9,7 @@
 #include "TestProgram.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -169,6 +170,20 @@ TEST_F(MainWindow, NonBitmapPictureShowsEmptyAndIsReplacedInTheRecord)
     EXPECT_TRUE(form->Screenshot->Picture().isNull());
     const TGTAMod& mod = ListedMod(*form->ModList, 0);
     EXPECT_EQ(mod.Picture.GetKind(), TPicture::Kind::Bitmap);
+}
+
+TEST_F(MainWindow, ScreenshotGoneSinceTheStartShowsEmpty)
+{
+    WriteConfigured();
+    const auto form = program.Start();
+    ASSERT_EQ(form->ModList->Count(), 2) << ::testing::PrintToString(program.Dialogs->Shown);
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(green)));
+
+    form->ModList->SetItemIndex(1);
+    EXPECT_TRUE(form->Screenshot->Picture().isNull());
+    form->ModList->SetItemIndex(0);
+    EXPECT_EQ(CentrePixel(*form->Screenshot), QColor(Qt::red).rgb());
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
 }
 
 struct BadLastMod {

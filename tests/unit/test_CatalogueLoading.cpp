@@ -8,6 +8,7 @@
 #include "TGTAMod.h"
 #include "TempFolder.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -132,6 +133,30 @@ TEST(CatalogueRecord, FieldsComeFromTheEntryAndAbsentDescriptionReadsXxx)
     EXPECT_EQ(b.DescriptionText, "Second");
     EXPECT_EQ(b.ModFolder, "xxx");
     EXPECT_EQ(b.SaveGameFolder, "xxx");
+}
+
+// Loading judges each screenshot without its pixels, which are read when the
+// entry is first shown: a picture changed since shows as it is then.
+TEST(CatalogueRecord, ScreenshotPixelsAreReadWhenFirstShown)
+{
+    TempFolder dir;
+    dir.Write("a.bmp", BitmapBytes(4, 4, Qt::white));
+    const std::string b = dir.Write("b.bmp", BitmapBytes(4, 4, Qt::white));
+    dir.Write("Q.INI", SettingsText()
+                           .Key("MODS", "NAME0", "A")
+                           .Key("MODS", "SCREENSHOT0", dir / "a.bmp")
+                           .Key("MODS", "NAME1", "B")
+                           .Key("MODS", "SCREENSHOT1", b));
+    ItemList list;
+    LoadCatalogue(TIniFile(dir / "Q.INI"), list);
+    ASSERT_EQ(list.Count(), 2);
+
+    dir.Write("a.bmp", BitmapBytes(4, 4, Qt::blue));
+    ASSERT_EQ(std::remove(b.c_str()), 0);
+
+    EXPECT_EQ(ListedMod(list, 0).Picture.Bitmap().pixelColor(1, 1), QColor(Qt::blue));
+    EXPECT_EQ(ListedMod(list, 1).Picture.GetKind(), TPicture::Kind::Bitmap);
+    EXPECT_TRUE(ListedMod(list, 1).Picture.Bitmap().isNull()) << "a picture gone since shows empty";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
@@ -269,6 +270,63 @@ INSTANTIATE_TEST_SUITE_P(
                       Permissions{"NewGetsTheSourcesLessTheUmask", 0666, std::nullopt, 022, 0644},
                       Permissions{"NewKeepsExecuteBits", 0750, std::nullopt, 007, 0750},
                       Permissions{"NewUnderAStrictUmask", 0644, std::nullopt, 077, 0600}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A destination already holding the source's bytes is left as it is; any
+// other is replaced. The differing byte may lie past the first block read.
+struct Existing {
+    const char* name;
+    std::string source;
+    std::string destination;
+    bool left;
+};
+
+void PrintTo(const Existing& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CopyOverAnExistingFile : public ::testing::TestWithParam<Existing> {
+protected:
+    TempFolder dir;
+    ScriptedDialogs dialogs;
+};
+
+std::string WithLastByte(std::string bytes, char last)
+{
+    bytes.back() = last;
+    return bytes;
+}
+
+TEST_P(CopyOverAnExistingFile, WritesOnlyWhatDiffers)
+{
+    const Existing& c = GetParam();
+    const std::string source = dir.Write("from/GTASAsf1.b", c.source);
+    const std::string destination = dir.Write("to/GTASAsf1.b", c.destination);
+    // An old time, so that any rewrite shows in it.
+    const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, destination.c_str(), old, 0), 0);
+    const struct stat before = StatOf(destination);
+
+    EXPECT_TRUE(CopyFilesReporting({{source, destination}}));
+
+    const struct stat after = StatOf(destination);
+    EXPECT_EQ(dialogs.Shown, std::vector<std::string>{});
+    EXPECT_EQ(dir.Read("to/GTASAsf1.b"), c.source);
+    EXPECT_EQ(after.st_ino == before.st_ino, c.left);
+    EXPECT_EQ(after.st_mtim.tv_sec == before.st_mtim.tv_sec, c.left);
+    EXPECT_EQ(Listing(dir / "to"), std::vector<std::string>{"GTASAsf1.b"});
+}
+
+const std::string Big(3 << 20, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    , CopyOverAnExistingFile,
+    ::testing::Values(Existing{"SameBytes", "saved game", "saved game", true},
+                      Existing{"BothEmpty", "", "", true}, Existing{"SameBigFile", Big, Big, true},
+                      Existing{"SameSizeOtherBytes", "saved game", "saved gamE", false},
+                      Existing{"OtherSize", "saved game", "saved game 2", false},
+                      Existing{"BigFileOtherLastByte", Big, WithLastByte(Big, 'y'), false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CopyOwnership, AnExistingDestinationKeepsItsOwner)

@@ -41,9 +41,9 @@ std::string TopDownBitmapBytes()
     return bytes;
 }
 
-// An 8-bit bitmap whose header counts more palette colours than a bitmap can
-// have: only decoding its pixels finds that out.
-std::string OversizedPaletteBitmapBytes()
+// An 8-bit bitmap with a palette, white all over: only decoding its pixels
+// tells whether it is valid.
+std::string PaletteBitmapBytes()
 {
     QImage image(8, 8, QImage::Format_Indexed8);
     image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
@@ -52,7 +52,13 @@ std::string OversizedPaletteBitmapBytes()
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
     EXPECT_TRUE(image.save(&buffer, "BMP"));
-    std::string bytes = data.toStdString();
+    return data.toStdString();
+}
+
+// Its header counts more palette colours than a bitmap can have.
+std::string OversizedPaletteBitmapBytes()
+{
+    std::string bytes = PaletteBitmapBytes();
     const std::uint32_t colours = 300;
     for (int i = 0; i < 4; ++i)
         bytes[46 + i] = static_cast<char>(colours >> (8 * i));
@@ -251,5 +257,75 @@ TEST(Picture, LoadAndEmptyBitmapReplaceContent)
     EXPECT_EQ(picture.GetKind(), Kind::Bitmap);
     EXPECT_TRUE(picture.Bitmap().isNull());
 }
+
+// What becomes of the file between loading and the first showing.
+enum class Afterwards { Deleted, Repainted, Cut };
+
+struct LateCase {
+    const char* name;
+    std::string (*content)();
+    Afterwards afterwards;
+    // The centre pixel shown; none for the empty picture.
+    std::optional<QColor> shown;
+};
+
+void PrintTo(const LateCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+std::string RepaintedBitmapBytes()
+{
+    QImage image(350, 239, QImage::Format_RGB888);
+    image.fill(Qt::red);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, "BMP"));
+    return data.toStdString();
+}
+
+// A plain bitmap's pixels are read when it is first shown, and one that can
+// no longer be read shows empty; a bitmap that only decoding can judge was
+// decoded at loading and keeps its pixels.
+const LateCase LateCases[] = {
+    {"DeletedBitmap", BitmapBytes, Afterwards::Deleted, std::nullopt},
+    {"RepaintedBitmap", BitmapBytes, Afterwards::Repainted, QColor(Qt::red)},
+    {"BitmapCutAfterLoading", BitmapBytes, Afterwards::Cut, std::nullopt},
+    {"DeletedPaletteBitmap", PaletteBitmapBytes, Afterwards::Deleted, QColor(Qt::white)},
+};
+
+class PictureShownLater : public ::testing::TestWithParam<LateCase> { };
+
+TEST_P(PictureShownLater, ShowsTheFileAsItIsThen)
+{
+    const LateCase& row = GetParam();
+    TempFolder folder;
+    const std::string path = folder.Write("shot.bmp", row.content());
+    TPicture picture;
+    picture.LoadFromFile(path);
+
+    switch (row.afterwards) {
+    case Afterwards::Deleted:
+        ASSERT_EQ(std::remove(path.c_str()), 0);
+        break;
+    case Afterwards::Repainted:
+        folder.Write("shot.bmp", RepaintedBitmapBytes());
+        break;
+    case Afterwards::Cut:
+        folder.Write("shot.bmp", row.content().substr(0, 100));
+        break;
+    }
+
+    EXPECT_EQ(picture.GetKind(), Kind::Bitmap);
+    const QImage& shown = picture.Bitmap();
+    ASSERT_EQ(shown.isNull(), !row.shown);
+    if (row.shown) {
+        EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), *row.shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PictureShownLater, ::testing::ValuesIn(LateCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
