@@ -131,6 +131,7 @@ TEST_F(MainWindow, FormLayout)
     }
     EXPECT_EQ(form->ModList->toolTip().toStdString(), "Double click to run this MOD");
     EXPECT_TRUE(form->Description->isReadOnly());
+    EXPECT_FALSE(form->windowIcon().pixmap(32, 32).isNull()) << "the program's own icon";
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "fixed size";
 }
 
