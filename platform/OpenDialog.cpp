@@ -1,8 +1,12 @@
 #include "OpenDialog.h"
 
 #include "Dialogs.h"
+#include "FileCase.h"
 
 bool TOpenDialog::Execute()
 {
-    return Dialogs().ExecuteOpenDialog(*this);
+    if (!Dialogs().ExecuteOpenDialog(*this))
+        return false;
+    FileName = FileIgnoringCase(FileName);
+    return true;
 }

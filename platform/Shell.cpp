@@ -1,6 +1,7 @@
 #include "Shell.h"
 
 #include "Text.h"
+#include "WineAndSteam.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -14,7 +15,9 @@ bool IsWindowsProgram(const QString& file)
 }
 
 // On NTFS and FAT mounts every file has the executable bit, so a Windows
-// program is told by its name, not by that bit.
+// program is told by its name, not by that bit. A game of a Steam library is
+// started by Steam, so that it runs under Steam's Proton, in Steam's prefix
+// for it; a game in a Wine prefix runs in that prefix.
 class TProcessShell : public TShell {
 public:
     std::optional<long> ShellExecuteOpen(const std::string& file, const std::string& folder) override
@@ -22,9 +25,12 @@ public:
         const QString path = ToQString(file);
         const QString workingFolder = ToQString(folder);
         if (IsWindowsProgram(path)) {
+            const QString steam = QStandardPaths::findExecutable("steam");
+            if (const auto app = SteamAppOf(file); app && !steam.isEmpty())
+                return Start(steam, {"-applaunch", ToQString(*app)}, workingFolder);
             const QString wine = QStandardPaths::findExecutable("wine");
             if (!wine.isEmpty())
-                return Start(wine, {path}, workingFolder);
+                return Start(wine, {path}, workingFolder, WinePrefixOf(file));
         } else if (const QFileInfo info(path); info.isFile() && info.isExecutable()) {
             return Start(path, {}, workingFolder);
         }
@@ -36,10 +42,20 @@ public:
 
 private:
     static std::optional<long> Start(const QString& program, const QStringList& arguments,
-                                     const QString& folder)
+                                     const QString& folder,
+                                     const std::optional<std::string>& winePrefix = std::nullopt)
     {
+        QProcess process;
+        process.setProgram(program);
+        process.setArguments(arguments);
+        process.setWorkingDirectory(folder);
+        if (winePrefix) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("WINEPREFIX", ToQString(*winePrefix));
+            process.setProcessEnvironment(environment);
+        }
         qint64 pid = 0;
-        if (!QProcess::startDetached(program, arguments, folder, &pid))
+        if (!process.startDetached(&pid))
             return std::nullopt;
         return static_cast<long>(pid);
     }

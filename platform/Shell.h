@@ -19,9 +19,12 @@ TShell& Shell();
 void SetShell(TShell* shell);
 
 // Starts `file` detached, in `folder`, with no arguments and never through a
-// shell command line: a name ending in ".exe" (any case) runs with wine when
-// wine is on PATH, any other file with the executable bit runs directly, and
-// anything else goes to xdg-open. Gives the started process's id; nothing
+// shell command line: a name ending in ".exe" (any case) is started with
+// `steam -applaunch <id>` when it lies in a Steam library's game that Steam
+// knows and steam is on PATH, or else runs with wine when wine is on PATH,
+// with WINEPREFIX set to the Wine prefix the file lies in, if any; any other
+// file with the executable bit runs directly, and anything else goes to
+// xdg-open. Gives the started process's id; nothing
 // when nothing could be started: no program to start it with, or a process
 // that did not start.
 std::optional<long> ShellExecuteOpen(const std::string& file, const std::string& folder);

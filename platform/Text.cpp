@@ -1,8 +1,37 @@
 #include "Text.h"
 
+#include <QStringDecoder>
+
+namespace {
+
+// Windows-1252's 0x80 to 0x9F; the five codes it leaves out stand for the C1
+// controls of the same number, as Windows decodes them.
+constexpr char16_t Windows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                          0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString FromWindows1252(const std::string& text)
+{
+    QString decoded;
+    decoded.reserve(static_cast<qsizetype>(text.size()));
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        decoded += QChar(byte >= 0x80 && byte < 0xA0 ? Windows1252High[byte - 0x80] : char16_t(byte));
+    }
+    return decoded;
+}
+
+} // namespace
+
+// Texts that are not UTF-8 come almost always from Windows, where mods are
+// made, written in its Western code page.
 QString ToQString(const std::string& text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString decoded = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    return utf8.hasError() ? FromWindows1252(text) : decoded;
 }
 
 std::string FromQString(const QString& text)

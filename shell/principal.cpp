@@ -13,6 +13,7 @@
 #include "TGTAMod.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 
 namespace {
@@ -23,6 +24,8 @@ constexpr int FormClientWidth = 386;
 constexpr int FormClientHeight = 277;
 
 const char* const DefaultPicture = ":/form/default.bmp";
+// The program's icon, drawn from quorvane.svg, which the desktop entry names.
+const char* const ProgramIcon = ":/form/quorvane.png";
 
 } // namespace
 
@@ -34,6 +37,7 @@ TForm1::TForm1()
       OpenDialog(new TOpenDialog)
 {
     setFont(QFont("MS Sans Serif", 8));
+    setWindowIcon(QIcon(ProgramIcon));
 
     Mods1 = AddMenu("Mods");
     AddaMOD1 = AddMenuItem(Mods1, "Add a MOD", [this] { AddaMOD1Click(); });

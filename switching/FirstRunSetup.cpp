@@ -13,6 +13,7 @@
 #include "RunningGame.h"
 #include "Settings.h"
 #include "StrToInt.h"
+#include "WineAndSteam.h"
 
 #include <optional>
 #include <vector>
@@ -23,6 +24,12 @@ const std::string SaveFilePreset = "GTASAsf1.b";
 const std::string SaveFileTitle = "Where save files are located??";
 const std::string ExeFilePreset = "GTA_SA.EXE";
 const std::string ExeFileTitle = "Where EXE file is located??";
+
+// Where the dialogs open: the folders the game's installations use.
+const std::string SteamAppId = "12120";
+const std::string SaveFolderName = "GTA San Andreas User Files";
+const std::string SteamGameFolder = "Grand Theft Auto San Andreas";
+const std::string GameFolder = "Rockstar Games" + PathSep + "GTA San Andreas";
 
 // Entry 0 is the unmodded game, launched like any mod.
 constexpr int OriginalEntry = 0;
@@ -47,11 +54,13 @@ bool HoldsLineBreak(const std::string& path)
     return FirstLineOf(path).size() != path.size();
 }
 
-// The chosen file; when the user cancels, the refusal is shown and the
-// application ends, as it does for a path the settings file cannot record.
-std::optional<std::string> AskFile(TOpenDialog& dialog, const std::string& preset, const std::string& title,
-                                   const std::string& refusal)
+// The chosen file, the dialog opening in `folder` ("": the working folder);
+// when the user cancels, the refusal is shown and the application ends, as it
+// does for a path the settings file cannot record.
+std::optional<std::string> AskFile(TOpenDialog& dialog, const std::string& folder, const std::string& preset,
+                                   const std::string& title, const std::string& refusal)
 {
+    dialog.InitialDir = folder;
     dialog.FileName = preset;
     dialog.Title = title;
     const bool chosen = dialog.Execute();
@@ -104,10 +113,12 @@ bool SetupNeeded(const TGameFolders& game)
 
 std::optional<TGameFolders> FirstRunSetup(TIniFile& settings, TOpenDialog& dialog)
 {
-    const auto saveFile = AskFile(dialog, SaveFilePreset, SaveFileTitle, MsgNoSaveFolder);
+    const auto saveFile = AskFile(dialog, LikelyDocumentsFolder(SteamAppId, SaveFolderName), SaveFilePreset,
+                                  SaveFileTitle, MsgNoSaveFolder);
     if (!saveFile)
         return std::nullopt;
-    const auto exe = AskFile(dialog, ExeFilePreset, ExeFileTitle, MsgNoExeFile);
+    const auto exe = AskFile(dialog, LikelyProgramFolder(SteamGameFolder, GameFolder), ExeFilePreset,
+                             ExeFileTitle, MsgNoExeFile);
     if (!exe)
         return std::nullopt;
     // The backup copies the save folder's slots, which the game may be writing.

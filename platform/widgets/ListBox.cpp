@@ -44,6 +44,7 @@ void TListBox::AddObject(const std::string& text, std::unique_ptr<TObject> objec
 {
     addItem(ToQString(text));
     objects_.push_back(std::move(object));
+    texts_.push_back(text);
 }
 
 TObject* TListBox::Objects(int index) const
@@ -55,7 +56,7 @@ TObject* TListBox::Objects(int index) const
 std::string TListBox::Items(int index) const
 {
     CheckIndex(index);
-    return FromQString(item(index)->text());
+    return texts_[static_cast<std::size_t>(index)];
 }
 
 void TListBox::Clear()
@@ -64,6 +65,7 @@ void TListBox::Clear()
     const QSignalBlocker blocker(this);
     clear();
     objects_.clear();
+    texts_.clear();
 }
 
 void TListBox::mousePressEvent(QMouseEvent* event)

@@ -40,4 +40,6 @@ private:
     void CheckIndex(int index) const;
 
     std::vector<std::unique_ptr<TObject>> objects_;
+    // The texts as added: what is shown may have been decoded from another code page.
+    std::vector<std::string> texts_;
 };

@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include "Application.h"
+#include "FileCase.h"
 #include "OpenDialog.h"
 #include "Paths.h"
 #include "Text.h"
@@ -54,6 +55,35 @@ public:
     }
 };
 
+// Qt's dialog refuses a name that names no file before it closes, so a name
+// that names a file only without regard to case is taken here.
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    // The file chosen, once the dialog was accepted.
+    QString Chosen() const { return chosen_.isEmpty() ? selectedFiles().value(0) : chosen_; }
+
+    void accept() override
+    {
+        chosen_.clear();
+        const QStringList typed = selectedFiles();
+        if (typed.size() == 1) {
+            const std::string path = FromQString(typed.constFirst());
+            const std::string found = FileIgnoringCase(path);
+            if (found != path) {
+                chosen_ = ToQString(found);
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString chosen_;
+};
+
 } // namespace
 
 void TQtDialogs::ShowMessage(const std::string& text)
@@ -91,18 +121,19 @@ bool TQtDialogs::InputQuery(const std::string& caption, const std::string& promp
 
 bool TQtDialogs::ExecuteOpenDialog(TOpenDialog& dialog)
 {
-    QFileDialog files(QApplication::activeWindow(), ToQString(dialog.Title));
+    FileDialog files(QApplication::activeWindow(), ToQString(dialog.Title));
     files.setOption(QFileDialog::DontUseNativeDialog);
     files.setOption(QFileDialog::ReadOnly);
     files.setFileMode(QFileDialog::ExistingFile);
     files.setAcceptMode(QFileDialog::AcceptOpen);
     files.setDefaultSuffix(ToQString(dialog.DefaultExt));
-    const std::string folder = ExtractFileDir(dialog.FileName);
+    const std::string named = ExtractFileDir(dialog.FileName);
+    const std::string folder = named.empty() ? dialog.InitialDir : named;
     if (!folder.empty())
         files.setDirectory(ToQString(folder));
     files.selectFile(ToQString(ExtractFileName(dialog.FileName)));
-    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty())
+    if (files.exec() != QDialog::Accepted || files.Chosen().isEmpty())
         return false;
-    dialog.FileName = FromQString(files.selectedFiles().constFirst());
+    dialog.FileName = FromQString(files.Chosen());
     return true;
 }

@@ -355,9 +355,9 @@ TEST_P(LaunchStart, TakesTheGamesFileToWhatCanStartIt)
                   std::vector<std::string>{"message: The game could not be started: " + exe +
                                            "\nInstall Wine to start a Windows game."});
     } else {
-        std::vector<std::string> expected{Canonical(game)};
+        StartRecord expected{Canonical(game), std::nullopt, {}};
         if (c.startedBy != "game")
-            expected.push_back(exe);
+            expected.arguments.push_back(exe);
         EXPECT_EQ(WaitForRecord(c.startedBy == "game" ? gameRecord : alone.RecordOf(c.startedBy)), expected);
         EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
     }

@@ -132,6 +132,7 @@ TEST_F(MainWindow, FormLayout)
     }
     EXPECT_EQ(form->ModList->toolTip().toStdString(), "Double click to run this MOD");
     EXPECT_TRUE(form->Description->isReadOnly());
+    EXPECT_FALSE(form->windowIcon().pixmap(32, 32).isNull()) << "the program's own icon";
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "fixed size";
 }
 
@@ -156,6 +157,28 @@ TEST_F(MainWindow, SelectionByMouseAndKeysShowsScreenshotAndDescription)
         QDir().mkpath(output);
         form->grab().save(QString(output) + "/main-window.png");
     }
+}
+
+// Mods made on Windows carry their texts in its Western code page.
+TEST_F(MainWindow, TextsThatAreNotUtf8AreShownAsWindows1252AndKeptAsTheyAre)
+{
+    const std::string settings = SettingsText()
+                                     .Game("/saves/", "/game/gta_sa.exe", "/game/data/script/")
+                                     .LastMod("0")
+                                     .Entry(0, "Caf\xE9 \x80", "D\xE9j\xE0 vu", red, "/mods/0/", "/saves/0/")
+                                     .Entry(1, "Caf\xC3\xA9", "", green, "/mods/1/", "/saves/1/");
+    program.WriteSettings(settings);
+    const auto form = program.Start();
+    TListBox& list = *form->ModList;
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+
+    EXPECT_EQ(list.item(0)->text(), QString::fromUtf8("Caf\u00E9 \u20AC"));
+    EXPECT_EQ(list.item(1)->text(), QString::fromUtf8("Caf\u00E9"));
+    EXPECT_EQ(form->Description->toPlainText(), QString::fromUtf8("D\u00E9j\u00E0 vu"));
+    EXPECT_EQ(list.Items(0), "Caf\xE9 \x80");
+    EXPECT_EQ(form->Description->Text(), "D\xE9j\xE0 vu\r\n");
+    EXPECT_EQ(program.Settings(), settings);
 }
 
 TEST_F(MainWindow, NonBitmapPictureShowsEmptyAndIsReplacedInTheRecord)

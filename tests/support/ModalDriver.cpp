@@ -91,9 +91,9 @@ bool FolderShown(QFileDialog* dialog, const QString& preset)
 
 } // namespace
 
-ModalDriver& ModalDriver::ChooseFile(const QString& path, QString* seen)
+ModalDriver& ModalDriver::ChooseFile(const QString& path, QString* seen, QString* folder)
 {
-    return Then([path, seen](QWidget* dialog) {
+    return Then([path, seen, folder](QWidget* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
         if (files == nullptr || edit == nullptr)
@@ -102,6 +102,8 @@ ModalDriver& ModalDriver::ChooseFile(const QString& path, QString* seen)
             return;
         if (seen != nullptr)
             *seen = dialog->windowTitle() + " | " + edit->text();
+        if (folder != nullptr)
+            *folder = files->directory().path();
         // Set whole rather than typed key by key, which would open the name
         // completion's list for Enter to pick from.
         edit->setText(path);

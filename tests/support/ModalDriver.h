@@ -25,8 +25,9 @@ public:
 
     // Common steps.
     // A file dialog: type the path, press Enter; `seen`, when given, gets its
-    // title and preset file name as "title | name".
-    ModalDriver& ChooseFile(const QString& path, QString* seen = nullptr);
+    // title and preset file name as "title | name", `folder` the folder it
+    // opened in.
+    ModalDriver& ChooseFile(const QString& path, QString* seen = nullptr, QString* folder = nullptr);
     ModalDriver& CancelDialog();                     // any dialog: press Esc
     ModalDriver& TypeAndAccept(const QString& text); // an input dialog: type, press Enter
     ModalDriver& PressOk();                          // a message box: press Enter

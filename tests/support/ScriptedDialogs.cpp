@@ -48,7 +48,8 @@ bool ScriptedDialogs::InputQuery(const std::string& caption, const std::string& 
 
 bool ScriptedDialogs::ExecuteOpenDialog(TOpenDialog& dialog)
 {
-    Shown.push_back("open: " + dialog.Title + " | " + dialog.DefaultExt + " | " + dialog.FileName);
+    Shown.push_back("open: " + dialog.Title + " | " + dialog.DefaultExt + " | " + dialog.FileName +
+                    (dialog.InitialDir.empty() ? "" : " | in " + dialog.InitialDir));
     if (opens_.empty()) {
         ADD_FAILURE() << "unexpected open dialog: " << Shown.back();
         return false;

@@ -12,7 +12,8 @@
 //   "message: <text>"                         ShowMessage
 //   "error: <text>"                           the error box
 //   "input: <caption> | <prompt> | <value>"   InputQuery
-//   "open: <title> | <default ext> | <file>"  the open dialog, as it opened
+//   "open: <title> | <default ext> | <file>"  the open dialog, as it opened,
+//     followed by " | in <folder>" when it was given a folder to open in
 // An input or open prompt the script has no answer for fails the test and is
 // cancelled. Installed for its lifetime, in place of the prompts in use before.
 class ScriptedDialogs : public TDialogs {

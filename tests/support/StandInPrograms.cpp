@@ -57,15 +57,24 @@ std::string StandInPrograms::RecordOf(const std::string& name) const
     return dir_ / (name + ".started");
 }
 
+void PrintTo(const StartRecord& record, std::ostream* os)
+{
+    *os << "in " << record.folder << ", WINEPREFIX " << record.winePrefix.value_or("unset") << ", arguments:";
+    for (const std::string& argument : record.arguments)
+        *os << " [" << argument << "]";
+}
+
 void WriteRecorder(const std::string& path, const std::string& record)
 {
     // Shell built-ins only, since PATH may hold nothing but the stand-ins. The
     // closing "." line tells a whole record from one being written.
-    WriteScript(path, "{ pwd -P; for argument in \"$@\"; do printf '%s\\n' \"$argument\"; done; echo .; } >" +
+    WriteScript(path, "{ pwd -P; if [ -n \"${WINEPREFIX:-}\" ]; then printf '=%s\\n' \"$WINEPREFIX\"; "
+                      "else echo -; fi; for argument in \"$@\"; do printf '%s\\n' \"$argument\"; done; "
+                      "echo .; } >" +
                           ShellQuoted(record) + "\n");
 }
 
-std::vector<std::string> WaitForRecord(const std::string& record)
+StartRecord WaitForRecord(const std::string& record)
 {
     QByteArray bytes;
     const bool whole = QTest::qWaitFor(
@@ -76,11 +85,15 @@ std::vector<std::string> WaitForRecord(const std::string& record)
         },
         10000);
     EXPECT_TRUE(whole) << "nothing was started that records into " << record;
-    std::vector<std::string> lines;
     if (!whole)
-        return lines;
+        return {};
     bytes.chop(3);
-    for (const QByteArray& line : bytes.split('\n'))
-        lines.push_back(line.toStdString());
-    return lines;
+    QList<QByteArray> lines = bytes.split('\n');
+    StartRecord started;
+    started.folder = lines.takeFirst().toStdString();
+    if (const QByteArray prefix = lines.takeFirst(); prefix.startsWith('='))
+        started.winePrefix = prefix.mid(1).toStdString();
+    for (const QByteArray& line : lines)
+        started.arguments.push_back(line.toStdString());
+    return started;
 }

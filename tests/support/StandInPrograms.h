@@ -3,6 +3,8 @@
 #include "TempFolder.h"
 
 #include <QByteArray>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,10 +31,19 @@ private:
     QByteArray path_;
 };
 
+// How a recorder was started.
+struct StartRecord {
+    std::string folder;                    // the working folder, links resolved
+    std::optional<std::string> winePrefix; // WINEPREFIX, unless unset or empty
+    std::vector<std::string> arguments;
+    bool operator==(const StartRecord&) const = default;
+};
+void PrintTo(const StartRecord& record, std::ostream* os);
+
 // Writes an executable script at `path` that, started, records into `record`
-// its working folder and then each of its arguments, one a line.
+// its working folder, its WINEPREFIX and then each of its arguments, one a line.
 void WriteRecorder(const std::string& path, const std::string& record);
 
-// What a recorder recorded, once the whole record is there: its working folder,
-// then its arguments. Waits a bounded time, failing the test when nothing came.
-std::vector<std::string> WaitForRecord(const std::string& record);
+// What a recorder recorded, once the whole record is there. Waits a bounded
+// time, failing the test when nothing came.
+StartRecord WaitForRecord(const std::string& record);

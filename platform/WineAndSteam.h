@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Where Windows games lie on this machine: in Steam's libraries, run by
+// Proton in a prefix of Steam's own for each game, or in Wine prefixes (the
+// default one, $WINEPREFIX, Lutris' and Bottles'). Looked for from $HOME;
+// links are followed. A Steam file that is missing, empty or malformed is read
+// for what it holds, never failing.
+
+// The first folder that a game's `underDocuments` is, looked for in the
+// Documents (and My Documents) of Steam's prefix for app `steamAppId` in each
+// library, then of the user of each Wine prefix; "" when none is.
+std::string LikelyDocumentsFolder(const std::string& steamAppId, const std::string& underDocuments);
+
+// The first folder that a game is installed in, looked for as
+// steamapps/common/`steamInstallDir` in each Steam library, then as
+// `underProgramFiles` in Program Files (x86) and Program Files of each Wine
+// prefix; "" when none is.
+std::string LikelyProgramFolder(const std::string& steamInstallDir, const std::string& underProgramFiles);
+
+// The Wine prefix that `file` lies in: its nearest folder holding drive_c and
+// system.reg.
+std::optional<std::string> WinePrefixOf(const std::string& file);
+
+// The Steam app id of the game that `file` lies in, when it lies in a Steam
+// library's steamapps/common/<dir>/ and that library's appmanifest_*.acf for
+// <dir> names it.
+std::optional<std::string> SteamAppOf(const std::string& file);

@@ -1,0 +1,294 @@
+#include "FileCase.h"
+#include "ListBox.h"
+#include "ModalDriver.h"
+#include "RunningProcess.h"
+#include "StandInPrograms.h"
+#include "TempHome.h"
+#include "TestProgram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string SaveFiles = "GTA San Andreas User Files";
+const std::string SteamGame = "steamapps/common/Grand Theft Auto San Andreas";
+const std::string ProtonDocuments = "steamapps/compatdata/12120/pfx/drive_c/users/steamuser/";
+const std::string Manifest =
+    "\"AppState\"\n{\n\t\"appid\"\t\t\"12120\"\n\t\"name\"\t\t\"Grand Theft Auto: San "
+    "Andreas\"\n\t\"installdir\"\t\t\"Grand Theft Auto San Andreas\"\n}\n";
+
+std::string Canonical(const std::string& folder)
+{
+    return QDir(QString::fromStdString(folder)).canonicalPath().toStdString();
+}
+
+std::string Upper(const std::string& name)
+{
+    return QString::fromStdString(name).toUpper().toStdString();
+}
+
+// libraryfolders.vdf as Steam writes it, listing `libraries`.
+std::string LibraryFolders(const std::vector<std::string>& libraries)
+{
+    std::string text = "\"libraryfolders\"\n{\n";
+    for (std::size_t i = 0; i < libraries.size(); ++i)
+        text +=
+            "\t\"" + std::to_string(i) + "\"\n\t{\n\t\t\"path\"\t\t\"" + libraries[i] +
+            "\"\n\t\t\"label\"\t\t\"\"\n\t\t\"apps\"\n\t\t{\n\t\t\t\"12120\"\t\t\"4700000000\"\n\t\t}\n\t}\n";
+    return text + "}\n";
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path;
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+// The program's picture and the game's script files, for a setup that
+// shows nothing.
+void CompleteTheGame(const TestProgram& program, const std::string& game)
+{
+    program.Dir.Write("original.bmp", BitmapBytes(4, 4, Qt::blue));
+    WriteFile(game + "/data/script/main.scm", "scm");
+    WriteFile(game + "/data/script/script.img", "img");
+}
+
+void Link(const std::string& target, const std::string& link)
+{
+    ASSERT_TRUE(QFile::link(QString::fromStdString(target), QString::fromStdString(link))) << link;
+}
+
+// What the dialogs open in, and how the game is started.
+struct Layout {
+    std::string saves, game; // the folders the two dialogs open in, "" for none
+    std::vector<std::string> onPath;
+    std::string startedBy;
+    std::vector<std::string> arguments; // "<exe>" stands for the game's file
+    std::optional<std::string> winePrefix;
+};
+
+// The game's folder in a library `library` of Steam, known to it, and its
+// saves in Steam's prefix for it, under `documents`.
+Layout SteamGameIn(const TempFolder& root, const std::string& library, const std::string& exe,
+                   const std::string& documents = "Documents")
+{
+    root.Write(library + "/steamapps/appmanifest_12120.acf", Manifest);
+    root.Write(library + "/steamapps/appmanifest_7.acf",
+               "\"AppState\" { \"appid\" \"7\" \"installdir\" \"Other\" }");
+    root.Write(library + "/" + SteamGame + "/" + exe, "exe");
+    root.Write(library + "/steamapps/compatdata/12120/pfx/system.reg", "");
+    root.Write(library + "/" + ProtonDocuments + documents + "/" + SaveFiles + "/GTASAsf1.b", "slot 1");
+    return {root / (library + "/" + ProtonDocuments + documents + "/" + SaveFiles),
+            root / (library + "/" + SteamGame),
+            {"steam", "wine"},
+            "steam",
+            {"-applaunch", "12120"},
+            std::nullopt};
+}
+
+// A Wine prefix at `prefix` with the player's saves and the game in
+// `programFiles`.
+Layout WineGameIn(const TempFolder& root, const std::string& prefix, const std::string& exe,
+                  const std::string& programFiles = "Program Files (x86)")
+{
+    const std::string game = prefix + "/drive_c/" + programFiles + "/Rockstar Games/GTA San Andreas";
+    root.Write(prefix + "/system.reg", "WINE REGISTRY Version 2\n");
+    root.Write(game + "/" + exe, "exe");
+    root.Write(prefix + "/drive_c/users/player/Documents/" + SaveFiles + "/GTASAsf1.b", "slot 1");
+    return {root / (prefix + "/drive_c/users/player/Documents/" + SaveFiles),
+            root / game,
+            {"steam", "wine"},
+            "wine",
+            {"<exe>"},
+            root / prefix};
+}
+
+struct Row {
+    const char* name;
+    // Lays out the home folder (or a folder elsewhere) and gives what comes of it.
+    std::function<Layout(TempHome& home, const TempFolder& elsewhere, const std::string& exe)> lay;
+};
+
+void PrintTo(const Row& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+const Row Rows[] = {
+    {"steamInItsDefaultFolderReachedThroughDotSteam",
+     [](TempHome& home, const TempFolder&, const std::string& exe) {
+         Layout layout = SteamGameIn(home, ".local/share/Steam", exe);
+         home.Write(".local/share/Steam/steamapps/libraryfolders.vdf",
+                    LibraryFolders({home / ".local/share/Steam"}));
+         home.MakeFolder(".steam");
+         Link(home / ".local/share/Steam", home / ".steam/steam");
+         layout.saves = home / (".steam/steam/" + ProtonDocuments + "Documents/" + SaveFiles);
+         layout.game = home / (".steam/steam/" + SteamGame);
+         return layout;
+     }},
+    {"steamLibraryListedInLibraryFoldersWithMyDocuments",
+     [](TempHome& home, const TempFolder& elsewhere, const std::string& exe) {
+         home.Write(".local/share/Steam/steamapps/libraryfolders.vdf",
+                    LibraryFolders({home / ".local/share/Steam", elsewhere / "Games disk/SteamLibrary"}));
+         return SteamGameIn(elsewhere, "Games disk/SteamLibrary", exe, "My Documents");
+     }},
+    {"flatpakSteamWithAnOldLibraryFoldersFile",
+     [](TempHome& home, const TempFolder& elsewhere, const std::string& exe) {
+         home.Write(".var/app/com.valvesoftware.Steam/data/Steam/steamapps/libraryfolders.vdf",
+                    "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1\"\n\t\"1\"\t\t\"" +
+                        elsewhere / "lib" + "\"\n}\n");
+         return SteamGameIn(elsewhere, "lib", exe);
+     }},
+    {"steamWithoutSteamOnPathRunsWine",
+     [](TempHome& home, const TempFolder&, const std::string& exe) {
+         Layout layout = SteamGameIn(home, ".local/share/Steam", exe);
+         layout.onPath = {"wine"};
+         layout.startedBy = "wine";
+         layout.arguments = {"<exe>"};
+         return layout;
+     }},
+    {"steamGameUnknownToItsLibraryRunsWine",
+     [](TempHome& home, const TempFolder&, const std::string& exe) {
+         Layout layout = SteamGameIn(home, ".local/share/Steam", exe);
+         QFile::remove(QString::fromStdString(home / ".local/share/Steam/steamapps/appmanifest_12120.acf"));
+         layout.startedBy = "wine";
+         layout.arguments = {"<exe>"};
+         return layout;
+     }},
+    {"brokenLibraryFoldersFilesAndTheDefaultWinePrefix",
+     [](TempHome& home, const TempFolder&, const std::string& exe) {
+         home.Write(".steam/steam/steamapps/libraryfolders.vdf",
+                    "\"libraryfolders\" { \"0\" { \"path\" \"/nowhere");
+         home.Write(".local/share/Steam/steamapps/libraryfolders.vdf", "");
+         home.Write(".var/app/com.valvesoftware.Steam/data/Steam/steamapps/libraryfolders.vdf", "}}} \"\\");
+         return WineGameIn(home, ".wine", exe);
+     }},
+    {"defaultWinePrefixWithItsDocumentsLinkedIntoTheHome",
+     [](TempHome& home, const TempFolder&, const std::string& exe) {
+         Layout layout = WineGameIn(home, ".wine", exe, "Program Files");
+         QDir(QString::fromStdString(home / ".wine/drive_c/users/player/Documents")).removeRecursively();
+         home.Write("Documents/" + SaveFiles + "/GTASAsf1.b", "slot 1");
+         Link(home / "Documents", home / ".wine/drive_c/users/player/Documents");
+         return layout;
+     }},
+    {"prefixOfWinePrefixBeforeTheDefault",
+     [](TempHome& home, const TempFolder& elsewhere, const std::string& exe) {
+         WineGameIn(home, ".wine", "other.exe");
+         home.Set("WINEPREFIX", elsewhere / "prefix");
+         return WineGameIn(elsewhere, "prefix", exe);
+     }},
+    {"lutrisPrefix",
+     [](TempHome& home, const TempFolder&, const std::string& exe) {
+         home.MakeFolder("Games/another game");
+         return WineGameIn(home, "Games/gta-san-andreas", exe);
+     }},
+    {"bottlesPrefix",
+     [](TempHome& home, const TempFolder&, const std::string& exe) {
+         return WineGameIn(home, ".local/share/bottles/bottles/GTA", exe);
+     }},
+    {"nothingFoundOpensTheWorkingFolder",
+     [](TempHome&, const TempFolder& elsewhere, const std::string& exe) {
+         elsewhere.Write("saves/GTASAsf1.b", "slot 1");
+         elsewhere.Write("game/" + exe, "exe");
+         return Layout{"", "", {"steam", "wine"}, "wine", {"<exe>"}, std::nullopt};
+     }},
+};
+
+class GameLocations : public ::testing::TestWithParam<Row> {
+protected:
+    TempHome home;
+    TempFolder elsewhere;
+    TestProgram program;
+};
+
+// The player accepts each preset name in the folder the dialog opened in; the
+// game's file has its own name in lower case, typed in upper case.
+TEST_P(GameLocations, DialogsOpenWhereTheGameIsThePresetFindsItsFileAndTheGameStartsItsWay)
+{
+    const std::string exe = GameFileName();
+    const Layout layout = GetParam().lay(home, elsewhere, exe);
+    const std::string saves = layout.saves.empty() ? elsewhere / "saves" : layout.saves;
+    const std::string game = layout.game.empty() ? elsewhere / "game" : layout.game;
+    CompleteTheGame(program, game);
+    StandInPrograms programs(true);
+    for (const std::string& name : layout.onPath)
+        programs.AddRecorder(name);
+    program.Dialogs->AnswerOpen(saves + "/GTASAsf1.b");
+    program.Dialogs->AnswerOpen(game + "/" + Upper(exe));
+
+    const auto form = program.Start();
+
+    const auto in = [](const std::string& folder) { return folder.empty() ? "" : " | in " + folder; };
+    EXPECT_EQ(
+        program.Dialogs->Shown,
+        (std::vector<std::string>{"open: Where save files are located?? |  | GTASAsf1.b" + in(layout.saves),
+                                  "open: Where EXE file is located?? |  | GTA_SA.EXE" + in(layout.game)}));
+    EXPECT_EQ(form->Game.SaveFolder, saves + "/");
+    EXPECT_EQ(form->Game.ExeFile, game + "/" + exe);
+    ASSERT_EQ(form->ModList->Count(), 1);
+
+    TListBox& list = *form->ModList;
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+
+    StartRecord expected{Canonical(game), layout.winePrefix, layout.arguments};
+    for (std::string& argument : expected.arguments)
+        if (argument == "<exe>")
+            argument = game + "/" + exe;
+    EXPECT_EQ(WaitForRecord(programs.RecordOf(layout.startedBy)), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(, GameLocations, ::testing::ValuesIn(Rows),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Qt's own dialog opens in a hidden folder that was found and takes the
+// preset name for the file named so in lower case.
+TEST(GameLocationsQtDialog, OpensInTheFoundFolderAndTakesThePresetForItsFile)
+{
+    TempHome home;
+    TestProgram program("Quorvane", false);
+    const Layout layout = WineGameIn(home, ".wine", "gta_sa.exe");
+    CompleteTheGame(program, layout.game);
+    QString saveFolder, gameFolder, second;
+    ModalDriver driver;
+    driver.ChooseFile(QString::fromStdString(layout.saves + "/GTASAsf1.b"), nullptr, &saveFolder)
+        .ChooseFile(QString::fromStdString(layout.game + "/GTA_SA.EXE"), &second, &gameFolder);
+
+    const auto form = program.Start();
+
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(saveFolder.toStdString(), layout.saves);
+    EXPECT_EQ(gameFolder.toStdString(), layout.game);
+    EXPECT_EQ(second.toStdString(), "Where EXE file is located?? | GTA_SA.EXE");
+    EXPECT_EQ(form->Game.ExeFile, layout.game + "/gta_sa.exe");
+}
+
+// Two files whose names differ only in case are the user's to tell apart.
+TEST(FileIgnoringCase, TakesTheOneFileMatchingWithoutRegardToCase)
+{
+    TempFolder dir;
+    dir.Write("game/gta_sa.exe", "");
+    dir.Write("twins/gta_sa.exe", "");
+    dir.Write("twins/Gta_Sa.exe", "");
+    dir.Write("exact/GTA_SA.EXE", "");
+    dir.Write("exact/gta_sa.exe", "");
+    dir.MakeFolder("folder/GTA_SA.exe");
+    const struct {
+        std::string asked, chosen;
+    } cases[] = {{dir / "game/GTA_SA.EXE", dir / "game/gta_sa.exe"},
+                 {dir / "twins/GTA_SA.EXE", dir / "twins/GTA_SA.EXE"},
+                 {dir / "exact/GTA_SA.EXE", dir / "exact/GTA_SA.EXE"},
+                 {dir / "folder/GTA_SA.EXE", dir / "folder/GTA_SA.EXE"},
+                 {dir / "game/GTA_SA.EX", dir / "game/GTA_SA.EX"},
+                 {dir / "missing/GTA_SA.EXE", dir / "missing/GTA_SA.EXE"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FileIgnoringCase(c.asked), c.chosen) << c.asked;
+}
+
+} // namespace

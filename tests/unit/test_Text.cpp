@@ -1,0 +1,38 @@
+#include "Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Decoding {
+    const char* name;
+    std::string bytes;
+    QString shown;
+};
+
+void PrintTo(const Decoding& d, std::ostream* os)
+{
+    *os << d.name;
+}
+
+class Shown : public ::testing::TestWithParam<Decoding> { };
+
+TEST_P(Shown, IsUtf8WhenValidAndWindows1252Otherwise)
+{
+    EXPECT_EQ(ToQString(GetParam().bytes), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Shown,
+    ::testing::Values(Decoding{"utf8", "Caf\xC3\xA9 \xE2\x82\xAC", QString::fromUtf8("Caf\u00E9 \u20AC")},
+                      Decoding{"windows1252", "Caf\xE9 \x80 \x93quoted\x94",
+                               QString::fromUtf8("Caf\u00E9 \u20AC \u201Cquoted\u201D")},
+                      Decoding{"codesWindows1252LeavesOut", "\x81\x8D\x8F\x90\x9D",
+                               QString::fromUtf16(u"\u0081\u008D\u008F\u0090\u009D")},
+                      // One stray byte makes the whole text Windows-1252, its UTF-8 pair too.
+                      Decoding{"mixed", "\xC3\xA9 \xE9", QString::fromUtf8("\u00C3\u00A9 \u00E9")},
+                      Decoding{"cutUtf8", "ab\xC3", QString::fromUtf8("ab\u00C3")},
+                      Decoding{"plain", "plain", "plain"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace
