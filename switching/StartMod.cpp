@@ -71,8 +71,11 @@ bool BackupLastModSaves(const std::string& saveFolder, const TLastEntry& last)
 
 bool EmptySaveFolder(const std::string& saveFolder)
 {
+    const bool held = HoldsSlots(saveFolder);
     DeleteSaveGames(saveFolder);
-    if (!HoldsSlots(saveFolder))
+    // On disk before LASTMOD names the chosen entry: after a power cut the
+    // deleted slots must not come back under it.
+    if (!HoldsSlots(saveFolder) && (!held || FlushFolder(saveFolder)))
         return true;
     ShowMessage(MsgSlotsNotDeleted);
     return false;

@@ -39,8 +39,9 @@ void RemoveCopyLeftovers(const TGameFolders& game, const TLastEntry& last);
 // delete them.
 bool BackupLastModSaves(const std::string& saveFolder, const TLastEntry& last);
 
-// Deletes the save folder's slots. False, after saying so, when some could not
-// be deleted: those still belong to the entry launched last.
+// Deletes the save folder's slots and flushes the deletes to disk. False,
+// after saying so, when some could not be deleted or the deletes flushed:
+// those still belong to the entry launched last.
 bool EmptySaveFolder(const std::string& saveFolder);
 
 // Installs the record's save slots and script files into the emptied save
