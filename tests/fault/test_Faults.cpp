@@ -151,7 +151,22 @@ const Case Cases[] = {
      false},
     {"LaunchUnflushedDeletes", Launch, Fault::Unflushed, "{saves}", {NotDeleted}, false},
     // The new settings file is in place, but may not be on disk.
-    {"LaunchUnflushedLastMod", Launch, Fault::Unflushed, "{prog}", {WriteFailed}, true},
+    {"LaunchUnflushedLastMod", Launch, Fault::Unflushed, "{prog}", {WriteFailed}, true, 1},
+    {"LaunchUnflushedJournal",
+     Launch,
+     Fault::Unflushed,
+     "{prog}",
+     {"error: Unable to write to {prog}/Quorvane.LAUNCH."},
+     false},
+    {"LaunchUnflushedJournalRemoval",
+     Launch,
+     Fault::Unflushed,
+     "{prog}",
+     {"message: The record of this launch, {prog}/Quorvane.LAUNCH, could not be removed.\nCan\u00B4t go "
+      "further, "
+      "sorry..."},
+     true,
+     3},
     {"LaunchUnflushedSlots",
      Launch,
      Fault::Unflushed,
