@@ -23,7 +23,12 @@
 
 namespace {
 
-constexpr int Kills = 60;
+// Enough for each run in CI; a long run by hand sets QUORVANE_KILLS.
+int Kills()
+{
+    const char* kills = std::getenv("QUORVANE_KILLS");
+    return kills != nullptr ? std::stoi(kills) : 60;
+}
 
 // The newest generation of every slot of every entry, slots counted from 1.
 using Generations = std::array<std::array<int, KillSlots + 1>, KillEntries>;
@@ -303,7 +308,9 @@ TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
     int inLaunch = 0;
     int leftTemporaries = 0;
     int finished = 0;
-    for (int kill = 1; kill <= Kills && !HasFatalFailure(); ++kill) {
+    const int kills = Kills();
+    int kill = 1;
+    for (; kill <= kills && !HasFatalFailure(); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const ChildReport report = KillChildAfter(calls(random), kill * 1000);
         EXPECT_EQ(report.shown, std::vector<std::string>{});
@@ -323,7 +330,7 @@ TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
         LaunchHere(next);
         ExpectLaunched(next);
     }
-    std::cout << Kills << " kills survived (" << launchCalls << " reads and writes a launch): " << inLaunch
+    std::cout << kill - 1 << " kills survived (" << launchCalls << " reads and writes a launch): " << inLaunch
               << " struck inside a launch, " << finished << " finished at the next start, " << leftTemporaries
               << " left a copy's temporary behind" << std::endl;
 }
