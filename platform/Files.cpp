@@ -110,11 +110,30 @@ bool CopyContent(int from, int to)
     return ReadChunks(from, [to](std::string_view chunk) { return WriteAll(to, chunk); });
 }
 
-void SyncFolder(const std::string& folder)
+// The folder the fault tests make fail, and how many of its flushes still succeed.
+struct FlushFault {
+    dev_t device = 0;
+    ino_t inode = 0;
+    int successes = -1;
+};
+FlushFault flushFault;
+
+bool FlushFaulted(int dir)
+{
+    struct stat st { };
+    if (flushFault.successes < 0 || ::fstat(dir, &st) != 0 || st.st_dev != flushFault.device ||
+        st.st_ino != flushFault.inode)
+        return false;
+    if (flushFault.successes-- > 0)
+        return false;
+    errno = EIO;
+    return true;
+}
+
+bool SyncFolder(const std::string& folder)
 {
     Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.ok())
-        ::fsync(dir.get());
+    return dir.ok() && !FlushFaulted(dir.get()) && ::fsync(dir.get()) == 0;
 }
 
 // Errors that say no file can be made in the folder at all, as opposed to
@@ -170,10 +189,8 @@ Replacement ReplaceFileLeavingFolder(const std::string& destination, mode_t newM
 template <typename Fill>
 bool ReplaceFile(const std::string& destination, mode_t newMode, Fill&& fill)
 {
-    if (ReplaceFileLeavingFolder(destination, newMode, std::forward<Fill>(fill)) != Replacement::Done)
-        return false;
-    SyncFolder(ExtractFileDir(destination));
-    return true;
+    return ReplaceFileLeavingFolder(destination, newMode, std::forward<Fill>(fill)) == Replacement::Done &&
+           SyncFolder(ExtractFileDir(destination));
 }
 
 // Where no temporary can be made beside the destination (a folder the user
@@ -304,9 +321,37 @@ std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy
         else if (result == CopyOutcome::Failed && after == AfterFailedCopy::Stop)
             break;
     }
+    // A copy whose folder could not be flushed may not be on disk: it counts
+    // as failed, like any other.
+    std::set<std::string> unflushed;
     for (const std::string& folder : folders)
-        SyncFolder(folder);
+        if (!SyncFolder(folder))
+            unflushed.insert(folder);
+    for (std::size_t i = 0; i < copied.size(); ++i)
+        if (copied[i] && unflushed.contains(ExtractFileDir(copies[i].destination)))
+            copied[i] = false;
+    if (after == AfterFailedCopy::Stop)
+        for (std::size_t i = 0; i < copied.size(); ++i)
+            if (!copied[i]) {
+                copied.resize(i + 1);
+                break;
+            }
     return copied;
+}
+
+bool FlushFolder(const std::string& folder)
+{
+    return SyncFolder(folder);
+}
+
+void FailFolderFlush(const std::string& folder, int successesFirst)
+{
+    struct stat st { };
+    if (successesFirst < 0 || ::stat(folder.c_str(), &st) != 0) {
+        flushFault = {};
+        return;
+    }
+    flushFault = {st.st_dev, st.st_ino, successesFirst};
 }
 
 void RemoveCopyTemporaries(const std::string& folder)

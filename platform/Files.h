@@ -29,9 +29,10 @@ struct FileCopy {
 // temporary behind. Where its folder takes no new file, an existing
 // destination is rewritten in place instead, as a plain copy would. Each
 // destination folder is flushed once, after the last copy: all the copies are
-// on disk when the call returns. A destination that already holds exactly the
-// source's bytes is left as it is (not written, flushed nor renamed) and counts
-// as copied. A destination keeps its permissions and,
+// on disk when the call returns, and a copy whose folder cannot be flushed
+// counts as failed. A destination that already holds exactly the source's
+// bytes is left as it is (not written, flushed nor renamed) and counts as
+// copied. A destination keeps its permissions and,
 // where the copier may give it, its owner; a new one gets the source's
 // permissions less the umask. A copy whose destination is its source itself,
 // under any spelling of the path, fails. Gives, in the same order, whether
@@ -40,6 +41,16 @@ struct FileCopy {
 enum class AfterFailedCopy { GoOn, Stop };
 std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies,
                             AfterFailedCopy after = AfterFailedCopy::GoOn);
+
+// Flushes the folder's entries (new, renamed and deleted files) to disk; false
+// when the folder cannot be opened or flushed.
+bool FlushFolder(const std::string& folder);
+
+// For the fault tests: after `successesFirst` more flushes of `folder` (found
+// by its identity, under any spelling), its next flush fails with EIO; later
+// ones succeed again. A negative count, or a folder that does not exist,
+// clears the fault.
+void FailFolderFlush(const std::string& folder, int successesFirst);
 
 // Removes temporaries that an interrupted copy left in `folder`.
 void RemoveCopyTemporaries(const std::string& folder);

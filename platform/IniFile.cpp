@@ -18,6 +18,11 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
 {
+    WriteStrings({{section, key, value}});
+}
+
+void TIniFile::WriteStrings(const std::vector<TIniValue>& values)
+{
     // Anything at the path that cannot be read, a folder or a pipe included,
     // must not be replaced by one line.
     std::string text;
@@ -28,6 +33,8 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
             throw Exception(Format(SIniFileWriteError, FileName()));
         }
     }
-    if (!WriteFileBytes(fileName_, IniWithValue(text, section, key, value)))
+    for (const TIniValue& v : values)
+        text = IniWithValue(text, v.Section, v.Key, v.Value);
+    if (!WriteFileBytes(fileName_, text))
         throw Exception(Format(SIniFileWriteError, FileName()));
 }

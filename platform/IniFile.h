@@ -1,6 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+struct TIniValue {
+    std::string Section;
+    std::string Key;
+    std::string Value;
+};
 
 // A settings file of sections and key=value lines. Every read and every write
 // opens the file; nothing is cached, so a write is on disk when it returns and
@@ -31,6 +38,10 @@ public:
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& defaultValue) const;
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
+    // Writes each value in order as WriteString does, in one replacement of
+    // the file: after a crash or a failed write the file holds all of them or
+    // none.
+    void WriteStrings(const std::vector<TIniValue>& values);
 
 private:
     std::string fileName_;

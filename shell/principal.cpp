@@ -9,6 +9,7 @@
 #include "Memo.h"
 #include "OpenDialog.h"
 #include "Settings.h"
+#include "StartMod.h"
 #include "StrToInt.h"
 #include "TGTAMod.h"
 
@@ -78,6 +79,7 @@ void TForm1::FormActivate()
     // A LASTMOD that is no integer is reported at start-up; each launch reads it again.
     StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
     LoadCatalogue(settings, *ModList);
+    FinishInterruptedLaunch(Game, settings, *ModList);
 }
 
 void TForm1::ModListClick()

@@ -29,11 +29,10 @@ void TForm1::ModListDblClick()
     // would be lost, so the launch ends here with everything as it was.
     if (!BackupLastModSaves(Game.SaveFolder, lastEntry))
         return;
-    // The chosen entry is recorded only once the save folder holds none of the
-    // last entry's slots: a crash or a failed write at any moment then leaves
-    // every slot there belonging to the entry that LASTMOD names.
-    if (!EmptySaveFolder(Game.SaveFolder))
+    // From here on a crash would leave the game half switched: the journal
+    // lets the next start finish the launch.
+    BeginLaunchJournal(chosen);
+    if (!SwitchToMod(Game, settings, chosen, mod, TLaunchStep::Empty))
         return;
-    settings.WriteString(SectionDescription, KeyLastMod, IntToStr(chosen));
-    StartedGame = StartMod(Game, mod);
+    StartedGame = StartGame(Game);
 }

@@ -128,11 +128,12 @@ void RecordMod(TIniFile& settings, int n, const std::string& name, const std::st
                const std::string& modFolder)
 {
     const std::string folder = modFolder + PathSep;
-    settings.WriteString(SectionMods, EntryKey(StemName, n), name);
-    settings.WriteString(SectionMods, EntryKey(StemDescription, n), description);
-    settings.WriteString(SectionMods, EntryKey(StemScreenshot, n), folder + ScreenshotFile);
-    settings.WriteString(SectionMods, EntryKey(StemFolder, n), folder);
-    settings.WriteString(SectionMods, EntryKey(StemSaveGame, n), folder);
+    // All five or none: an entry half recorded would stop the catalogue there.
+    settings.WriteStrings({{SectionMods, EntryKey(StemName, n), name},
+                           {SectionMods, EntryKey(StemDescription, n), description},
+                           {SectionMods, EntryKey(StemScreenshot, n), folder + ScreenshotFile},
+                           {SectionMods, EntryKey(StemFolder, n), folder},
+                           {SectionMods, EntryKey(StemSaveGame, n), folder}});
 }
 
 } // namespace

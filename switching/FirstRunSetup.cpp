@@ -6,6 +6,7 @@
 #include "Files.h"
 #include "GameFolders.h"
 #include "IniFile.h"
+#include "IniText.h"
 #include "OpenDialog.h"
 #include "Paths.h"
 #include "PlainText.h"
@@ -71,22 +72,26 @@ std::optional<std::string> AskFile(TOpenDialog& dialog, const std::string& folde
     return std::nullopt;
 }
 
-void RecordGame(TIniFile& settings, const std::string& saveFile, const std::string& exe)
+// The nine keys, in the order the settings file lists them.
+std::vector<TIniValue> SetupKeys(const std::string& saveFile, const std::string& exe,
+                                 const std::string& backup)
 {
-    settings.WriteString(SectionOriginal, KeySaveFolder, ExtractFileDir(saveFile) + PathSep);
-    settings.WriteString(SectionOriginal, KeyExe, exe);
-    settings.WriteString(SectionOriginal, KeyScripts, GameScriptsFolder(exe));
-    settings.WriteString(SectionDescription, KeyLastMod, IntToStr(OriginalEntry));
+    return {{SectionOriginal, KeySaveFolder, ExtractFileDir(saveFile) + PathSep},
+            {SectionOriginal, KeyExe, exe},
+            {SectionOriginal, KeyScripts, GameScriptsFolder(exe)},
+            {SectionDescription, KeyLastMod, IntToStr(OriginalEntry)},
+            {SectionMods, EntryKey(StemName, OriginalEntry), OriginalName},
+            {SectionMods, EntryKey(StemDescription, OriginalEntry), OriginalDescription},
+            {SectionMods, EntryKey(StemScreenshot, OriginalEntry), backup + PathSep + OriginalPicture},
+            {SectionMods, EntryKey(StemFolder, OriginalEntry), backup + PathSep},
+            {SectionMods, EntryKey(StemSaveGame, OriginalEntry), backup + PathSep}};
 }
 
-void RecordOriginalEntry(TIniFile& settings, const std::string& backup)
+// A value as a later read of the settings file gives it back, blanks and
+// quotes around it dropped.
+std::string AsRecorded(const TIniValue& key)
 {
-    settings.WriteString(SectionMods, EntryKey(StemName, OriginalEntry), OriginalName);
-    settings.WriteString(SectionMods, EntryKey(StemDescription, OriginalEntry), OriginalDescription);
-    settings.WriteString(SectionMods, EntryKey(StemScreenshot, OriginalEntry),
-                         backup + PathSep + OriginalPicture);
-    settings.WriteString(SectionMods, EntryKey(StemFolder, OriginalEntry), backup + PathSep);
-    settings.WriteString(SectionMods, EntryKey(StemSaveGame, OriginalEntry), backup + PathSep);
+    return IniValue(IniWithValue("", key.Section, key.Key, key.Value), key.Section, key.Key).value_or(Vazio);
 }
 
 // A failed copy shows its message and the backup goes on; an existing backup
@@ -126,11 +131,14 @@ std::optional<TGameFolders> FirstRunSetup(TIniFile& settings, TOpenDialog& dialo
         Application.Terminate();
         return std::nullopt;
     }
-    RecordGame(settings, *saveFile, *exe);
-    // The copies use the folders as recorded, so they go where a launch will look.
-    const TGameFolders game = ReadGameFolders(settings);
     const std::string backup = BackupFolder();
-    RecordOriginalEntry(settings, backup);
+    const std::vector<TIniValue> keys = SetupKeys(*saveFile, *exe, backup);
+    // The copies use the folders as they will be recorded, so they go where a
+    // launch will look.
+    const TGameFolders game = {AsRecorded(keys[0]), AsRecorded(keys[1]), AsRecorded(keys[2])};
     BackUpGame(game, backup);
+    // Recorded wholly or not at all, once entry 0's folder holds its copies:
+    // a setup cut short before is simply asked again at the next start.
+    settings.WriteStrings(keys);
     return game;
 }

@@ -19,6 +19,22 @@ inline std::string MsgGameNotStarted(const std::string& exe)
 }
 inline const std::string MsgGameRunning = "The game is still running. Close it before you launch a MOD.\nCan\u00B4t go further, sorry...";
 inline const std::string MsgGameRunningAtSetup = "The game is still running. Close it before its save games are backed up.\nCan\u00B4t go further, sorry...";
+inline std::string MsgJournalUnreadable(const std::string& file)
+{
+    return "The record of an interrupted launch, " + file + ", cannot be read.\nCan\u00B4t go further, sorry...";
+}
+inline std::string MsgJournalUnlisted(const std::string& file)
+{
+    return "The record of an interrupted launch, " + file + ", names a MOD that is not listed.\nCan\u00B4t go further, sorry...";
+}
+inline std::string MsgJournalNotRemoved(const std::string& file)
+{
+    return "The record of this launch, " + file + ", could not be removed.\nCan\u00B4t go further, sorry...";
+}
+inline std::string MsgInterruptedLaunchFinished(const std::string& name)
+{
+    return "The last launch was cut short and has now been finished: " + name + " is installed.";
+}
 inline const std::string MsgAlreadyRunning = "The program is already running from this folder. Use its window.\nCan\u00B4t go further, sorry...";
 
 inline const std::string MsgNoScreenshot = "You need to point out where screenshot is.\nCan\u00B4t add a mod...";

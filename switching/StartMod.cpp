@@ -2,15 +2,19 @@
 
 #include "Application.h"
 #include "Dialogs.h"
+#include "Exception.h"
 #include "FileTransfer.h"
 #include "Files.h"
 #include "GameFolders.h"
 #include "IniFile.h"
+#include "LaunchJournal.h"
 #include "ListItems.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
+#include "RunningGame.h"
 #include "Settings.h"
 #include "Shell.h"
+#include "StrToInt.h"
 #include "TGTAMod.h"
 
 namespace {
@@ -71,18 +75,87 @@ bool BackupLastModSaves(const std::string& saveFolder, const TLastEntry& last)
 
 bool EmptySaveFolder(const std::string& saveFolder)
 {
+    const bool held = HoldsSlots(saveFolder);
     DeleteSaveGames(saveFolder);
-    if (!HoldsSlots(saveFolder))
+    // On disk before LASTMOD names the chosen entry: after a power cut the
+    // deleted slots must not come back under it.
+    if (!HoldsSlots(saveFolder) && (!held || FlushFolder(saveFolder)))
         return true;
     ShowMessage(MsgSlotsNotDeleted);
     return false;
 }
 
-long StartMod(const TGameFolders& game, const TGTAMod& mod)
+void BeginLaunchJournal(int chosen)
+{
+    try {
+        WriteLaunchJournal(chosen, TLaunchStep::Empty);
+    } catch (const Exception&) {
+        // A journal in place but perhaps not on disk would finish a launch
+        // that has not begun.
+        RemoveLaunchJournal();
+        throw;
+    }
+}
+
+void InstallMod(const TGameFolders& game, const TGTAMod& mod)
 {
     RestoreModSaves(mod, game.SaveFolder);
     CopyFilesReporting({{mod.ModFolder + PathSep + MainScm, game.ScriptsFolder + MainScm},
                         {mod.ModFolder + PathSep + ScriptImg, game.ScriptsFolder + ScriptImg}});
+}
+
+bool SwitchToMod(const TGameFolders& game, TIniFile& settings, int chosen, const TGTAMod& mod,
+                 TLaunchStep step)
+{
+    if (step == TLaunchStep::Empty) {
+        // The chosen entry is recorded only once the save folder holds none of
+        // the last entry's slots: a crash or a failed write at any moment then
+        // leaves every slot there belonging to the entry that LASTMOD names.
+        if (!EmptySaveFolder(game.SaveFolder))
+            return false;
+        settings.WriteString(SectionDescription, KeyLastMod, IntToStr(chosen));
+        WriteLaunchJournal(chosen, TLaunchStep::Install);
+    }
+    InstallMod(game, mod);
+    // A journal left behind would install the entry again over what the
+    // game saves from now on.
+    if (RemoveLaunchJournal())
+        return true;
+    ShowMessage(MsgJournalNotRemoved(LaunchJournalFileName()));
+    return false;
+}
+
+void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const TListItems& list)
+{
+    const TLaunchJournal journal = ReadLaunchJournal();
+    if (journal.Found == TLaunchJournal::State::None)
+        return;
+    if (journal.Found == TLaunchJournal::State::Unreadable) {
+        ShowMessage(MsgJournalUnreadable(LaunchJournalFileName()));
+        return;
+    }
+    if (!IsListed(list, journal.Entry)) {
+        ShowMessage(MsgJournalUnlisted(LaunchJournalFileName()));
+        return;
+    }
+    if (!GameClosed(game.ExeFile, 0, MsgGameRunning))
+        return;
+    const TGTAMod& mod = ListedMod(list, journal.Entry);
+    if (!KnowsSaveGameFolder(mod))
+        return;
+    const int last = StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
+    const TLastEntry lastEntry = LastEntryOf(settings, list, last);
+    RemoveCopyLeftovers(game, lastEntry);
+    // Before the deletes the save folder's slots are still those of the entry
+    // LASTMOD names, and the game may have saved since: backed up again.
+    if (journal.Step == TLaunchStep::Empty && !BackupLastModSaves(game.SaveFolder, lastEntry))
+        return;
+    if (SwitchToMod(game, settings, journal.Entry, mod, journal.Step))
+        ShowMessage(MsgInterruptedLaunchFinished(list.Items(journal.Entry)));
+}
+
+long StartGame(const TGameFolders& game)
+{
     const std::optional<long> started = ShellExecuteOpen(game.ExeFile, ExtractFileDir(game.ExeFile));
     if (!started)
         ShowMessage(MsgGameNotStarted(game.ExeFile));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LaunchJournal.h"
+
 #include <string>
 
 struct TGameFolders;
@@ -39,11 +41,34 @@ void RemoveCopyLeftovers(const TGameFolders& game, const TLastEntry& last);
 // delete them.
 bool BackupLastModSaves(const std::string& saveFolder, const TLastEntry& last);
 
-// Deletes the save folder's slots. False, after saying so, when some could not
-// be deleted: those still belong to the entry launched last.
+// Deletes the save folder's slots and flushes the deletes to disk. False,
+// after saying so, when some could not be deleted or the deletes flushed:
+// those still belong to the entry launched last.
 bool EmptySaveFolder(const std::string& saveFolder);
 
+// Records that the launch of entry `chosen` begins, before its first change:
+// the journal at step Empty. A failed write raises its error and leaves no
+// journal.
+void BeginLaunchJournal(int chosen);
+
 // Installs the record's save slots and script files into the emptied save
-// and script folders and starts the game; says so when it could not start.
-// Gives the id of the game process started, 0 when none is known.
-long StartMod(const TGameFolders& game, const TGTAMod& mod);
+// and script folders.
+void InstallMod(const TGameFolders& game, const TGTAMod& mod);
+
+// The launch of entry `chosen`, its record `mod`, from `step` up to the
+// game's start: empties the save folder, records the entry as LASTMOD,
+// installs it, and removes the journal, which follows each step. False, after
+// saying why, when a step fails; the journal then stays, so that the next
+// start finishes the launch.
+bool SwitchToMod(const TGameFolders& game, TIniFile& settings, int chosen, const TGTAMod& mod,
+                 TLaunchStep step);
+
+// At start-up, once the catalogue is listed: a journal still there is a
+// launch cut short, finished here from its step, without starting the game,
+// and then the entry now installed is named. A journal that cannot be read,
+// or names an entry the list does not hold, is left in place and reported.
+void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const TListItems& list);
+
+// Starts the game; says so when it could not start. Gives the id of the game
+// process started, 0 when none is known.
+long StartGame(const TGameFolders& game);

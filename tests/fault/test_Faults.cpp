@@ -35,6 +35,7 @@ enum class Fault {
     SaveFolder,   // the key holds the save folder itself, spelled another way
     Leftover,     // a copy cut short left its temporary in the folder
     Empty,        // the settings file holds the key with nothing after "="
+    Unflushed,    // a flush of the folder fails with EIO, after `flushes` that succeed
 };
 
 // The launch chooses B while A is installed; the setup is a first start; the
@@ -51,6 +52,7 @@ struct Case {
     std::vector<std::string> shown;
     // Whether the operation recorded its result in the settings file.
     bool recorded;
+    int flushes = 0;
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -141,10 +143,53 @@ const Case Cases[] = {
     {"LaunchLeftoverInLastModFolder", Launch, Fault::Leftover, "{A}", {}, true},
     {"LaunchChosenModWithEmptySaveGameFolder", Launch, Fault::Empty, "SAVEGAME2", {NoSaveGameFolder}, false},
     {"LaunchLastModWithEmptySaveGameFolder", Launch, Fault::Empty, "SAVEGAME1", {NoSaveGameFolder}, false},
+    {"LaunchUnflushedBackup",
+     Launch,
+     Fault::Unflushed,
+     "{A}",
+     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")},
+     false},
+    {"LaunchUnflushedDeletes", Launch, Fault::Unflushed, "{saves}", {NotDeleted}, false},
+    // The new settings file is in place, but may not be on disk.
+    {"LaunchUnflushedLastMod", Launch, Fault::Unflushed, "{prog}", {WriteFailed}, true, 1},
+    {"LaunchUnflushedJournal",
+     Launch,
+     Fault::Unflushed,
+     "{prog}",
+     {"error: Unable to write to {prog}/Quorvane.LAUNCH."},
+     false},
+    {"LaunchUnflushedJournalRemoval",
+     Launch,
+     Fault::Unflushed,
+     "{prog}",
+     {"message: The record of this launch, {prog}/Quorvane.LAUNCH, could not be removed.\nCan\u00B4t go "
+      "further, "
+      "sorry..."},
+     true,
+     3},
+    {"LaunchUnflushedSlots",
+     Launch,
+     Fault::Unflushed,
+     "{saves}",
+     {Copy("{B}GTASAsf1.b"), Copy("{B}GTASAsf3.b"), Copy("{B}GTASAsf4.b")},
+     true,
+     1},
+    {"LaunchUnflushedScripts",
+     Launch,
+     Fault::Unflushed,
+     "{scripts}",
+     {Copy("{B}/main.scm"), Copy("{B}/script.img")},
+     true},
 
     {"SetupUnfaulted", Setup, Fault::None, "", {}, true},
     {"SetupReadOnlySettingsFile", Setup, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
-    {"SetupReadOnlyProgramFolder", Setup, Fault::ReadOnlyDisk, "{prog}", {WriteFailed}, false},
+    {"SetupReadOnlyProgramFolder",
+     Setup,
+     Fault::ReadOnlyDisk,
+     "{prog}",
+     {Copy("{prog}/original.bmp"), Copy("{scripts}main.scm"), Copy("{scripts}script.img"),
+      Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf3.b"), WriteFailed},
+     false},
     {"SetupReadOnlySaveFolder", Setup, Fault::ReadOnlyDisk, "{saves}", {}, true},
     {"SetupMissingSaveFolder", Setup, Fault::Missing, "{saves}", {}, true},
     {"SetupBackupFolderCannotBeMade",
@@ -162,8 +207,23 @@ const Case Cases[] = {
      {Copy("{scripts}main.scm")},
      true},
     {"SetupUnreadableSlot", Setup, Fault::Unreadable, "{saves}GTASAsf3.b", {Copy("{saves}GTASAsf3.b")}, true},
-    {"SetupFullProgramDisk", Setup, Fault::FullDisk, "{prog}", {WriteFailed}, false},
+    {"SetupFullProgramDisk",
+     Setup,
+     Fault::FullDisk,
+     "{prog}",
+     {Copy("{prog}/original.bmp"), Copy("{scripts}main.scm"), Copy("{scripts}script.img"),
+      Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf3.b"), WriteFailed},
+     false},
     {"SetupLeftoverInBackupFolder", Setup, Fault::Leftover, "{prog}/original", {}, true},
+    // A setup whose copies failed still counts as done.
+    {"SetupUnflushedBackup",
+     Setup,
+     Fault::Unflushed,
+     "{prog}/original",
+     {Copy("{prog}/original.bmp"), Copy("{scripts}main.scm"), Copy("{scripts}script.img"),
+      Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf3.b")},
+     true},
+    {"SetupUnflushedSettingsFile", Setup, Fault::Unflushed, "{prog}", {WriteFailed}, true},
     {"SetupSettingsFileIsAFolder", Setup, Fault::Folder, "{ini}", {WriteFailed}, false},
     {"SetupUnreadableSettingsFile", Setup, Fault::Unreadable, "{ini}", {WriteFailed}, false},
 
@@ -193,6 +253,8 @@ const Case Cases[] = {
      false},
     {"ImportFullProgramDisk", Import, Fault::FullDisk, "{prog}", {Copy("{in}/shot.bmp")}, false},
     {"ImportLeftoverInModFolder", Import, Fault::Leftover, "{prog}/mod3", {}, true},
+    {"ImportUnflushedModFolder", Import, Fault::Unflushed, "{prog}/mod3", {Copy("{in}/shot.bmp")}, false},
+    {"ImportUnflushedSettingsFile", Import, Fault::Unflushed, "{prog}", {WriteFailed}, true},
 };
 
 // Runs a command; "" when it succeeded, otherwise what it said.
@@ -392,6 +454,10 @@ protected:
         case Fault::Empty:
             ReplaceSetting(c.target, c.target + "=\r\n");
             break;
+        case Fault::Unflushed:
+            ASSERT_TRUE(QDir().mkpath(path));
+            FailFolderFlush(target, c.flushes);
+            break;
         }
     }
 
@@ -435,6 +501,9 @@ protected:
             RemoveAll(target);
             break;
         case Fault::Leftover:
+            break;
+        case Fault::Unflushed:
+            FailFolderFlush(target, -1);
             break;
         case Fault::Unrecorded:
         case Fault::SaveFolder:
@@ -528,8 +597,11 @@ protected:
     {
         const TIniFile settings(program.SettingsPath());
         if (SetupNeeded(ReadGameFolders(settings))) {
+            // The backup may have been made before the failed write: a copy
+            // that the next setup makes again.
             EXPECT_EQ(SlotsIn(saves), newest[0]) << "nothing recorded, nothing moved";
-            EXPECT_EQ(SlotsIn(folders[0]), Slots{});
+            for (const auto& slot : SlotsIn(folders[0]))
+                EXPECT_TRUE(newest[0].contains(slot.first) && newest[0].at(slot.first) == slot.second);
             return;
         }
         const auto lastMod =
@@ -568,6 +640,12 @@ protected:
             EXPECT_EQ(SlotsIn(saves), newest[0]) << "the save folder";
             return;
         }
+        // Every entry recorded is listed: none was recorded in part.
+        const TIniFile settings(program.SettingsPath());
+        int recorded = 0;
+        while (settings.ReadString("MODS", "NAME" + std::to_string(recorded), "VAZIO") != "VAZIO")
+            ++recorded;
+        EXPECT_EQ(form->ModList->Count(), recorded) << "entries listed";
         form->ModList->SetItemIndex(0);
         Application.Guard([&] { form->ModListDblClick(); });
         EXPECT_EQ(SlotsIn(saves), newest[0]) << "the save folder";

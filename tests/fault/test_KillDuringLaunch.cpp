@@ -23,7 +23,12 @@
 
 namespace {
 
-constexpr int Kills = 60;
+// Enough for each run in CI; a long run by hand sets QUORVANE_KILLS.
+int Kills()
+{
+    const char* kills = std::getenv("QUORVANE_KILLS");
+    return kills != nullptr ? std::stoi(kills) : 60;
+}
 
 // The newest generation of every slot of every entry, slots counted from 1.
 using Generations = std::array<std::array<int, KillSlots + 1>, KillEntries>;
@@ -109,14 +114,20 @@ protected:
         return text;
     }
 
-    // A later start of the program, which launches entry `k` as the user does.
-    void LaunchHere(int k)
+    // A later start of the program, which finishes a launch cut short.
+    void StartHere()
     {
         form.reset();
         program.Restart();
         program.Dialogs->Shown.clear();
         form = program.Start();
         ASSERT_EQ(form->ModList->Count(), KillEntries);
+    }
+
+    // Entry `k` launched as the user does, in the program started last.
+    void LaunchHere(int k)
+    {
+        program.Dialogs->Shown.clear();
         form->ModList->SetItemIndex(k);
         ASSERT_TRUE(WaitForGameToQuit(exe)) << "the game the child started still runs";
         Application.Guard([&] { form->ModListDblClick(); });
@@ -176,6 +187,31 @@ protected:
             }
         }
         ExpectWholeScripts();
+    }
+
+    // Once the program has started again: the game is wholly the entry that
+    // LASTMOD names, its every slot and both script files, and the journal is
+    // gone; a launch finished here said so.
+    void ExpectFullySwitched() const
+    {
+        int lastMod = -1;
+        for (int m = 0; m < KillEntries; ++m)
+            if (program.Settings() == SettingsWith(m))
+                lastMod = m;
+        ASSERT_NE(lastMod, -1) << "torn settings file:\n" << program.Settings();
+        EXPECT_EQ(SlotsOf(saves, lastMod).size(), static_cast<std::size_t>(KillSlots)) << "the save folder";
+        for (const std::string file : {"main.scm", "script.img"}) {
+            const auto version = VersionOf(ReadBytes(scripts + file));
+            EXPECT_TRUE(version && version->tag == ScriptTag(lastMod, file))
+                << file << " holds " << (version ? version->tag : "a torn file");
+        }
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(program.Dir / "Quorvane.LAUNCH")));
+        const std::string finished =
+            "message: The last launch was cut short and has now been finished: entry " +
+            std::to_string(lastMod) + " is installed.";
+        if (!program.Dialogs->Shown.empty()) {
+            EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{finished});
+        }
     }
 
     // After a launch that ran to its end: every entry's folder holds its newest
@@ -261,6 +297,7 @@ TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
     // One start and launch here gives the reads and writes a launch makes at
     // most; kills fall within about three launches of the child's.
     const long before = IoCalls(QCoreApplication::applicationPid());
+    StartHere();
     LaunchHere(1);
     const long launchCalls = IoCalls(QCoreApplication::applicationPid()) - before;
     ExpectLaunched(1);
@@ -270,7 +307,10 @@ TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
 
     int inLaunch = 0;
     int leftTemporaries = 0;
-    for (int kill = 1; kill <= Kills && !HasFatalFailure(); ++kill) {
+    int finished = 0;
+    const int kills = Kills();
+    int kill = 1;
+    for (; kill <= kills && !HasFatalFailure(); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const ChildReport report = KillChildAfter(calls(random), kill * 1000);
         EXPECT_EQ(report.shown, std::vector<std::string>{});
@@ -282,13 +322,17 @@ TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
                 break;
             }
         ExpectNothingTornOrMixed();
+        StartHere();
+        ExpectFullySwitched();
+        finished += !program.Dialogs->Shown.empty();
+        ExpectNothingTornOrMixed();
         const int next = entry(random);
         LaunchHere(next);
         ExpectLaunched(next);
     }
-    std::cout << Kills << " kills survived (" << launchCalls << " reads and writes a launch): " << inLaunch
-              << " struck inside a launch, " << leftTemporaries << " left a copy's temporary behind"
-              << std::endl;
+    std::cout << kill - 1 << " kills survived (" << launchCalls << " reads and writes a launch): " << inLaunch
+              << " struck inside a launch, " << finished << " finished at the next start, " << leftTemporaries
+              << " left a copy's temporary behind" << std::endl;
 }
 
 } // namespace

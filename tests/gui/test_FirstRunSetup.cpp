@@ -221,7 +221,7 @@ TEST_F(FirstStart, HalfFinishedSetupRunsAgainOverTheExistingBackup)
     EXPECT_EQ(ListTexts(*form), (std::vector<std::string>{"ORIGINAL", "Other"}));
 }
 
-TEST_F(FirstStart, UnwritableProgramFolderShowsTheWriteErrorAfterBothQuestions)
+TEST_F(FirstStart, UnwritableProgramFolderShowsTheWriteErrorAfterBothQuestionsAndTheBackup)
 {
     WriteScripts();
     program.Dir.Write("plain file", "");
@@ -229,10 +229,13 @@ TEST_F(FirstStart, UnwritableProgramFolderShowsTheWriteErrorAfterBothQuestions)
     AnswerBoth(saves + "/GTASAsf1.b");
     const auto form = program.Start();
 
+    const std::string copy = "message: Couldn't copy file ";
     EXPECT_EQ(
         program.Dialogs->Shown,
         (std::vector<std::string>{
-            AskSave, AskExe, "error: Unable to write to " + program.Dir / "plain file/Quorvane.INI" + "."}));
+            AskSave, AskExe, copy + program.Dir / "plain file/original.bmp", copy + scripts + "main.scm",
+            copy + scripts + "script.img", copy + saves + "/GTASAsf1.b", copy + saves + "/GTASAsf3.b",
+            "error: Unable to write to " + program.Dir / "plain file/Quorvane.INI" + "."}));
     EXPECT_FALSE(Application.Terminated());
     EXPECT_EQ(form->ModList->Count(), 0);
 }

@@ -516,6 +516,9 @@ TEST_P(LaunchRefused, TouchesNothing)
     EXPECT_EQ(SlotsIn(folders[0]), r.ofOriginalAfter);
     EXPECT_EQ(SlotsIn(folders[1]), r.ofAAfter) << "the slots that could be copied are";
     ExpectNothingInstalled(r.saveFolderAfter);
+    if (r.refusal != Refusal::ReadOnlySettings) {
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(program.Dir / "Quorvane.LAUNCH")));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -693,5 +696,118 @@ TEST_F(Launch, AnImportGoesOnUnderARunningGame)
     EXPECT_EQ(ListTexts(*form), (std::vector<std::string>{"ORIGINAL", "A", "B", "C"}));
     EXPECT_EQ(program.Dir.Read("mod3/main.scm"), "main C");
 }
+
+// What a launch of B, with A installed, left when it was cut short: the
+// journal, LASTMOD, the save folder, A's folder and the installed scripts.
+struct Interrupted {
+    const char* name;
+    std::string journal;
+    std::string lastMod;
+    Slots saveFolder;
+    Slots ofA;
+    std::string mainScm, scriptImg;
+    Slots ofAAfter;
+    std::vector<std::string> shown;
+};
+
+void PrintTo(const Interrupted& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const std::string EmptyNext = "[LAUNCH]\r\nENTRY=2\r\nSTEP=EMPTY\r\n";
+const std::string InstallNext = "[LAUNCH]\r\nENTRY=2\r\nSTEP=INSTALL\r\n";
+const Slots NewA = {{1, "a1 new"}, {2, "a2"}};
+const Slots OldA = {{1, "a1 old"}};
+const std::string FinishedB =
+    "message: The last launch was cut short and has now been finished: B is installed.";
+
+const Interrupted InterruptedCases[] = {
+    {"AfterTheBackup", EmptyNext, "1", NewA, NewA, "main A", "img A", NewA, {FinishedB}},
+    // The game, started elsewhere, saved before the program came back.
+    {"AfterTheBackupAndASave",
+     EmptyNext,
+     "1",
+     {{1, "a1 new"}, {2, "a2 later"}},
+     NewA,
+     "main A",
+     "img A",
+     {{1, "a1 new"}, {2, "a2 later"}},
+     {FinishedB}},
+    {"HalfwayThroughTheDeletes", EmptyNext, "1", {{2, "a2"}}, NewA, "main A", "img A", NewA, {FinishedB}},
+    {"AfterTheDeletes", EmptyNext, "1", {}, NewA, "main A", "img A", NewA, {FinishedB}},
+    {"AfterLastMod", EmptyNext, "2", {}, NewA, "main A", "img A", NewA, {FinishedB}},
+    {"AfterTheInstallStep", InstallNext, "2", {}, NewA, "main A", "img A", NewA, {FinishedB}},
+    {"HalfwayThroughTheSlots", InstallNext, "2", {{1, "b1"}}, NewA, "main A", "img A", NewA, {FinishedB}},
+    {"BetweenTheScriptFiles",
+     InstallNext,
+     "2",
+     {{1, "b1"}, {3, "b3"}},
+     NewA,
+     "main B",
+     "img A",
+     NewA,
+     {FinishedB}},
+    {"UnreadableJournal",
+     "[LAUNCH]\r\nENTRY=two\r\nSTEP=EMPTY\r\n",
+     "1",
+     NewA,
+     OldA,
+     "main A",
+     "img A",
+     OldA,
+     {"message: The record of an interrupted launch, {journal}, cannot be read.\nCan\u00B4t go further, "
+      "sorry..."}},
+    {"JournalOfAnUnlistedEntry",
+     "[LAUNCH]\r\nENTRY=7\r\nSTEP=INSTALL\r\n",
+     "1",
+     NewA,
+     OldA,
+     "main A",
+     "img A",
+     OldA,
+     {"message: The record of an interrupted launch, {journal}, names a MOD that is not listed.\nCan\u00B4t "
+      "go "
+      "further, sorry..."}},
+};
+
+class InterruptedLaunch : public Launch, public ::testing::WithParamInterface<Interrupted> { };
+
+TEST_P(InterruptedLaunch, IsFinishedAtTheNextStartWithoutStartingTheGame)
+{
+    const Interrupted& c = GetParam();
+    const std::string journal = program.Dir / "Quorvane.LAUNCH";
+    PutSlots(saves, c.saveFolder);
+    PutSlots(folders[1], c.ofA);
+    PutSlots(folders[2], {{1, "b1"}, {3, "b3"}});
+    program.Dir.Write("game/data/script/main.scm", c.mainScm);
+    program.Dir.Write("game/data/script/script.img", c.scriptImg);
+    program.Dir.Write("Quorvane.LAUNCH", c.journal);
+    Begin(c.lastMod);
+
+    std::vector<std::string> shown = c.shown;
+    for (std::string& text : shown)
+        if (const auto at = text.find("{journal}"); at != std::string::npos)
+            text.replace(at, 9, journal);
+    EXPECT_EQ(program.Dialogs->Shown, shown);
+    EXPECT_EQ(shell->Started, std::vector<std::string>{});
+    EXPECT_EQ(SlotsIn(folders[1]), c.ofAAfter);
+    EXPECT_EQ(SlotsIn(folders[2]), (Slots{{1, "b1"}, {3, "b3"}}));
+    if (c.shown.front() != FinishedB) {
+        EXPECT_EQ(program.Dir.Read("Quorvane.LAUNCH"), c.journal) << "left as it was";
+        EXPECT_EQ(SettingsLastMod(), c.lastMod);
+        EXPECT_EQ(SlotsIn(saves), c.saveFolder);
+        EXPECT_EQ(Installed("main.scm"), c.mainScm);
+        return;
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(journal)));
+    EXPECT_EQ(SettingsLastMod(), "2");
+    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "b1"}, {3, "b3"}}));
+    EXPECT_EQ(Installed("main.scm"), "main B");
+    EXPECT_EQ(Installed("script.img"), "img B");
+}
+
+INSTANTIATE_TEST_SUITE_P(, InterruptedLaunch, ::testing::ValuesIn(InterruptedCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+// A launch in progress, recorded beside the settings file so that a launch
+// cut short by a crash is finished at the next start: the entry being
+// launched and the step the launch has reached.
+enum class TLaunchStep {
+    Empty,   // the last entry's slots are backed up; the save folder is emptied next
+    Install, // LASTMOD names the entry; its slots and script files are installed next
+};
+
+struct TLaunchJournal {
+    enum class State { None, Unreadable, Found };
+    State Found = State::None;
+    int Entry = 0;
+    TLaunchStep Step = TLaunchStep::Empty;
+};
+
+// The settings file's path with the extension ".LAUNCH".
+std::string LaunchJournalFileName();
+
+// Replaces the journal whole, as every settings write does; a failed write
+// raises the settings file's write error with the journal's path.
+void WriteLaunchJournal(int entry, TLaunchStep step);
+
+// The journal at the path; Unreadable for a file that cannot be read or does
+// not name an entry and a step.
+TLaunchJournal ReadLaunchJournal();
+
+// Deletes the journal, the deletion flushed to disk; false when it could not be.
+bool RemoveLaunchJournal();
