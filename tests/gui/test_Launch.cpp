@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
@@ -329,6 +331,20 @@ void PrintTo(const Start& s, std::ostream* os)
 class LaunchStart : public Launch, public ::testing::WithParamInterface<Start> {
 protected:
     LaunchStart() { shell.reset(); }
+
+    // The row's name made one of its own, in the row's letter case and with or
+    // without its extension: the rows run side by side, and a launch refuses
+    // while a process named like its game (another row's stand-in) runs.
+    static std::string OwnName(const std::string& row)
+    {
+        std::string name = GameFileName();
+        if (!row.ends_with(".exe") && !row.ends_with(".EXE"))
+            name.resize(name.size() - std::string(".exe").size());
+        if (row.ends_with(".EXE"))
+            std::transform(name.begin(), name.end(), name.begin(),
+                           [](unsigned char c) { return std::toupper(c); });
+        return name;
+    }
 };
 
 TEST_P(LaunchStart, TakesTheGamesFileToWhatCanStartIt)
@@ -337,12 +353,13 @@ TEST_P(LaunchStart, TakesTheGamesFileToWhatCanStartIt)
     StandInPrograms alone(true);
     for (const std::string& name : c.onPath)
         alone.AddRecorder(name);
-    MakeGame("game", c.exeName);
+    const std::string exeName = OwnName(c.exeName);
+    MakeGame("game", exeName);
     const std::string gameRecord = game + "/game.started";
     if (c.content == nullptr)
         WriteRecorder(exe, gameRecord);
     else
-        program.Dir.Write("game/" + c.exeName, c.content);
+        program.Dir.Write("game/" + exeName, c.content);
     QFile::setPermissions(QString::fromStdString(exe),
                           c.executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                        : QFile::ReadOwner | QFile::WriteOwner);
