@@ -352,12 +352,26 @@ bool CanMoveFile(const FileCopy& move)
            ::stat(to.empty() ? "." : to.c_str(), &folder) == 0 && folder.st_dev == st.st_dev;
 }
 
+namespace {
+
+// Such a file is better copied: the copy leaves the destination as it is, so
+// its folder needs no flush, where a move would need one.
+bool AlreadyThere(const FileCopy& move)
+{
+    Fd from(::open(move.source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat st { };
+    return from.ok() && ::fstat(from.get(), &st) == 0 && HoldsSameBytes(from.get(), st, move.destination);
+}
+
+} // namespace
+
 std::vector<MoveOutcome> MoveFiles(const std::vector<FileCopy>& moves)
 {
     std::vector<MoveOutcome> outcomes;
     std::set<std::string> folders;
     for (const FileCopy& move : moves) {
-        const bool moved = CanMoveFile(move) && ::rename(move.source.c_str(), move.destination.c_str()) == 0;
+        const bool moved = CanMoveFile(move) && !AlreadyThere(move) &&
+                           ::rename(move.source.c_str(), move.destination.c_str()) == 0;
         outcomes.push_back(moved ? MoveOutcome::Moved : MoveOutcome::NotMoved);
         if (moved)
             folders.insert(ExtractFileDir(move.destination));

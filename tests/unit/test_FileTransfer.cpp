@@ -373,13 +373,20 @@ TEST(MoveFiles, MovesOnlyWhatACopyWouldTakeAsItIs)
     ASSERT_EQ(::chmod(kept.c_str(), 0444), 0);
     const std::string three = dir / "saves/GTASAsf3.b";
     ASSERT_EQ(::symlink(dir.Write("game3.b", "linked 3").c_str(), three.c_str()), 0);
+    // Already backed up: copying it writes nothing, where moving it would need a flush.
+    const std::string four = dir.Write("saves/GTASAsf4.b", "same 4");
+    dir.Write("mod/GTASAsf4.b", "same 4");
 
-    EXPECT_EQ(MoveFiles({{one, dir / "mod/GTASAsf1.b"}, {two, kept}, {three, dir / "mod/GTASAsf3.b"}}),
-              (std::vector<MoveOutcome>{MoveOutcome::Moved, MoveOutcome::NotMoved, MoveOutcome::NotMoved}));
+    EXPECT_EQ(MoveFiles({{one, dir / "mod/GTASAsf1.b"},
+                         {two, kept},
+                         {three, dir / "mod/GTASAsf3.b"},
+                         {four, dir / "mod/GTASAsf4.b"}}),
+              (std::vector<MoveOutcome>{MoveOutcome::Moved, MoveOutcome::NotMoved, MoveOutcome::NotMoved,
+                                        MoveOutcome::NotMoved}));
     EXPECT_EQ(dir.Read("mod/GTASAsf1.b"), "new 1");
     EXPECT_EQ(dir.Read("mod/GTASAsf2.b"), "protected 2");
-    EXPECT_EQ(Listing(dir / "saves"), (std::vector<std::string>{"GTASAsf2.b", "GTASAsf3.b"}));
-    EXPECT_EQ(Listing(dir / "mod"), (std::vector<std::string>{"GTASAsf1.b", "GTASAsf2.b"}));
+    EXPECT_EQ(Listing(dir / "saves"), (std::vector<std::string>{"GTASAsf2.b", "GTASAsf3.b", "GTASAsf4.b"}));
+    EXPECT_EQ(Listing(dir / "mod"), (std::vector<std::string>{"GTASAsf1.b", "GTASAsf2.b", "GTASAsf4.b"}));
 }
 
 // The file is at its destination but perhaps not on disk: not a safe backup.
