@@ -339,6 +339,53 @@ std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy
     return copied;
 }
 
+bool CanMoveFile(const FileCopy& move)
+{
+    // Only what a copy would take: a regular file, not a link to one, that
+    // can be read, going to another file than itself that may be written.
+    Fd from(::open(move.source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st { };
+    struct stat folder { };
+    const std::string to = ExtractFileDir(move.destination);
+    return from.ok() && ::fstat(from.get(), &st) == 0 && S_ISREG(st.st_mode) &&
+           !IsSameFile(st, move.destination) && !HasNoWriteBit(move.destination) &&
+           ::stat(to.empty() ? "." : to.c_str(), &folder) == 0 && folder.st_dev == st.st_dev;
+}
+
+namespace {
+
+// Such a file is better copied: the copy leaves the destination as it is, so
+// its folder needs no flush, where a move would need one.
+bool AlreadyThere(const FileCopy& move)
+{
+    Fd from(::open(move.source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat st { };
+    return from.ok() && ::fstat(from.get(), &st) == 0 && HoldsSameBytes(from.get(), st, move.destination);
+}
+
+} // namespace
+
+std::vector<MoveOutcome> MoveFiles(const std::vector<FileCopy>& moves)
+{
+    std::vector<MoveOutcome> outcomes;
+    std::set<std::string> folders;
+    for (const FileCopy& move : moves) {
+        const bool moved = CanMoveFile(move) && !AlreadyThere(move) &&
+                           ::rename(move.source.c_str(), move.destination.c_str()) == 0;
+        outcomes.push_back(moved ? MoveOutcome::Moved : MoveOutcome::NotMoved);
+        if (moved)
+            folders.insert(ExtractFileDir(move.destination));
+    }
+    std::set<std::string> unflushed;
+    for (const std::string& folder : folders)
+        if (!SyncFolder(folder))
+            unflushed.insert(folder);
+    for (std::size_t i = 0; i < outcomes.size(); ++i)
+        if (outcomes[i] == MoveOutcome::Moved && unflushed.contains(ExtractFileDir(moves[i].destination)))
+            outcomes[i] = MoveOutcome::Unflushed;
+    return outcomes;
+}
+
 bool FlushFolder(const std::string& folder)
 {
     return SyncFolder(folder);

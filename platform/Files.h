@@ -42,6 +42,23 @@ enum class AfterFailedCopy { GoOn, Stop };
 std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies,
                             AfterFailedCopy after = AfterFailedCopy::GoOn);
 
+// Whether MoveFiles would move the file: a regular file that can be read, not
+// a link, going to another file than itself, not write-protected, in a folder
+// on the source's file system. The system may still refuse the move.
+bool CanMoveFile(const FileCopy& move);
+
+// Moves each source to its destination by renaming it over it, in order: a
+// crash at any moment leaves the file whole under one of the two names, the
+// destination's old content replaced at once. A file CanMoveFile refuses, or
+// whose move the system refuses, or whose destination already holds exactly
+// its bytes (a copy then costs nothing), is left where it was, NotMoved. Each destination folder is flushed
+// once, after the last move, and a move whose folder cannot be flushed is
+// Unflushed: the file is at its destination, perhaps not on disk. The sources'
+// folders are left for the caller to flush. A moved file keeps its own
+// permissions and owner.
+enum class MoveOutcome { Moved, NotMoved, Unflushed };
+std::vector<MoveOutcome> MoveFiles(const std::vector<FileCopy>& moves);
+
 // Flushes the folder's entries (new, renamed and deleted files) to disk; false
 // when the folder cannot be opened or flushed.
 bool FlushFolder(const std::string& folder);

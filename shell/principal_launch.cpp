@@ -26,12 +26,11 @@ void TForm1::ModListDblClick()
     const TLastEntry lastEntry = LastEntryOf(settings, *ModList, last);
     RemoveCopyLeftovers(Game, lastEntry);
     // The save folder's slots are deleted below: a slot not safely backed up
-    // would be lost, so the launch ends here with everything as it was.
-    if (!BackupLastModSaves(Game.SaveFolder, lastEntry))
+    // would be lost, so the launch ends here. From the journal on, a crash
+    // would leave the game half switched: the journal lets the next start
+    // finish the launch.
+    if (!BackUpAndBeginLaunch(Game.SaveFolder, lastEntry, chosen))
         return;
-    // From here on a crash would leave the game half switched: the journal
-    // lets the next start finish the launch.
-    BeginLaunchJournal(chosen);
     if (!SwitchToMod(Game, settings, chosen, mod, TLaunchStep::Empty))
         return;
     StartedGame = StartGame(Game);

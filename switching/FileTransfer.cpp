@@ -6,6 +6,8 @@
 #include "StrToInt.h"
 #include "TGTAMod.h"
 
+#include <algorithm>
+
 std::string SaveSlotName(int n)
 {
     return "GTASAsf" + IntToStr(n) + ".b";
@@ -39,6 +41,29 @@ std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::s
 bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder)
 {
     return CopyFilesReporting(SaveGameCopies(fromFolder, toFolder));
+}
+
+bool MoveSaveGames(const std::string& fromFolder, const std::string& toFolder)
+{
+    const std::vector<FileCopy> present = SaveGameCopies(fromFolder, toFolder);
+    const std::vector<MoveOutcome> moved = MoveFiles(present);
+    std::vector<FileCopy> copies;
+    bool allSafe = true;
+    for (std::size_t i = 0; i < present.size(); ++i) {
+        if (moved[i] == MoveOutcome::NotMoved) {
+            copies.push_back(present[i]);
+        } else if (moved[i] == MoveOutcome::Unflushed) {
+            ShowMessage(MsgCouldntCopyFile + present[i].source);
+            allSafe = false;
+        }
+    }
+    return CopyFilesReporting(copies) && allSafe;
+}
+
+bool CanMoveSaveGames(const std::string& fromFolder, const std::string& toFolder)
+{
+    const std::vector<FileCopy> present = SaveGameCopies(fromFolder, toFolder);
+    return !present.empty() && std::all_of(present.begin(), present.end(), CanMoveFile);
 }
 
 void DeleteSaveGames(const std::string& saveFolder)

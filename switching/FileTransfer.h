@@ -31,6 +31,18 @@ std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::s
 // going on after a failed one. True when every present slot was copied.
 bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder);
 
+// Moves each save slot present in `fromFolder` to the same name in
+// `toFolder` where MoveFiles does, and copies the others, going on after a
+// failed one; "Couldn't copy file " and the slot's path is shown for each
+// that failed, moved or copied. True when every present slot is safe in
+// `toFolder`. The slots copied are still in `fromFolder`; the moves from it
+// are on disk once it is flushed.
+bool MoveSaveGames(const std::string& fromFolder, const std::string& toFolder);
+
+// True when `fromFolder` holds save slots and MoveSaveGames would move every
+// one of them.
+bool CanMoveSaveGames(const std::string& fromFolder, const std::string& toFolder);
+
 // Deletes each save slot present in `saveFolder`, silently.
 void DeleteSaveGames(const std::string& saveFolder);
 

@@ -63,10 +63,11 @@ void RemoveCopyLeftovers(const TGameFolders& game, const TLastEntry& last)
         RemoveCopyTemporaries(last.SaveGameFolder);
 }
 
-bool BackupLastModSaves(const std::string& saveFolder, const TLastEntry& last)
+bool BackupLastModSaves(const std::string& saveFolder, const TLastEntry& last, TBackup how)
 {
     if (!last.SaveGameFolder.empty())
-        return CopySaveGames(saveFolder, last.SaveGameFolder);
+        return how == TBackup::Move ? MoveSaveGames(saveFolder, last.SaveGameFolder)
+                                    : CopySaveGames(saveFolder, last.SaveGameFolder);
     if (!HoldsSlots(saveFolder))
         return true;
     ShowMessage(last.Listed ? MsgNoSaveGameFolder : MsgUnlistedModSaves);
@@ -75,14 +76,30 @@ bool BackupLastModSaves(const std::string& saveFolder, const TLastEntry& last)
 
 bool EmptySaveFolder(const std::string& saveFolder)
 {
-    const bool held = HoldsSlots(saveFolder);
     DeleteSaveGames(saveFolder);
     // On disk before LASTMOD names the chosen entry: after a power cut the
-    // deleted slots must not come back under it.
-    if (!HoldsSlots(saveFolder) && (!held || FlushFolder(saveFolder)))
+    // slots deleted or moved out must not come back under it. Flushed even
+    // when nothing was left to delete: the backup's moves, or those of a
+    // launch cut short, may not be on disk yet.
+    if (!HoldsSlots(saveFolder) && (!PathExists(saveFolder) || FlushFolder(saveFolder)))
         return true;
     ShowMessage(MsgSlotsNotDeleted);
     return false;
+}
+
+bool BackUpAndBeginLaunch(const std::string& saveFolder, const TLastEntry& last, int chosen)
+{
+    // Copies leave the save folder as it was: a failed one ends the launch
+    // there, nothing changed. Moves empty it as they go, so the journal comes
+    // first, and a launch cut short among them is finished at the next start.
+    if (last.SaveGameFolder.empty() || !CanMoveSaveGames(saveFolder, last.SaveGameFolder)) {
+        if (!BackupLastModSaves(saveFolder, last, TBackup::Copy))
+            return false;
+        BeginLaunchJournal(chosen);
+        return true;
+    }
+    BeginLaunchJournal(chosen);
+    return BackupLastModSaves(saveFolder, last, TBackup::Move);
 }
 
 void BeginLaunchJournal(int chosen)
@@ -148,7 +165,7 @@ void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const
     RemoveCopyLeftovers(game, lastEntry);
     // Before the deletes the save folder's slots are still those of the entry
     // LASTMOD names, and the game may have saved since: backed up again.
-    if (journal.Step == TLaunchStep::Empty && !BackupLastModSaves(game.SaveFolder, lastEntry))
+    if (journal.Step == TLaunchStep::Empty && !BackupLastModSaves(game.SaveFolder, lastEntry, TBackup::Move))
         return;
     if (SwitchToMod(game, settings, journal.Entry, mod, journal.Step))
         ShowMessage(MsgInterruptedLaunchFinished(list.Items(journal.Entry)));

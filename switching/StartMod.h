@@ -35,13 +35,26 @@ TLastEntry LastEntryOf(const TIniFile& settings, const TListItems& list, int las
 // which a cut-short launch was backing up.
 void RemoveCopyLeftovers(const TGameFolders& game, const TLastEntry& last);
 
-// Copies the save folder's slots into the savegame folder of the entry
-// launched last. True when every slot present is safe there; with no folder
+// Backs up the save folder's slots into the savegame folder of the entry
+// launched last: by copies, which leave the save folder as it is, or by
+// moves, which take them out of it, copying those it cannot move (another
+// file system). True when every slot present is safe there; with no folder
 // known and slots present it says so and gives false, since the launch would
-// delete them.
-bool BackupLastModSaves(const std::string& saveFolder, const TLastEntry& last);
+// delete them. Each slot is then in one of the two folders, never lost: those
+// left in the save folder still belong to that entry.
+enum class TBackup { Copy, Move };
+bool BackupLastModSaves(const std::string& saveFolder, const TLastEntry& last, TBackup how);
 
-// Deletes the save folder's slots and flushes the deletes to disk. False,
+// The launch of entry `chosen` up to its journal: the last entry's slots
+// backed up, by moves where every one of them can be moved, otherwise by
+// copies, and the journal begun at step Empty. The journal is written before
+// the first move, and after the copies, so that a launch refused for a failed
+// copy leaves everything as it was. False, after saying why, when a slot is
+// not safely backed up; a failed journal write raises its error.
+bool BackUpAndBeginLaunch(const std::string& saveFolder, const TLastEntry& last, int chosen);
+
+// Deletes the save folder's slots and flushes the deletes, and the moves out
+// of it, to disk. False,
 // after saying so, when some could not be deleted or the deletes flushed:
 // those still belong to the entry launched last.
 bool EmptySaveFolder(const std::string& saveFolder);

@@ -27,6 +27,7 @@ enum class Fault {
     ReadOnlyFile, // the file has no write permission bit left
     ReadOnlyDisk, // the folder is a tmpfs of its own, remounted read-only
     FullDisk,     // the folder is a tmpfs of its own, filled to the last page
+    OtherDisk,    // the folder is a tmpfs of its own, another file system than the rest
     Missing,      // the folder is gone
     FileInPlace,  // a file stands where the folder belongs
     Folder,       // a folder stands where the file belongs
@@ -124,6 +125,15 @@ const Case Cases[] = {
      {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")},
      false},
     {"LaunchFullSaveDisk", Launch, Fault::FullDisk, "{saves}", {Copy("{B}GTASAsf4.b")}, true},
+    // Slots cannot be moved between file systems: they are copied and deleted.
+    {"LaunchSaveFolderOnAnotherDisk", Launch, Fault::OtherDisk, "{saves}", {}, true},
+    {"LaunchLastModFolderOnAnotherDisk", Launch, Fault::OtherDisk, "{A}", {}, true},
+    {"LaunchLastModFolderOnAFullDisk",
+     Launch,
+     Fault::FullDisk,
+     "{A}",
+     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")},
+     false},
     {"LaunchChosenModWithoutSaveGameFolder",
      Launch,
      Fault::Unrecorded,
@@ -342,8 +352,9 @@ protected:
         if (c.operation != Operation::Setup)
             folders.insert(folders.end(), {prog + "/mod1/", prog + "/mod2/", prog + "/mod3/"});
         installed = c.operation == Operation::Setup ? 0 : 1;
-        if (c.fault == Fault::ReadOnlyDisk || c.fault == Fault::FullDisk) {
+        if (c.fault == Fault::ReadOnlyDisk || c.fault == Fault::FullDisk || c.fault == Fault::OtherDisk) {
             const std::string folder = Expand(c.target);
+            QDir().mkpath(QString::fromStdString(folder));
             if (const std::string why = disk.Mount(folder.substr(0, folder.find_last_not_of('/') + 1));
                 !why.empty())
                 GTEST_SKIP() << "needs a tmpfs of its own, which only root can mount: " << why;
@@ -425,6 +436,8 @@ protected:
         case Fault::FullDisk:
             disk.Fill();
             break;
+        case Fault::OtherDisk:
+            break;
         case Fault::Missing:
             RemoveAll(target);
             break;
@@ -490,6 +503,8 @@ protected:
             break;
         case Fault::FullDisk:
             disk.Empty();
+            break;
+        case Fault::OtherDisk:
             break;
         case Fault::Missing:
         case Fault::FileInPlace:

@@ -156,6 +156,21 @@ TEST_P(CopyOntoItself, FailsAndLeavesTheFile)
     EXPECT_EQ(Listing(dir / "saves"), (std::vector<std::string>{"GTASAsf1.b", "hard.b"}));
 }
 
+// A rename onto the same file succeeds and does nothing: the deletes that
+// follow a backup would then take the only copy.
+TEST_P(CopyOntoItself, IsNoMoveEither)
+{
+    const std::string source = dir.Write("saves/GTASAsf1.b", "only save");
+    ASSERT_EQ(::symlink("saves", (dir / "linked").c_str()), 0);
+    ASSERT_EQ(::link(source.c_str(), (dir / "saves/hard.b").c_str()), 0);
+    const FileCopy move{source, dir / GetParam().destination};
+
+    EXPECT_FALSE(CanMoveFile(move));
+    EXPECT_EQ(MoveFiles({move}), std::vector<MoveOutcome>{MoveOutcome::NotMoved});
+    EXPECT_EQ(dir.Read("saves/GTASAsf1.b"), "only save");
+    EXPECT_EQ(Listing(dir / "saves"), (std::vector<std::string>{"GTASAsf1.b", "hard.b"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(, CopyOntoItself,
                          ::testing::Values(SameFile{"SamePath", "saves/GTASAsf1.b"},
                                            SameFile{"DotFolder", "saves/./GTASAsf1.b"},
@@ -344,6 +359,48 @@ TEST(CopyOwnership, AnExistingDestinationKeepsItsOwner)
     EXPECT_EQ(dir.Read("to/GTASAsf1.b"), "new");
     EXPECT_EQ(StatOf(destination).st_uid, 65534u);
     EXPECT_EQ(StatOf(destination).st_gid, 65534u);
+}
+
+// What a copy would refuse or treat otherwise is not moved: a write-protected
+// destination, a link (a copy takes what it points to).
+TEST(MoveFiles, MovesOnlyWhatACopyWouldTakeAsItIs)
+{
+    TempFolder dir;
+    const std::string one = dir.Write("saves/GTASAsf1.b", "new 1");
+    dir.Write("mod/GTASAsf1.b", "old 1");
+    const std::string two = dir.Write("saves/GTASAsf2.b", "new 2");
+    const std::string kept = dir.Write("mod/GTASAsf2.b", "protected 2");
+    ASSERT_EQ(::chmod(kept.c_str(), 0444), 0);
+    const std::string three = dir / "saves/GTASAsf3.b";
+    ASSERT_EQ(::symlink(dir.Write("game3.b", "linked 3").c_str(), three.c_str()), 0);
+    // Already backed up: copying it writes nothing, where moving it would need a flush.
+    const std::string four = dir.Write("saves/GTASAsf4.b", "same 4");
+    dir.Write("mod/GTASAsf4.b", "same 4");
+
+    EXPECT_EQ(MoveFiles({{one, dir / "mod/GTASAsf1.b"},
+                         {two, kept},
+                         {three, dir / "mod/GTASAsf3.b"},
+                         {four, dir / "mod/GTASAsf4.b"}}),
+              (std::vector<MoveOutcome>{MoveOutcome::Moved, MoveOutcome::NotMoved, MoveOutcome::NotMoved,
+                                        MoveOutcome::NotMoved}));
+    EXPECT_EQ(dir.Read("mod/GTASAsf1.b"), "new 1");
+    EXPECT_EQ(dir.Read("mod/GTASAsf2.b"), "protected 2");
+    EXPECT_EQ(Listing(dir / "saves"), (std::vector<std::string>{"GTASAsf2.b", "GTASAsf3.b", "GTASAsf4.b"}));
+    EXPECT_EQ(Listing(dir / "mod"), (std::vector<std::string>{"GTASAsf1.b", "GTASAsf2.b", "GTASAsf4.b"}));
+}
+
+// The file is at its destination but perhaps not on disk: not a safe backup.
+TEST(MoveFiles, AMoveIntoAFolderThatCannotBeFlushedIsUnflushed)
+{
+    TempFolder dir;
+    const std::string one = dir.Write("saves/GTASAsf1.b", "new 1");
+    dir.Write("mod/GTASAsf1.b", "old 1");
+    FailFolderFlush(dir / "mod", 0);
+    const std::vector<MoveOutcome> moved = MoveFiles({{one, dir / "mod/GTASAsf1.b"}});
+    FailFolderFlush(dir / "mod", -1);
+
+    EXPECT_EQ(moved, std::vector<MoveOutcome>{MoveOutcome::Unflushed});
+    EXPECT_EQ(dir.Read("mod/GTASAsf1.b"), "new 1");
 }
 
 } // namespace
