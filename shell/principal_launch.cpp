@@ -1,4 +1,5 @@
 #include "IniFile.h"
+#include "LaunchJournal.h"
 #include "ListBox.h"
 #include "ProgramMessages.h"
 #include "RunningGame.h"
@@ -25,13 +26,18 @@ void TForm1::ModListDblClick()
         return;
     const TLastEntry lastEntry = LastEntryOf(settings, *ModList, last);
     RemoveCopyLeftovers(Game, lastEntry);
-    // The save folder's slots are deleted below: a slot not safely backed up
-    // would be lost, so the launch ends here. From the journal on, a crash
-    // would leave the game half switched: the journal lets the next start
-    // finish the launch.
-    if (!BackUpAndBeginLaunch(Game.SaveFolder, lastEntry, chosen))
-        return;
-    if (!SwitchToMod(Game, settings, chosen, mod, TLaunchStep::Empty))
-        return;
+    if (chosen == last && ReadLaunchJournal().Found == TLaunchJournal::State::None) {
+        if (!RelaunchMod(Game, lastEntry, mod))
+            return;
+    } else {
+        // The save folder's slots are deleted below: a slot not safely backed
+        // up would be lost, so the launch ends here. From the journal on, a
+        // crash would leave the game half switched: the journal lets the next
+        // start finish the launch.
+        if (!BackUpAndBeginLaunch(Game.SaveFolder, lastEntry, chosen))
+            return;
+        if (!SwitchToMod(Game, settings, chosen, mod, TLaunchStep::Empty))
+            return;
+    }
     StartedGame = StartGame(Game);
 }

@@ -142,6 +142,14 @@ bool SwitchToMod(const TGameFolders& game, TIniFile& settings, int chosen, const
     return false;
 }
 
+bool RelaunchMod(const TGameFolders& game, const TLastEntry& last, const TGTAMod& mod)
+{
+    if (!BackupLastModSaves(game.SaveFolder, last, TBackup::Copy))
+        return false;
+    InstallMod(game, mod);
+    return true;
+}
+
 void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const TListItems& list)
 {
     const TLaunchJournal journal = ReadLaunchJournal();

@@ -82,6 +82,15 @@ bool SwitchToMod(const TGameFolders& game, TIniFile& settings, int chosen, const
 // or names an entry the list does not hold, is left in place and reported.
 void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const TListItems& list);
 
+// The launch of the entry launched last, while no launch cut short waits to
+// be finished: the save folder's slots are already its own, so they are backed
+// up by copies and its slots and script files installed over them, each copy
+// left out where it would change nothing. Nothing is deleted and LASTMOD stays
+// as it is, so a crash at any moment leaves every slot with that entry, and no
+// journal is needed. False, after saying why, when a slot is not safely backed
+// up; the save folder is then as it was.
+bool RelaunchMod(const TGameFolders& game, const TLastEntry& last, const TGTAMod& mod);
+
 // Starts the game; says so when it could not start. Gives the id of the game
 // process started, 0 when none is known.
 long StartGame(const TGameFolders& game);

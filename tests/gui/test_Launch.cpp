@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -219,6 +220,13 @@ INSTANTIATE_TEST_SUITE_P(, LaunchSequence,
                                                     {1},
                                                     {{1, "s1"}, {4, "s4"}},
                                                     {{}, {{1, "s1"}, {4, "s4"}}, {}}},
+                                           Sequence{"ARelaunchBringsBackASlotMissingFromTheSaveFolder",
+                                                    "1",
+                                                    {{1, "a1 newer"}},
+                                                    {{}, {{1, "a1"}, {2, "a2"}}, {}},
+                                                    {1},
+                                                    {{1, "a1 newer"}, {2, "a2"}},
+                                                    {{}, {{1, "a1 newer"}, {2, "a2"}}, {}}},
                                            Sequence{"AnEntryWithoutSlotsEmptiesTheSaveFolder",
                                                     "0",
                                                     {{1, "o1"}, {2, "o2"}},
@@ -234,6 +242,66 @@ INSTANTIATE_TEST_SUITE_P(, LaunchSequence,
                                                     {{1, "a1 newer"}, {2, "a2"}},
                                                     {{}, {{1, "a1 newer"}, {2, "a2"}}, {{3, "b3"}}}}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// Each file by its inode and the moment its inode last changed, which a
+// rename or a rewrite moves on.
+std::map<std::string, std::string> IdentitiesUnder(const std::string& folder)
+{
+    std::map<std::string, std::string> identities;
+    for (const auto& [path, content] : FilesUnder(folder)) {
+        struct stat st { };
+        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+        identities[path] = std::to_string(st.st_ino) + " " + std::to_string(st.st_ctim.tv_sec) + "." +
+                           std::to_string(st.st_ctim.tv_nsec);
+    }
+    return identities;
+}
+
+TEST_F(Launch, ARelaunchWithNothingChangedWritesNothing)
+{
+    PutSlots(saves, {{1, "a1"}, {2, "a2"}});
+    PutSlots(folders[1], {{1, "a1"}, {2, "a2"}});
+    Begin("1");
+    DoubleClick(1); // installs A's script files
+    const auto before = IdentitiesUnder(program.ProgramFolder());
+
+    DoubleClick(1);
+    EXPECT_EQ(IdentitiesUnder(program.ProgramFolder()), before);
+    EXPECT_EQ(shell->Started, GameStarted(2));
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+}
+
+TEST_F(Launch, ARelaunchWhoseBackupFailsLeavesTheSaveFolderAndStartsNothing)
+{
+    PutSlots(saves, {{1, "a1 newer"}});
+    PutSlots(folders[1], {{1, "a1"}, {2, "a2"}});
+    MakeReadOnly(folders[1] + "GTASAsf1.b");
+    Begin("1");
+
+    DoubleClick(1);
+    EXPECT_EQ(program.Dialogs->Shown,
+              std::vector<std::string>{"message: Couldn't copy file " + saves + "GTASAsf1.b"});
+    ExpectNothingInstalled({{1, "a1 newer"}});
+    EXPECT_EQ(SlotsIn(folders[1]), (Slots{{1, "a1"}, {2, "a2"}}));
+}
+
+// A journal that the start could not finish is replaced by the launch's own
+// and then removed, relaunch or not, so that no later start acts on it.
+TEST_F(Launch, ARelaunchPastAJournalLeftInPlaceRemovesIt)
+{
+    PutSlots(saves, {{1, "a1"}});
+    PutSlots(folders[1], {{1, "a1"}});
+    program.Dir.Write("Quorvane.LAUNCH", "[LAUNCH]\r\nENTRY=two\r\nSTEP=EMPTY\r\n");
+    Begin("1");
+    program.Dialogs->Shown.clear();
+
+    DoubleClick(1);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(program.Dir / "Quorvane.LAUNCH")));
+    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "a1"}}));
+    EXPECT_EQ(Installed("main.scm"), "main A");
+    EXPECT_EQ(shell->Started, GameStarted(1));
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+}
 
 TEST_F(Launch, LastModNamesTheEntryEvenWhenItsCopiesFail)
 {
