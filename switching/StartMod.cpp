@@ -171,9 +171,12 @@ void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const
     const int last = StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
     const TLastEntry lastEntry = LastEntryOf(settings, list, last);
     RemoveCopyLeftovers(game, lastEntry);
-    // Before the deletes the save folder's slots are still those of the entry
-    // LASTMOD names, and the game may have saved since: backed up again.
-    if (journal.Step == TLaunchStep::Empty && !BackupLastModSaves(game.SaveFolder, lastEntry, TBackup::Move))
+    // The save folder's slots are still those of the entry LASTMOD names, and
+    // the game, started by hand, may have saved since: they are backed up
+    // again before anything replaces them. From the install step on they are
+    // the chosen entry's own, and stay where they are.
+    const TBackup how = journal.Step == TLaunchStep::Empty ? TBackup::Move : TBackup::Copy;
+    if (!BackupLastModSaves(game.SaveFolder, lastEntry, how))
         return;
     if (SwitchToMod(game, settings, journal.Entry, mod, journal.Step))
         ShowMessage(MsgInterruptedLaunchFinished(list.Items(journal.Entry)));

@@ -892,6 +892,23 @@ TEST_P(InterruptedLaunch, IsFinishedAtTheNextStartWithoutStartingTheGame)
     EXPECT_EQ(Installed("script.img"), "img B");
 }
 
+// The player started the game by hand after the launch of B was cut short in
+// its install step, and saved over one of B's slots.
+TEST_F(Launch, ASaveMadeAfterALaunchCutShortInItsInstallStepIsKept)
+{
+    PutSlots(saves, {{1, "b1 saved since"}});
+    PutSlots(folders[1], NewA);
+    PutSlots(folders[2], {{1, "b1"}, {3, "b3"}});
+    program.Dir.Write("Quorvane.LAUNCH", InstallNext);
+    Begin("2");
+
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{FinishedB});
+    EXPECT_EQ(SlotsIn(folders[2]), (Slots{{1, "b1 saved since"}, {3, "b3"}}));
+    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "b1 saved since"}, {3, "b3"}}));
+    EXPECT_EQ(SlotsIn(folders[1]), NewA);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(program.Dir / "Quorvane.LAUNCH")));
+}
+
 INSTANTIATE_TEST_SUITE_P(, InterruptedLaunch, ::testing::ValuesIn(InterruptedCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
