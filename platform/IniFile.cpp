@@ -13,7 +13,7 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) { }
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) const
 {
-    return TMemIniFile(fileName_).ReadString(section, key, defaultValue);
+    return IniValue(IniFileContent(fileName_), section, key).value_or(defaultValue);
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)

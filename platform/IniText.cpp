@@ -176,8 +176,7 @@ std::string WithSectionAppended(std::string_view text, std::string_view section,
 
 } // namespace
 
-// One pass that stops at the key: the catalogue loading reads the file once
-// for every key it takes.
+// One pass that stops at the key, for a single read.
 std::optional<std::string> IniValue(std::string_view text, std::string_view section, std::string_view key)
 {
     bool inSection = false;
@@ -193,6 +192,36 @@ std::optional<std::string> IniValue(std::string_view text, std::string_view sect
         inSection = inSection || (name && SameName(*name, section));
     }
     return std::nullopt;
+}
+
+TIniValues::TIniValues(std::string_view text)
+{
+    Keys* keys = nullptr;
+    for (std::size_t begin = 0; begin < text.size();) {
+        const TextLine line = LineAt(text, begin);
+        begin = line.end;
+        const std::string_view content = TextOf(text, line);
+        if (const auto name = SectionName(content)) {
+            const auto [section, first] = sections_.try_emplace(LowerAscii(*name));
+            keys = first ? &section->second : nullptr;
+            continue;
+        }
+        const std::size_t equals = content.find('=');
+        if (keys != nullptr && equals != std::string_view::npos)
+            keys->try_emplace(LowerAscii(Trim(content.substr(0, equals))),
+                              CutToLimit(Unquoted(content.substr(equals + 1))));
+    }
+}
+
+std::optional<std::string> TIniValues::Value(std::string_view section, std::string_view key) const
+{
+    const auto keys = sections_.find(LowerAscii(section));
+    if (keys == sections_.end())
+        return std::nullopt;
+    const auto value = keys->second.find(LowerAscii(key));
+    if (value == keys->second.end())
+        return std::nullopt;
+    return value->second;
 }
 
 std::string IniWithValue(std::string_view text, std::string_view section, std::string_view key,

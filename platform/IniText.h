@@ -3,12 +3,28 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 // The settings-file line format on a file's whole content, apart from the file
 // itself, so that reading and writing stay pure text operations.
 
 // The value of `key` in `section`, or nothing when the section or key is absent.
 std::optional<std::string> IniValue(std::string_view text, std::string_view section, std::string_view key);
+
+// Every value of a content, each as IniValue gives it, from one pass over the
+// content: for many reads of one content, which IniValue would each go through
+// again up to their key.
+class TIniValues {
+public:
+    explicit TIniValues(std::string_view text);
+
+    std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+
+private:
+    using Keys = std::unordered_map<std::string, std::string>;
+    // Names in lower case: the first section of each name, in it the first line of each key.
+    std::unordered_map<std::string, Keys> sections_;
+};
 
 // The content with `key` in `section` set to `value`; each of the three is
 // taken up to its first line break, and an existing line keeps its key's spelling.

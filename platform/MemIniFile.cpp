@@ -2,11 +2,8 @@
 
 #include "Exception.h"
 #include "Files.h"
-#include "IniText.h"
 
-namespace {
-
-std::string ContentOf(const std::string& fileName)
+std::string IniFileContent(const std::string& fileName)
 {
     try {
         return ReadFileBytes(fileName);
@@ -15,12 +12,10 @@ std::string ContentOf(const std::string& fileName)
     }
 }
 
-} // namespace
-
-TMemIniFile::TMemIniFile(const std::string& fileName) : text_(ContentOf(fileName)) { }
+TMemIniFile::TMemIniFile(const std::string& fileName) : values_(IniFileContent(fileName)) { }
 
 std::string TMemIniFile::ReadString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue) const
 {
-    return IniValue(text_, section, key).value_or(defaultValue);
+    return values_.Value(section, key).value_or(defaultValue);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IniText.h"
+
 #include <string>
 
 // A settings file read once: every value is looked up in that one reading,
@@ -15,5 +17,8 @@ public:
                            const std::string& defaultValue) const;
 
 private:
-    std::string text_;
+    TIniValues values_;
 };
+
+// The bytes of a settings file; an absent or unreadable one gives none.
+std::string IniFileContent(const std::string& fileName);

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "Exception.h"
+#include "Fonts.h"
 #include "InstanceLock.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
@@ -13,6 +14,8 @@
 
 int main(int argc, char** argv)
 {
+    // Loaded while Qt connects to the display, which takes longer.
+    const TFontConfigLoading fonts;
     QApplication app(argc, argv);
     // The desktop entry's name, so that the desktop tells this window is its.
     QGuiApplication::setDesktopFileName("quorvane");

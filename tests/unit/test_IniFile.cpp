@@ -1,5 +1,6 @@
 #include "Exception.h"
 #include "IniFile.h"
+#include "MemIniFile.h"
 #include "Paths.h"
 #include "TempFolder.h"
 
@@ -37,14 +38,16 @@ void PrintTo(const ReadCase& row, std::ostream* os)
 
 class IniFileRead : public ::testing::TestWithParam<ReadCase> { };
 
+// A single read and a read from the whole file read once follow the same rules.
 TEST_P(IniFileRead, GivesValueOrDefault)
 {
     const ReadCase& row = GetParam();
     TempFolder folder;
     if (row.file)
         folder.Write(FileName, *row.file);
-    const TIniFile ini(folder / FileName);
-    EXPECT_EQ(ini.ReadString(row.section, row.key, "DEF"), row.expected);
+    EXPECT_EQ(TIniFile(folder / FileName).ReadString(row.section, row.key, "DEF"), row.expected);
+    EXPECT_EQ(TMemIniFile(folder / FileName).ReadString(row.section, row.key, "DEF"), row.expected)
+        << "read once";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"ValueKeepsCase", "[A]\r\nK=vazio\r\n", "a", "k", "vazio"},
         ReadCase{"FirstDuplicateKeyWins", "[A]\r\nK=1\r\nk=2\r\n", "A", "K", "1"},
         ReadCase{"OnlyFirstSameNamedSectionSearched", "[A]\r\nX=1\r\n[B]\r\n[a]\r\nK=2\r\n", "A", "K", "DEF"},
+        ReadCase{"SectionLineWithEqualsEndsSection", "[A]\r\n[K]=1\r\nK=2\r\n", "A", "K", "DEF"},
+        ReadCase{"LastOfManyKeys", "[A]\r\nK0=0\r\nK1=1\r\nK2=2\r\n[B]\r\nK2=b\r\n", "A", "k2", "2"},
         ReadCase{"SectionAfterOthers", "[A]\r\nK=a\r\n[B]\r\nK=b\r\n", "B", "K", "b"},
         ReadCase{"BlanksAroundNamesAndValue", "  [ A ] \r\n\t K \t=  v  w \t\r\n", "A", "K", "v  w"},
         ReadCase{"TextAfterBracketIgnored", "[A] ; note\r\nK=v\r\n", "A", "K", "v"},

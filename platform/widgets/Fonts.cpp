@@ -1,0 +1,19 @@
+#include "Fonts.h"
+
+#include <fontconfig/fontconfig.h>
+#include <system_error>
+
+TFontConfigLoading::TFontConfigLoading()
+{
+    // Without a thread Qt loads the configuration itself, when it first needs it.
+    try {
+        thread_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+    }
+}
+
+TFontConfigLoading::~TFontConfigLoading()
+{
+    if (thread_.joinable())
+        thread_.join();
+}

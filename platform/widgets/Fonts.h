@@ -1,0 +1,18 @@
+#pragma once
+
+#include <thread>
+
+// Loads the system's font configuration on a thread of its own. The first
+// text that a widget lays out waits for it otherwise, some milliseconds at
+// each start; begun before the application object is made, it is done by the
+// time the window is built, and Qt finds it loaded. Waits for it at its end.
+class TFontConfigLoading {
+public:
+    TFontConfigLoading();
+    ~TFontConfigLoading();
+    TFontConfigLoading(const TFontConfigLoading&) = delete;
+    TFontConfigLoading& operator=(const TFontConfigLoading&) = delete;
+
+private:
+    std::thread thread_;
+};
