@@ -1,7 +1,8 @@
 // Input: one byte choosing the key and the letter case of its names, then the
 // value up to the first NUL (values never hold one), then the file's content.
 // Writing the value and reading it back gives its first line as the reader
-// cleans it, and no other key reads differently afterwards.
+// cleans it, and no other key reads differently afterwards; the content read
+// once for many keys gives each key as a single read of it does.
 #include "IniText.h"
 #include "Require.h"
 
@@ -101,13 +102,17 @@ Names NamesToCheck(std::string_view text)
     return names;
 }
 
+// And the file read once for many keys reads each as a single read does.
 void RequireOthersUnchanged(std::string_view before, std::string_view after, const Key& written)
 {
     const Names names = NamesToCheck(before);
+    const TIniValues indexed(before);
     for (const std::string& section : names.sections)
-        for (const std::string& key : names.keys)
+        for (const std::string& key : names.keys) {
+            Require(indexed.Value(section, key) == IniValue(before, section, key));
             if (section != Lower(written.section) || key != Lower(written.name))
                 Require(IniValue(before, section, key) == IniValue(after, section, key));
+        }
 }
 
 } // namespace
