@@ -9,7 +9,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <set>
 #include <string_view>
 #include <sys/stat.h>
@@ -242,13 +241,14 @@ bool HoldsSameBytes(int from, const struct stat& source, const std::string& dest
     struct stat st { };
     if (!to.ok() || ::fstat(to.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != source.st_size)
         return false;
-    constexpr std::size_t BlockSize = 1 << 20;
-    const std::unique_ptr<char[]> ours(new char[BlockSize]);
-    const std::unique_ptr<char[]> theirs(new char[BlockSize]);
+    // On the stack, as the copy's own buffer: memory fresh from the system for
+    // each file would cost more in page faults than the comparison itself.
+    char ours[1 << 16];
+    char theirs[1 << 16];
     for (off_t at = 0;;) {
-        const ssize_t n = ReadAt(from, ours.get(), BlockSize, at);
-        if (n < 0 || ReadAt(to.get(), theirs.get(), BlockSize, at) != n ||
-            std::memcmp(ours.get(), theirs.get(), static_cast<std::size_t>(n)) != 0)
+        const ssize_t n = ReadAt(from, ours, sizeof ours, at);
+        if (n < 0 || ReadAt(to.get(), theirs, sizeof theirs, at) != n ||
+            std::memcmp(ours, theirs, static_cast<std::size_t>(n)) != 0)
             return false;
         if (n == 0)
             return true;
@@ -354,8 +354,8 @@ bool CanMoveFile(const FileCopy& move)
 
 namespace {
 
-// Such a file is better copied: the copy leaves the destination as it is, so
-// its folder needs no flush, where a move would need one.
+// Such a file needs no move: the destination is left as it is, so its folder
+// needs no flush, where a move would need one.
 bool AlreadyThere(const FileCopy& move)
 {
     Fd from(::open(move.source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -370,11 +370,16 @@ std::vector<MoveOutcome> MoveFiles(const std::vector<FileCopy>& moves)
     std::vector<MoveOutcome> outcomes;
     std::set<std::string> folders;
     for (const FileCopy& move : moves) {
-        const bool moved = CanMoveFile(move) && !AlreadyThere(move) &&
-                           ::rename(move.source.c_str(), move.destination.c_str()) == 0;
-        outcomes.push_back(moved ? MoveOutcome::Moved : MoveOutcome::NotMoved);
-        if (moved)
+        if (!CanMoveFile(move)) {
+            outcomes.push_back(MoveOutcome::NotMoved);
+        } else if (AlreadyThere(move)) {
+            outcomes.push_back(MoveOutcome::AlreadyThere);
+        } else if (::rename(move.source.c_str(), move.destination.c_str()) != 0) {
+            outcomes.push_back(MoveOutcome::NotMoved);
+        } else {
+            outcomes.push_back(MoveOutcome::Moved);
             folders.insert(ExtractFileDir(move.destination));
+        }
     }
     std::set<std::string> unflushed;
     for (const std::string& folder : folders)

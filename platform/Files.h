@@ -50,13 +50,14 @@ bool CanMoveFile(const FileCopy& move);
 // Moves each source to its destination by renaming it over it, in order: a
 // crash at any moment leaves the file whole under one of the two names, the
 // destination's old content replaced at once. A file CanMoveFile refuses, or
-// whose move the system refuses, or whose destination already holds exactly
-// its bytes (a copy then costs nothing), is left where it was, NotMoved. Each destination folder is flushed
+// whose move the system refuses, is left where it was, NotMoved; one whose
+// destination already holds exactly its bytes is left too, AlreadyThere, since
+// the move would only cost a flush. Each destination folder is flushed
 // once, after the last move, and a move whose folder cannot be flushed is
 // Unflushed: the file is at its destination, perhaps not on disk. The sources'
 // folders are left for the caller to flush. A moved file keeps its own
 // permissions and owner.
-enum class MoveOutcome { Moved, NotMoved, Unflushed };
+enum class MoveOutcome { Moved, NotMoved, AlreadyThere, Unflushed };
 std::vector<MoveOutcome> MoveFiles(const std::vector<FileCopy>& moves);
 
 // Flushes the folder's entries (new, renamed and deleted files) to disk; false

@@ -32,7 +32,8 @@ std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::s
 bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder);
 
 // Moves each save slot present in `fromFolder` to the same name in
-// `toFolder` where MoveFiles does, and copies the others, going on after a
+// `toFolder` where MoveFiles does, leaves those whose copy there is already
+// the same, and copies the others, going on after a
 // failed one; "Couldn't copy file " and the slot's path is shown for each
 // that failed, moved or copied. True when every present slot is safe in
 // `toFolder`. The slots copied are still in `fromFolder`; the moves from it

@@ -373,7 +373,7 @@ TEST(MoveFiles, MovesOnlyWhatACopyWouldTakeAsItIs)
     ASSERT_EQ(::chmod(kept.c_str(), 0444), 0);
     const std::string three = dir / "saves/GTASAsf3.b";
     ASSERT_EQ(::symlink(dir.Write("game3.b", "linked 3").c_str(), three.c_str()), 0);
-    // Already backed up: copying it writes nothing, where moving it would need a flush.
+    // Already backed up: nothing to move, where a move would need a flush.
     const std::string four = dir.Write("saves/GTASAsf4.b", "same 4");
     dir.Write("mod/GTASAsf4.b", "same 4");
 
@@ -382,7 +382,7 @@ TEST(MoveFiles, MovesOnlyWhatACopyWouldTakeAsItIs)
                          {three, dir / "mod/GTASAsf3.b"},
                          {four, dir / "mod/GTASAsf4.b"}}),
               (std::vector<MoveOutcome>{MoveOutcome::Moved, MoveOutcome::NotMoved, MoveOutcome::NotMoved,
-                                        MoveOutcome::NotMoved}));
+                                        MoveOutcome::AlreadyThere}));
     EXPECT_EQ(dir.Read("mod/GTASAsf1.b"), "new 1");
     EXPECT_EQ(dir.Read("mod/GTASAsf2.b"), "protected 2");
     EXPECT_EQ(Listing(dir / "saves"), (std::vector<std::string>{"GTASAsf2.b", "GTASAsf3.b", "GTASAsf4.b"}));
