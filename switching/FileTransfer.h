@@ -33,9 +33,9 @@ bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder);
 
 // Moves each save slot present in `fromFolder` to the same name in
 // `toFolder` where MoveFiles does, leaves those whose copy there is already
-// the same, and copies the others, going on after a
-// failed one; "Couldn't copy file " and the slot's path is shown for each
-// that failed, moved or copied. True when every present slot is safe in
+// the same, and copies the others, going on after a failed one; "Couldn't
+// copy file " and the slot's path is shown for each that failed, moved or
+// copied. True when every present slot is safe in
 // `toFolder`. The slots copied are still in `fromFolder`; the moves from it
 // are on disk once it is flushed.
 bool MoveSaveGames(const std::string& fromFolder, const std::string& toFolder);
