@@ -112,7 +112,7 @@ protected:
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return GameRuns().size() >= launches && !SaveRequested(game); }, 10000))
             << "the game was not started";
-        EXPECT_TRUE(WaitForGameToQuit(exe)) << "the game still runs";
+        EXPECT_TRUE(WaitForGameToQuit(exe, form->StartedGame)) << "the game still runs";
     }
 
     // Makes the next game start save `content` into slot n.

@@ -129,7 +129,7 @@ protected:
     {
         program.Dialogs->Shown.clear();
         form->ModList->SetItemIndex(k);
-        ASSERT_TRUE(WaitForGameToQuit(exe)) << "the game the child started still runs";
+        ASSERT_TRUE(WaitForGameToQuit(exe, form->StartedGame)) << "the game the child started still runs";
         Application.Guard([&] { form->ModListDblClick(); });
     }
 

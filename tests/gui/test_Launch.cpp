@@ -717,14 +717,14 @@ TEST_F(LaunchTheGame, UnderTheGameItStartedChangesNothingUntilTheGameQuits)
     ExpectRefused(1);
     PutSlots(saves, {{4, "A 4 saved while running"}});
     GameQuits();
-    ASSERT_TRUE(WaitForGameToQuit(exe));
+    ASSERT_TRUE(WaitForGameToQuit(exe, form->StartedGame));
     DoubleClick(2);
 
     EXPECT_EQ(SlotsIn(folders[1]), (Slots{{2, "A 2"}, {4, "A 4 saved while running"}}));
     EXPECT_EQ(SlotsIn(saves), (Slots{{3, "B 3"}}));
     EXPECT_EQ(SettingsLastMod(), "2");
     EXPECT_EQ(WaitForGameRun(2), Canonical(game) + " main B img B");
-    EXPECT_TRUE(WaitForGameToQuit(exe));
+    EXPECT_TRUE(WaitForGameToQuit(exe, form->StartedGame));
 }
 
 TEST_F(LaunchTheGame, UnderAGameStartedElsewhereChangesNothing)

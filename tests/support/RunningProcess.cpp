@@ -50,7 +50,7 @@ std::string GameFileName()
     return "gta_sa-" + std::to_string(::getpid()) + "-" + std::to_string(++made) + ".exe";
 }
 
-bool WaitForGameToQuit(const std::string& exe)
+bool WaitForGameToQuit(const std::string& exe, long startedPid)
 {
-    return QTest::qWaitFor([&] { return !GameRunning(exe, 0); }, 10000);
+    return QTest::qWaitFor([&] { return !GameRunning(exe, startedPid); }, 10000);
 }

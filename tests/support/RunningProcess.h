@@ -34,6 +34,8 @@ std::string CommandLineOf(long pid);
 // side, here and on the same machine.
 std::string GameFileName();
 
-// Waits until no process of the game `exe` runs, as the next launch requires;
-// false when one still runs after ten seconds.
-bool WaitForGameToQuit(const std::string& exe);
+// Waits until the next launch would find the game closed: no process names
+// `exe`, and the process the launcher started (`startedPid`, 0 for none) has
+// ended. An exiting process's command line reads as empty some milliseconds
+// before it ends. False when the game still runs after ten seconds.
+bool WaitForGameToQuit(const std::string& exe, long startedPid);
