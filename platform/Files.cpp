@@ -299,6 +299,12 @@ bool PathExists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0;
 }
 
+bool DirectoryExists(const std::string& path)
+{
+    struct stat st { };
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool DeleteFile(const std::string& path)
 {
     return ::unlink(path.c_str()) == 0;

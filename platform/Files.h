@@ -11,6 +11,9 @@ bool FileExists(const std::string& path);
 // True when anything stands at the path: a file, a folder, a pipe.
 bool PathExists(const std::string& path);
 
+// True only for an existing folder, or a link to one.
+bool DirectoryExists(const std::string& path);
+
 // Deletes one file; the result says whether it is gone.
 bool DeleteFile(const std::string& path);
 

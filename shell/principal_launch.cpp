@@ -22,12 +22,12 @@ void TForm1::ModListDblClick()
     TIniFile settings = OpenSettings();
     const int last = StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
     const TGTAMod& mod = ListedMod(*ModList, chosen);
-    if (!KnowsSaveGameFolder(mod))
+    if (!KnowsSaveGameFolder(mod) || !FoldersThere(Game.SaveFolder, mod))
         return;
     const TLastEntry lastEntry = LastEntryOf(settings, *ModList, last);
     RemoveCopyLeftovers(Game, lastEntry);
     if (chosen == last && ReadLaunchJournal().Found == TLaunchJournal::State::None) {
-        if (!RelaunchMod(Game, lastEntry, mod))
+        if (!RelaunchMod(Game, lastEntry, chosen, mod))
             return;
     } else {
         // The save folder's slots are deleted below: a slot not safely backed

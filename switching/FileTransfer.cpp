@@ -48,16 +48,25 @@ bool MoveSaveGames(const std::string& fromFolder, const std::string& toFolder)
     const std::vector<FileCopy> present = SaveGameCopies(fromFolder, toFolder);
     const std::vector<MoveOutcome> moved = MoveFiles(present);
     std::vector<FileCopy> copies;
+    std::vector<FileCopy> movedBack;
     bool allSafe = true;
     for (std::size_t i = 0; i < present.size(); ++i) {
-        if (moved[i] == MoveOutcome::NotMoved) {
+        if (moved[i] == MoveOutcome::NotMoved)
             copies.push_back(present[i]);
-        } else if (moved[i] == MoveOutcome::Unflushed) {
+        if (moved[i] == MoveOutcome::Unflushed) {
             ShowMessage(MsgCouldntCopyFile + present[i].source);
             allSafe = false;
         }
+        if (moved[i] == MoveOutcome::Moved || moved[i] == MoveOutcome::Unflushed)
+            movedBack.push_back({present[i].destination, present[i].source});
     }
-    return CopyFilesReporting(copies) && allSafe;
+    if (CopyFilesReporting(copies) && allSafe)
+        return true;
+    // A backup refused part-way leaves the save folder as it found it, so
+    // that a refused launch changes nothing. A slot that cannot go back is
+    // safe where it is, with the entry it belongs to.
+    MoveFiles(movedBack);
+    return false;
 }
 
 bool CanMoveSaveGames(const std::string& fromFolder, const std::string& toFolder)
@@ -83,7 +92,7 @@ bool HoldsSlots(const std::string& folder)
     return false;
 }
 
-void RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder)
+bool RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder)
 {
-    CopySaveGames(mod.SaveGameFolder, saveFolder);
+    return CopySaveGames(mod.SaveGameFolder, saveFolder);
 }

@@ -35,9 +35,10 @@ bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder);
 // `toFolder` where MoveFiles does, leaves those whose copy there is already
 // the same, and copies the others, going on after a failed one; "Couldn't
 // copy file " and the slot's path is shown for each that failed, moved or
-// copied. True when every present slot is safe in
-// `toFolder`. The slots copied are still in `fromFolder`; the moves from it
-// are on disk once it is flushed.
+// copied. True when every present slot is safe in `toFolder`; otherwise the
+// slots moved are moved back, so that `fromFolder` holds what it held. The
+// slots copied are still in `fromFolder`; the moves from it are on disk once
+// it is flushed.
 bool MoveSaveGames(const std::string& fromFolder, const std::string& toFolder);
 
 // True when `fromFolder` holds save slots and MoveSaveGames would move every
@@ -50,5 +51,5 @@ void DeleteSaveGames(const std::string& saveFolder);
 // True when `folder` holds at least one save slot.
 bool HoldsSlots(const std::string& folder);
 
-// The record's slots into the save folder.
-void RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder);
+// The record's slots into the save folder; true when every one was copied.
+bool RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder);

@@ -17,6 +17,10 @@ inline std::string MsgGameNotStarted(const std::string& exe)
 {
     return "The game could not be started: " + exe + "\nInstall Wine to start a Windows game.";
 }
+inline std::string MsgFolderMissing(const std::string& folder)
+{
+    return "The folder " + folder + " cannot be found: its disk may not be mounted. Bring it back, then launch again.\nCan\u00B4t go further, sorry...";
+}
 inline const std::string MsgGameRunning = "The game is still running. Close it before you launch a MOD.\nCan\u00B4t go further, sorry...";
 inline const std::string MsgGameRunningAtSetup = "The game is still running. Close it before its save games are backed up.\nCan\u00B4t go further, sorry...";
 inline std::string MsgJournalUnreadable(const std::string& file)

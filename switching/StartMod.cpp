@@ -87,6 +87,17 @@ bool EmptySaveFolder(const std::string& saveFolder)
     return false;
 }
 
+bool FoldersThere(const std::string& saveFolder, const TGTAMod& mod)
+{
+    for (const std::string& folder : {saveFolder, mod.SaveGameFolder}) {
+        if (!DirectoryExists(folder)) {
+            ShowMessage(MsgFolderMissing(folder));
+            return false;
+        }
+    }
+    return true;
+}
+
 bool BackUpAndBeginLaunch(const std::string& saveFolder, const TLastEntry& last, int chosen)
 {
     // Copies leave the save folder as it was: a failed one ends the launch
@@ -99,7 +110,17 @@ bool BackUpAndBeginLaunch(const std::string& saveFolder, const TLastEntry& last,
         return true;
     }
     BeginLaunchJournal(chosen);
-    return BackupLastModSaves(saveFolder, last, TBackup::Move);
+    if (BackupLastModSaves(saveFolder, last, TBackup::Move))
+        return true;
+    // The moves were put back.
+    AbandonLaunch();
+    return false;
+}
+
+void AbandonLaunch()
+{
+    if (!RemoveLaunchJournal())
+        ShowMessage(MsgJournalNotRemoved(LaunchJournalFileName()));
 }
 
 void BeginLaunchJournal(int chosen)
@@ -114,11 +135,13 @@ void BeginLaunchJournal(int chosen)
     }
 }
 
-void InstallMod(const TGameFolders& game, const TGTAMod& mod)
+bool InstallMod(const TGameFolders& game, const TGTAMod& mod)
 {
-    RestoreModSaves(mod, game.SaveFolder);
-    CopyFilesReporting({{mod.ModFolder + PathSep + MainScm, game.ScriptsFolder + MainScm},
-                        {mod.ModFolder + PathSep + ScriptImg, game.ScriptsFolder + ScriptImg}});
+    const bool saves = RestoreModSaves(mod, game.SaveFolder);
+    const bool scripts =
+        CopyFilesReporting({{mod.ModFolder + PathSep + MainScm, game.ScriptsFolder + MainScm},
+                            {mod.ModFolder + PathSep + ScriptImg, game.ScriptsFolder + ScriptImg}});
+    return saves && scripts;
 }
 
 bool SwitchToMod(const TGameFolders& game, TIniFile& settings, int chosen, const TGTAMod& mod,
@@ -128,12 +151,23 @@ bool SwitchToMod(const TGameFolders& game, TIniFile& settings, int chosen, const
         // The chosen entry is recorded only once the save folder holds none of
         // the last entry's slots: a crash or a failed write at any moment then
         // leaves every slot there belonging to the entry that LASTMOD names.
-        if (!EmptySaveFolder(game.SaveFolder))
+        if (!EmptySaveFolder(game.SaveFolder)) {
+            AbandonLaunch();
             return false;
-        settings.WriteString(SectionDescription, KeyLastMod, IntToStr(chosen));
+        }
+        try {
+            settings.WriteString(SectionDescription, KeyLastMod, IntToStr(chosen));
+        } catch (const Exception&) {
+            AbandonLaunch();
+            throw;
+        }
         WriteLaunchJournal(chosen, TLaunchStep::Install);
     }
-    InstallMod(game, mod);
+    // Half installed, the game would show a slot missing that the entry holds,
+    // and a save into it would later replace the stored one: the journal
+    // stays, so that the next start or launch installs the entry whole.
+    if (!InstallMod(game, mod))
+        return false;
     // A journal left behind would install the entry again over what the
     // game saves from now on.
     if (RemoveLaunchJournal())
@@ -142,12 +176,15 @@ bool SwitchToMod(const TGameFolders& game, TIniFile& settings, int chosen, const
     return false;
 }
 
-bool RelaunchMod(const TGameFolders& game, const TLastEntry& last, const TGTAMod& mod)
+bool RelaunchMod(const TGameFolders& game, const TLastEntry& last, int chosen, const TGTAMod& mod)
 {
     if (!BackupLastModSaves(game.SaveFolder, last, TBackup::Copy))
         return false;
-    InstallMod(game, mod);
-    return true;
+    if (InstallMod(game, mod))
+        return true;
+    // As for a launch: the next start finishes the install.
+    WriteLaunchJournal(chosen, TLaunchStep::Install);
+    return false;
 }
 
 void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const TListItems& list)
@@ -166,19 +203,25 @@ void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const
     if (!GameClosed(game.ExeFile, 0, MsgGameRunning))
         return;
     const TGTAMod& mod = ListedMod(list, journal.Entry);
-    if (!KnowsSaveGameFolder(mod))
+    if (!KnowsSaveGameFolder(mod) || !FoldersThere(game.SaveFolder, mod))
         return;
     const int last = StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
     const TLastEntry lastEntry = LastEntryOf(settings, list, last);
     RemoveCopyLeftovers(game, lastEntry);
+    // The install step is trusted only where LASTMOD agrees that the entry
+    // was recorded: otherwise (a hand edit of either) the save folder's slots
+    // are still LASTMOD's, and the launch is carried out from its first step.
+    const TLaunchStep step = journal.Step == TLaunchStep::Install && last == journal.Entry
+                                 ? TLaunchStep::Install
+                                 : TLaunchStep::Empty;
     // The save folder's slots are still those of the entry LASTMOD names, and
     // the game, started by hand, may have saved since: they are backed up
     // again before anything replaces them. From the install step on they are
     // the chosen entry's own, and stay where they are.
-    const TBackup how = journal.Step == TLaunchStep::Empty ? TBackup::Move : TBackup::Copy;
+    const TBackup how = step == TLaunchStep::Empty ? TBackup::Move : TBackup::Copy;
     if (!BackupLastModSaves(game.SaveFolder, lastEntry, how))
         return;
-    if (SwitchToMod(game, settings, journal.Entry, mod, journal.Step))
+    if (SwitchToMod(game, settings, journal.Entry, mod, step))
         ShowMessage(MsgInterruptedLaunchFinished(list.Items(journal.Entry)));
 }
 

@@ -45,12 +45,20 @@ void RemoveCopyLeftovers(const TGameFolders& game, const TLastEntry& last);
 enum class TBackup { Copy, Move };
 bool BackupLastModSaves(const std::string& saveFolder, const TLastEntry& last, TBackup how);
 
+// True when the save folder and the savegame folder of the entry to be
+// installed are folders that exist. A disk not mounted must not pass for a
+// folder without saves: the slots installed or backed up would be filed
+// under the wrong entry once it is back. Otherwise it names the folder and
+// gives false.
+bool FoldersThere(const std::string& saveFolder, const TGTAMod& mod);
+
 // The launch of entry `chosen` up to its journal: the last entry's slots
 // backed up, by moves where every one of them can be moved, otherwise by
 // copies, and the journal begun at step Empty. The journal is written before
 // the first move, and after the copies, so that a launch refused for a failed
 // copy leaves everything as it was. False, after saying why, when a slot is
-// not safely backed up; a failed journal write raises its error.
+// not safely backed up: the slots moved are then back in the save folder and
+// the journal is removed. A failed journal write raises its error.
 bool BackUpAndBeginLaunch(const std::string& saveFolder, const TLastEntry& last, int chosen);
 
 // Deletes the save folder's slots and flushes the deletes, and the moves out
@@ -59,20 +67,26 @@ bool BackUpAndBeginLaunch(const std::string& saveFolder, const TLastEntry& last,
 // those still belong to the entry launched last.
 bool EmptySaveFolder(const std::string& saveFolder);
 
+// A launch refused before LASTMOD names its entry: every slot is then with
+// the entry LASTMOD names, in the save folder or in its folder, and the
+// journal is removed so that no later start carries the launch out unasked.
+void AbandonLaunch();
+
 // Records that the launch of entry `chosen` begins, before its first change:
 // the journal at step Empty. A failed write raises its error and leaves no
 // journal.
 void BeginLaunchJournal(int chosen);
 
 // Installs the record's save slots and script files into the emptied save
-// and script folders.
-void InstallMod(const TGameFolders& game, const TGTAMod& mod);
+// and script folders, saying which copies failed; true when all were made.
+bool InstallMod(const TGameFolders& game, const TGTAMod& mod);
 
 // The launch of entry `chosen`, its record `mod`, from `step` up to the
 // game's start: empties the save folder, records the entry as LASTMOD,
 // installs it, and removes the journal, which follows each step. False, after
-// saying why, when a step fails; the journal then stays, so that the next
-// start finishes the launch.
+// saying why, when a step fails, the install included; the journal then
+// stays, so that the next start finishes the launch, and the game must not
+// be started.
 bool SwitchToMod(const TGameFolders& game, TIniFile& settings, int chosen, const TGTAMod& mod,
                  TLaunchStep step);
 
@@ -88,8 +102,9 @@ void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const
 // left out where it would change nothing. Nothing is deleted and LASTMOD stays
 // as it is, so a crash at any moment leaves every slot with that entry, and no
 // journal is needed. False, after saying why, when a slot is not safely backed
-// up; the save folder is then as it was.
-bool RelaunchMod(const TGameFolders& game, const TLastEntry& last, const TGTAMod& mod);
+// up, the save folder then as it was, or when the install fails, which
+// leaves a journal at its install step for the next start to finish.
+bool RelaunchMod(const TGameFolders& game, const TLastEntry& last, int chosen, const TGTAMod& mod);
 
 // Starts the game; says so when it could not start. Gives the id of the game
 // process started, 0 when none is known.

@@ -66,6 +66,13 @@ std::string Copy(const std::string& source)
     return "message: Couldn't copy file " + source;
 }
 
+std::string Missing(const std::string& folder)
+{
+    return "message: The folder " + folder +
+           " cannot be found: its disk may not be mounted. Bring it back, then launch again.\nCan\u00B4t go "
+           "further, sorry...";
+}
+
 const std::string WriteFailed = "error: Unable to write to {ini}.";
 const std::string NotDeleted =
     "message: The save games in the save folder could not be deleted.\nCan\u00B4t go further, sorry...";
@@ -86,18 +93,8 @@ const Case Cases[] = {
      {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")},
      false},
     {"LaunchReadOnlySaveFolder", Launch, Fault::ReadOnlyDisk, "{saves}", {NotDeleted}, false},
-    {"LaunchMissingSaveFolder",
-     Launch,
-     Fault::Missing,
-     "{saves}",
-     {Copy("{B}GTASAsf1.b"), Copy("{B}GTASAsf3.b"), Copy("{B}GTASAsf4.b")},
-     true},
-    {"LaunchMissingChosenModFolder",
-     Launch,
-     Fault::Missing,
-     "{B}",
-     {Copy("{B}/main.scm"), Copy("{B}/script.img")},
-     true},
+    {"LaunchMissingSaveFolder", Launch, Fault::Missing, "{saves}", {Missing("{saves}")}, false},
+    {"LaunchMissingChosenModFolder", Launch, Fault::Missing, "{B}", {Missing("{B}")}, false},
     {"LaunchMissingLastModFolder",
      Launch,
      Fault::Missing,
@@ -106,6 +103,13 @@ const Case Cases[] = {
      false},
     {"LaunchScriptSourceIsAFolder", Launch, Fault::Folder, "{B}main.scm", {Copy("{B}/main.scm")}, true},
     {"LaunchFolderNamedLikeASlot", Launch, Fault::Folder, "{saves}GTASAsf7.b", {}, true},
+    // Slot 1 is moved before slot 2 is refused: it is moved back.
+    {"LaunchFolderNamedLikeASlotOfTheLastMod",
+     Launch,
+     Fault::Folder,
+     "{A}GTASAsf2.b",
+     {Copy("{saves}GTASAsf2.b")},
+     false},
     {"LaunchUnreadableSlotInTheSaveFolder",
      Launch,
      Fault::Unreadable,
@@ -125,6 +129,12 @@ const Case Cases[] = {
      {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")},
      false},
     {"LaunchFullSaveDisk", Launch, Fault::FullDisk, "{saves}", {Copy("{B}GTASAsf4.b")}, true},
+    {"LaunchFullScriptsDisk",
+     Launch,
+     Fault::FullDisk,
+     "{scripts}",
+     {Copy("{B}/main.scm"), Copy("{B}/script.img")},
+     true},
     // Slots cannot be moved between file systems: they are copied and deleted.
     {"LaunchSaveFolderOnAnotherDisk", Launch, Fault::OtherDisk, "{saves}", {}, true},
     {"LaunchLastModFolderOnAnotherDisk", Launch, Fault::OtherDisk, "{A}", {}, true},
@@ -643,12 +653,24 @@ protected:
     // folder then holds exactly its newest slots, and the save folder ORIGINAL's.
     void ExpectTheNextLaunchRight()
     {
+        const Case& c = GetParam();
         LiftFault();
+        const bool launchLeft = QFile::exists(QString::fromStdString(prog + "/Quorvane.LAUNCH"));
         form.reset();
         program.Restart();
         if (SetupNeeded(ReadGameFolders(TIniFile(program.SettingsPath()))))
             AnswerSetup();
         form = program.Start();
+        // A launch left by a failed install is finished at the next start,
+        // once the fault is gone: a file that it took away stays missing.
+        const bool finished = !QFile::exists(QString::fromStdString(prog + "/Quorvane.LAUNCH"));
+        if (launchLeft && (c.fault == Fault::FullDisk || c.fault == Fault::Unflushed)) {
+            EXPECT_TRUE(finished) << "the launch left is finished at the next start";
+        }
+        if (launchLeft && finished) {
+            EXPECT_EQ(outside.Read("game/data/script/main.scm"), "main B");
+            EXPECT_EQ(SlotsIn(saves), SlotsIn(folders[2])) << "B's slots installed whole";
+        }
         if (form->ModList->Count() == 0) {
             // Entry 0 lacks its picture and is not listed, so nothing can be
             // launched: its slots must still be where they were.
@@ -691,6 +713,14 @@ TEST_P(FaultMatrix, ShowsTheFaultAndKeepsEverySlotWithItsEntry)
     EXPECT_EQ(MessagesShown(), shown);
     EXPECT_EQ(program.Settings(), c.recorded ? SettingsRecorded() : before);
     ExpectEverySlotWithItsEntry();
+    if (c.operation == Operation::Launch) {
+        // Whatever went wrong, the game is not started on it.
+        EXPECT_EQ(shell.Started.empty(), !c.shown.empty()) << "the game started after a fault";
+        if (!c.recorded) {
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(prog + "/Quorvane.LAUNCH")))
+                << "a refused launch left its record for the next start to carry out";
+        }
+    }
     for (const std::string& folder : {prog, saves, scripts})
         EXPECT_FALSE(HoldsCopyTemporaries(folder)) << "a failed copy left its temporary in " << folder;
     for (const std::string& folder : folders)

@@ -303,23 +303,42 @@ TEST_F(Launch, ARelaunchPastAJournalLeftInPlaceRemovesIt)
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
 }
 
-TEST_F(Launch, LastModNamesTheEntryEvenWhenItsCopiesFail)
+// An install that fails part-way starts no game, which would show a slot of
+// the entry's missing and let the player save over it; the launch's record
+// stays, and the next start installs the entry whole.
+class FailedInstall : public Launch, public ::testing::WithParamInterface<const char*> { };
+
+TEST_P(FailedInstall, StartsNoGameAndTheNextStartFinishesIt)
 {
-    folders[2] = program.Dir / "gone/";
-    PutSlots(saves, {{5, "o5"}});
-    Begin("0");
+    const std::string lastMod = GetParam();
+    PutSlots(saves, {{1, lastMod == "2" ? "b1" : "o1"}});
+    PutSlots(folders[2], {{1, "b1"}, {3, "b3"}});
+    Begin(lastMod);
+    QFile::remove(QString::fromStdString(folders[2] + "main.scm"));
 
     DoubleClick(2);
-
-    EXPECT_EQ(shell->Started, GameStarted(1)) << "the game starts with whatever is installed";
-    EXPECT_EQ(Installed("main.scm"), "main unmodded");
     EXPECT_EQ(program.Dialogs->Shown,
-              (std::vector<std::string>{"message: Couldn't copy file " + folders[2] + "/main.scm",
-                                        "message: Couldn't copy file " + folders[2] + "/script.img"}));
+              std::vector<std::string>{"message: Couldn't copy file " + folders[2] + "/main.scm"});
+    EXPECT_EQ(shell->Started, std::vector<std::string>{});
     EXPECT_EQ(SettingsLastMod(), "2");
-    EXPECT_EQ(SlotsIn(folders[0]), (Slots{{5, "o5"}}));
-    EXPECT_EQ(SlotsIn(saves), Slots{});
+    EXPECT_EQ(program.Dir.Read("Quorvane.LAUNCH"), "[LAUNCH]\r\nENTRY=2\r\nSTEP=INSTALL\r\n");
+
+    program.Dir.Write("B/main.scm", "main B");
+    form.reset();
+    program.Dialogs->Shown.clear();
+    program.Restart();
+    form = program.Start();
+    EXPECT_EQ(program.Dialogs->Shown,
+              std::vector<std::string>{"message: The last launch was cut short and has now been finished: B "
+                                       "is installed."});
+    EXPECT_EQ(Installed("main.scm"), "main B");
+    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "b1"}, {3, "b3"}}));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(program.Dir / "Quorvane.LAUNCH")));
 }
+
+INSTANTIATE_TEST_SUITE_P(, FailedInstall, ::testing::Values("0", "2"), [](const auto& row) {
+    return std::string(row.param) == "2" ? "OfARelaunch" : "OfALaunch";
+});
 
 TEST_F(Launch, AGameThatCannotStartIsReportedOnceWithEverythingInstalled)
 {
@@ -535,6 +554,7 @@ enum class Refusal {
     ReadOnlySettings, // the settings file cannot take LASTMOD
     ReadOnlySlotOfA,  // A's slot 2 cannot be replaced by the newer one in the save folder
     LastModNoInteger, // the entry launched last is known by a text that is no number
+    SaveFolderGone,   // the save folder is not there: its disk is not mounted
 };
 
 struct Refused {
@@ -575,6 +595,9 @@ TEST_P(LaunchRefused, TouchesNothing)
         break;
     case Refusal::LastModNoInteger:
         TIniFile(program.SettingsPath()).WriteString("DESCRIPTION", "LASTMOD", "abc");
+        break;
+    case Refusal::SaveFolderGone:
+        ASSERT_TRUE(QDir(QString::fromStdString(saves)).removeRecursively());
         break;
     }
     const std::string settings = program.Settings();
@@ -639,6 +662,17 @@ INSTANTIATE_TEST_SUITE_P(
                               {},
                               {{1, "a1 newer"}, {2, "a2"}},
                               {{1, "a1 newer"}, {2, "a2 newer"}}},
+                      Refused{"ARelaunchWithoutItsSaveFolderTouchesNothing",
+                              Refusal::SaveFolderGone,
+                              "1",
+                              {},
+                              {{2, "a2"}},
+                              1,
+                              {"message: The folder {saves} cannot be found: its disk may not be mounted. "
+                               "Bring it back, then launch again.\nCan\u00B4t go further, sorry..."},
+                              {},
+                              {{2, "a2"}},
+                              {}},
                       Refused{"ALastModThatIsNoIntegerTouchesNothing",
                               Refusal::LastModNoInteger,
                               "0",
@@ -823,6 +857,17 @@ const Interrupted InterruptedCases[] = {
     {"AfterTheDeletes", EmptyNext, "1", {}, NewA, "main A", "img A", NewA, {FinishedB}},
     {"AfterLastMod", EmptyNext, "2", {}, NewA, "main A", "img A", NewA, {FinishedB}},
     {"AfterTheInstallStep", InstallNext, "2", {}, NewA, "main A", "img A", NewA, {FinishedB}},
+    // LASTMOD, edited by hand, says the install step was never reached: the
+    // save folder's slots are still A's and go home first.
+    {"AtAnInstallStepThatLastModDeniesFromTheStart",
+     InstallNext,
+     "1",
+     NewA,
+     OldA,
+     "main A",
+     "img A",
+     NewA,
+     {FinishedB}},
     {"HalfwayThroughTheSlots", InstallNext, "2", {{1, "b1"}}, NewA, "main A", "img A", NewA, {FinishedB}},
     {"BetweenTheScriptFiles",
      InstallNext,
