@@ -4,6 +4,7 @@
 #include "Messages.h"
 #include "Paths.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -163,13 +164,59 @@ bool KeepAttributes(int fd, const std::string& destination, mode_t newMode)
 
 enum class Replacement { Done, Failed, NoTemporary };
 
+// Makes each missing folder of `folder`'s path, as mkdir -p does.
+void MakeFolders(const std::string& folder)
+{
+    for (std::size_t at = folder.find(PathDelim, 1); at != std::string::npos;
+         at = folder.find(PathDelim, at + 1))
+        ::mkdir(folder.substr(0, at).c_str(), 0777);
+    ::mkdir(folder.c_str(), 0777);
+}
+
+// Renames `from` to `to` unless something stands at `to`.
+bool RenameNoReplace(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system without the flag: the program's own files are not
+    // raced, so a look first does.
+    return errno == EINVAL && !PathExists(to) && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+enum class Keeping { Failed, NothingThere, Kept };
+
+// Moves the regular file at `destination`, if any, to `keepAs` before it is
+// replaced. The rename is one metadata change, which the flush of the
+// destination's folder, that every replacement gets, puts on disk with the
+// replacement.
+Keeping KeepReplaced(const std::string& destination, const std::string& keepAs)
+{
+    struct stat st { };
+    if (keepAs.empty() || (::lstat(destination.c_str(), &st) != 0 && errno == ENOENT))
+        return Keeping::NothingThere;
+    if (!S_ISREG(st.st_mode))
+        return Keeping::Failed;
+    if (RenameNoReplace(destination, keepAs))
+        return Keeping::Kept;
+    MakeFolders(ExtractFileDir(keepAs));
+    return RenameNoReplace(destination, keepAs) ? Keeping::Kept : Keeping::Failed;
+}
+
+// Puts a kept destination back after its replacement failed.
+void UndoKeep(Keeping kept, const std::string& destination, const std::string& keepAs)
+{
+    if (kept == Keeping::Kept)
+        RenameNoReplace(keepAs, destination);
+}
+
 // Gives `destination` the content that `fill` writes: into a temporary beside
 // it, flushed to disk and renamed over it, so that a crash at any moment
 // leaves the old file or the whole new one. Anything failing removes the
 // temporary and leaves the destination as it was. The renaming is on disk
 // once the destination's folder is flushed.
 template <typename Fill>
-Replacement ReplaceFileLeavingFolder(const std::string& destination, mode_t newMode, Fill&& fill)
+Replacement ReplaceFileLeavingFolder(const std::string& destination, mode_t newMode, Fill&& fill,
+                                     const std::string& keepAs = "")
 {
     const std::string folder = ExtractFileDir(destination);
     std::string temporary =
@@ -177,9 +224,12 @@ Replacement ReplaceFileLeavingFolder(const std::string& destination, mode_t newM
     Fd to(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!to.ok())
         return CannotCreateIn(errno) ? Replacement::NoTemporary : Replacement::Failed;
-    const bool done = fill(to.get()) && KeepAttributes(to.get(), destination, newMode) &&
-                      ::fsync(to.get()) == 0 && to.close() &&
-                      ::rename(temporary.c_str(), destination.c_str()) == 0;
+    const bool written = fill(to.get()) && KeepAttributes(to.get(), destination, newMode) &&
+                         ::fsync(to.get()) == 0 && to.close();
+    const Keeping kept = written ? KeepReplaced(destination, keepAs) : Keeping::Failed;
+    const bool done = kept != Keeping::Failed && ::rename(temporary.c_str(), destination.c_str()) == 0;
+    if (!done)
+        UndoKeep(kept, destination, keepAs);
     if (!done)
         ::unlink(temporary.c_str());
     return done ? Replacement::Done : Replacement::Failed;
@@ -261,8 +311,10 @@ enum class CopyOutcome { Failed, Made, AlreadyThere };
 // Like the plain copy, fails where source and destination are one file:
 // replacing it by itself would pass for a backup of it. A destination that
 // already holds the source's bytes is left untouched.
-CopyOutcome CopyLeavingFolder(const std::string& source, const std::string& destination)
+CopyOutcome CopyLeavingFolder(const FileCopy& copy)
 {
+    const std::string& source = copy.source;
+    const std::string& destination = copy.destination;
     Fd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat st { };
     if (!from.ok() || ::fstat(from.get(), &st) != 0 || !S_ISREG(st.st_mode) || IsSameFile(st, destination) ||
@@ -270,16 +322,17 @@ CopyOutcome CopyLeavingFolder(const std::string& source, const std::string& dest
         return CopyOutcome::Failed;
     if (HoldsSameBytes(from.get(), st, destination))
         return CopyOutcome::AlreadyThere;
-    const auto copy = [&](int to) { return CopyContent(from.get(), to); };
+    const auto fill = [&](int to) { return CopyContent(from.get(), to); };
     bool made = false;
-    switch (ReplaceFileLeavingFolder(destination, st.st_mode & 0777 & ~CurrentUmask(), copy)) {
+    switch (ReplaceFileLeavingFolder(destination, st.st_mode & 0777 & ~CurrentUmask(), fill, copy.keepAs)) {
     case Replacement::Done:
         made = true;
         break;
     case Replacement::Failed:
         break;
     case Replacement::NoTemporary:
-        made = RewriteInPlace(destination, copy);
+        // A rewrite in place would keep nothing of the old content.
+        made = copy.keepAs.empty() && RewriteInPlace(destination, fill);
         break;
     }
     return made ? CopyOutcome::Made : CopyOutcome::Failed;
@@ -297,6 +350,31 @@ bool PathExists(const std::string& path)
 {
     struct stat st { };
     return ::stat(path.c_str(), &st) == 0;
+}
+
+FileStamp StampOf(const std::string& path)
+{
+    struct stat st { };
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    return {true, static_cast<std::uint64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtime)};
+}
+
+std::vector<std::string> FileNamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        struct stat st { };
+        if (entry->d_name[0] != '.' && ::fstatat(::dirfd(dir), entry->d_name, &st, 0) == 0 &&
+            S_ISREG(st.st_mode))
+            names.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool DirectoryExists(const std::string& path)
@@ -320,7 +398,7 @@ std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy
     std::vector<bool> copied;
     std::set<std::string> folders;
     for (const FileCopy& copy : copies) {
-        const CopyOutcome result = CopyLeavingFolder(copy.source, copy.destination);
+        const CopyOutcome result = CopyLeavingFolder(copy);
         copied.push_back(result != CopyOutcome::Failed);
         if (result == CopyOutcome::Made)
             folders.insert(ExtractFileDir(copy.destination));
@@ -358,6 +436,14 @@ bool CanMoveFile(const FileCopy& move)
            ::stat(to.empty() ? "." : to.c_str(), &folder) == 0 && folder.st_dev == st.st_dev;
 }
 
+bool SameBytes(const std::string& path, const std::string& other)
+{
+    Fd from(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat st { };
+    return from.ok() && ::fstat(from.get(), &st) == 0 && S_ISREG(st.st_mode) &&
+           HoldsSameBytes(from.get(), st, other);
+}
+
 namespace {
 
 // Such a file needs no move: the destination is left as it is, so its folder
@@ -380,7 +466,9 @@ std::vector<MoveOutcome> MoveFiles(const std::vector<FileCopy>& moves)
             outcomes.push_back(MoveOutcome::NotMoved);
         } else if (AlreadyThere(move)) {
             outcomes.push_back(MoveOutcome::AlreadyThere);
-        } else if (::rename(move.source.c_str(), move.destination.c_str()) != 0) {
+        } else if (const Keeping kept = KeepReplaced(move.destination, move.keepAs);
+                   kept == Keeping::Failed || ::rename(move.source.c_str(), move.destination.c_str()) != 0) {
+            UndoKeep(kept, move.destination, move.keepAs);
             outcomes.push_back(MoveOutcome::NotMoved);
         } else {
             outcomes.push_back(MoveOutcome::Moved);

@@ -14,6 +14,23 @@ bool PathExists(const std::string& path);
 // True only for an existing folder, or a link to one.
 bool DirectoryExists(const std::string& path);
 
+// The size and the time of the last change (seconds since 1970) of a
+// regular file; Exists is false for anything else.
+struct FileStamp {
+    bool Exists = false;
+    std::uint64_t Size = 0;
+    std::int64_t Modified = 0;
+};
+FileStamp StampOf(const std::string& path);
+
+// The names of the regular files in `folder`, sorted by byte value, leaving
+// out hidden ones (the temporaries of copies among them); none for a folder
+// that cannot be read.
+std::vector<std::string> FileNamesIn(const std::string& folder);
+
+// True when both are regular files holding exactly the same bytes.
+bool SameBytes(const std::string& path, const std::string& other);
+
 // Deletes one file; the result says whether it is gone.
 bool DeleteFile(const std::string& path);
 
@@ -23,6 +40,11 @@ bool CreateDir(const std::string& path);
 struct FileCopy {
     std::string source;
     std::string destination;
+    // Where a destination holding other bytes is renamed to just before it
+    // is replaced, its folders made when missing, so that its bytes are kept
+    // rather than lost: a rename on the destination's own file system, never
+    // over a file that is there. "" replaces it outright.
+    std::string keepAs = {};
 };
 
 // Copies each source to its destination, in order, replacing the destination.
@@ -35,7 +57,9 @@ struct FileCopy {
 // on disk when the call returns, and a copy whose folder cannot be flushed
 // counts as failed. A destination that already holds exactly the source's
 // bytes is left as it is (not written, flushed nor renamed) and counts as
-// copied. A destination keeps its permissions and,
+// copied. A copy whose old destination cannot be kept as its `keepAs` asks
+// fails, the destination as it was; so does one that could only rewrite it
+// in place. A destination keeps its permissions and,
 // where the copier may give it, its owner; a new one gets the source's
 // permissions less the umask. A copy whose destination is its source itself,
 // under any spelling of the path, fails. Gives, in the same order, whether
@@ -57,7 +81,9 @@ bool CanMoveFile(const FileCopy& move);
 // destination already holds exactly its bytes is left too, AlreadyThere, since
 // the move would only cost a flush. Each destination folder is flushed
 // once, after the last move, and a move whose folder cannot be flushed is
-// Unflushed: the file is at its destination, perhaps not on disk. The sources'
+// Unflushed: the file is at its destination, perhaps not on disk. A
+// destination is kept as its `keepAs` asks, as for a copy; one that cannot
+// be is NotMoved. The sources'
 // folders are left for the caller to flush. A moved file keeps its own
 // permissions and owner.
 enum class MoveOutcome { Moved, NotMoved, AlreadyThere, Unflushed };

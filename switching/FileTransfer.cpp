@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "Files.h"
 #include "ProgramMessages.h"
+#include "SlotVersions.h"
 #include "StrToInt.h"
 #include "TGTAMod.h"
 
@@ -27,25 +28,40 @@ bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy aft
     return allCopied;
 }
 
-std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::string& toFolder)
+std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::string& toFolder,
+                                     const std::string& keeper)
 {
     std::vector<FileCopy> copies;
     for (int n = 1; n <= SaveSlotCount; ++n) {
         const std::string slot = SaveSlotName(n);
         if (FileExists(fromFolder + slot))
-            copies.push_back({fromFolder + slot, toFolder + slot});
+            copies.push_back({fromFolder + slot, toFolder + slot, NewSlotVersion(keeper, n)});
     }
     return copies;
 }
 
-bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder)
+void PruneKeptVersions(const std::vector<FileCopy>& copies, const std::string& keeper)
 {
-    return CopyFilesReporting(SaveGameCopies(fromFolder, toFolder));
+    for (int n = 1; n <= SaveSlotCount; ++n) {
+        const std::string slot = SaveSlotName(n);
+        if (std::any_of(copies.begin(), copies.end(), [&](const FileCopy& copy) {
+                return copy.destination.ends_with(slot) && FileExists(copy.keepAs);
+            }))
+            PruneSlotVersions(keeper, n);
+    }
+}
+
+bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder, const std::string& keeper)
+{
+    const std::vector<FileCopy> copies = SaveGameCopies(fromFolder, toFolder, keeper);
+    const bool copied = CopyFilesReporting(copies);
+    PruneKeptVersions(copies, keeper);
+    return copied;
 }
 
 bool MoveSaveGames(const std::string& fromFolder, const std::string& toFolder)
 {
-    const std::vector<FileCopy> present = SaveGameCopies(fromFolder, toFolder);
+    const std::vector<FileCopy> present = SaveGameCopies(fromFolder, toFolder, toFolder);
     const std::vector<MoveOutcome> moved = MoveFiles(present);
     std::vector<FileCopy> copies;
     std::vector<FileCopy> movedBack;
@@ -60,18 +76,25 @@ bool MoveSaveGames(const std::string& fromFolder, const std::string& toFolder)
         if (moved[i] == MoveOutcome::Moved || moved[i] == MoveOutcome::Unflushed)
             movedBack.push_back({present[i].destination, present[i].source});
     }
-    if (CopyFilesReporting(copies) && allSafe)
+    if (CopyFilesReporting(copies) && allSafe) {
+        PruneKeptVersions(present, toFolder);
         return true;
+    }
     // A backup refused part-way leaves the save folder as it found it, so
     // that a refused launch changes nothing. A slot that cannot go back is
     // safe where it is, with the entry it belongs to.
     MoveFiles(movedBack);
+    std::vector<FileCopy> unkept;
+    for (const FileCopy& move : present)
+        if (FileExists(move.keepAs) && !PathExists(move.destination))
+            unkept.push_back({move.keepAs, move.destination});
+    MoveFiles(unkept);
     return false;
 }
 
 bool CanMoveSaveGames(const std::string& fromFolder, const std::string& toFolder)
 {
-    const std::vector<FileCopy> present = SaveGameCopies(fromFolder, toFolder);
+    const std::vector<FileCopy> present = SaveGameCopies(fromFolder, toFolder, toFolder);
     return !present.empty() && std::all_of(present.begin(), present.end(), CanMoveFile);
 }
 
@@ -94,5 +117,5 @@ bool HoldsSlots(const std::string& folder)
 
 bool RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder)
 {
-    return CopySaveGames(mod.SaveGameFolder, saveFolder);
+    return CopySaveGames(mod.SaveGameFolder, saveFolder, mod.SaveGameFolder);
 }

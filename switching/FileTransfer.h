@@ -24,19 +24,32 @@ inline constexpr int SaveSlotCount = 8;
 // after it are still made. True when every copy was made.
 bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy after = AfterFailedCopy::GoOn);
 
-// A copy of each save slot present in `fromFolder` to the same name in `toFolder`.
-std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::string& toFolder);
+// Every write of a save slot goes through these, so that none replaces a
+// slot's bytes without keeping them: a slot replaced is first kept as a
+// version (SlotVersions.h) of the entry whose slots they are, `keeper`, its
+// savegame folder.
 
-// Copies each save slot present in `fromFolder` to the same name in `toFolder`,
-// going on after a failed one. True when every present slot was copied.
-bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder);
+// A copy of each save slot present in `fromFolder` to the same name in
+// `toFolder`, each slot it replaces kept as a version in `keeper`.
+std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::string& toFolder,
+                                     const std::string& keeper);
 
-// Moves each save slot present in `fromFolder` to the same name in
-// `toFolder` where MoveFiles does, leaves those whose copy there is already
+// Drops what the copies or moves made of versions beyond those worth keeping.
+void PruneKeptVersions(const std::vector<FileCopy>& copies, const std::string& keeper);
+
+// Copies each save slot present in `fromFolder` to the same name in
+// `toFolder`, keeping each slot replaced in `keeper`, going on after a failed
+// one. True when every present slot was copied.
+bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder, const std::string& keeper);
+
+// Moves each save slot present in `fromFolder` to the same name in the
+// savegame folder `toFolder`, keeping each slot replaced there, where
+// MoveFiles does, leaves those whose copy there is already
 // the same, and copies the others, going on after a failed one; "Couldn't
 // copy file " and the slot's path is shown for each that failed, moved or
 // copied. True when every present slot is safe in `toFolder`; otherwise the
-// slots moved are moved back, so that `fromFolder` holds what it held. The
+// slots moved are moved back, and the copies they replaced with them, so
+// that both folders hold what they held. The
 // slots copied are still in `fromFolder`; the moves from it are on disk once
 // it is flushed.
 bool MoveSaveGames(const std::string& fromFolder, const std::string& toFolder);
@@ -51,5 +64,6 @@ void DeleteSaveGames(const std::string& saveFolder);
 // True when `folder` holds at least one save slot.
 bool HoldsSlots(const std::string& folder);
 
-// The record's slots into the save folder; true when every one was copied.
+// The record's slots into the save folder, which holds none of another
+// entry's; true when every one was copied.
 bool RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder);

@@ -104,7 +104,7 @@ void BackUpGame(const TGameFolders& game, const std::string& backup)
     std::vector<FileCopy> copies = {{ProgramFolder() + PathSep + OriginalPicture, to + OriginalPicture},
                                     {game.ScriptsFolder + MainScm, to + MainScm},
                                     {game.ScriptsFolder + ScriptImg, to + ScriptImg}};
-    const std::vector<FileCopy> slots = SaveGameCopies(game.SaveFolder, to);
+    const std::vector<FileCopy> slots = SaveGameCopies(game.SaveFolder, to, to);
     copies.insert(copies.end(), slots.begin(), slots.end());
     CopyFilesReporting(copies);
 }

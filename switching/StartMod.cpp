@@ -67,7 +67,7 @@ bool BackupLastModSaves(const std::string& saveFolder, const TLastEntry& last, T
 {
     if (!last.SaveGameFolder.empty())
         return how == TBackup::Move ? MoveSaveGames(saveFolder, last.SaveGameFolder)
-                                    : CopySaveGames(saveFolder, last.SaveGameFolder);
+                                    : CopySaveGames(saveFolder, last.SaveGameFolder, last.SaveGameFolder);
     if (!HoldsSlots(saveFolder))
         return true;
     ShowMessage(last.Listed ? MsgNoSaveGameFolder : MsgUnlistedModSaves);

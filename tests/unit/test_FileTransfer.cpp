@@ -1,5 +1,6 @@
 #include "FileTransfer.h"
 #include "ScriptedDialogs.h"
+#include "SlotVersions.h"
 #include "TempFolder.h"
 
 #include <QDir>
@@ -63,7 +64,7 @@ TEST_P(FileTransfer, CopiesThePresentSlotsAndDeletesOnlySlots)
         for (const std::string& name : toFiles)
             dir.Write("to/" + name, "old");
 
-    const bool allCopied = CopySaveGames(from, to);
+    const bool allCopied = CopySaveGames(from, to, to);
 
     std::vector<std::string> shown;
     for (const std::string& slot : c.failed)
@@ -75,7 +76,20 @@ TEST_P(FileTransfer, CopiesThePresentSlotsAndDeletesOnlySlots)
             const bool isCopied = std::find(c.copied.begin(), c.copied.end(), name) != c.copied.end();
             EXPECT_EQ(dir.Read("to/" + name), isCopied ? "new " + name : "old") << name;
         }
-        EXPECT_EQ(Listing(to).size(), toFiles.size()) << "nothing but the slots' own names is written";
+        for (int n = 1; n <= SaveSlotCount; ++n) {
+            const bool isCopied =
+                std::find(c.copied.begin(), c.copied.end(), SaveSlotName(n)) != c.copied.end();
+            const std::vector<std::string> kept = SlotVersions(to, n);
+            ASSERT_EQ(kept.size(), isCopied ? 1u : 0u) << "the slot replaced is kept as a version, once";
+            if (isCopied) {
+                EXPECT_EQ(ReadFileBytes(kept[0]), "old");
+            }
+        }
+        if (!c.copied.empty()) {
+            toFiles.push_back("versions");
+        }
+        std::sort(toFiles.begin(), toFiles.end());
+        EXPECT_EQ(Listing(to), toFiles) << "nothing but the slots' own names and their versions is written";
     } else {
         EXPECT_FALSE(dir.Exists("to")) << "the copy makes no folder";
     }
@@ -110,6 +124,29 @@ INSTANTIATE_TEST_SUITE_P(
                  {},
                  {"GTASAsf1.b", "GTASAsf6.b"}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Slot 1 replaced again and again, within a second, sometimes by the same
+// bytes: each content it held is kept once, the ten newest of them.
+TEST(SlotVersions, KeepEachReplacedContentOnceTheTenNewest)
+{
+    TempFolder dir;
+    ScriptedDialogs dialogs;
+    const std::string from = dir.MakeFolder("from") + "/";
+    const std::string to = dir.MakeFolder("to") + "/";
+    dir.Write("to/GTASAsf1.b", "v0");
+    const std::vector<std::string> contents = {"v1", "v2", "v2", "v3",  "v4",  "v5", "v6",
+                                               "v7", "v8", "v9", "v10", "v11", "v12"};
+    for (const std::string& content : contents) {
+        dir.Write("from/GTASAsf1.b", content);
+        ASSERT_TRUE(CopySaveGames(from, to, to));
+    }
+    std::vector<std::string> kept;
+    for (const std::string& version : SlotVersions(to, 1))
+        kept.push_back(ReadFileBytes(version));
+    EXPECT_EQ(kept, (std::vector<std::string>{"v11", "v10", "v9", "v8", "v7", "v6", "v5", "v4", "v3", "v2"}));
+    EXPECT_EQ(dir.Read("to/GTASAsf1.b"), "v12");
+    EXPECT_EQ(SlotVersions(to, 2), std::vector<std::string>{});
+}
 
 struct stat StatOf(const std::string& path)
 {

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The copies of an entry's save slots that a backup or a bring-back replaced,
+// kept in the entry's savegame folder rather than lost, one folder per slot:
+// versions/GTASAsf4.b/2026-12-21T10-15-03.b, each named after when it was
+// replaced, so that they sort by time.
+inline constexpr int KeptVersionsPerSlot = 10;
+
+// The folder of slot n's versions in `saveGameFolder`, ending with the separator.
+std::string SlotVersionsFolder(const std::string& saveGameFolder, int n);
+
+// A path, which no file holds yet, for a version of slot n kept now.
+std::string NewSlotVersion(const std::string& saveGameFolder, int n);
+
+// The versions of slot n, newest first.
+std::vector<std::string> SlotVersions(const std::string& saveGameFolder, int n);
+
+// Once a version of slot n was kept: drops it when the version kept before it
+// holds the same bytes, since those are kept already, and the oldest beyond
+// the newest KeptVersionsPerSlot.
+void PruneSlotVersions(const std::string& saveGameFolder, int n);
