@@ -3,6 +3,7 @@
 #include "ListBox.h"
 #include "RecordingShell.h"
 #include "SettingsText.h"
+#include "SlotVersions.h"
 #include "TestProgram.h"
 #include "launchchild/FileVersion.h"
 
@@ -151,6 +152,28 @@ protected:
         return found;
     }
 
+    // The kept versions of each entry's slots: each whole and of its slot,
+    // and every one kept before still there, unless ten newer ones are.
+    void ExpectEveryVersionKept()
+    {
+        for (int e = 0; e < KillEntries; ++e)
+            for (int s = 1; s <= KillSlots; ++s) {
+                const std::vector<std::string> now = SlotVersions(folders[e], s);
+                for (const std::string& version : now) {
+                    const auto held = VersionOf(ReadBytes(version));
+                    EXPECT_TRUE(held && held->tag == SlotTag(e, s))
+                        << version << " holds " << (held ? held->tag : "a torn file");
+                }
+                for (const std::string& before : keptVersions[e][s]) {
+                    const bool beyondTheNewest =
+                        now.size() == static_cast<std::size_t>(KeptVersionsPerSlot) && before < now.back();
+                    EXPECT_TRUE(beyondTheNewest || std::find(now.begin(), now.end(), before) != now.end())
+                        << "the kept version " << before << " is lost";
+                }
+                keptVersions[e][s] = now;
+            }
+    }
+
     void ExpectWholeScripts() const
     {
         for (const std::string file : {"main.scm", "script.img"}) {
@@ -187,6 +210,7 @@ protected:
             }
         }
         ExpectWholeScripts();
+        ExpectEveryVersionKept();
     }
 
     // Once the program has started again: the game is wholly the entry that
@@ -285,6 +309,7 @@ protected:
     std::string saves, scripts, exe, screenshot;
     std::array<std::string, KillEntries> folders;
     Generations newest{};
+    std::array<std::array<std::vector<std::string>, KillSlots + 1>, KillEntries> keptVersions;
 };
 
 TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
@@ -330,9 +355,13 @@ TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
         LaunchHere(next);
         ExpectLaunched(next);
     }
+    std::size_t versions = 0;
+    for (const auto& ofEntry : keptVersions)
+        for (const auto& kept : ofEntry)
+            versions += kept.size();
     std::cout << kill - 1 << " kills survived (" << launchCalls << " reads and writes a launch): " << inLaunch
               << " struck inside a launch, " << finished << " finished at the next start, " << leftTemporaries
-              << " left a copy's temporary behind" << std::endl;
+              << " left a copy's temporary behind; " << versions << " versions kept" << std::endl;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "Files.h"
 #include "IniFile.h"
 #include "ListBox.h"
 #include "Memo.h"
@@ -6,6 +7,7 @@
 #include "RecordingShell.h"
 #include "RunningProcess.h"
 #include "SettingsText.h"
+#include "SlotVersions.h"
 #include "StandInGame.h"
 #include "StandInPrograms.h"
 #include "TestProgram.h"
@@ -334,6 +336,30 @@ TEST_P(FailedInstall, StartsNoGameAndTheNextStartFinishesIt)
     EXPECT_EQ(Installed("main.scm"), "main B");
     EXPECT_EQ(SlotsIn(saves), (Slots{{1, "b1"}, {3, "b3"}}));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(program.Dir / "Quorvane.LAUNCH")));
+}
+
+// The walk's case: B's slot 4 could not be installed, the game was played
+// anyway and saved into slot 4. The next launch keeps both saves.
+TEST_F(Launch, ASaveIntoASlotThatFailedToInstallKeepsTheStoredOneAsAVersion)
+{
+    PutSlots(folders[2], {{1, "b1"}, {4, "b4"}});
+    Begin("0");
+    const std::string blocked = saves + "GTASAsf4.b";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(blocked)));
+    DoubleClick(2);
+    EXPECT_EQ(program.Dialogs->Shown,
+              std::vector<std::string>{"message: Couldn't copy file " + folders[2] + "GTASAsf4.b"});
+    EXPECT_EQ(shell->Started, std::vector<std::string>{});
+
+    ASSERT_TRUE(QDir().rmdir(QString::fromStdString(blocked)));
+    PutSlots(saves, {{4, "b4 played anyway"}});
+    program.Dialogs->Shown.clear();
+    DoubleClick(1);
+    EXPECT_EQ(SlotsIn(folders[2]), (Slots{{1, "b1"}, {4, "b4 played anyway"}}));
+    const std::vector<std::string> kept = SlotVersions(folders[2], 4);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(kept[0]), "b4");
+    EXPECT_EQ(shell->Started, GameStarted(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailedInstall, ::testing::Values("0", "2"), [](const auto& row) {
