@@ -119,3 +119,22 @@ bool RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder)
 {
     return CopySaveGames(mod.SaveGameFolder, saveFolder, mod.SaveGameFolder);
 }
+
+bool BringBackVersion(const std::string& keeper, int n, const std::string& version,
+                      const std::string& saveFolder, bool installed)
+{
+    const std::string slot = SaveSlotName(n);
+    bool done = false;
+    if (installed) {
+        // The game's copy may lie on another file system: it is kept by a copy.
+        const FileCopy keep = {saveFolder + slot, NewSlotVersion(keeper, n)};
+        MakeSlotVersionsFolder(keeper, n);
+        done = (!FileExists(keep.source) || CopyFilesReporting({keep})) &&
+               CopyFilesReporting({{version, saveFolder + slot}});
+    } else {
+        const FileCopy back = {version, keeper + slot, NewSlotVersion(keeper, n)};
+        done = MoveFiles({back}).front() == MoveOutcome::Moved || CopyFilesReporting({back});
+    }
+    PruneSlotVersions(keeper, n);
+    return done;
+}

@@ -67,3 +67,11 @@ bool HoldsSlots(const std::string& folder);
 // The record's slots into the save folder, which holds none of another
 // entry's; true when every one was copied.
 bool RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder);
+
+// Makes `version`, a kept version of slot n of the entry whose savegame
+// folder is `keeper`, that slot's current copy: in `saveFolder` when the
+// entry is the one installed, else in `keeper`. The current copy is kept as
+// a version first, so that bringing back can itself be undone. Says which
+// copy failed; true when done.
+bool BringBackVersion(const std::string& keeper, int n, const std::string& version,
+                      const std::string& saveFolder, bool installed);

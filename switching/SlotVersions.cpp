@@ -20,6 +20,12 @@ std::string SlotVersionsFolder(const std::string& saveGameFolder, int n)
     return saveGameFolder + VersionsFolderName + PathSep + SaveSlotName(n) + PathSep;
 }
 
+void MakeSlotVersionsFolder(const std::string& saveGameFolder, int n)
+{
+    CreateDir(saveGameFolder + VersionsFolderName);
+    CreateDir(SlotVersionsFolder(saveGameFolder, n));
+}
+
 std::string NewSlotVersion(const std::string& saveGameFolder, int n)
 {
     const std::string folder = SlotVersionsFolder(saveGameFolder, n);
@@ -57,4 +63,21 @@ void PruneSlotVersions(const std::string& saveGameFolder, int n)
     }
     for (std::size_t i = KeptVersionsPerSlot; i < versions.size(); ++i)
         DeleteFile(versions[i]);
+}
+
+std::vector<TSlotHistory> SlotHistories(const std::string& saveGameFolder, const std::string& saveFolder,
+                                        bool installed)
+{
+    std::vector<TSlotHistory> histories;
+    for (int n = 1; n <= SaveSlotCount; ++n) {
+        TSlotHistory history;
+        history.Slot = n;
+        history.Current = (installed ? saveFolder : saveGameFolder) + SaveSlotName(n);
+        history.CurrentStamp = StampOf(history.Current);
+        history.Versions = SlotVersions(saveGameFolder, n);
+        for (const std::string& version : history.Versions)
+            history.VersionStamps.push_back(StampOf(version));
+        histories.push_back(history);
+    }
+    return histories;
 }

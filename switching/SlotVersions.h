@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Files.h"
+
 #include <string>
 #include <vector>
 
@@ -12,6 +14,9 @@ inline constexpr int KeptVersionsPerSlot = 10;
 // The folder of slot n's versions in `saveGameFolder`, ending with the separator.
 std::string SlotVersionsFolder(const std::string& saveGameFolder, int n);
 
+// Makes the folder of slot n's versions when missing.
+void MakeSlotVersionsFolder(const std::string& saveGameFolder, int n);
+
 // A path, which no file holds yet, for a version of slot n kept now.
 std::string NewSlotVersion(const std::string& saveGameFolder, int n);
 
@@ -22,3 +27,19 @@ std::vector<std::string> SlotVersions(const std::string& saveGameFolder, int n);
 // holds the same bytes, since those are kept already, and the oldest beyond
 // the newest KeptVersionsPerSlot.
 void PruneSlotVersions(const std::string& saveGameFolder, int n);
+
+// What the player sees of slot n of an entry: its current copy, absent when
+// it has none (or, for the entry installed, the game's copy in the save
+// folder), and its kept versions, newest first.
+struct TSlotHistory {
+    int Slot = 0;
+    std::string Current;
+    FileStamp CurrentStamp;
+    std::vector<std::string> Versions;
+    std::vector<FileStamp> VersionStamps;
+};
+
+// The eight slots of the entry whose savegame folder is `saveGameFolder`;
+// `saveFolder` holds the current copies when the entry is the one installed.
+std::vector<TSlotHistory> SlotHistories(const std::string& saveGameFolder, const std::string& saveFolder,
+                                        bool installed);

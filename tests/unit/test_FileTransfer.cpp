@@ -148,6 +148,42 @@ TEST(SlotVersions, KeepEachReplacedContentOnceTheTenNewest)
     EXPECT_EQ(SlotVersions(to, 2), std::vector<std::string>{});
 }
 
+// Bringing back a version makes it the current copy, in the save folder for
+// the entry installed, and keeps the copy it replaces, so that bringing back
+// the newest version again undoes it.
+class BringBack : public ::testing::TestWithParam<bool> {
+protected:
+    TempFolder dir;
+    ScriptedDialogs dialogs;
+    const std::string entry = dir.MakeFolder("entry") + "/";
+    const std::string saves = dir.MakeFolder("saves") + "/";
+};
+
+TEST_P(BringBack, MakesTheVersionCurrentAndKeepsWhatItReplaced)
+{
+    const bool installed = GetParam();
+    const std::string current = (installed ? saves : entry) + "GTASAsf3.b";
+    dir.Write("entry/GTASAsf3.b", "stored");
+    ASSERT_TRUE(CopySaveGames(entry, saves, entry));
+    dir.Write(installed ? "saves/GTASAsf3.b" : "entry/GTASAsf3.b", "newest");
+    dir.MakeFolder("entry/versions/GTASAsf3.b");
+    const std::string old = dir.Write("entry/versions/GTASAsf3.b/2020-01-01T00-00-00.b", "old");
+
+    ASSERT_TRUE(BringBackVersion(entry, 3, old, saves, installed));
+    EXPECT_EQ(ReadFileBytes(current), "old");
+    std::vector<std::string> kept;
+    for (const std::string& version : SlotVersions(entry, 3))
+        kept.push_back(ReadFileBytes(version));
+    EXPECT_EQ(kept.front(), "newest") << "the copy replaced is the newest version";
+
+    ASSERT_TRUE(BringBackVersion(entry, 3, SlotVersions(entry, 3).front(), saves, installed));
+    EXPECT_EQ(ReadFileBytes(current), "newest");
+    EXPECT_EQ(dialogs.Shown, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(, BringBack, ::testing::Values(false, true),
+                         [](const auto& row) { return row.param ? "ToTheGame" : "ToTheEntrysFolder"; });
+
 struct stat StatOf(const std::string& path)
 {
     struct stat st { };
