@@ -279,8 +279,8 @@ TEST_F(Launch, ARelaunchWhoseBackupFailsLeavesTheSaveFolderAndStartsNothing)
     Begin("1");
 
     DoubleClick(1);
-    EXPECT_EQ(program.Dialogs->Shown,
-              std::vector<std::string>{"message: Couldn't copy file " + saves + "GTASAsf1.b"});
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"message: Couldn't copy file " + saves +
+                                                               "GTASAsf1.b\nPermission denied"});
     ExpectNothingInstalled({{1, "a1 newer"}});
     EXPECT_EQ(SlotsIn(folders[1]), (Slots{{1, "a1"}, {2, "a2"}}));
 }
@@ -314,8 +314,9 @@ TEST_F(Launch, LastModNamesTheEntryEvenWhenItsCopiesFail)
     EXPECT_EQ(shell->Started, GameStarted(1)) << "the game starts with whatever is installed";
     EXPECT_EQ(Installed("main.scm"), "main unmodded");
     EXPECT_EQ(program.Dialogs->Shown,
-              (std::vector<std::string>{"message: Couldn't copy file " + folders[2] + "/main.scm",
-                                        "message: Couldn't copy file " + folders[2] + "/script.img"}));
+              (std::vector<std::string>{
+                  "message: Couldn't copy file " + folders[2] + "/main.scm\nNo such file or directory",
+                  "message: Couldn't copy file " + folders[2] + "/script.img\nNo such file or directory"}));
     EXPECT_EQ(SettingsLastMod(), "2");
     EXPECT_EQ(SlotsIn(folders[0]), (Slots{{5, "o5"}}));
     EXPECT_EQ(SlotsIn(saves), Slots{});
@@ -635,7 +636,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {{1, "a1 newer"}, {2, "a2 newer"}},
                               {{2, "a2"}},
                               2,
-                              {"message: Couldn't copy file {saves}GTASAsf2.b"},
+                              {"message: Couldn't copy file {saves}GTASAsf2.b\nPermission denied"},
                               {},
                               {{1, "a1 newer"}, {2, "a2"}},
                               {{1, "a1 newer"}, {2, "a2 newer"}}},
