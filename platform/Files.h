@@ -113,8 +113,10 @@ struct FileHead {
 FileHead ReadFileHead(const std::string& path, std::size_t count);
 
 // Replaces a file's content the way CopyFiles replaces a destination, so a
-// crash never leaves it torn, through a symbolic link as a copy goes; it keeps its permissions and owner as a
-// copy destination does, and a new file gets rw-r--r--. False when the file cannot be written, which includes
-// a file without any write permission bit: such a file counts as read-only for every user, root included,
-// like a read-only attribute.
+// crash never leaves it torn, and through a symbolic link as a copy goes; it
+// keeps its permissions and owner as a copy destination does, and a new file
+// gets rw-r--r--. False when the file cannot be written, which includes a link
+// that names nothing or loops, and a file without any write permission bit:
+// such a file counts as read-only for every user, root included, like a
+// read-only attribute.
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
