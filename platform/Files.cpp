@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <map>
 #include <set>
 #include <string_view>
 #include <sys/stat.h>
@@ -44,10 +46,20 @@ private:
     int fd_;
 };
 
-bool IsRegularFile(int fd)
+// The reason given for what is not a regular file: a folder is one, anything
+// else (a pipe, a device) cannot be copied or read as a file.
+int NotRegularError(const struct stat& st)
+{
+    return S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP;
+}
+
+// 0 for a regular file, otherwise why it is not one.
+int RegularFileError(int fd)
 {
     struct stat st { };
-    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (::fstat(fd, &st) != 0)
+        return errno;
+    return S_ISREG(st.st_mode) ? 0 : NotRegularError(st);
 }
 
 // Under whatever spelling of its path: "a/./x", "a//x", a linked folder, a hard link.
@@ -57,10 +69,40 @@ bool IsSameFile(const struct stat& file, const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino;
 }
 
+bool HasNoWriteBit(const struct stat& st)
+{
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+}
+
 bool HasNoWriteBit(const std::string& path)
 {
     struct stat st { };
-    return ::stat(path.c_str(), &st) == 0 && (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return ::stat(path.c_str(), &st) == 0 && HasNoWriteBit(st);
+}
+
+bool IsSymbolicLink(const std::string& path)
+{
+    struct stat st { };
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// The file that a write to `path` replaces, in its own folder: the path
+// itself, or the file a symbolic link there names, through any chain of
+// links, so that the link stays a link. A link that names nothing, or loops,
+// is refused (ENOENT, ELOOP): the file it named may be on a disk that is not
+// mounted, and a new one made in its place would be hidden once it is.
+int WriteTarget(const std::string& path, std::string& target)
+{
+    if (!IsSymbolicLink(path)) {
+        target = path;
+        return 0;
+    }
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr)
+        return errno;
+    target = real;
+    std::free(real);
+    return 0;
 }
 
 bool WriteAll(int fd, std::string_view bytes)
@@ -110,7 +152,8 @@ bool CopyContent(int from, int to)
     return ReadChunks(from, [to](std::string_view chunk) { return WriteAll(to, chunk); });
 }
 
-// The folder the fault tests make fail, and how many of its flushes still succeed.
+// The folder (or moved file) the fault tests make fail, and how many of its
+// flushes still succeed.
 struct FlushFault {
     dev_t device = 0;
     ino_t inode = 0;
@@ -118,10 +161,10 @@ struct FlushFault {
 };
 FlushFault flushFault;
 
-bool FlushFaulted(int dir)
+bool FlushFaulted(int fd)
 {
     struct stat st { };
-    if (flushFault.successes < 0 || ::fstat(dir, &st) != 0 || st.st_dev != flushFault.device ||
+    if (flushFault.successes < 0 || ::fstat(fd, &st) != 0 || st.st_dev != flushFault.device ||
         st.st_ino != flushFault.inode)
         return false;
     if (flushFault.successes-- > 0)
@@ -130,10 +173,11 @@ bool FlushFaulted(int dir)
     return true;
 }
 
-bool SyncFolder(const std::string& folder)
+// 0 once the folder's entries are on disk, otherwise the system's reason.
+int SyncFolder(const std::string& folder)
 {
     Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return dir.ok() && !FlushFaulted(dir.get()) && ::fsync(dir.get()) == 0;
+    return dir.ok() && !FlushFaulted(dir.get()) && ::fsync(dir.get()) == 0 ? 0 : errno;
 }
 
 // Errors that say no file can be made in the folder at all, as opposed to
@@ -152,6 +196,7 @@ bool KeepOwner(int fd, const struct stat& old)
 }
 
 // A rewritten file keeps its permissions and owner; a new one gets `newMode`.
+// `destination` is the file itself, never a link to it.
 bool KeepAttributes(int fd, const std::string& destination, mode_t newMode)
 {
     struct stat old { };
@@ -194,8 +239,10 @@ Keeping KeepReplaced(const std::string& destination, const std::string& keepAs)
     struct stat st { };
     if (keepAs.empty() || (::lstat(destination.c_str(), &st) != 0 && errno == ENOENT))
         return Keeping::NothingThere;
-    if (!S_ISREG(st.st_mode))
+    if (!S_ISREG(st.st_mode)) {
+        errno = NotRegularError(st);
         return Keeping::Failed;
+    }
     if (RenameNoReplace(destination, keepAs))
         return Keeping::Kept;
     MakeFolders(ExtractFileDir(keepAs));
@@ -212,47 +259,56 @@ void UndoKeep(Keeping kept, const std::string& destination, const std::string& k
 // Gives `destination` the content that `fill` writes: into a temporary beside
 // it, flushed to disk and renamed over it, so that a crash at any moment
 // leaves the old file or the whole new one. Anything failing removes the
-// temporary and leaves the destination as it was. The renaming is on disk
-// once the destination's folder is flushed.
+// temporary, leaves the destination as it was and gives the system's reason
+// in `error`. The renaming is on disk once the destination's folder is flushed.
 template <typename Fill>
-Replacement ReplaceFileLeavingFolder(const std::string& destination, mode_t newMode, Fill&& fill,
+Replacement ReplaceFileLeavingFolder(const std::string& destination, mode_t newMode, Fill&& fill, int& error,
                                      const std::string& keepAs = "")
 {
     const std::string folder = ExtractFileDir(destination);
     std::string temporary =
         (folder.empty() ? std::string() : folder + PathSep) + std::string(TemporaryPrefix) + "XXXXXX";
     Fd to(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!to.ok())
-        return CannotCreateIn(errno) ? Replacement::NoTemporary : Replacement::Failed;
+    if (!to.ok()) {
+        error = errno;
+        return CannotCreateIn(error) ? Replacement::NoTemporary : Replacement::Failed;
+    }
     const bool written = fill(to.get()) && KeepAttributes(to.get(), destination, newMode) &&
                          ::fsync(to.get()) == 0 && to.close();
     const Keeping kept = written ? KeepReplaced(destination, keepAs) : Keeping::Failed;
-    const bool done = kept != Keeping::Failed && ::rename(temporary.c_str(), destination.c_str()) == 0;
-    if (!done)
-        UndoKeep(kept, destination, keepAs);
-    if (!done)
-        ::unlink(temporary.c_str());
-    return done ? Replacement::Done : Replacement::Failed;
+    if (kept != Keeping::Failed && ::rename(temporary.c_str(), destination.c_str()) == 0)
+        return Replacement::Done;
+    error = errno;
+    UndoKeep(kept, destination, keepAs);
+    ::unlink(temporary.c_str());
+    return Replacement::Failed;
 }
 
 template <typename Fill>
 bool ReplaceFile(const std::string& destination, mode_t newMode, Fill&& fill)
 {
-    return ReplaceFileLeavingFolder(destination, newMode, std::forward<Fill>(fill)) == Replacement::Done &&
-           SyncFolder(ExtractFileDir(destination));
+    int error = 0;
+    return ReplaceFileLeavingFolder(destination, newMode, std::forward<Fill>(fill), error) ==
+               Replacement::Done &&
+           SyncFolder(ExtractFileDir(destination)) == 0;
 }
 
 // Where no temporary can be made beside the destination (a folder the user
 // may not write to, holding files they may: a shared install's scripts), the
 // file's own content is rewritten, as a plain copy does. A crash during it can
 // leave the file torn; a missing file is not made. Opened without blocking,
-// since a FIFO would wait for a reader.
+// since a FIFO would wait for a reader. 0 once rewritten, otherwise the
+// system's reason.
 template <typename Fill>
-bool RewriteInPlace(const std::string& destination, Fill&& fill)
+int RewriteInPlace(const std::string& destination, Fill&& fill)
 {
     Fd to(::open(destination.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-    return to.ok() && IsRegularFile(to.get()) && ::ftruncate(to.get(), 0) == 0 && fill(to.get()) &&
-           ::fsync(to.get()) == 0 && to.close();
+    if (!to.ok())
+        return errno;
+    if (const int error = RegularFileError(to.get()))
+        return error;
+    return ::ftruncate(to.get(), 0) == 0 && fill(to.get()) && ::fsync(to.get()) == 0 && to.close() ? 0
+                                                                                                   : errno;
 }
 
 // The umask can only be read by setting it. The program makes its files from
@@ -308,34 +364,65 @@ bool HoldsSameBytes(int from, const struct stat& source, const std::string& dest
 
 enum class CopyOutcome { Failed, Made, AlreadyThere };
 
+struct Copied {
+    CopyOutcome outcome;
+    int error = 0;      // why it failed
+    std::string folder; // where it was written, links followed
+};
+
+Copied CopyFailed(int error)
+{
+    return {CopyOutcome::Failed, error, {}};
+}
+
 // Like the plain copy, fails where source and destination are one file:
-// replacing it by itself would pass for a backup of it. A destination that
-// already holds the source's bytes is left untouched.
-CopyOutcome CopyLeavingFolder(const FileCopy& copy)
+// replacing it by itself would pass for a backup of it. Only regular files
+// are copied, each opened without blocking so that a pipe never waits for a
+// writer or reader. A destination that already holds the source's bytes is
+// left untouched, write-protected or not; a write goes through a link to the
+// file it names.
+Copied CopyLeavingFolder(const FileCopy& copy)
 {
     const std::string& source = copy.source;
     const std::string& destination = copy.destination;
-    Fd from(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+    Fd from(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st { };
-    if (!from.ok() || ::fstat(from.get(), &st) != 0 || !S_ISREG(st.st_mode) || IsSameFile(st, destination) ||
-        HasNoWriteBit(destination))
-        return CopyOutcome::Failed;
-    if (HoldsSameBytes(from.get(), st, destination))
-        return CopyOutcome::AlreadyThere;
+    if (!from.ok() || ::fstat(from.get(), &st) != 0)
+        return CopyFailed(errno);
+    if (!S_ISREG(st.st_mode))
+        return CopyFailed(NotRegularError(st));
+    std::string target;
+    if (const int error = WriteTarget(destination, target))
+        return CopyFailed(error);
+    struct stat old { };
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && !S_ISREG(old.st_mode))
+        return CopyFailed(NotRegularError(old));
+    if (exists && old.st_dev == st.st_dev && old.st_ino == st.st_ino)
+        return CopyFailed(EINVAL);
+    if (exists && HoldsSameBytes(from.get(), st, target))
+        return {CopyOutcome::AlreadyThere, 0, {}};
+    if (exists && HasNoWriteBit(old))
+        return CopyFailed(EACCES);
     const auto fill = [&](int to) { return CopyContent(from.get(), to); };
-    bool made = false;
-    switch (ReplaceFileLeavingFolder(destination, st.st_mode & 0777 & ~CurrentUmask(), fill, copy.keepAs)) {
+    // A new file is the user's to write, as the game writes its slots.
+    const mode_t newMode = (st.st_mode & 0777 & ~CurrentUmask()) | S_IWUSR;
+    int error = 0;
+    switch (ReplaceFileLeavingFolder(target, newMode, fill, error, copy.keepAs)) {
     case Replacement::Done:
-        made = true;
         break;
     case Replacement::Failed:
-        break;
+        return CopyFailed(error);
     case Replacement::NoTemporary:
-        // A rewrite in place would keep nothing of the old content.
-        made = copy.keepAs.empty() && RewriteInPlace(destination, fill);
+        // A missing file cannot be rewritten: the folder's refusal is the reason.
+        // nor can one whose old content must be kept.
+        if (!exists || !copy.keepAs.empty())
+            return CopyFailed(error);
+        if (const int rewrite = RewriteInPlace(target, fill))
+            return CopyFailed(rewrite);
         break;
     }
-    return made ? CopyOutcome::Made : CopyOutcome::Failed;
+    return {CopyOutcome::Made, 0, ExtractFileDir(target)};
 }
 
 } // namespace
@@ -393,47 +480,36 @@ bool CreateDir(const std::string& path)
     return ::mkdir(path.c_str(), 0777) == 0;
 }
 
-std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy after)
+std::vector<int> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy after)
 {
-    std::vector<bool> copied;
+    std::vector<int> errors;
+    std::vector<std::string> written;
     std::set<std::string> folders;
     for (const FileCopy& copy : copies) {
-        const CopyOutcome result = CopyLeavingFolder(copy);
-        copied.push_back(result != CopyOutcome::Failed);
-        if (result == CopyOutcome::Made)
-            folders.insert(ExtractFileDir(copy.destination));
-        else if (result == CopyOutcome::Failed && after == AfterFailedCopy::Stop)
+        const Copied result = CopyLeavingFolder(copy);
+        errors.push_back(result.error);
+        written.push_back(result.folder);
+        if (result.outcome == CopyOutcome::Made)
+            folders.insert(result.folder);
+        else if (result.outcome == CopyOutcome::Failed && after == AfterFailedCopy::Stop)
             break;
     }
     // A copy whose folder could not be flushed may not be on disk: it counts
     // as failed, like any other.
-    std::set<std::string> unflushed;
+    std::map<std::string, int> unflushed;
     for (const std::string& folder : folders)
-        if (!SyncFolder(folder))
-            unflushed.insert(folder);
-    for (std::size_t i = 0; i < copied.size(); ++i)
-        if (copied[i] && unflushed.contains(ExtractFileDir(copies[i].destination)))
-            copied[i] = false;
+        if (const int error = SyncFolder(folder))
+            unflushed[folder] = error;
+    for (std::size_t i = 0; i < errors.size(); ++i)
+        if (const auto found = unflushed.find(written[i]); errors[i] == 0 && found != unflushed.end())
+            errors[i] = found->second;
     if (after == AfterFailedCopy::Stop)
-        for (std::size_t i = 0; i < copied.size(); ++i)
-            if (!copied[i]) {
-                copied.resize(i + 1);
+        for (std::size_t i = 0; i < errors.size(); ++i)
+            if (errors[i] != 0) {
+                errors.resize(i + 1);
                 break;
             }
-    return copied;
-}
-
-bool CanMoveFile(const FileCopy& move)
-{
-    // Only what a copy would take: a regular file, not a link to one, that
-    // can be read, going to another file than itself that may be written.
-    Fd from(::open(move.source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat st { };
-    struct stat folder { };
-    const std::string to = ExtractFileDir(move.destination);
-    return from.ok() && ::fstat(from.get(), &st) == 0 && S_ISREG(st.st_mode) &&
-           !IsSameFile(st, move.destination) && !HasNoWriteBit(move.destination) &&
-           ::stat(to.empty() ? "." : to.c_str(), &folder) == 0 && folder.st_dev == st.st_dev;
+    return errors;
 }
 
 bool SameBytes(const std::string& path, const std::string& other)
@@ -446,48 +522,95 @@ bool SameBytes(const std::string& path, const std::string& other)
 
 namespace {
 
-// Such a file needs no move: the destination is left as it is, so its folder
-// needs no flush, where a move would need one.
-bool AlreadyThere(const FileCopy& move)
+// The source opened for a move, when the move is one a copy would make as it
+// is: a regular file, not a link to one, that can be read, going to another
+// file than itself and not to a link (a copy writes through it), in a folder
+// on the source's file system. Otherwise `error` says why not.
+Fd OpenForMove(const FileCopy& move, struct stat& st, int& error)
 {
-    Fd from(::open(move.source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    Fd from(::open(move.source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat old { };
+    struct stat folder { };
+    const std::string to = ExtractFileDir(move.destination);
+    if (!from.ok() || ::fstat(from.get(), &st) != 0)
+        error = errno;
+    else if (!S_ISREG(st.st_mode))
+        error = NotRegularError(st);
+    else if (IsSymbolicLink(move.destination))
+        error = ENOTSUP;
+    else if (::stat(move.destination.c_str(), &old) == 0 && !S_ISREG(old.st_mode))
+        error = NotRegularError(old);
+    else if (IsSameFile(st, move.destination))
+        error = EINVAL;
+    else if (::stat(to.empty() ? "." : to.c_str(), &folder) != 0)
+        error = errno;
+    else if (folder.st_dev != st.st_dev)
+        error = EXDEV;
+    else
+        return from;
+    return Fd(-1);
+}
+
+MoveResult MoveOne(const FileCopy& move)
+{
     struct stat st { };
-    return from.ok() && ::fstat(from.get(), &st) == 0 && HoldsSameBytes(from.get(), st, move.destination);
+    int error = 0;
+    const Fd from = OpenForMove(move, st, error);
+    if (!from.ok())
+        return {MoveOutcome::NotMoved, error};
+    // Such a file needs no move: the destination is left as it is, so its
+    // folder needs no flush, where a move would need one.
+    if (HoldsSameBytes(from.get(), st, move.destination))
+        return {MoveOutcome::AlreadyThere, 0};
+    if (HasNoWriteBit(move.destination))
+        return {MoveOutcome::NotMoved, EACCES};
+    // The game wrote the file without a flush: renamed over the stored copy
+    // before its content is on disk, a power cut could leave neither.
+    if (FlushFaulted(from.get()) || ::fsync(from.get()) != 0)
+        return {MoveOutcome::NotMoved, errno};
+    const Keeping kept = KeepReplaced(move.destination, move.keepAs);
+    if (kept == Keeping::Failed)
+        return {MoveOutcome::NotMoved, errno};
+    if (::rename(move.source.c_str(), move.destination.c_str()) != 0) {
+        error = errno;
+        UndoKeep(kept, move.destination, move.keepAs);
+        return {MoveOutcome::NotMoved, error};
+    }
+    return {MoveOutcome::Moved, 0};
 }
 
 } // namespace
 
-std::vector<MoveOutcome> MoveFiles(const std::vector<FileCopy>& moves)
+bool CanMoveFile(const FileCopy& move)
 {
-    std::vector<MoveOutcome> outcomes;
+    struct stat st { };
+    int error = 0;
+    return OpenForMove(move, st, error).ok() && !HasNoWriteBit(move.destination);
+}
+
+std::vector<MoveResult> MoveFiles(const std::vector<FileCopy>& moves)
+{
+    std::vector<MoveResult> results;
     std::set<std::string> folders;
     for (const FileCopy& move : moves) {
-        if (!CanMoveFile(move)) {
-            outcomes.push_back(MoveOutcome::NotMoved);
-        } else if (AlreadyThere(move)) {
-            outcomes.push_back(MoveOutcome::AlreadyThere);
-        } else if (const Keeping kept = KeepReplaced(move.destination, move.keepAs);
-                   kept == Keeping::Failed || ::rename(move.source.c_str(), move.destination.c_str()) != 0) {
-            UndoKeep(kept, move.destination, move.keepAs);
-            outcomes.push_back(MoveOutcome::NotMoved);
-        } else {
-            outcomes.push_back(MoveOutcome::Moved);
+        results.push_back(MoveOne(move));
+        if (results.back().outcome == MoveOutcome::Moved)
             folders.insert(ExtractFileDir(move.destination));
-        }
     }
-    std::set<std::string> unflushed;
+    std::map<std::string, int> unflushed;
     for (const std::string& folder : folders)
-        if (!SyncFolder(folder))
-            unflushed.insert(folder);
-    for (std::size_t i = 0; i < outcomes.size(); ++i)
-        if (outcomes[i] == MoveOutcome::Moved && unflushed.contains(ExtractFileDir(moves[i].destination)))
-            outcomes[i] = MoveOutcome::Unflushed;
-    return outcomes;
+        if (const int error = SyncFolder(folder))
+            unflushed[folder] = error;
+    for (std::size_t i = 0; i < results.size(); ++i)
+        if (const auto found = unflushed.find(ExtractFileDir(moves[i].destination));
+            results[i].outcome == MoveOutcome::Moved && found != unflushed.end())
+            results[i] = {MoveOutcome::Unflushed, found->second};
+    return results;
 }
 
 bool FlushFolder(const std::string& folder)
 {
-    return SyncFolder(folder);
+    return SyncFolder(folder) == 0;
 }
 
 void FailFolderFlush(const std::string& folder, int successesFirst)
@@ -515,8 +638,7 @@ void RemoveCopyTemporaries(const std::string& folder)
 
 namespace {
 
-// Not blocking, so that a pipe of that name is refused at once instead of
-// waiting for a writer.
+// Not blocking, as ReadWholeFile.
 Fd OpenRegularFile(const std::string& path, struct stat& st)
 {
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -542,28 +664,95 @@ FileHead ReadFileHead(const std::string& path, std::size_t count)
     return head;
 }
 
-std::string ReadFileBytes(const std::string& path)
+namespace {
+
+// The file the fault tests make unreadable, how many of its reads still
+// succeed, and the reason its failing read gives.
+struct ReadFault {
+    dev_t device = 0;
+    ino_t inode = 0;
+    int successes = -1;
+    int error = 0;
+};
+ReadFault readFault;
+
+bool ReadFaulted(const struct stat& st)
 {
+    if (readFault.successes < 0 || st.st_dev != readFault.device || st.st_ino != readFault.inode)
+        return false;
+    if (readFault.successes-- > 0)
+        return false;
+    errno = readFault.error;
+    return true;
+}
+
+// 0 once `bytes` holds the whole content of the regular file, otherwise the
+// system's reason. Opened without blocking, so that a pipe of that name is
+// refused at once instead of waiting for a writer.
+int ReadWholeFile(const std::string& path, std::string& bytes)
+{
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st { };
-    const Fd fd = OpenRegularFile(path, st);
+    if (!fd.ok() || ::fstat(fd.get(), &st) != 0)
+        return errno;
+    if (!S_ISREG(st.st_mode))
+        return NotRegularError(st);
+    if (ReadFaulted(st))
+        return errno;
     // Reserved to the file's size, so that reading it whole never moves it,
     // and filled from a small buffer, so that each of its pages is written
     // once: fresh memory costs most where it is first touched (fifty
     // screenshots at start-up).
-    std::string bytes;
+    bytes.clear();
     bytes.reserve(static_cast<std::size_t>(st.st_size));
     const auto append = [&bytes](std::string_view chunk) {
         bytes.append(chunk);
         return true;
     };
-    if (!ReadChunks(fd.get(), append))
+    return ReadChunks(fd.get(), append) ? 0 : errno;
+}
+
+// Nothing at all stands at the path, not even a link that names nothing.
+bool IsAbsent(const std::string& path)
+{
+    struct stat st { };
+    return ::lstat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+} // namespace
+
+void FailFileRead(const std::string& file, int successesFirst, int error)
+{
+    struct stat st { };
+    if (successesFirst < 0 || ::stat(file.c_str(), &st) != 0) {
+        readFault = {};
+        return;
+    }
+    readFault = {st.st_dev, st.st_ino, successesFirst, error};
+}
+
+std::string ReadFileBytes(const std::string& path)
+{
+    std::string bytes;
+    if (ReadWholeFile(path, bytes) != 0)
         throw Exception(Format(SFOpenError, path));
     return bytes;
 }
 
+int ReadFileIfPresent(const std::string& path, std::string& bytes)
+{
+    const int error = ReadWholeFile(path, bytes);
+    if (error != 0 && IsAbsent(path)) {
+        bytes.clear();
+        return 0;
+    }
+    return error;
+}
+
 bool WriteFileBytes(const std::string& path, const std::string& bytes)
 {
-    if (HasNoWriteBit(path))
+    std::string target;
+    if (WriteTarget(path, target) != 0 || HasNoWriteBit(target))
         return false;
-    return ReplaceFile(path, 0644, [&](int to) { return WriteAll(to, bytes); });
+    return ReplaceFile(target, 0644, [&](int to) { return WriteAll(to, bytes); });
 }

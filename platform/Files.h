@@ -48,46 +48,61 @@ struct FileCopy {
 };
 
 // Copies each source to its destination, in order, replacing the destination.
-// Each copy goes to a temporary file beside its destination, is flushed to
-// disk and then renamed over it, so a destination is always either its old
-// content or the whole new one; a failed copy leaves it untouched and no
-// temporary behind. Where its folder takes no new file, an existing
-// destination is rewritten in place instead, as a plain copy would. Each
-// destination folder is flushed once, after the last copy: all the copies are
-// on disk when the call returns, and a copy whose folder cannot be flushed
-// counts as failed. A destination that already holds exactly the source's
-// bytes is left as it is (not written, flushed nor renamed) and counts as
-// copied. A copy whose old destination cannot be kept as its `keepAs` asks
-// fails, the destination as it was; so does one that could only rewrite it
-// in place. A destination keeps its permissions and,
-// where the copier may give it, its owner; a new one gets the source's
-// permissions less the umask. A copy whose destination is its source itself,
-// under any spelling of the path, fails. Gives, in the same order, whether
-// each copy was made; with AfterFailedCopy::Stop the copies after a failed
-// one are not made, and the result ends with the failed one.
+// Only regular files are copied: a source or destination that is anything
+// else (a folder, a pipe) fails the copy, and no file is opened in a way that
+// waits for a pipe's other end. Each copy goes to a temporary file beside its
+// destination, is flushed to disk and then renamed over it, so a destination
+// is always either its old content or the whole new one; a failed copy leaves
+// it untouched and no temporary behind. Where its folder takes no new file,
+// an existing destination is rewritten in place instead, as a plain copy
+// would. Each destination folder is flushed once, after the last copy: all
+// the copies are on disk when the call returns, and a copy whose folder cannot
+// be flushed counts as failed. A destination that already holds exactly the
+// source's bytes is left as it is (not written, flushed nor renamed), even
+// write-protected, and counts as copied; any other write-protected one fails.
+// A destination that is a symbolic link stays one: the file it names is
+// replaced, in that file's folder; a link that names nothing or loops fails.
+// A destination keeps its permissions and, where the copier may give it, its
+// owner; a new one gets the source's permissions less the umask, and the
+// owner's write permission. A copy whose old destination cannot be kept as
+// its `keepAs` asks fails, the destination as it was; so does one that could
+// only rewrite it in place. A copy whose destination is its source itself,
+// under any spelling of the path, fails. Gives, in the same order, 0 for each
+// copy made and the system's error number for each that failed (EISDIR for a
+// folder, ENOTSUP for anything else that is not a regular file, EINVAL for a
+// copy onto itself, EACCES for a write-protected destination); with
+// AfterFailedCopy::Stop the copies after a failed one are not made, and the
+// result ends with the failed one.
 enum class AfterFailedCopy { GoOn, Stop };
-std::vector<bool> CopyFiles(const std::vector<FileCopy>& copies,
-                            AfterFailedCopy after = AfterFailedCopy::GoOn);
+std::vector<int> CopyFiles(const std::vector<FileCopy>& copies,
+                           AfterFailedCopy after = AfterFailedCopy::GoOn);
 
 // Whether MoveFiles would move the file: a regular file that can be read, not
-// a link, going to another file than itself, not write-protected, in a folder
-// on the source's file system. The system may still refuse the move.
+// a link, going to another file than itself, neither a link nor
+// write-protected, in a folder on the source's file system. The system may
+// still refuse the move.
 bool CanMoveFile(const FileCopy& move);
 
 // Moves each source to its destination by renaming it over it, in order: a
 // crash at any moment leaves the file whole under one of the two names, the
-// destination's old content replaced at once. A file CanMoveFile refuses, or
-// whose move the system refuses, is left where it was, NotMoved; one whose
-// destination already holds exactly its bytes is left too, AlreadyThere, since
-// the move would only cost a flush. Each destination folder is flushed
-// once, after the last move, and a move whose folder cannot be flushed is
-// Unflushed: the file is at its destination, perhaps not on disk. A
-// destination is kept as its `keepAs` asks, as for a copy; one that cannot
-// be is NotMoved. The sources'
-// folders are left for the caller to flush. A moved file keeps its own
-// permissions and owner.
+// destination's old content replaced at once. Each file's content is flushed
+// to disk before its rename. A file CanMoveFile refuses, or whose flush or
+// move the system refuses, is left where it was, NotMoved, with the reason;
+// one whose destination already holds exactly its bytes is left too,
+// AlreadyThere, since the move would only cost a flush. Each destination
+// folder is flushed once, after the last move, and a move whose folder cannot
+// be flushed is Unflushed, with the reason: the file is at its destination,
+// perhaps not on disk. A destination is kept as its `keepAs` asks, as for a
+// copy; one that cannot be is NotMoved. The sources' folders are left for the
+// caller to flush.
+// A moved file keeps its own permissions and owner.
 enum class MoveOutcome { Moved, NotMoved, AlreadyThere, Unflushed };
-std::vector<MoveOutcome> MoveFiles(const std::vector<FileCopy>& moves);
+struct MoveResult {
+    MoveOutcome outcome;
+    int error = 0; // the system's error number, for NotMoved and Unflushed
+    bool operator==(const MoveResult&) const = default;
+};
+std::vector<MoveResult> MoveFiles(const std::vector<FileCopy>& moves);
 
 // Flushes the folder's entries (new, renamed and deleted files) to disk; false
 // when the folder cannot be opened or flushed.
@@ -96,8 +111,14 @@ bool FlushFolder(const std::string& folder);
 // For the fault tests: after `successesFirst` more flushes of `folder` (found
 // by its identity, under any spelling), its next flush fails with EIO; later
 // ones succeed again. A negative count, or a folder that does not exist,
-// clears the fault.
+// clears the fault. A file given instead makes MoveFiles' flush of it fail.
 void FailFolderFlush(const std::string& folder, int successesFirst);
+
+// For the fault tests: after `successesFirst` more reads of `file` (found by
+// its identity, under any spelling), its next read fails with `error` (EIO,
+// EACCES), as a flaky disk or a permission slip would; later ones succeed
+// again. A negative count, or a file that does not exist, clears the fault.
+void FailFileRead(const std::string& file, int successesFirst, int error);
 
 // Removes temporaries that an interrupted copy left in `folder`.
 void RemoveCopyTemporaries(const std::string& folder);
@@ -105,6 +126,12 @@ void RemoveCopyTemporaries(const std::string& folder);
 // The whole content of a regular file; raises "Cannot open file %s" when it
 // cannot be read, at once for a folder or a pipe.
 std::string ReadFileBytes(const std::string& path);
+
+// Reads the whole content of a regular file into `bytes`, as ReadFileBytes
+// does; where nothing at all stands at the path (not even a link that names
+// nothing), `bytes` is empty. 0 then, otherwise the system's error number:
+// EISDIR for a folder, ENOTSUP for a pipe or anything else not a regular file.
+int ReadFileIfPresent(const std::string& path, std::string& bytes);
 
 // The first `count` bytes of a regular file (all of a shorter one) and the
 // file's size on disk; raises as ReadFileBytes does.
@@ -115,9 +142,10 @@ struct FileHead {
 FileHead ReadFileHead(const std::string& path, std::size_t count);
 
 // Replaces a file's content the way CopyFiles replaces a destination, so a
-// crash never leaves it torn; it keeps its permissions and owner as a copy
-// destination does, and a new file gets rw-r--r--. False when the file
-// cannot be written, which includes a file without any write permission bit:
+// crash never leaves it torn, and through a symbolic link as a copy goes; it
+// keeps its permissions and owner as a copy destination does, and a new file
+// gets rw-r--r--. False when the file cannot be written, which includes a link
+// that names nothing or loops, and a file without any write permission bit:
 // such a file counts as read-only for every user, root included, like a
 // read-only attribute.
 bool WriteFileBytes(const std::string& path, const std::string& bytes);

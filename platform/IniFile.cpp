@@ -26,13 +26,8 @@ void TIniFile::WriteStrings(const std::vector<TIniValue>& values)
     // Anything at the path that cannot be read, a folder or a pipe included,
     // must not be replaced by one line.
     std::string text;
-    if (PathExists(fileName_)) {
-        try {
-            text = ReadFileBytes(fileName_);
-        } catch (const Exception&) {
-            throw Exception(Format(SIniFileWriteError, FileName()));
-        }
-    }
+    if (ReadFileIfPresent(fileName_, text) != 0)
+        throw Exception(Format(SIniFileWriteError, FileName()));
     for (const TIniValue& v : values)
         text = IniWithValue(text, v.Section, v.Key, v.Value);
     if (!WriteFileBytes(fileName_, text))

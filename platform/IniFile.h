@@ -17,8 +17,11 @@ struct TIniValue {
 // first line with the key counts, blanks around the value are dropped, one pair
 // of enclosing double or single quotes is removed, a key with nothing after "="
 // reads as "", and at most 2,047 bytes are returned (never half a UTF-8
-// character). An absent or unreadable file (a folder or a pipe of that name
-// included), section or key gives the default.
+// character). A UTF-8 byte-order mark at the start of the file is not part of
+// its first line. An absent file, section or key gives the default; a file
+// that is there but cannot be read raises as IniFileContent does (a failed
+// open or read, a folder or a pipe of that name), since its defaults would
+// stand for a program never set up.
 //
 // Writing: an existing key's line is replaced in place by key=value, the key
 // spelt as the file spells it; otherwise the line goes after the section's
@@ -26,7 +29,9 @@ struct TIniValue {
 // created. A new key and section are written as given. The section, the key
 // and the value are each written only up to their first line break (CR or
 // LF), so a write never adds a line of its own to the file. Lines written end
-// in CR LF; other lines keep their bytes. A failed write raises "Unable to
+// in CR LF; other lines keep their bytes, and a byte-order mark stays. A
+// settings file that is a symbolic link stays one: the file it names is
+// rewritten. A failed write raises "Unable to
 // write to %s" with the file's path; so does a write where something that
 // cannot be read stands at the path, which is left as it is.
 class TIniFile {

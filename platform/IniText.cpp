@@ -11,6 +11,8 @@ namespace {
 // What one read returns at most, as the profile functions' 2,048-byte buffer holds.
 constexpr std::size_t MaxValueBytes = 2047;
 constexpr std::string_view NewLine = "\r\n";
+// Editors put one before the first line of a UTF-8 file.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 // Lines [header + 1, end) are the section's body, up to the next section line.
 struct Section {
@@ -174,11 +176,36 @@ std::string WithSectionAppended(std::string_view text, std::string_view section,
     return result;
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text)
+{
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
+    return text;
+}
+
+std::string WithValue(std::string_view text, std::string_view section, std::string_view key,
+                      std::string_view value)
+{
+    const std::vector<TextLine> lines = SplitLines(text);
+    const auto found = FindSection(text, lines, section);
+    if (!found)
+        return WithSectionAppended(text, section, KeyLine(key, value));
+    if (const auto at = FindKey(text, lines, *found, key)) {
+        const TextLine& line = lines[*at];
+        std::string result(text);
+        result.replace(line.begin, line.contentEnd - line.begin,
+                       KeyLine(KeyNameOf(TextOf(text, line)), value));
+        return result;
+    }
+    return InsertedAfter(text, lines[LastNonBlankLine(text, lines, *found)], KeyLine(key, value));
+}
+
 } // namespace
 
 // One pass that stops at the key, for a single read.
 std::optional<std::string> IniValue(std::string_view text, std::string_view section, std::string_view key)
 {
+    text = WithoutByteOrderMark(text);
     bool inSection = false;
     for (std::size_t begin = 0; begin < text.size();) {
         const TextLine line = LineAt(text, begin);
@@ -196,6 +223,7 @@ std::optional<std::string> IniValue(std::string_view text, std::string_view sect
 
 TIniValues::TIniValues(std::string_view text)
 {
+    text = WithoutByteOrderMark(text);
     Keys* keys = nullptr;
     for (std::size_t begin = 0; begin < text.size();) {
         const TextLine line = LineAt(text, begin);
@@ -233,16 +261,6 @@ std::string IniWithValue(std::string_view text, std::string_view section, std::s
     section = FirstLineOf(section);
     key = FirstLineOf(key);
     value = FirstLineOf(value);
-    const std::vector<TextLine> lines = SplitLines(text);
-    const auto found = FindSection(text, lines, section);
-    if (!found)
-        return WithSectionAppended(text, section, KeyLine(key, value));
-    if (const auto at = FindKey(text, lines, *found, key)) {
-        const TextLine& line = lines[*at];
-        std::string result(text);
-        result.replace(line.begin, line.contentEnd - line.begin,
-                       KeyLine(KeyNameOf(TextOf(text, line)), value));
-        return result;
-    }
-    return InsertedAfter(text, lines[LastNonBlankLine(text, lines, *found)], KeyLine(key, value));
+    const std::string_view body = WithoutByteOrderMark(text);
+    return std::string(text.substr(0, text.size() - body.size())) + WithValue(body, section, key, value);
 }

@@ -2,14 +2,14 @@
 
 #include "Exception.h"
 #include "Files.h"
+#include "Messages.h"
 
 std::string IniFileContent(const std::string& fileName)
 {
-    try {
-        return ReadFileBytes(fileName);
-    } catch (const Exception&) {
-        return {};
-    }
+    std::string bytes;
+    if (const int error = ReadFileIfPresent(fileName, bytes))
+        throw Exception(WithReason(Format(SIniFileReadError, fileName), error));
+    return bytes;
 }
 
 TMemIniFile::TMemIniFile(const std::string& fileName) : values_(IniFileContent(fileName)) { }

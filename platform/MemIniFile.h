@@ -10,7 +10,8 @@
 // once for each of its keys.
 class TMemIniFile {
 public:
-    // An absent or unreadable file reads as an empty one.
+    // An absent file reads as an empty one; one that is there but cannot be
+    // read raises as IniFileContent does.
     explicit TMemIniFile(const std::string& fileName);
 
     std::string ReadString(const std::string& section, const std::string& key,
@@ -20,5 +21,9 @@ private:
     TIniValues values_;
 };
 
-// The bytes of a settings file; an absent or unreadable one gives none.
+// The bytes of a settings file; an absent one gives none. Anything at the path
+// that cannot be read (a failed open or read, a folder, a pipe, a link that
+// names nothing) raises "Unable to read %s" with the path, and the system's
+// reason on a second line: taken for an empty file, it would be read as
+// defaults and set the program to start afresh over its own state.
 std::string IniFileContent(const std::string& fileName);

@@ -1,5 +1,7 @@
 #include "Messages.h"
 
+#include <cstring>
+
 std::string Format(std::string_view message, std::string_view argument)
 {
     std::string text(message);
@@ -12,4 +14,9 @@ std::string Format(std::string_view message, std::string_view argument)
 std::string Format(std::string_view message, int argument)
 {
     return Format(message, std::to_string(argument));
+}
+
+std::string WithReason(std::string_view message, int error)
+{
+    return std::string(message) + "\n" + std::strerror(error);
 }

@@ -5,6 +5,7 @@
 
 // The platform's own messages, as the class library words them.
 inline constexpr std::string_view SIniFileWriteError = "Unable to write to %s";
+inline constexpr std::string_view SIniFileReadError = "Unable to read %s";
 inline constexpr std::string_view SInvalidInteger = "'%s' is not a valid integer value";
 inline constexpr std::string_view SListIndexError = "List index out of bounds (%d)";
 inline constexpr std::string_view SUnknownExtension = "Unknown picture file extension (.%s)";
@@ -17,3 +18,7 @@ inline constexpr std::string_view SJPEGError = "JPEG error #%d";
 // Replaces the first "%s" or "%d" of a message with the argument.
 std::string Format(std::string_view message, std::string_view argument);
 std::string Format(std::string_view message, int argument);
+
+// The message with the system's reason for the error number on a second line:
+// "...\nNo space left on device".
+std::string WithReason(std::string_view message, int error);

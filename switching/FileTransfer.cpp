@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "Files.h"
+#include "Messages.h"
 #include "ProgramMessages.h"
 #include "SlotVersions.h"
 #include "StrToInt.h"
@@ -17,11 +18,11 @@ std::string SaveSlotName(int n)
 // Copied together, files into one folder cost one flush of it, not one each.
 bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy after)
 {
-    const std::vector<bool> copied = CopyFiles(copies, after);
-    bool allCopied = copied.size() == copies.size();
-    for (std::size_t i = 0; i < copied.size(); ++i) {
-        if (!copied[i]) {
-            ShowMessage(MsgCouldntCopyFile + copies[i].source);
+    const std::vector<int> errors = CopyFiles(copies, after);
+    bool allCopied = errors.size() == copies.size();
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        if (errors[i] != 0) {
+            ShowMessage(WithReason(MsgCouldntCopyFile + copies[i].source, errors[i]));
             allCopied = false;
         }
     }
@@ -62,18 +63,18 @@ bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder, c
 bool MoveSaveGames(const std::string& fromFolder, const std::string& toFolder)
 {
     const std::vector<FileCopy> present = SaveGameCopies(fromFolder, toFolder, toFolder);
-    const std::vector<MoveOutcome> moved = MoveFiles(present);
+    const std::vector<MoveResult> moved = MoveFiles(present);
     std::vector<FileCopy> copies;
     std::vector<FileCopy> movedBack;
     bool allSafe = true;
     for (std::size_t i = 0; i < present.size(); ++i) {
-        if (moved[i] == MoveOutcome::NotMoved)
+        if (moved[i].outcome == MoveOutcome::NotMoved)
             copies.push_back(present[i]);
-        if (moved[i] == MoveOutcome::Unflushed) {
-            ShowMessage(MsgCouldntCopyFile + present[i].source);
+        if (moved[i].outcome == MoveOutcome::Unflushed) {
+            ShowMessage(WithReason(MsgCouldntCopyFile + present[i].source, moved[i].error));
             allSafe = false;
         }
-        if (moved[i] == MoveOutcome::Moved || moved[i] == MoveOutcome::Unflushed)
+        if (moved[i].outcome == MoveOutcome::Moved || moved[i].outcome == MoveOutcome::Unflushed)
             movedBack.push_back({present[i].destination, present[i].source});
     }
     if (CopyFilesReporting(copies) && allSafe) {
@@ -133,7 +134,7 @@ bool BringBackVersion(const std::string& keeper, int n, const std::string& versi
                CopyFilesReporting({{version, saveFolder + slot}});
     } else {
         const FileCopy back = {version, keeper + slot, NewSlotVersion(keeper, n)};
-        done = MoveFiles({back}).front() == MoveOutcome::Moved || CopyFilesReporting({back});
+        done = MoveFiles({back}).front().outcome == MoveOutcome::Moved || CopyFilesReporting({back});
     }
     PruneSlotVersions(keeper, n);
     return done;

@@ -20,7 +20,8 @@ inline constexpr int SaveSlotCount = 8;
 
 // Copies each pair as CopyFiles does, in order, replacing the destination, and
 // flushes each destination folder once for all of them. Each failed copy shows
-// "Couldn't copy file " and its source path; `after` says whether the copies
+// "Couldn't copy file " and its source path, with the system's reason on a
+// second line ("No space left on device"); `after` says whether the copies
 // after it are still made. True when every copy was made.
 bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy after = AfterFailedCopy::GoOn);
 
@@ -46,12 +47,11 @@ bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder, c
 // savegame folder `toFolder`, keeping each slot replaced there, where
 // MoveFiles does, leaves those whose copy there is already
 // the same, and copies the others, going on after a failed one; "Couldn't
-// copy file " and the slot's path is shown for each that failed, moved or
-// copied. True when every present slot is safe in `toFolder`; otherwise the
-// slots moved are moved back, and the copies they replaced with them, so
-// that both folders hold what they held. The
-// slots copied are still in `fromFolder`; the moves from it are on disk once
-// it is flushed.
+// copy file ", the slot's path and the reason is shown for each that failed,
+// moved or copied. True when every present slot is safe in `toFolder`;
+// otherwise the slots moved are moved back, and the copies they replaced with
+// them, so that both folders hold what they held. The slots copied are still
+// in `fromFolder`; the moves from it are on disk once it is flushed.
 bool MoveSaveGames(const std::string& fromFolder, const std::string& toFolder);
 
 // True when `fromFolder` holds save slots and MoveSaveGames would move every

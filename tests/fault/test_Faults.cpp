@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -37,6 +38,7 @@ enum class Fault {
     Leftover,     // a copy cut short left its temporary in the folder
     Empty,        // the settings file holds the key with nothing after "="
     Unflushed,    // a flush of the folder fails with EIO, after `flushes` that succeed
+    ReadFails,    // once the window is up, the next read of the file fails with `readError`
 };
 
 // The launch chooses B while A is installed; the setup is a first start; the
@@ -54,6 +56,7 @@ struct Case {
     // Whether the operation recorded its result in the settings file.
     bool recorded;
     int flushes = 0;
+    int readError = 0;
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -61,9 +64,10 @@ void PrintTo(const Case& c, std::ostream* os)
     *os << c.name;
 }
 
-std::string Copy(const std::string& source)
+// A failed copy's message: its source, and the system's reason on a second line.
+std::string Copy(const std::string& source, const std::string& reason)
 {
-    return "message: Couldn't copy file " + source;
+    return "message: Couldn't copy file " + source + "\n" + reason;
 }
 
 std::string Missing(const std::string& folder)
@@ -73,7 +77,21 @@ std::string Missing(const std::string& folder)
            "further, sorry...";
 }
 
+const std::string NoSpace = "No space left on device";
+const std::string ReadOnlyFs = "Read-only file system";
+const std::string NoSuchFile = "No such file or directory";
+const std::string NotAFolder = "Not a directory";
+const std::string IsAFolder = "Is a directory";
+const std::string Denied = "Permission denied";
+const std::string IoError = "Input/output error";
+const std::string OntoItself = "Invalid argument";
+
 const std::string WriteFailed = "error: Unable to write to {ini}.";
+
+std::string ReadFailed(const std::string& reason)
+{
+    return "error: Unable to read {ini}\n" + reason + ".";
+}
 const std::string NotDeleted =
     "message: The save games in the save folder could not be deleted.\nCan\u00B4t go further, sorry...";
 const std::string NoSaveGameFolder =
@@ -90,7 +108,7 @@ const Case Cases[] = {
      Launch,
      Fault::ReadOnlyDisk,
      "{prog}",
-     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")},
+     {Copy("{saves}GTASAsf1.b", ReadOnlyFs), Copy("{saves}GTASAsf2.b", ReadOnlyFs)},
      false},
     {"LaunchReadOnlySaveFolder", Launch, Fault::ReadOnlyDisk, "{saves}", {NotDeleted}, false},
     {"LaunchMissingSaveFolder", Launch, Fault::Missing, "{saves}", {Missing("{saves}")}, false},
@@ -99,49 +117,54 @@ const Case Cases[] = {
      Launch,
      Fault::Missing,
      "{A}",
-     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")},
+     {Copy("{saves}GTASAsf1.b", NoSuchFile), Copy("{saves}GTASAsf2.b", NoSuchFile)},
      false},
-    {"LaunchScriptSourceIsAFolder", Launch, Fault::Folder, "{B}main.scm", {Copy("{B}/main.scm")}, true},
+    {"LaunchScriptSourceIsAFolder",
+     Launch,
+     Fault::Folder,
+     "{B}main.scm",
+     {Copy("{B}/main.scm", IsAFolder)},
+     true},
     {"LaunchFolderNamedLikeASlot", Launch, Fault::Folder, "{saves}GTASAsf7.b", {}, true},
     // Slot 1 is moved before slot 2 is refused: it is moved back.
     {"LaunchFolderNamedLikeASlotOfTheLastMod",
      Launch,
      Fault::Folder,
      "{A}GTASAsf2.b",
-     {Copy("{saves}GTASAsf2.b")},
+     {Copy("{saves}GTASAsf2.b", IsAFolder)},
      false},
     {"LaunchUnreadableSlotInTheSaveFolder",
      Launch,
      Fault::Unreadable,
      "{saves}GTASAsf2.b",
-     {Copy("{saves}GTASAsf2.b")},
+     {Copy("{saves}GTASAsf2.b", Denied)},
      false},
     {"LaunchUnreadableSlotOfTheChosenMod",
      Launch,
      Fault::Unreadable,
      "{B}GTASAsf3.b",
-     {Copy("{B}GTASAsf3.b")},
+     {Copy("{B}GTASAsf3.b", Denied)},
      true},
     {"LaunchFullProgramDisk",
      Launch,
      Fault::FullDisk,
      "{prog}",
-     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")},
+     {Copy("{saves}GTASAsf1.b", NoSpace), Copy("{saves}GTASAsf2.b", NoSpace)},
      false},
-    {"LaunchFullSaveDisk", Launch, Fault::FullDisk, "{saves}", {Copy("{B}GTASAsf4.b")}, true},
+    {"LaunchFullSaveDisk", Launch, Fault::FullDisk, "{saves}", {Copy("{B}GTASAsf4.b", NoSpace)}, true},
     // Slot 1 would replace A's stored copy, which cannot be kept: slot 2,
     // already moved, goes back.
     {"LaunchVersionsFolderCannotBeMade",
      Launch,
      Fault::FileInPlace,
      "{A}versions",
-     {Copy("{saves}GTASAsf1.b")},
+     {Copy("{saves}GTASAsf1.b", NotAFolder)},
      false},
     {"LaunchFullScriptsDisk",
      Launch,
      Fault::FullDisk,
      "{scripts}",
-     {Copy("{B}/main.scm"), Copy("{B}/script.img")},
+     {Copy("{B}/main.scm", NoSpace), Copy("{B}/script.img", NoSpace)},
      true},
     // Slots cannot be moved between file systems: they are copied and deleted.
     {"LaunchSaveFolderOnAnotherDisk", Launch, Fault::OtherDisk, "{saves}", {}, true},
@@ -150,7 +173,7 @@ const Case Cases[] = {
      Launch,
      Fault::FullDisk,
      "{A}",
-     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")},
+     {Copy("{saves}GTASAsf1.b", NoSpace), Copy("{saves}GTASAsf2.b", NoSpace)},
      false},
     {"LaunchChosenModWithoutSaveGameFolder",
      Launch,
@@ -163,7 +186,7 @@ const Case Cases[] = {
      Launch,
      Fault::SaveFolder,
      "SAVEGAME1",
-     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")},
+     {Copy("{saves}GTASAsf1.b", OntoItself), Copy("{saves}GTASAsf2.b", OntoItself)},
      false},
     {"LaunchLeftoverInProgramFolder", Launch, Fault::Leftover, "{prog}", {}, true},
     {"LaunchLeftoverInSaveFolder", Launch, Fault::Leftover, "{saves}", {}, true},
@@ -175,7 +198,7 @@ const Case Cases[] = {
      Launch,
      Fault::Unflushed,
      "{A}",
-     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")},
+     {Copy("{saves}GTASAsf1.b", IoError), Copy("{saves}GTASAsf2.b", IoError)},
      false},
     {"LaunchUnflushedDeletes", Launch, Fault::Unflushed, "{saves}", {NotDeleted}, false},
     // The new settings file is in place, but may not be on disk.
@@ -195,18 +218,20 @@ const Case Cases[] = {
       "sorry..."},
      true,
      3},
+    // Read as its default, LASTMOD would file the save folder's slots under ORIGINAL.
+    {"LaunchSettingsFileReadFails", Launch, Fault::ReadFails, "{ini}", {ReadFailed(IoError)}, false, 0, EIO},
     {"LaunchUnflushedSlots",
      Launch,
      Fault::Unflushed,
      "{saves}",
-     {Copy("{B}GTASAsf1.b"), Copy("{B}GTASAsf3.b"), Copy("{B}GTASAsf4.b")},
+     {Copy("{B}GTASAsf1.b", IoError), Copy("{B}GTASAsf3.b", IoError), Copy("{B}GTASAsf4.b", IoError)},
      true,
      1},
     {"LaunchUnflushedScripts",
      Launch,
      Fault::Unflushed,
      "{scripts}",
-     {Copy("{B}/main.scm"), Copy("{B}/script.img")},
+     {Copy("{B}/main.scm", IoError), Copy("{B}/script.img", IoError)},
      true},
 
     {"SetupUnfaulted", Setup, Fault::None, "", {}, true},
@@ -215,8 +240,9 @@ const Case Cases[] = {
      Setup,
      Fault::ReadOnlyDisk,
      "{prog}",
-     {Copy("{prog}/original.bmp"), Copy("{scripts}main.scm"), Copy("{scripts}script.img"),
-      Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf3.b"), WriteFailed},
+     {Copy("{prog}/original.bmp", NoSuchFile), Copy("{scripts}main.scm", NoSuchFile),
+      Copy("{scripts}script.img", NoSuchFile), Copy("{saves}GTASAsf1.b", NoSuchFile),
+      Copy("{saves}GTASAsf3.b", NoSuchFile), WriteFailed},
      false},
     {"SetupReadOnlySaveFolder", Setup, Fault::ReadOnlyDisk, "{saves}", {}, true},
     {"SetupMissingSaveFolder", Setup, Fault::Missing, "{saves}", {}, true},
@@ -224,23 +250,29 @@ const Case Cases[] = {
      Setup,
      Fault::FileInPlace,
      "{prog}/original",
-     {Copy("{prog}/original.bmp"), Copy("{scripts}main.scm"), Copy("{scripts}script.img"),
-      Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf3.b"),
-      "error: Cannot open file {prog}/original/original.bmp."},
+     {Copy("{prog}/original.bmp", NotAFolder), Copy("{scripts}main.scm", NotAFolder),
+      Copy("{scripts}script.img", NotAFolder), Copy("{saves}GTASAsf1.b", NotAFolder),
+      Copy("{saves}GTASAsf3.b", NotAFolder), "error: Cannot open file {prog}/original/original.bmp."},
      true},
     {"SetupScriptSourceIsAFolder",
      Setup,
      Fault::Folder,
      "{scripts}main.scm",
-     {Copy("{scripts}main.scm")},
+     {Copy("{scripts}main.scm", IsAFolder)},
      true},
-    {"SetupUnreadableSlot", Setup, Fault::Unreadable, "{saves}GTASAsf3.b", {Copy("{saves}GTASAsf3.b")}, true},
+    {"SetupUnreadableSlot",
+     Setup,
+     Fault::Unreadable,
+     "{saves}GTASAsf3.b",
+     {Copy("{saves}GTASAsf3.b", Denied)},
+     true},
     {"SetupFullProgramDisk",
      Setup,
      Fault::FullDisk,
      "{prog}",
-     {Copy("{prog}/original.bmp"), Copy("{scripts}main.scm"), Copy("{scripts}script.img"),
-      Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf3.b"), WriteFailed},
+     {Copy("{prog}/original.bmp", NoSpace), Copy("{scripts}main.scm", NoSpace),
+      Copy("{scripts}script.img", NoSpace), Copy("{saves}GTASAsf1.b", NoSpace),
+      Copy("{saves}GTASAsf3.b", NoSpace), WriteFailed},
      false},
     {"SetupLeftoverInBackupFolder", Setup, Fault::Leftover, "{prog}/original", {}, true},
     // A setup whose copies failed still counts as done.
@@ -248,24 +280,36 @@ const Case Cases[] = {
      Setup,
      Fault::Unflushed,
      "{prog}/original",
-     {Copy("{prog}/original.bmp"), Copy("{scripts}main.scm"), Copy("{scripts}script.img"),
-      Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf3.b")},
+     {Copy("{prog}/original.bmp", IoError), Copy("{scripts}main.scm", IoError),
+      Copy("{scripts}script.img", IoError), Copy("{saves}GTASAsf1.b", IoError),
+      Copy("{saves}GTASAsf3.b", IoError)},
      true},
     {"SetupUnflushedSettingsFile", Setup, Fault::Unflushed, "{prog}", {WriteFailed}, true},
-    {"SetupSettingsFileIsAFolder", Setup, Fault::Folder, "{ini}", {WriteFailed}, false},
-    {"SetupUnreadableSettingsFile", Setup, Fault::Unreadable, "{ini}", {WriteFailed}, false},
+    // Read as defaults, it would set the program up again over its own state.
+    {"SetupSettingsFileIsAFolder", Setup, Fault::Folder, "{ini}", {ReadFailed(IsAFolder)}, false},
+    {"SetupUnreadableSettingsFile", Setup, Fault::Unreadable, "{ini}", {ReadFailed(Denied)}, false},
 
     {"ImportUnfaulted", Import, Fault::None, "", {}, true},
     {"ImportReadOnlySettingsFile", Import, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
-    {"ImportReadOnlyProgramFolder", Import, Fault::ReadOnlyDisk, "{prog}", {Copy("{in}/shot.bmp")}, false},
+    {"ImportReadOnlyProgramFolder",
+     Import,
+     Fault::ReadOnlyDisk,
+     "{prog}",
+     {Copy("{in}/shot.bmp", NoSuchFile)},
+     false},
     {"ImportReadOnlySaveFolder", Import, Fault::ReadOnlyDisk, "{saves}", {}, true},
     {"ImportMissingSaveFolder", Import, Fault::Missing, "{saves}", {}, true},
-    {"ImportMissingModdedFolder", Import, Fault::Missing, "{src}", {Copy("{src}/main.scm")}, false},
+    {"ImportMissingModdedFolder",
+     Import,
+     Fault::Missing,
+     "{src}",
+     {Copy("{src}/main.scm", NoSuchFile)},
+     false},
     {"ImportModFolderCannotBeMade",
      Import,
      Fault::FileInPlace,
      "{prog}/mod3",
-     {Copy("{in}/shot.bmp")},
+     {Copy("{in}/shot.bmp", NotAFolder)},
      false},
     {"ImportDescriptionIsAFolder",
      Import,
@@ -277,11 +321,24 @@ const Case Cases[] = {
      Import,
      Fault::Unreadable,
      "{in}/shot.bmp",
-     {Copy("{in}/shot.bmp")},
+     {Copy("{in}/shot.bmp", Denied)},
      false},
-    {"ImportFullProgramDisk", Import, Fault::FullDisk, "{prog}", {Copy("{in}/shot.bmp")}, false},
+    {"ImportFullProgramDisk", Import, Fault::FullDisk, "{prog}", {Copy("{in}/shot.bmp", NoSpace)}, false},
     {"ImportLeftoverInModFolder", Import, Fault::Leftover, "{prog}/mod3", {}, true},
-    {"ImportUnflushedModFolder", Import, Fault::Unflushed, "{prog}/mod3", {Copy("{in}/shot.bmp")}, false},
+    {"ImportUnflushedModFolder",
+     Import,
+     Fault::Unflushed,
+     "{prog}/mod3",
+     {Copy("{in}/shot.bmp", IoError)},
+     false},
+    {"ImportSettingsFileReadFails",
+     Import,
+     Fault::ReadFails,
+     "{ini}",
+     {ReadFailed(Denied)},
+     false,
+     0,
+     EACCES},
     {"ImportUnflushedSettingsFile", Import, Fault::Unflushed, "{prog}", {WriteFailed}, true},
 };
 
@@ -489,6 +546,8 @@ protected:
             ASSERT_TRUE(QDir().mkpath(path));
             FailFolderFlush(target, c.flushes);
             break;
+        case Fault::ReadFails:
+            break; // armed by RunOperation, once the activation has read the file
         }
     }
 
@@ -538,6 +597,9 @@ protected:
         case Fault::Unflushed:
             FailFolderFlush(target, -1);
             break;
+        case Fault::ReadFails:
+            FailFileRead(target, -1, 0);
+            break;
         case Fault::Unrecorded:
         case Fault::SaveFolder:
         case Fault::Empty:
@@ -569,6 +631,7 @@ protected:
         switch (c.operation) {
         case Operation::Launch:
             form = program.Start();
+            ArmReadFault();
             ASSERT_EQ(form->ModList->Count(), 3);
             form->ModList->SetItemIndex(2);
             Application.Guard([&] { form->ModListDblClick(); });
@@ -579,6 +642,7 @@ protected:
             break;
         case Operation::Import:
             form = program.Start();
+            ArmReadFault();
             program.Dialogs->AnswerInput("C");
             program.Dialogs->AnswerOpen(in + "/shot.bmp");
             program.Dialogs->AnswerOpen(in + "/about.txt");
@@ -586,6 +650,13 @@ protected:
             Application.Guard([&] { form->AddaMOD1Click(); });
             break;
         }
+    }
+
+    void ArmReadFault() const
+    {
+        const Case& c = GetParam();
+        if (c.fault == Fault::ReadFails)
+            FailFileRead(Expand(c.target), 0, c.readError);
     }
 
     void AnswerSetup() const
@@ -629,9 +700,12 @@ protected:
     void ExpectEverySlotWithItsEntry() const
     {
         const TIniFile settings(program.SettingsPath());
-        if (SetupNeeded(ReadGameFolders(settings))) {
+        const QFileInfo file(QString::fromStdString(program.SettingsPath()));
+        if ((file.exists() && !(file.isFile() && file.isReadable())) ||
+            SetupNeeded(ReadGameFolders(settings))) {
             // The backup may have been made before the failed write: a copy
-            // that the next setup makes again.
+            // that the next setup makes again. A settings file that cannot be
+            // read records nothing either.
             EXPECT_EQ(SlotsIn(saves), newest[0]) << "nothing recorded, nothing moved";
             for (const auto& slot : SlotsIn(folders[0]))
                 EXPECT_TRUE(newest[0].contains(slot.first) && newest[0].at(slot.first) == slot.second);
@@ -738,5 +812,40 @@ TEST_P(FaultMatrix, ShowsTheFaultAndKeepsEverySlotWithItsEntry)
 
 INSTANTIATE_TEST_SUITE_P(, FaultMatrix, ::testing::ValuesIn(Cases),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// Read as defaults at start-up, a configured program's settings would ask the
+// first-start questions and back the installed mod up as the unmodded game.
+TEST(StartUpFault, ASettingsFileThatCannotBeReadAsksNothingAndChangesNothing)
+{
+    TestProgram program;
+    TempFolder outside;
+    const std::string saves = outside.MakeFolder("saves") + "/";
+    const std::string exe = outside.Write("game/gta_sa.exe", "game");
+    const std::string scripts = outside / "game/data/script/";
+    outside.Write("game/data/script/main.scm", "main of the mod installed");
+    PutSlots(saves, {{1, "mod's slot"}});
+    const std::string original = program.Dir / "original/";
+    program.Dir.Write("original/main.scm", "main unmodded");
+    program.Dir.Write("original/original.bmp", BitmapBytes(4, 4, Qt::gray));
+    PutSlots(original, {{1, "unmodded slot"}});
+    program.WriteSettings(
+        SettingsText()
+            .Game(saves, exe, scripts)
+            .LastMod("0")
+            .Entry(0, "ORIGINAL", "unmodded", original + "original.bmp", original, original));
+    const std::string settings = program.Settings();
+    const auto before = FilesUnder(original);
+
+    FailFileRead(program.SettingsPath(), 0, EIO);
+    const auto form = program.Start();
+    FailFileRead(program.SettingsPath(), -1, 0);
+
+    EXPECT_EQ(program.Dialogs->Shown,
+              std::vector<std::string>{"error: Unable to read " + program.SettingsPath() +
+                                       "\nInput/output error."});
+    EXPECT_EQ(program.Settings(), settings);
+    EXPECT_EQ(FilesUnder(original), before);
+    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "mod's slot"}}));
+}
 
 } // namespace

@@ -235,8 +235,9 @@ TEST_P(AddModCopyFailure, EndsAtTheFailedCopyWithoutWritingAKey)
     Start(base);
     Import("M", {program.Dir / GetParam().screenshot, readme, program.Dir / GetParam().modded});
 
-    EXPECT_EQ(program.Dialogs->Shown.back(),
-              "message: Couldn't copy file " + program.Dir / GetParam().failed);
+    EXPECT_EQ(program.Dialogs->Shown.back(), "message: Couldn't copy file " +
+                                                 program.Dir / GetParam().failed +
+                                                 "\nNo such file or directory");
     Lines left;
     for (const std::string file : {"sshot.bmp", "main.scm", "script.img"})
         if (program.Dir.Exists("mod1/" + file))

@@ -175,7 +175,8 @@ TEST_F(FirstStart, FilesAtTheRootGiveDoubledSeparators)
     EXPECT_EQ(settings.ReadString("ORIGINAL", "SAVEFOLDER", ""), "//");
     EXPECT_EQ(settings.ReadString("ORIGINAL", "EXE", ""), "/GTA_SA.EXE");
     EXPECT_EQ(settings.ReadString("ORIGINAL", "SCRIPTS", ""), "//data/script/");
-    EXPECT_THAT(program.Dialogs->Shown, Contains("message: Couldn't copy file //data/script/main.scm"));
+    EXPECT_THAT(program.Dialogs->Shown,
+                Contains("message: Couldn't copy file //data/script/main.scm\nNo such file or directory"));
     EXPECT_EQ(ListTexts(*form), std::vector<std::string>{"ORIGINAL"});
 }
 
@@ -188,8 +189,9 @@ TEST_F(FirstStart, GameWithoutScriptsOrSlotsStillCompletes)
 
     EXPECT_EQ(
         program.Dialogs->Shown,
-        (std::vector<std::string>{AskSave, AskExe, "message: Couldn't copy file " + scripts + "main.scm",
-                                  "message: Couldn't copy file " + scripts + "script.img"}));
+        (std::vector<std::string>{
+            AskSave, AskExe, "message: Couldn't copy file " + scripts + "main.scm\nNo such file or directory",
+            "message: Couldn't copy file " + scripts + "script.img\nNo such file or directory"}));
     EXPECT_EQ(program.Settings(), FreshSettings());
     EXPECT_EQ(FileNames(Backup()), std::vector<std::string>{"original.bmp"});
     EXPECT_EQ(ListTexts(*form), std::vector<std::string>{"ORIGINAL"});
@@ -229,13 +231,14 @@ TEST_F(FirstStart, UnwritableProgramFolderShowsTheWriteErrorAfterBothQuestionsAn
     AnswerBoth(saves + "/GTASAsf1.b");
     const auto form = program.Start();
 
-    const std::string copy = "message: Couldn't copy file ";
-    EXPECT_EQ(
-        program.Dialogs->Shown,
-        (std::vector<std::string>{
-            AskSave, AskExe, copy + program.Dir / "plain file/original.bmp", copy + scripts + "main.scm",
-            copy + scripts + "script.img", copy + saves + "/GTASAsf1.b", copy + saves + "/GTASAsf3.b",
-            "error: Unable to write to " + program.Dir / "plain file/Quorvane.INI" + "."}));
+    const auto copy = [](const std::string& source) {
+        return "message: Couldn't copy file " + source + "\nNot a directory";
+    };
+    EXPECT_EQ(program.Dialogs->Shown,
+              (std::vector<std::string>{
+                  AskSave, AskExe, copy(program.Dir / "plain file/original.bmp"), copy(scripts + "main.scm"),
+                  copy(scripts + "script.img"), copy(saves + "/GTASAsf1.b"), copy(saves + "/GTASAsf3.b"),
+                  "error: Unable to write to " + program.Dir / "plain file/Quorvane.INI" + "."}));
     EXPECT_FALSE(Application.Terminated());
     EXPECT_EQ(form->ModList->Count(), 0);
 }

@@ -281,8 +281,8 @@ TEST_F(Launch, ARelaunchWhoseBackupFailsLeavesTheSaveFolderAndStartsNothing)
     Begin("1");
 
     DoubleClick(1);
-    EXPECT_EQ(program.Dialogs->Shown,
-              std::vector<std::string>{"message: Couldn't copy file " + saves + "GTASAsf1.b"});
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"message: Couldn't copy file " + saves +
+                                                               "GTASAsf1.b\nPermission denied"});
     ExpectNothingInstalled({{1, "a1 newer"}});
     EXPECT_EQ(SlotsIn(folders[1]), (Slots{{1, "a1"}, {2, "a2"}}));
 }
@@ -319,8 +319,8 @@ TEST_P(FailedInstall, StartsNoGameAndTheNextStartFinishesIt)
     QFile::remove(QString::fromStdString(folders[2] + "main.scm"));
 
     DoubleClick(2);
-    EXPECT_EQ(program.Dialogs->Shown,
-              std::vector<std::string>{"message: Couldn't copy file " + folders[2] + "/main.scm"});
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"message: Couldn't copy file " + folders[2] +
+                                                               "/main.scm\nNo such file or directory"});
     EXPECT_EQ(shell->Started, std::vector<std::string>{});
     EXPECT_EQ(SettingsLastMod(), "2");
     EXPECT_EQ(program.Dir.Read("Quorvane.LAUNCH"), "[LAUNCH]\r\nENTRY=2\r\nSTEP=INSTALL\r\n");
@@ -347,8 +347,8 @@ TEST_F(Launch, ASaveIntoASlotThatFailedToInstallKeepsTheStoredOneAsAVersion)
     const std::string blocked = saves + "GTASAsf4.b";
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(blocked)));
     DoubleClick(2);
-    EXPECT_EQ(program.Dialogs->Shown,
-              std::vector<std::string>{"message: Couldn't copy file " + folders[2] + "GTASAsf4.b"});
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"message: Couldn't copy file " + folders[2] +
+                                                               "GTASAsf4.b\nIs a directory"});
     EXPECT_EQ(shell->Started, std::vector<std::string>{});
 
     ASSERT_TRUE(QDir().rmdir(QString::fromStdString(blocked)));
@@ -684,7 +684,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {{1, "a1 newer"}, {2, "a2 newer"}},
                               {{2, "a2"}},
                               2,
-                              {"message: Couldn't copy file {saves}GTASAsf2.b"},
+                              {"message: Couldn't copy file {saves}GTASAsf2.b\nPermission denied"},
                               {},
                               {{1, "a1 newer"}, {2, "a2"}},
                               {{1, "a1 newer"}, {2, "a2 newer"}}},

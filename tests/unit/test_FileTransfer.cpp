@@ -5,7 +5,11 @@
 
 #include <QDir>
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <fcntl.h>
+#include <filesystem>
+#include <future>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
@@ -68,7 +72,7 @@ TEST_P(FileTransfer, CopiesThePresentSlotsAndDeletesOnlySlots)
 
     std::vector<std::string> shown;
     for (const std::string& slot : c.failed)
-        shown.push_back("message: Couldn't copy file " + from + slot);
+        shown.push_back("message: Couldn't copy file " + from + slot + "\nNo such file or directory");
     EXPECT_EQ(dialogs.Shown, shown);
     EXPECT_EQ(allCopied, c.failed.empty());
     if (c.toFolderExists) {
@@ -223,7 +227,8 @@ TEST_P(CopyOntoItself, FailsAndLeavesTheFile)
 
     EXPECT_FALSE(CopyFilesReporting({{source, dir / GetParam().destination}}));
 
-    EXPECT_EQ(dialogs.Shown, std::vector<std::string>{"message: Couldn't copy file " + source});
+    EXPECT_EQ(dialogs.Shown,
+              std::vector<std::string>{"message: Couldn't copy file " + source + "\nInvalid argument"});
     EXPECT_EQ(dir.Read("saves/GTASAsf1.b"), "only save");
     EXPECT_EQ(StatOf(source).st_nlink, 2u) << "the hard link still names the same file";
     EXPECT_EQ(Listing(dir / "saves"), (std::vector<std::string>{"GTASAsf1.b", "hard.b"}));
@@ -239,7 +244,7 @@ TEST_P(CopyOntoItself, IsNoMoveEither)
     const FileCopy move{source, dir / GetParam().destination};
 
     EXPECT_FALSE(CanMoveFile(move));
-    EXPECT_EQ(MoveFiles({move}), std::vector<MoveOutcome>{MoveOutcome::NotMoved});
+    EXPECT_EQ(MoveFiles({move}), (std::vector<MoveResult>{{MoveOutcome::NotMoved, EINVAL}}));
     EXPECT_EQ(dir.Read("saves/GTASAsf1.b"), "only save");
     EXPECT_EQ(Listing(dir / "saves"), (std::vector<std::string>{"GTASAsf1.b", "hard.b"}));
 }
@@ -301,7 +306,8 @@ TEST_P(CopyIntoAFolderWithoutWriteAccess, RewritesAnExistingFileInPlace)
         EXPECT_EQ(Listing(scripts), std::vector<std::string>{"main.scm"});
     } else {
         EXPECT_FALSE(copied);
-        EXPECT_EQ(dialogs.Shown, std::vector<std::string>{"message: Couldn't copy file " + source});
+        EXPECT_EQ(dialogs.Shown,
+                  std::vector<std::string>{"message: Couldn't copy file " + source + "\nPermission denied"});
         EXPECT_EQ(Listing(scripts), std::vector<std::string>{});
     }
 }
@@ -310,7 +316,8 @@ INSTANTIATE_TEST_SUITE_P(, CopyIntoAFolderWithoutWriteAccess, ::testing::Values(
                          [](const auto& row) { return row.param ? "ExistingFile" : "MissingFile"; });
 
 // The permission bits a plain copy leaves: an existing destination keeps its
-// own, a new one gets the source's less the umask.
+// own, a new one gets the source's less the umask, and the owner may write it
+// (the game saves into the slots it is given).
 struct Permissions {
     const char* name;
     mode_t source;
@@ -357,7 +364,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Permissions{"ExistingKeepsGroupWrite", 0600, 0664, 022, 0664},
                       Permissions{"NewGetsTheSourcesLessTheUmask", 0666, std::nullopt, 022, 0644},
                       Permissions{"NewKeepsExecuteBits", 0750, std::nullopt, 007, 0750},
-                      Permissions{"NewUnderAStrictUmask", 0644, std::nullopt, 077, 0600}),
+                      Permissions{"NewUnderAStrictUmask", 0644, std::nullopt, 077, 0600},
+                      Permissions{"NewFromAReadOnlySourceIsWritable", 0444, std::nullopt, 022, 0644},
+                      Permissions{"NewFromAnOwnerReadOnlySource", 0400, std::nullopt, 077, 0600}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A destination already holding the source's bytes is left as it is; any
@@ -449,17 +458,31 @@ TEST(MoveFiles, MovesOnlyWhatACopyWouldTakeAsItIs)
     // Already backed up: nothing to move, where a move would need a flush.
     const std::string four = dir.Write("saves/GTASAsf4.b", "same 4");
     dir.Write("mod/GTASAsf4.b", "same 4");
+    // A slot of the entry's that is a link: the copy writes through it.
+    const std::string five = dir.Write("saves/GTASAsf5.b", "new 5");
+    ASSERT_EQ(::symlink(dir.Write("kept5.b", "old 5").c_str(), (dir / "mod/GTASAsf5.b").c_str()), 0);
+    const std::string six = dir.Write("saves/GTASAsf6.b", "new 6");
+    dir.MakeFolder("mod/GTASAsf6.b");
 
     EXPECT_EQ(MoveFiles({{one, dir / "mod/GTASAsf1.b"},
                          {two, kept},
                          {three, dir / "mod/GTASAsf3.b"},
-                         {four, dir / "mod/GTASAsf4.b"}}),
-              (std::vector<MoveOutcome>{MoveOutcome::Moved, MoveOutcome::NotMoved, MoveOutcome::NotMoved,
-                                        MoveOutcome::AlreadyThere}));
+                         {four, dir / "mod/GTASAsf4.b"},
+                         {five, dir / "mod/GTASAsf5.b"},
+                         {six, dir / "mod/GTASAsf6.b"}}),
+              (std::vector<MoveResult>{{MoveOutcome::Moved},
+                                       {MoveOutcome::NotMoved, EACCES},
+                                       {MoveOutcome::NotMoved, ELOOP},
+                                       {MoveOutcome::AlreadyThere},
+                                       {MoveOutcome::NotMoved, ENOTSUP},
+                                       {MoveOutcome::NotMoved, EISDIR}}));
     EXPECT_EQ(dir.Read("mod/GTASAsf1.b"), "new 1");
     EXPECT_EQ(dir.Read("mod/GTASAsf2.b"), "protected 2");
-    EXPECT_EQ(Listing(dir / "saves"), (std::vector<std::string>{"GTASAsf2.b", "GTASAsf3.b", "GTASAsf4.b"}));
-    EXPECT_EQ(Listing(dir / "mod"), (std::vector<std::string>{"GTASAsf1.b", "GTASAsf2.b", "GTASAsf4.b"}));
+    EXPECT_EQ(dir.Read("kept5.b"), "old 5");
+    EXPECT_EQ(Listing(dir / "saves"), (std::vector<std::string>{"GTASAsf2.b", "GTASAsf3.b", "GTASAsf4.b",
+                                                                "GTASAsf5.b", "GTASAsf6.b"}));
+    EXPECT_EQ(Listing(dir / "mod"), (std::vector<std::string>{"GTASAsf1.b", "GTASAsf2.b", "GTASAsf4.b",
+                                                              "GTASAsf5.b", "GTASAsf6.b"}));
 }
 
 // The file is at its destination but perhaps not on disk: not a safe backup.
@@ -469,11 +492,154 @@ TEST(MoveFiles, AMoveIntoAFolderThatCannotBeFlushedIsUnflushed)
     const std::string one = dir.Write("saves/GTASAsf1.b", "new 1");
     dir.Write("mod/GTASAsf1.b", "old 1");
     FailFolderFlush(dir / "mod", 0);
-    const std::vector<MoveOutcome> moved = MoveFiles({{one, dir / "mod/GTASAsf1.b"}});
+    const std::vector<MoveResult> moved = MoveFiles({{one, dir / "mod/GTASAsf1.b"}});
     FailFolderFlush(dir / "mod", -1);
 
-    EXPECT_EQ(moved, std::vector<MoveOutcome>{MoveOutcome::Unflushed});
+    EXPECT_EQ(moved, (std::vector<MoveResult>{{MoveOutcome::Unflushed, EIO}}));
     EXPECT_EQ(dir.Read("mod/GTASAsf1.b"), "new 1");
 }
+
+// The game writes its slots without a flush: renamed over the stored copy
+// before its content is on disk, a power cut could take both.
+TEST(MoveFiles, AFileWhoseContentCannotBeFlushedIsNotMoved)
+{
+    TempFolder dir;
+    const std::string one = dir.Write("saves/GTASAsf1.b", "new 1");
+    dir.Write("mod/GTASAsf1.b", "old 1");
+    FailFolderFlush(one, 0);
+    const std::vector<MoveResult> moved = MoveFiles({{one, dir / "mod/GTASAsf1.b"}});
+    FailFolderFlush(one, -1);
+
+    EXPECT_EQ(moved, (std::vector<MoveResult>{{MoveOutcome::NotMoved, EIO}}));
+    EXPECT_EQ(dir.Read("saves/GTASAsf1.b"), "new 1");
+    EXPECT_EQ(dir.Read("mod/GTASAsf1.b"), "old 1");
+}
+
+// A relaunch copies back every slot of the entry's; a read-only one is
+// already there and must not be reported, a read-only one that differs is
+// refused.
+TEST(CopyOverAWriteProtectedFile, LeavesTheSameBytesAndRefusesOthers)
+{
+    TempFolder dir;
+    ScriptedDialogs dialogs;
+    const std::string same = dir.Write("mod/GTASAsf1.b", "slot 1");
+    const std::string other = dir.Write("mod/GTASAsf2.b", "slot 2");
+    const std::string sameThere = dir.Write("saves/GTASAsf1.b", "slot 1");
+    const std::string otherThere = dir.Write("saves/GTASAsf2.b", "old 2");
+    ASSERT_EQ(::chmod(sameThere.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(otherThere.c_str(), 0444), 0);
+
+    EXPECT_EQ(CopyFiles({{same, sameThere}, {other, otherThere}}), (std::vector<int>{0, EACCES}));
+    EXPECT_EQ(dir.Read("saves/GTASAsf2.b"), "old 2");
+    EXPECT_EQ(ModeOf(sameThere), 0444u);
+}
+
+// What is not a regular file, at either end of a copy: a pipe is refused at
+// once, neither waiting for its other end nor replaced.
+enum class End { Source, Destination };
+enum class Kind { Pipe, Folder };
+
+struct NotAFile {
+    const char* name;
+    End end;
+    Kind kind;
+    int error;
+};
+
+void PrintTo(const NotAFile& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Pipes and links that name nothing included.
+std::ptrdiff_t EntriesIn(const std::string& folder)
+{
+    return std::distance(std::filesystem::directory_iterator(folder), {});
+}
+
+class CopyOfWhatIsNoFile : public ::testing::TestWithParam<NotAFile> { };
+
+TEST_P(CopyOfWhatIsNoFile, IsRefusedAtOnce)
+{
+    const NotAFile& c = GetParam();
+    TempFolder dir;
+    ScriptedDialogs dialogs;
+    std::string source = dir.Write("mod/main.scm", "main");
+    std::string destination = dir.Write("script/main.scm", "old");
+    std::string& odd = c.end == End::Source ? source : destination;
+    ASSERT_EQ(::unlink(odd.c_str()), 0);
+    if (c.kind == Kind::Pipe)
+        ASSERT_EQ(::mkfifo(odd.c_str(), 0644), 0);
+    else
+        dir.MakeFolder(c.end == End::Source ? "mod/main.scm" : "script/main.scm");
+    const std::filesystem::file_type type = std::filesystem::symlink_status(odd).type();
+
+    auto copy = std::async(std::launch::async, [&] { return CopyFiles({{source, destination}}); });
+    if (copy.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the copy waits for the other end of " << odd;
+        // Lets it go: a writer for a reader waiting, a reader for a writer.
+        const int reader = ::open(odd.c_str(), O_RDONLY | O_NONBLOCK);
+        ::close(::open(odd.c_str(), O_WRONLY | O_NONBLOCK));
+        ::close(reader);
+    }
+
+    EXPECT_EQ(copy.get(), std::vector<int>{c.error});
+    EXPECT_EQ(std::filesystem::symlink_status(odd).type(), type) << "replaced";
+    EXPECT_EQ(EntriesIn(dir / "script"), 1) << "a temporary is left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CopyOfWhatIsNoFile,
+    ::testing::Values(NotAFile{"PipeAsSource", End::Source, Kind::Pipe, ENOTSUP},
+                      NotAFile{"PipeAsDestination", End::Destination, Kind::Pipe, ENOTSUP},
+                      NotAFile{"FolderAsSource", End::Source, Kind::Folder, EISDIR},
+                      NotAFile{"FolderAsDestination", End::Destination, Kind::Folder, EISDIR}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A destination that is a symbolic link stays one: the file it names is
+// replaced, beside itself. A link that leads nowhere is refused: its file may
+// be on a disk not mounted now.
+struct LinkCase {
+    const char* name;
+    // The links made in "saves/", name to what it names, in order.
+    std::vector<std::pair<std::string, std::string>> links;
+    int error;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CopyOntoALink : public ::testing::TestWithParam<LinkCase> { };
+
+TEST_P(CopyOntoALink, WritesTheFileItNames)
+{
+    const LinkCase& c = GetParam();
+    TempFolder dir;
+    ScriptedDialogs dialogs;
+    const std::string source = dir.Write("mod/GTASAsf1.b", "new");
+    dir.Write("elsewhere/GTASAsf1.b", "old");
+    dir.MakeFolder("saves");
+    for (const auto& [name, target] : c.links)
+        ASSERT_EQ(::symlink(target.c_str(), (dir / ("saves/" + name)).c_str()), 0);
+    const std::string destination = dir / "saves/GTASAsf1.b";
+
+    EXPECT_EQ(CopyFiles({{source, destination}}), std::vector<int>{c.error});
+
+    EXPECT_EQ(std::filesystem::symlink_status(destination).type(), std::filesystem::file_type::symlink);
+    EXPECT_EQ(dir.Read("elsewhere/GTASAsf1.b"), c.error == 0 ? "new" : "old");
+    EXPECT_EQ(Listing(dir / "elsewhere"), std::vector<std::string>{"GTASAsf1.b"});
+    EXPECT_EQ(EntriesIn(dir / "saves"), std::ssize(c.links)) << "a file or temporary is left in saves/";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CopyOntoALink,
+    ::testing::Values(LinkCase{"Link", {{"GTASAsf1.b", "../elsewhere/GTASAsf1.b"}}, 0},
+                      LinkCase{
+                          "ChainOfLinks", {{"next", "../elsewhere/GTASAsf1.b"}, {"GTASAsf1.b", "next"}}, 0},
+                      LinkCase{"DanglingLink", {{"GTASAsf1.b", "../unmounted/GTASAsf1.b"}}, ENOENT},
+                      LinkCase{"LoopingLink", {{"GTASAsf1.b", "GTASAsf1.b"}}, ELOOP}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -1,9 +1,11 @@
 #include "Exception.h"
+#include "Files.h"
 #include "IniFile.h"
 #include "MemIniFile.h"
 #include "Paths.h"
 #include "TempFolder.h"
 
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
@@ -92,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "A", "K", As2046.substr(1)},
         ReadCase{"FourByteCharFitsExactly", "[A]\r\nK=" + As2046.substr(3) + "\xF0\x9F\x98\x80z\r\n", "A",
                  "K", As2046.substr(3) + "\xF0\x9F\x98\x80"},
+        ReadCase{"ByteOrderMarkSkipped", "\xEF\xBB\xBF[A]\r\nK=v\r\n", "A", "K", "v"},
+        ReadCase{"ByteOrderMarkOnlyAtTheStart", "[B]\r\n\xEF\xBB\xBF[A]\r\nK=v\r\n", "A", "K", "DEF"},
         ReadCase{"FourByteCharStraddlingCutDropped", "[A]\r\nK=" + As2046.substr(2) + "\xF0\x9F\x98\x80\r\n",
                  "A", "K", As2046.substr(2)}),
     [](const auto& row) { return std::string(row.param.name); });
@@ -170,7 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"ValueStartingWithLineBreakIsEmpty", "", "A", "K", "\nNAME0=x", "[A]\r\nK=\r\n"},
         WriteCase{"KeyAndSectionKeepTheirFirstLine", Configured, "MODS\r\n[ORIGINAL", "NAME1\nEXE=/x", "v",
                   Configured + "NAME1=v\r\n"},
-        WriteCase{"NewSectionKeepsItsFirstLine", "", "A\n[B]", "K", "v", "[A]\r\nK=v\r\n"}),
+        WriteCase{"NewSectionKeepsItsFirstLine", "", "A\n[B]", "K", "v", "[A]\r\nK=v\r\n"},
+        WriteCase{"ByteOrderMarkKept", "\xEF\xBB\xBF[A]\r\nK=old\r\n", "A", "K", "new",
+                  "\xEF\xBB\xBF[A]\r\nK=new\r\n"},
+        WriteCase{"InsertedUnderTheSectionAfterTheMark", "\xEF\xBB\xBF[A]\r\n[B]\r\n", "A", "K", "v",
+                  "\xEF\xBB\xBF[A]\r\nK=v\r\n[B]\r\n"},
+        WriteCase{"NewSectionAfterALoneMark", "\xEF\xBB\xBF", "A", "K", "v", "\xEF\xBB\xBF[A]\r\nK=v\r\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(IniFile, EachReadSeesTheFileAsItIsNow)
@@ -192,11 +201,14 @@ void ExpectWriteError(const std::string& path)
 }
 
 // What stands where the settings file belongs, and cannot be read as one.
-enum class Unreadable { Folder, Pipe, WriteOnlyFile };
+// The reads that fail (a flaky disk, a permission slip) are made to, since
+// root reads any file.
+enum class Unreadable { Folder, Pipe, WriteOnlyFile, DanglingLink, ReadFails, OpenRefused };
 
 struct UnreadableCase {
     const char* name;
     Unreadable kind;
+    const char* reason;
 };
 
 void PrintTo(const UnreadableCase& row, std::ostream* os)
@@ -219,20 +231,41 @@ protected:
             if (!MakeUnreadableFile(path))
                 GTEST_SKIP() << "needs a file that cannot be read, which this system does not offer";
             break;
+        case Unreadable::DanglingLink:
+            ASSERT_EQ(::symlink("unmounted/Quorvane.INI", path.c_str()), 0);
+            break;
+        case Unreadable::ReadFails:
+        case Unreadable::OpenRefused:
+            folder.Write(FileName, "[A]\r\nK=v\r\n");
+            break;
         }
         type = std::filesystem::symlink_status(path).type();
     }
 
-    // A read that waits for a writer to open a pipe is let go by opening it.
-    std::string ReadWithoutWaiting() const
+    void FailNextRead() const
     {
-        auto read =
-            std::async(std::launch::async, [&] { return TIniFile(path).ReadString("A", "K", "DEF"); });
-        if (read.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        if (GetParam().kind == Unreadable::ReadFails)
+            FailFileRead(path, 0, EIO);
+        else if (GetParam().kind == Unreadable::OpenRefused)
+            FailFileRead(path, 0, EACCES);
+    }
+
+    void TearDown() override { FailFileRead(path, -1, 0); }
+
+    // A read that waits for a writer to open a pipe is let go by opening it.
+    template <typename Read>
+    void ExpectReadErrorWithoutWaiting(Read&& read) const
+    {
+        FailNextRead();
+        auto reading = std::async(std::launch::async, [&] {
+            EXPECT_THAT(read, ::testing::ThrowsMessage<Exception>(
+                                  ::testing::StrEq("Unable to read " + path + "\n" + GetParam().reason)));
+        });
+        if (reading.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
             ADD_FAILURE() << "the read waits for a writer to open " << path;
             ::close(::open(path.c_str(), O_WRONLY | O_NONBLOCK));
         }
-        return read.get();
+        reading.get();
     }
 
     TempFolder folder;
@@ -240,18 +273,42 @@ protected:
     std::filesystem::file_type type{};
 };
 
-TEST_P(IniFileUnreadable, ReadsAsAbsentAndAWriteLeavesItAsItWas)
+// Taken for an absent file, it would read as a program never set up.
+TEST_P(IniFileUnreadable, ReadRaisesAndAWriteLeavesItAsItWas)
 {
-    EXPECT_EQ(ReadWithoutWaiting(), "DEF");
+    ExpectReadErrorWithoutWaiting([&] { TIniFile(path).ReadString("A", "K", "DEF"); });
+    ExpectReadErrorWithoutWaiting([&] { TMemIniFile(path).ReadString("A", "K", "DEF"); });
+    FailNextRead();
     ExpectWriteError(path);
     EXPECT_EQ(std::filesystem::symlink_status(path).type(), type) << "the write put a file in its place";
 }
 
-INSTANTIATE_TEST_SUITE_P(, IniFileUnreadable,
-                         ::testing::Values(UnreadableCase{"Folder", Unreadable::Folder},
-                                           UnreadableCase{"Pipe", Unreadable::Pipe},
-                                           UnreadableCase{"WriteOnlyFile", Unreadable::WriteOnlyFile}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , IniFileUnreadable,
+    ::testing::Values(UnreadableCase{"Folder", Unreadable::Folder, "Is a directory"},
+                      UnreadableCase{"Pipe", Unreadable::Pipe, "Operation not supported"},
+                      UnreadableCase{"WriteOnlyFile", Unreadable::WriteOnlyFile, "Permission denied"},
+                      UnreadableCase{"DanglingLink", Unreadable::DanglingLink, "No such file or directory"},
+                      UnreadableCase{"ReadFails", Unreadable::ReadFails, "Input/output error"},
+                      UnreadableCase{"OpenRefused", Unreadable::OpenRefused, "Permission denied"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The link stays a link: the file it names is rewritten, in its own folder.
+TEST(IniFile, AWriteGoesThroughALinkToTheFileItNames)
+{
+    TempFolder folder;
+    folder.Write("real/Quorvane.INI", "[A]\r\nK=old\r\n");
+    folder.MakeFolder("program");
+    const std::string path = folder / "program/Quorvane.INI";
+    ASSERT_EQ(::symlink("../real/Quorvane.INI", path.c_str()), 0);
+
+    TIniFile(path).WriteString("A", "K", "new");
+
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::symlink);
+    EXPECT_EQ(folder.Read("real/Quorvane.INI"), "[A]\r\nK=new\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "real"), {}), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "program"), {}), 1);
+}
 
 TEST(IniFileWriteError, ReadOnlyFileKeepsItsBytes)
 {
