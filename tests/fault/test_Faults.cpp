@@ -69,6 +69,24 @@ std::string Copy(const std::string& source)
 const std::string WriteFailed = "error: Unable to write to {ini}.";
 const std::string NotDeleted =
     "message: The save games in the save folder could not be deleted.\nCan\u00B4t go further, sorry...";
+const std::string ReadOnlyProgramFolder =
+    "message: The program's folder {prog} cannot be written to. Make it writable, or move the program to a "
+    "folder of your own.\nRead-only file system\nCan\u00B4t go further, sorry...";
+
+// The one message of a backup that is not whole, naming the copies that failed.
+std::string BackupNotWhole(const std::vector<std::string>& sources)
+{
+    std::string lines;
+    for (const std::string& source : sources)
+        lines += "Couldn't copy file " + source + "\n";
+    return "message: The unmodded game could not be backed up into {prog}/original. Nothing was recorded.\n" +
+           lines + "Can\u00B4t go further, sorry...";
+}
+
+const std::string WholeBackupFailed =
+    BackupNotWhole({"{prog}/original.bmp", "{scripts}main.scm", "{scripts}script.img", "{saves}GTASAsf1.b",
+                    "{saves}GTASAsf3.b"});
+
 const std::string NoSaveGameFolder =
     "message: A MOD in the list has no savegame folder recorded.\nCan\u00B4t go further, sorry...";
 
@@ -79,12 +97,8 @@ const Operation Import = Operation::Import;
 const Case Cases[] = {
     {"LaunchUnfaulted", Launch, Fault::None, "", {}, true},
     {"LaunchReadOnlySettingsFile", Launch, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
-    {"LaunchReadOnlyProgramFolder",
-     Launch,
-     Fault::ReadOnlyDisk,
-     "{prog}",
-     {Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf2.b")},
-     false},
+    // Refused at the start, before anything.
+    {"LaunchReadOnlyProgramFolder", Launch, Fault::ReadOnlyDisk, "{prog}", {ReadOnlyProgramFolder}, false},
     {"LaunchReadOnlySaveFolder", Launch, Fault::ReadOnlyDisk, "{saves}", {NotDeleted}, false},
     {"LaunchMissingSaveFolder",
      Launch,
@@ -193,53 +207,38 @@ const Case Cases[] = {
 
     {"SetupUnfaulted", Setup, Fault::None, "", {}, true},
     {"SetupReadOnlySettingsFile", Setup, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
-    {"SetupReadOnlyProgramFolder",
-     Setup,
-     Fault::ReadOnlyDisk,
-     "{prog}",
-     {Copy("{prog}/original.bmp"), Copy("{scripts}main.scm"), Copy("{scripts}script.img"),
-      Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf3.b"), WriteFailed},
-     false},
+    {"SetupReadOnlyProgramFolder", Setup, Fault::ReadOnlyDisk, "{prog}", {ReadOnlyProgramFolder}, false},
     {"SetupReadOnlySaveFolder", Setup, Fault::ReadOnlyDisk, "{saves}", {}, true},
     {"SetupMissingSaveFolder", Setup, Fault::Missing, "{saves}", {}, true},
-    {"SetupBackupFolderCannotBeMade",
+    // What stands where the backup folder belongs is kept aside, like an earlier backup.
+    {"SetupFileWhereTheBackupFolderBelongs",
      Setup,
      Fault::FileInPlace,
      "{prog}/original",
-     {Copy("{prog}/original.bmp"), Copy("{scripts}main.scm"), Copy("{scripts}script.img"),
-      Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf3.b"),
-      "error: Cannot open file {prog}/original/original.bmp."},
+     {"message: The earlier backup of the unmodded game is kept in {kept}."},
      true},
     {"SetupScriptSourceIsAFolder",
      Setup,
      Fault::Folder,
      "{scripts}main.scm",
-     {Copy("{scripts}main.scm")},
-     true},
-    {"SetupUnreadableSlot", Setup, Fault::Unreadable, "{saves}GTASAsf3.b", {Copy("{saves}GTASAsf3.b")}, true},
-    {"SetupFullProgramDisk",
-     Setup,
-     Fault::FullDisk,
-     "{prog}",
-     {Copy("{prog}/original.bmp"), Copy("{scripts}main.scm"), Copy("{scripts}script.img"),
-      Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf3.b"), WriteFailed},
+     {BackupNotWhole({"{scripts}main.scm"})},
      false},
-    {"SetupLeftoverInBackupFolder", Setup, Fault::Leftover, "{prog}/original", {}, true},
-    // A setup whose copies failed still counts as done.
-    {"SetupUnflushedBackup",
+    {"SetupUnreadableSlot",
      Setup,
-     Fault::Unflushed,
-     "{prog}/original",
-     {Copy("{prog}/original.bmp"), Copy("{scripts}main.scm"), Copy("{scripts}script.img"),
-      Copy("{saves}GTASAsf1.b"), Copy("{saves}GTASAsf3.b")},
-     true},
+     Fault::Unreadable,
+     "{saves}GTASAsf3.b",
+     {BackupNotWhole({"{saves}GTASAsf3.b"})},
+     false},
+    {"SetupFullProgramDisk", Setup, Fault::FullDisk, "{prog}", {WholeBackupFailed}, false},
+    {"SetupLeftoverInBackupFolder", Setup, Fault::Leftover, "{prog}/original", {}, true},
+    {"SetupUnflushedBackup", Setup, Fault::Unflushed, "{prog}/original", {WholeBackupFailed}, false},
     {"SetupUnflushedSettingsFile", Setup, Fault::Unflushed, "{prog}", {WriteFailed}, true},
     {"SetupSettingsFileIsAFolder", Setup, Fault::Folder, "{ini}", {WriteFailed}, false},
     {"SetupUnreadableSettingsFile", Setup, Fault::Unreadable, "{ini}", {WriteFailed}, false},
 
     {"ImportUnfaulted", Import, Fault::None, "", {}, true},
     {"ImportReadOnlySettingsFile", Import, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
-    {"ImportReadOnlyProgramFolder", Import, Fault::ReadOnlyDisk, "{prog}", {Copy("{in}/shot.bmp")}, false},
+    {"ImportReadOnlyProgramFolder", Import, Fault::ReadOnlyDisk, "{prog}", {ReadOnlyProgramFolder}, false},
     {"ImportReadOnlySaveFolder", Import, Fault::ReadOnlyDisk, "{saves}", {}, true},
     {"ImportMissingSaveFolder", Import, Fault::Missing, "{saves}", {}, true},
     {"ImportMissingModdedFolder", Import, Fault::Missing, "{src}", {Copy("{src}/main.scm")}, false},
@@ -376,11 +375,19 @@ protected:
                                                              {"{A}", prog + "/mod1/"},
                                                              {"{B}", prog + "/mod2/"},
                                                              {"{in}", in},
-                                                             {"{src}", in + "/src"}};
+                                                             {"{src}", in + "/src"},
+                                                             {"{kept}", KeptBackup()}};
         for (const auto& [name, value] : names)
             for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
                 text.replace(at, name.size(), value);
         return text;
+    }
+
+    // The folder an earlier backup was kept in, "" while there is none.
+    std::string KeptBackup() const
+    {
+        const QStringList kept = QDir(QString::fromStdString(prog)).entryList({"original-*"});
+        return kept.isEmpty() ? std::string() : prog + "/" + kept.front().toStdString();
     }
 
     // A game with its script files. For the setup, save slots 1 and 3 and the
@@ -551,6 +558,8 @@ protected:
         switch (c.operation) {
         case Operation::Launch:
             form = program.Start();
+            if (Application.Terminated())
+                break;
             ASSERT_EQ(form->ModList->Count(), 3);
             form->ModList->SetItemIndex(2);
             Application.Guard([&] { form->ModListDblClick(); });
@@ -561,6 +570,8 @@ protected:
             break;
         case Operation::Import:
             form = program.Start();
+            if (Application.Terminated())
+                break;
             program.Dialogs->AnswerInput("C");
             program.Dialogs->AnswerOpen(in + "/shot.bmp");
             program.Dialogs->AnswerOpen(in + "/about.txt");
