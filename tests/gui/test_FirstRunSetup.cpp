@@ -118,6 +118,10 @@ TEST_F(FirstStart, RecordsTheGameBacksItUpAndListsTheOriginal)
     EXPECT_EQ(form->Game.ScriptsFolder, scripts);
     EXPECT_EQ(TIniFile(program.SettingsPath()).ReadString("DESCRIPTION", "LASTMOD", ""), "0");
     EXPECT_FALSE(Application.Terminated());
+    EXPECT_EQ(QDir(QString::fromStdString(program.Dir.Path()))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{"Quorvane.INI", "original", "original.bmp"}))
+        << "the check that the folder can be written leaves nothing";
 }
 
 // The answer at dialog `atDialog` is refused: a cancel, or a path that the
@@ -348,23 +352,19 @@ INSTANTIATE_TEST_SUITE_P(, FirstStartAgain, ::testing::Bool(),
                          [](const auto& row) { return row.param ? "datedNameTaken" : "datedNameFree"; });
 
 // Nothing can be made in the program folder: a plain file stands in its
-// place, which the system refuses for root too. Said in the real message box.
+// place, which the system refuses for root too.
 TEST_F(FirstStart, UnwritableProgramFolderSaysSoBeforeAnyQuestionAndEnds)
 {
     WriteScripts();
     program.Dir.Write("plain file", "");
     Application.SetExeName(program.Dir / "plain file/Quorvane");
-    program.Dialogs.reset();
-    QString message;
-    ModalDriver driver;
-    driver.ReadMessage(&message);
     const auto form = program.Start();
 
-    EXPECT_TRUE(driver.Done());
-    EXPECT_EQ(message.toStdString(), "Quorvane | The program's folder " + program.Dir / "plain file" +
-                                         " cannot be written to. Make it writable, or move the program to "
-                                         "a folder of your own.\n" +
-                                         std::strerror(ENOTDIR) + "\nCan\xC2\xB4t go further, sorry...");
+    EXPECT_EQ(program.Dialogs->Shown,
+              std::vector<std::string>{"message: The program's folder " + program.Dir / "plain file" +
+                                       " cannot be written to. Make it writable, or move the program to a "
+                                       "folder of your own.\n" +
+                                       std::strerror(ENOTDIR) + "\nCan\xC2\xB4t go further, sorry..."});
     EXPECT_TRUE(Application.Terminated());
     EXPECT_EQ(FileNames(program.Dir.Path()), (std::vector<std::string>{"original.bmp", "plain file"}));
     EXPECT_EQ(form->ModList->Count(), 0);
