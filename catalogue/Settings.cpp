@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "IniFile.h"
+#include "IniText.h"
 #include "Paths.h"
 #include "StrToInt.h"
 
@@ -18,4 +19,9 @@ std::string SettingsFileName()
 TIniFile OpenSettings()
 {
     return TIniFile(SettingsFileName());
+}
+
+std::string AsRecorded(const TIniValue& key)
+{
+    return IniValue(IniWithValue("", key.Section, key.Key, key.Value), key.Section, key.Key).value_or(Vazio);
 }

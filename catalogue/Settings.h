@@ -3,6 +3,7 @@
 #include <string>
 
 class TIniFile;
+struct TIniValue;
 
 // Sections, keys and sentinels of the settings file.
 inline const std::string SectionOriginal = "ORIGINAL";
@@ -34,3 +35,7 @@ std::string EntryKey(const std::string& stem, int index);
 // The settings file: the executable's path with its extension replaced by ".INI".
 std::string SettingsFileName();
 TIniFile OpenSettings();
+
+// A value as a later read of the settings file gives it back, blanks and
+// quotes around it dropped.
+std::string AsRecorded(const TIniValue& key);

@@ -1,6 +1,7 @@
 #include "Files.h"
 
 #include "Exception.h"
+#include "Folders.h"
 #include "Messages.h"
 #include "Paths.h"
 
@@ -218,14 +219,12 @@ void MakeFolders(const std::string& folder)
     ::mkdir(folder.c_str(), 0777);
 }
 
-// Renames `from` to `to` unless something stands at `to`.
+// Renames `from` to `to` unless something stands at `to`, errno set when not.
 bool RenameNoReplace(const std::string& from, const std::string& to)
 {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    // A file system without the flag: the program's own files are not
-    // raced, so a look first does.
-    return errno == EINVAL && !PathExists(to) && ::rename(from.c_str(), to.c_str()) == 0;
+    const int error = RenameWithoutReplacing(from, to);
+    errno = error;
+    return error == 0;
 }
 
 enum class Keeping { Failed, NothingThere, Kept };

@@ -18,5 +18,10 @@ std::string Format(std::string_view message, int argument)
 
 std::string WithReason(std::string_view message, int error)
 {
-    return std::string(message) + "\n" + std::strerror(error);
+    return std::string(message) + "\n" + SystemReason(error);
+}
+
+std::string SystemReason(int error)
+{
+    return std::strerror(error);
 }

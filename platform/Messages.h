@@ -22,3 +22,6 @@ std::string Format(std::string_view message, int argument);
 // The message with the system's reason for the error number on a second line:
 // "...\nNo space left on device".
 std::string WithReason(std::string_view message, int error);
+
+// What the system says of the error number `error`.
+std::string SystemReason(int error);

@@ -156,8 +156,9 @@ QImage ReadBitmap(std::string& bytes, std::string& undecoded)
     return image;
 }
 
-// The pixels of a bitmap judged sure to decode at loading, read now; a file
-// that can no longer be read, or no longer holds such a bitmap, gives none.
+// The pixels of a bitmap left unread at loading, read from the file as it is
+// now: one replaced since shows what replaced it, whatever kind of bitmap that
+// is. A file that can no longer be read, or holds no bitmap, gives none.
 QImage ReadBitmapLate(const std::string& fileName)
 {
     std::string bytes;
@@ -166,7 +167,7 @@ QImage ReadBitmapLate(const std::string& fileName)
     } catch (const Exception&) {
         return {};
     }
-    if (bytes.empty() || !HasBitmapHeaders(bytes) || !DecodesSurely(bytes))
+    if (bytes.empty() || !HasBitmapHeaders(bytes))
         return {};
     return DecodeBitmap(bytes);
 }

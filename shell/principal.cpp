@@ -2,12 +2,15 @@
 
 #include "Application.h"
 #include "CatalogueLoading.h"
+#include "Dialogs.h"
 #include "FirstRunSetup.h"
+#include "Folders.h"
 #include "Image.h"
 #include "IniFile.h"
 #include "ListBox.h"
 #include "Memo.h"
 #include "OpenDialog.h"
+#include "ProgramMessages.h"
 #include "Settings.h"
 #include "StartMod.h"
 #include "StrToInt.h"
@@ -27,6 +30,17 @@ constexpr int FormClientHeight = 277;
 const char* const DefaultPicture = ":/form/default.bmp";
 // The program's icon, drawn from quorvane.svg, which the desktop entry names.
 const char* const ProgramIcon = ":/form/quorvane.png";
+
+// Everything the program keeps lies beside it: where nothing can be written
+// there, a first start would ask its questions in vain and a launch stop half
+// way. Says so when that is the case.
+bool ProgramFolderWritable()
+{
+    const std::string why = FolderWriteError(ProgramFolder());
+    if (!why.empty())
+        ShowMessage(MsgProgramFolderNotWritable(ProgramFolder(), why));
+    return why.empty();
+}
 
 } // namespace
 
@@ -68,6 +82,10 @@ TForm1::~TForm1()
 void TForm1::FormActivate()
 {
     SetCaption(FormCaption);
+    if (!ProgramFolderWritable()) {
+        Application.Terminate();
+        return;
+    }
     TIniFile settings = OpenSettings();
     Game = ReadGameFolders(settings);
     if (SetupNeeded(Game)) {

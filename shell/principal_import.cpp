@@ -4,5 +4,5 @@
 
 void TForm1::AddaMOD1Click()
 {
-    AddMod(*ModList, *OpenDialog);
+    AddMod(*ModList, *OpenDialog, Game);
 }

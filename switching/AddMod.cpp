@@ -4,6 +4,8 @@
 #include "Dialogs.h"
 #include "FileTransfer.h"
 #include "Files.h"
+#include "Folders.h"
+#include "GameFolders.h"
 #include "IniFile.h"
 #include "ListItems.h"
 #include "OpenDialog.h"
@@ -15,6 +17,7 @@
 #include "TGTAMod.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -52,10 +55,12 @@ std::string ModFolderOf(int n)
 // script files at its launch, with no copy of them kept, and take the unmodded
 // game's saves for its own. Entry N must also be new and within what the
 // catalogue loading reads: otherwise the import would overwrite a recorded
-// mod, or add one that is gone at the next start. And its folder must hold no
-// save games: those are an earlier mod's, whose script files the import would
-// replace. Says so to the user when the entry is not free.
-bool EntryIsFree(const TIniFile& settings, int n)
+// mod, or add one that is gone at the next start. It must not be the entry
+// launched last while the save folder holds slots: those are that entry's,
+// and the next launch would file them under the new mod. And its folder must
+// hold no save games: those are an earlier mod's, whose script files the
+// import would replace. Says so to the user when the entry is not free.
+bool EntryIsFree(const TIniFile& settings, const TGameFolders& game, int n)
 {
     if (n == 0) {
         ShowMessage(MsgNoOriginalEntry);
@@ -63,6 +68,11 @@ bool EntryIsFree(const TIniFile& settings, int n)
     }
     if (n >= CatalogueSize || KeyExists(settings, SectionMods, EntryKey(StemName, n))) {
         ShowMessage(MsgNoFreeEntry);
+        return false;
+    }
+    if (StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod)) == n &&
+        HoldsSlots(game.SaveFolder)) {
+        ShowMessage(MsgUnlistedModSavesAtImport);
         return false;
     }
     if (HoldsSlots(ModFolderOf(n) + PathSep)) {
@@ -88,11 +98,19 @@ bool ChooseFile(TOpenDialog& dialog, const std::string& cancelled, std::string& 
     return true;
 }
 
+// A name that reads back empty would list a blank entry: it is asked for again.
+bool AskName(std::string& name)
+{
+    while (InputQuery(NameCaption, NamePrompt, name))
+        if (!AsRecorded({SectionMods, StemName, name}).empty())
+            return true;
+    return false;
+}
+
 bool AskForMod(TOpenDialog& dialog, TModChoice& choice)
 {
     PrepareDialog(dialog, ScreenshotTitle, "bmp");
-    if (!InputQuery(NameCaption, NamePrompt, choice.Name) ||
-        !ChooseFile(dialog, MsgNoScreenshot, choice.Screenshot))
+    if (!AskName(choice.Name) || !ChooseFile(dialog, MsgNoScreenshot, choice.Screenshot))
         return false;
     PrepareDialog(dialog, DescriptionTitle, "txt");
     if (!ChooseFile(dialog, MsgNoDescription, choice.Description))
@@ -101,27 +119,61 @@ bool AskForMod(TOpenDialog& dialog, TModChoice& choice)
     return ChooseFile(dialog, MsgNoModdedFiles, choice.ModdedFile);
 }
 
-// Whichever file of the modded folder was chosen, both script files come from it.
-bool CopyIntoModFolder(const TModChoice& choice, const std::string& modFolder)
-{
-    // An existing folder is used as it is; one that cannot be made fails the first copy.
-    CreateDir(modFolder);
-    // An import cut short may have left temporaries there.
-    RemoveCopyTemporaries(modFolder);
-    const std::string from = ExtractFileDir(choice.ModdedFile) + PathSep;
-    const std::string to = modFolder + PathSep;
+// What the import makes in the mod folder, so that a failed import can take
+// back what it made, and only that: the folder when it was not there, and
+// each file that was not.
+class TModFolderFiles {
+public:
+    TModFolderFiles(const std::string& modFolder, const TModChoice& choice)
+    {
+        const std::string from = ExtractFileDir(choice.ModdedFile) + PathSep;
+        const std::string to = modFolder + PathSep;
+        // Whichever file of the modded folder was chosen, both script files come from it.
+        copies_ = {{choice.Screenshot, to + ScreenshotFile},
+                   {from + MainScm, to + MainScm},
+                   {from + ScriptImg, to + ScriptImg}};
+        for (const FileCopy& copy : copies_)
+            if (!PathExists(copy.destination))
+                added_.push_back(copy.destination);
+        // An existing folder is used as it is; one that cannot be made fails the first copy.
+        made_ = CreateDir(modFolder) ? modFolder : std::string();
+        // An import cut short may have left temporaries there.
+        RemoveCopyTemporaries(modFolder);
+    }
+
     // The import ends at the first failed copy, so it says no more than that.
-    return CopyFilesReporting({{choice.Screenshot, to + ScreenshotFile},
-                               {from + MainScm, to + MainScm},
-                               {from + ScriptImg, to + ScriptImg}},
-                              AfterFailedCopy::Stop);
-}
+    bool Copy() const { return CopyFilesReporting(copies_, AfterFailedCopy::Stop); }
+
+    void TakeBack() const
+    {
+        for (const std::string& file : added_)
+            DeleteFile(file);
+        if (!made_.empty())
+            RemoveEmptyFolder(made_);
+    }
+
+private:
+    std::vector<FileCopy> copies_;
+    std::vector<std::string> added_;
+    std::string made_;
+};
 
 // A value is one line: later reads see the first line only, and further lines
 // would stand in the section as lines of their own.
 std::string FirstLine(const TStringList& lines)
 {
     return lines.Count() > 0 ? lines.Strings(0) : std::string();
+}
+
+// Everything that can fail is read before the first write, so a failed import
+// leaves no entry behind in the settings file. Gives the entry's record, with
+// the description file's lines in `description`.
+std::unique_ptr<TGTAMod> ReadMod(const TModChoice& choice, const std::string& modFolder,
+                                 TStringList& description)
+{
+    description.LoadFromFile(choice.Description);
+    const std::string folder = modFolder + PathSep;
+    return std::make_unique<TGTAMod>(description.Text(), folder, folder, folder + ScreenshotFile);
 }
 
 void RecordMod(TIniFile& settings, int n, const std::string& name, const std::string& description,
@@ -138,22 +190,29 @@ void RecordMod(TIniFile& settings, int n, const std::string& name, const std::st
 
 } // namespace
 
-void AddMod(TListItems& list, TOpenDialog& dialog)
+void AddMod(TListItems& list, TOpenDialog& dialog, const TGameFolders& game)
 {
     TIniFile settings = OpenSettings();
     const int n = list.Count();
     TModChoice choice;
-    if (!EntryIsFree(settings, n) || !AskForMod(dialog, choice))
+    if (!EntryIsFree(settings, game, n) || !AskForMod(dialog, choice))
         return;
     const std::string modFolder = ModFolderOf(n);
-    if (!CopyIntoModFolder(choice, modFolder))
+    const TModFolderFiles files(modFolder, choice);
+    if (!files.Copy()) {
+        files.TakeBack();
         return;
-    // Everything that can fail is read before the first write, so a failed
-    // import leaves no entry behind in the settings file.
+    }
     TStringList description;
-    description.LoadFromFile(choice.Description);
-    auto mod = std::make_unique<TGTAMod>(description.Text(), modFolder + PathSep, modFolder + PathSep,
-                                         modFolder + PathSep + ScreenshotFile);
+    std::unique_ptr<TGTAMod> mod;
+    try {
+        mod = ReadMod(choice, modFolder, description);
+    } catch (...) {
+        files.TakeBack();
+        throw;
+    }
+    // A write that fails may still have put the new file in place, naming the
+    // files made: they stay.
     RecordMod(settings, n, choice.Name, FirstLine(description), modFolder);
     list.AddObject(choice.Name, std::move(mod));
 }

@@ -1,12 +1,14 @@
 #include "FirstRunSetup.h"
 
 #include "Application.h"
+#include "Clock.h"
 #include "Dialogs.h"
 #include "FileTransfer.h"
 #include "Files.h"
+#include "Folders.h"
 #include "GameFolders.h"
 #include "IniFile.h"
-#include "IniText.h"
+#include "Messages.h"
 #include "OpenDialog.h"
 #include "Paths.h"
 #include "PlainText.h"
@@ -87,33 +89,83 @@ std::vector<TIniValue> SetupKeys(const std::string& saveFile, const std::string&
             {SectionMods, EntryKey(StemSaveGame, OriginalEntry), backup + PathSep}};
 }
 
-// A value as a later read of the settings file gives it back, blanks and
-// quotes around it dropped.
-std::string AsRecorded(const TIniValue& key)
+// Where an earlier backup is kept: the backup folder's name with the time,
+// and a number after that where a folder of that name is there already.
+std::string AsideName(const std::string& backup)
 {
-    return IniValue(IniWithValue("", key.Section, key.Key, key.Value), key.Section, key.Key).value_or(Vazio);
+    const std::string dated = backup + "-" + LocalTimeStamp();
+    std::string name = dated;
+    for (int n = 2; PathExists(name); ++n)
+        name = dated + "-" + IntToStr(n);
+    return name;
 }
 
-// A failed copy shows its message and the backup goes on; an existing backup
-// folder is simply used, once rid of what a setup cut short left in it.
-void BackUpGame(const TGameFolders& game, const std::string& backup)
+// Makes the backup folder empty, an empty one used as it is. Anything there
+// is an earlier backup (or what a setup cut short left) and is kept under
+// another name, which is given; "" when there was nothing to keep, nothing
+// when it could not be kept.
+std::optional<std::string> EmptyBackupFolder(const std::string& backup)
 {
-    CreateDir(backup);
     RemoveCopyTemporaries(backup);
+    std::string kept;
+    if (PathExists(backup) && !IsEmptyFolder(backup)) {
+        kept = AsideName(backup);
+        if (const int error = RenameWithoutReplacing(backup, kept)) {
+            ShowMessage(MsgEarlierBackupNotKept(backup, SystemReason(error)));
+            return std::nullopt;
+        }
+    }
+    // One that cannot be made fails the copies into it.
+    CreateDir(backup);
+    return kept;
+}
+
+// Copies the picture, the script files and the slots into the empty backup
+// folder: all of them, or none, the copies made then deleted again. Gives a
+// line for each copy that failed.
+std::string CopyGame(const TGameFolders& game, const std::string& backup)
+{
     const std::string to = backup + PathSep;
     std::vector<FileCopy> copies = {{ProgramFolder() + PathSep + OriginalPicture, to + OriginalPicture},
                                     {game.ScriptsFolder + MainScm, to + MainScm},
                                     {game.ScriptsFolder + ScriptImg, to + ScriptImg}};
     const std::vector<FileCopy> slots = SaveGameCopies(game.SaveFolder, to, to);
     copies.insert(copies.end(), slots.begin(), slots.end());
-    CopyFilesReporting(copies);
+    const std::vector<int> errors = CopyFiles(copies);
+    std::string failures;
+    for (std::size_t i = 0; i < copies.size(); ++i)
+        if (errors[i] != 0)
+            failures += WithReason(MsgCouldntCopyFile + copies[i].source, errors[i]) + "\n";
+    if (!failures.empty())
+        for (const FileCopy& copy : copies)
+            DeleteFile(copy.destination);
+    return failures;
+}
+
+// Backs up the unmodded game whole into the backup folder, an earlier backup
+// there kept under another name, which is given ("" for none). A backup that
+// is not whole leaves the folders as they were, as far as it can, and is
+// shown in one message; nothing is given then.
+std::optional<std::string> BackUpGame(const TGameFolders& game, const std::string& backup)
+{
+    const auto kept = EmptyBackupFolder(backup);
+    if (!kept)
+        return std::nullopt;
+    std::string failures = CopyGame(game, backup);
+    if (failures.empty())
+        return kept;
+    RemoveEmptyFolder(backup);
+    if (!kept->empty() && RenameWithoutReplacing(*kept, backup) != 0)
+        failures += MsgEarlierBackupKept(*kept) + "\n";
+    ShowMessage(MsgBackupNotWhole(backup, failures));
+    return std::nullopt;
 }
 
 } // namespace
 
 bool SetupNeeded(const TGameFolders& game)
 {
-    return game.SaveFolder == Vazio || game.ExeFile == Vazio;
+    return game.SaveFolder == Vazio;
 }
 
 std::optional<TGameFolders> FirstRunSetup(TIniFile& settings, TOpenDialog& dialog)
@@ -136,9 +188,15 @@ std::optional<TGameFolders> FirstRunSetup(TIniFile& settings, TOpenDialog& dialo
     // The copies use the folders as they will be recorded, so they go where a
     // launch will look.
     const TGameFolders game = {AsRecorded(keys[0]), AsRecorded(keys[1]), AsRecorded(keys[2])};
-    BackUpGame(game, backup);
+    const auto kept = BackUpGame(game, backup);
+    if (!kept) {
+        Application.Terminate();
+        return std::nullopt;
+    }
     // Recorded wholly or not at all, once entry 0's folder holds its copies:
     // a setup cut short before is simply asked again at the next start.
     settings.WriteStrings(keys);
+    if (!kept->empty())
+        ShowMessage(MsgEarlierBackupKept(*kept));
     return game;
 }

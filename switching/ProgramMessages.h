@@ -39,6 +39,23 @@ inline std::string MsgInterruptedLaunchFinished(const std::string& name)
 {
     return "The last launch was cut short and has now been finished: " + name + " is installed.";
 }
+inline std::string MsgProgramFolderNotWritable(const std::string& folder, const std::string& reason)
+{
+    return "The program's folder " + folder + " cannot be written to. Make it writable, or move the program to a folder of your own.\n" + reason + "\nCan\u00B4t go further, sorry...";
+}
+// `failures`: one line for each file not copied, each ending with a line break.
+inline std::string MsgBackupNotWhole(const std::string& backup, const std::string& failures)
+{
+    return "The unmodded game could not be backed up into " + backup + ". Nothing was recorded.\n" + failures + "Can\u00B4t go further, sorry...";
+}
+inline std::string MsgEarlierBackupNotKept(const std::string& backup, const std::string& reason)
+{
+    return "The earlier backup in " + backup + " could not be kept aside.\n" + reason + "\nCan\u00B4t go further, sorry...";
+}
+inline std::string MsgEarlierBackupKept(const std::string& folder)
+{
+    return "The earlier backup of the unmodded game is kept in " + folder + ".";
+}
 inline const std::string MsgAlreadyRunning = "The program is already running from this folder. Use its window.\nCan\u00B4t go further, sorry...";
 
 inline const std::string MsgNoScreenshot = "You need to point out where screenshot is.\nCan\u00B4t add a mod...";
@@ -49,5 +66,6 @@ inline std::string MsgModFolderHoldsSaves(const std::string& folder)
 {
     return "The folder " + folder + " already holds save games.\nCan\u00B4t add a mod...";
 }
+inline const std::string MsgUnlistedModSavesAtImport = "The save games in the save folder belong to a MOD that is not listed.\nCan\u00B4t add a mod...";
 inline const std::string MsgNoFreeEntry = "The catalogue is full or holds mods that are not listed.\nCan\u00B4t add a mod...";
 // clang-format on

@@ -94,6 +94,27 @@ std::string ReadFailed(const std::string& reason)
 }
 const std::string NotDeleted =
     "message: The save games in the save folder could not be deleted.\nCan\u00B4t go further, sorry...";
+const std::string ReadOnlyProgramFolder =
+    "message: The program's folder {prog} cannot be written to. Make it writable, or move the program to a "
+    "folder of your own.\nRead-only file system\nCan\u00B4t go further, sorry...";
+
+// The one message of a backup that is not whole, naming the copies that failed.
+std::string BackupNotWhole(const std::vector<std::string>& sources, const std::string& reason)
+{
+    std::string lines;
+    for (const std::string& source : sources)
+        lines += "Couldn't copy file " + source + "\n" + reason + "\n";
+    return "message: The unmodded game could not be backed up into {prog}/original. Nothing was recorded.\n" +
+           lines + "Can\u00B4t go further, sorry...";
+}
+
+std::string WholeBackupFailed(const std::string& reason)
+{
+    return BackupNotWhole({"{prog}/original.bmp", "{scripts}main.scm", "{scripts}script.img",
+                           "{saves}GTASAsf1.b", "{saves}GTASAsf3.b"},
+                          reason);
+}
+
 const std::string NoSaveGameFolder =
     "message: A MOD in the list has no savegame folder recorded.\nCan\u00B4t go further, sorry...";
 
@@ -104,12 +125,8 @@ const Operation Import = Operation::Import;
 const Case Cases[] = {
     {"LaunchUnfaulted", Launch, Fault::None, "", {}, true},
     {"LaunchReadOnlySettingsFile", Launch, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
-    {"LaunchReadOnlyProgramFolder",
-     Launch,
-     Fault::ReadOnlyDisk,
-     "{prog}",
-     {Copy("{saves}GTASAsf1.b", ReadOnlyFs), Copy("{saves}GTASAsf2.b", ReadOnlyFs)},
-     false},
+    // Refused at the start, before anything.
+    {"LaunchReadOnlyProgramFolder", Launch, Fault::ReadOnlyDisk, "{prog}", {ReadOnlyProgramFolder}, false},
     {"LaunchReadOnlySaveFolder", Launch, Fault::ReadOnlyDisk, "{saves}", {NotDeleted}, false},
     {"LaunchMissingSaveFolder", Launch, Fault::Missing, "{saves}", {Missing("{saves}")}, false},
     {"LaunchMissingChosenModFolder", Launch, Fault::Missing, "{B}", {Missing("{B}")}, false},
@@ -236,54 +253,31 @@ const Case Cases[] = {
 
     {"SetupUnfaulted", Setup, Fault::None, "", {}, true},
     {"SetupReadOnlySettingsFile", Setup, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
-    {"SetupReadOnlyProgramFolder",
-     Setup,
-     Fault::ReadOnlyDisk,
-     "{prog}",
-     {Copy("{prog}/original.bmp", NoSuchFile), Copy("{scripts}main.scm", NoSuchFile),
-      Copy("{scripts}script.img", NoSuchFile), Copy("{saves}GTASAsf1.b", NoSuchFile),
-      Copy("{saves}GTASAsf3.b", NoSuchFile), WriteFailed},
-     false},
+    {"SetupReadOnlyProgramFolder", Setup, Fault::ReadOnlyDisk, "{prog}", {ReadOnlyProgramFolder}, false},
     {"SetupReadOnlySaveFolder", Setup, Fault::ReadOnlyDisk, "{saves}", {}, true},
     {"SetupMissingSaveFolder", Setup, Fault::Missing, "{saves}", {}, true},
-    {"SetupBackupFolderCannotBeMade",
+    // What stands where the backup folder belongs is kept aside, like an earlier backup.
+    {"SetupFileWhereTheBackupFolderBelongs",
      Setup,
      Fault::FileInPlace,
      "{prog}/original",
-     {Copy("{prog}/original.bmp", NotAFolder), Copy("{scripts}main.scm", NotAFolder),
-      Copy("{scripts}script.img", NotAFolder), Copy("{saves}GTASAsf1.b", NotAFolder),
-      Copy("{saves}GTASAsf3.b", NotAFolder), "error: Cannot open file {prog}/original/original.bmp."},
+     {"message: The earlier backup of the unmodded game is kept in {kept}."},
      true},
     {"SetupScriptSourceIsAFolder",
      Setup,
      Fault::Folder,
      "{scripts}main.scm",
-     {Copy("{scripts}main.scm", IsAFolder)},
-     true},
+     {BackupNotWhole({"{scripts}main.scm"}, IsAFolder)},
+     false},
     {"SetupUnreadableSlot",
      Setup,
      Fault::Unreadable,
      "{saves}GTASAsf3.b",
-     {Copy("{saves}GTASAsf3.b", Denied)},
-     true},
-    {"SetupFullProgramDisk",
-     Setup,
-     Fault::FullDisk,
-     "{prog}",
-     {Copy("{prog}/original.bmp", NoSpace), Copy("{scripts}main.scm", NoSpace),
-      Copy("{scripts}script.img", NoSpace), Copy("{saves}GTASAsf1.b", NoSpace),
-      Copy("{saves}GTASAsf3.b", NoSpace), WriteFailed},
+     {BackupNotWhole({"{saves}GTASAsf3.b"}, Denied)},
      false},
+    {"SetupFullProgramDisk", Setup, Fault::FullDisk, "{prog}", {WholeBackupFailed(NoSpace)}, false},
     {"SetupLeftoverInBackupFolder", Setup, Fault::Leftover, "{prog}/original", {}, true},
-    // A setup whose copies failed still counts as done.
-    {"SetupUnflushedBackup",
-     Setup,
-     Fault::Unflushed,
-     "{prog}/original",
-     {Copy("{prog}/original.bmp", IoError), Copy("{scripts}main.scm", IoError),
-      Copy("{scripts}script.img", IoError), Copy("{saves}GTASAsf1.b", IoError),
-      Copy("{saves}GTASAsf3.b", IoError)},
-     true},
+    {"SetupUnflushedBackup", Setup, Fault::Unflushed, "{prog}/original", {WholeBackupFailed(IoError)}, false},
     {"SetupUnflushedSettingsFile", Setup, Fault::Unflushed, "{prog}", {WriteFailed}, true},
     // Read as defaults, it would set the program up again over its own state.
     {"SetupSettingsFileIsAFolder", Setup, Fault::Folder, "{ini}", {ReadFailed(IsAFolder)}, false},
@@ -291,12 +285,7 @@ const Case Cases[] = {
 
     {"ImportUnfaulted", Import, Fault::None, "", {}, true},
     {"ImportReadOnlySettingsFile", Import, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
-    {"ImportReadOnlyProgramFolder",
-     Import,
-     Fault::ReadOnlyDisk,
-     "{prog}",
-     {Copy("{in}/shot.bmp", NoSuchFile)},
-     false},
+    {"ImportReadOnlyProgramFolder", Import, Fault::ReadOnlyDisk, "{prog}", {ReadOnlyProgramFolder}, false},
     {"ImportReadOnlySaveFolder", Import, Fault::ReadOnlyDisk, "{saves}", {}, true},
     {"ImportMissingSaveFolder", Import, Fault::Missing, "{saves}", {}, true},
     {"ImportMissingModdedFolder",
@@ -451,11 +440,19 @@ protected:
                                                              {"{A}", prog + "/mod1/"},
                                                              {"{B}", prog + "/mod2/"},
                                                              {"{in}", in},
-                                                             {"{src}", in + "/src"}};
+                                                             {"{src}", in + "/src"},
+                                                             {"{kept}", KeptBackup()}};
         for (const auto& [name, value] : names)
             for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
                 text.replace(at, name.size(), value);
         return text;
+    }
+
+    // The folder an earlier backup was kept in, "" while there is none.
+    std::string KeptBackup() const
+    {
+        const QStringList kept = QDir(QString::fromStdString(prog)).entryList({"original-*"});
+        return kept.isEmpty() ? std::string() : prog + "/" + kept.front().toStdString();
     }
 
     // A game with its script files. For the setup, save slots 1 and 3 and the
@@ -631,6 +628,8 @@ protected:
         switch (c.operation) {
         case Operation::Launch:
             form = program.Start();
+            if (Application.Terminated())
+                break;
             ArmReadFault();
             ASSERT_EQ(form->ModList->Count(), 3);
             form->ModList->SetItemIndex(2);
@@ -642,6 +641,8 @@ protected:
             break;
         case Operation::Import:
             form = program.Start();
+            if (Application.Terminated())
+                break;
             ArmReadFault();
             program.Dialogs->AnswerInput("C");
             program.Dialogs->AnswerOpen(in + "/shot.bmp");

@@ -176,27 +176,38 @@ INSTANTIATE_TEST_SUITE_P(
 struct Name {
     const char* name;
     std::string entered;
+    bool askedAgain; // the name reads back empty, so the prompt comes back
     Lines listedAfterRestart;
 };
 
 class AddModName : public AddMod, public ::testing::WithParamInterface<Name> { };
 
-TEST_P(AddModName, AnyNameIsAcceptedAsEntered)
+TEST_P(AddModName, AnyNameThatReadsBackIsAcceptedAsEnteredAndOtherwiseAskedAgain)
 {
     Start(base);
-    Import(GetParam().entered, {shot, readme, mainScm});
+    const std::string name = GetParam().askedAgain ? "Named at last" : GetParam().entered;
+    if (GetParam().askedAgain)
+        program.Dialogs->AnswerInput(GetParam().entered);
+    Import(name, {shot, readme, mainScm});
 
-    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", GetParam().entered}));
-    EXPECT_EQ(program.Settings(), WithImport(1, GetParam().entered, "First line"));
+    Lines prompts{NamePrompt};
+    if (GetParam().askedAgain)
+        prompts.push_back("input: Add a new MOD | MOD name | " + GetParam().entered);
+    EXPECT_EQ(Lines(program.Dialogs->Shown.begin(), program.Dialogs->Shown.end() - 3), prompts);
+    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", name}));
+    EXPECT_EQ(program.Settings(), WithImport(1, name, "First line"));
     Restart();
     EXPECT_EQ(ListTexts(*form), GetParam().listedAfterRestart);
 }
 
-INSTANTIATE_TEST_SUITE_P(, AddModName,
-                         ::testing::Values(Name{"preset", "undefined", {"ORIGINAL", "undefined"}},
-                                           Name{"empty", "", {"ORIGINAL", ""}},
-                                           Name{"vazioEndsTheNextLoading", "VAZIO", {"ORIGINAL"}}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    , AddModName,
+    ::testing::Values(Name{"preset", "undefined", false, {"ORIGINAL", "undefined"}},
+                      Name{"empty", "", true, {"ORIGINAL", "Named at last"}},
+                      Name{"blanks", "   ", true, {"ORIGINAL", "Named at last"}},
+                      Name{"quotesAroundNothing", "\"\"", true, {"ORIGINAL", "Named at last"}},
+                      Name{"vazioEndsTheNextLoading", "VAZIO", false, {"ORIGINAL"}}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 class AddModScriptChoice : public AddMod, public ::testing::WithParamInterface<const char*> { };
 
@@ -222,12 +233,11 @@ struct CopyFailure {
     std::string screenshot; // relative to the program folder
     std::string modded;
     std::string failed;
-    Lines left; // in the mod folder
 };
 
 class AddModCopyFailure : public AddMod, public ::testing::WithParamInterface<CopyFailure> { };
 
-TEST_P(AddModCopyFailure, EndsAtTheFailedCopyWithoutWritingAKey)
+TEST_P(AddModCopyFailure, EndsAtTheFailedCopyHavingMadeNothing)
 {
     program.Dir.Write("half/main.scm", "half main");
     program.Dir.Write("half/readme.txt", "x");
@@ -238,22 +248,16 @@ TEST_P(AddModCopyFailure, EndsAtTheFailedCopyWithoutWritingAKey)
     EXPECT_EQ(program.Dialogs->Shown.back(), "message: Couldn't copy file " +
                                                  program.Dir / GetParam().failed +
                                                  "\nNo such file or directory");
-    Lines left;
-    for (const std::string file : {"sshot.bmp", "main.scm", "script.img"})
-        if (program.Dir.Exists("mod1/" + file))
-            left.push_back(file);
-    EXPECT_EQ(left, GetParam().left);
+    EXPECT_FALSE(program.Dir.Exists("mod1"));
     EXPECT_EQ(program.Settings(), base);
     EXPECT_EQ(form->ModList->Count(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , AddModCopyFailure,
-    ::testing::Values(
-        CopyFailure{"screenshot", "from/none.bmp", "from/modded/main.scm", "from/none.bmp", {}},
-        CopyFailure{"mainScm", "from/shot.bmp", "other/script.img", "other/main.scm", {"sshot.bmp"}},
-        CopyFailure{
-            "scriptImg", "from/shot.bmp", "half/readme.txt", "half/script.img", {"sshot.bmp", "main.scm"}}),
+    ::testing::Values(CopyFailure{"screenshot", "from/none.bmp", "from/modded/main.scm", "from/none.bmp"},
+                      CopyFailure{"mainScm", "from/shot.bmp", "other/script.img", "other/main.scm"},
+                      CopyFailure{"scriptImg", "from/shot.bmp", "half/readme.txt", "half/script.img"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct ReadFailure {
@@ -266,7 +270,7 @@ struct ReadFailure {
 
 class AddModReadFailure : public AddMod, public ::testing::WithParamInterface<ReadFailure> { };
 
-TEST_P(AddModReadFailure, ShowsTheErrorAndWritesNoKey)
+TEST_P(AddModReadFailure, ShowsTheErrorAndLeavesNothing)
 {
     const std::string& screenshot = GetParam().screenshot;
     if (GetParam().screenshotFormat != nullptr) {
@@ -282,8 +286,7 @@ TEST_P(AddModReadFailure, ShowsTheErrorAndWritesNoKey)
     EXPECT_EQ(program.Dialogs->Shown.back(), "error: " + error);
     EXPECT_EQ(program.Settings(), base);
     EXPECT_EQ(form->ModList->Count(), 1);
-    EXPECT_EQ(program.Dir.Read("mod1/sshot.bmp"), program.Dir.Read(screenshot));
-    EXPECT_TRUE(program.Dir.Exists("mod1/main.scm") && program.Dir.Exists("mod1/script.img"));
+    EXPECT_FALSE(program.Dir.Exists("mod1")) << "what the import made is taken back";
 }
 
 INSTANTIATE_TEST_SUITE_P(, AddModReadFailure,
@@ -333,6 +336,61 @@ INSTANTIATE_TEST_SUITE_P(
                       Description{"sectionHeaderLine", "Intro\r\n[ORIGINAL]\r\nSAVEFOLDER=/elsewhere/\r\n",
                                   "Intro\r\n[ORIGINAL]\r\nSAVEFOLDER=/elsewhere/\r\n", "Intro"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A folder of that name left by hand, without saves: a failed import takes
+// back the files it added and leaves the folder and what it held.
+TEST_F(AddMod, FailedImportIntoAnExistingFolderLeavesItsOtherFiles)
+{
+    program.Dir.Write("mod1/notes.txt", "the user's");
+    program.Dir.Write("mod1/main.scm", "earlier main");
+    const std::string png = program.Dir / "from/shot.png";
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(QString::fromStdString(png), "PNG"));
+    Start(base);
+    Import("M", {png, readme, scriptImg});
+
+    EXPECT_EQ(program.Dialogs->Shown.back(), "error: Bitmap image is not valid.");
+    EXPECT_EQ(FilesUnder(program.Dir / "mod1"),
+              (std::map<std::string, std::string>{{program.Dir / "mod1/main.scm", "new main"},
+                                                  {program.Dir / "mod1/notes.txt", "the user's"}}))
+        << "the file it replaced stays replaced, the one it added is gone";
+    EXPECT_EQ(program.Settings(), base);
+}
+
+// LASTMOD names entry 1, whose keys were taken out by hand; its saves may
+// still be in the save folder.
+class AddModAtTheLastModsIndex : public AddMod, public ::testing::WithParamInterface<bool> { };
+
+TEST_P(AddModAtTheLastModsIndex, RefusedWhileTheSaveFolderHoldsThatEntrysSaves)
+{
+    const std::string saves = program.Dir.MakeFolder("saves") + "/";
+    if (GetParam())
+        PutSlots(saves, {{2, "entry 1's save"}});
+    const std::string settings =
+        SettingsText()
+            .Game(saves, "/game/gta_sa.exe", "/game/data/script/")
+            .LastMod("1")
+            .Entry(0, "ORIGINAL", "Play original", program.Dir / "original/sshot.bmp",
+                   program.Dir / "original/", program.Dir / "original/");
+    Start(settings);
+    program.Dialogs->AnswerInput("M");
+    for (const std::string& file : {shot, readme, scriptImg})
+        program.Dialogs->AnswerOpen(file);
+    form->AddaMOD1->trigger();
+
+    if (GetParam()) {
+        EXPECT_EQ(program.Dialogs->Shown,
+                  Lines{"message: The save games in the save folder belong to a MOD that is not "
+                        "listed.\nCan\u00B4t add a mod..."});
+        EXPECT_EQ(program.Settings(), settings);
+        EXPECT_FALSE(program.Dir.Exists("mod1"));
+        EXPECT_EQ(SlotsIn(saves), (Slots{{2, "entry 1's save"}}));
+    } else {
+        EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "M"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AddModAtTheLastModsIndex, ::testing::Bool(),
+                         [](const auto& row) { return row.param ? "savesThere" : "noSaves"; });
 
 struct Refusal {
     const char* name;

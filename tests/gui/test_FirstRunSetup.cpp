@@ -8,12 +8,17 @@
 #include "SettingsText.h"
 #include "TestProgram.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 
 namespace {
@@ -113,6 +118,10 @@ TEST_F(FirstStart, RecordsTheGameBacksItUpAndListsTheOriginal)
     EXPECT_EQ(form->Game.ScriptsFolder, scripts);
     EXPECT_EQ(TIniFile(program.SettingsPath()).ReadString("DESCRIPTION", "LASTMOD", ""), "0");
     EXPECT_FALSE(Application.Terminated());
+    EXPECT_EQ(QDir(QString::fromStdString(program.Dir.Path()))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{"Quorvane.INI", "original", "original.bmp"}))
+        << "the check that the folder can be written leaves nothing";
 }
 
 // The answer at dialog `atDialog` is refused: a cancel, or a path that the
@@ -165,81 +174,202 @@ INSTANTIATE_TEST_SUITE_P(
                              {AskSave, AskExe, "message: " + LineBreakInPath}}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(FirstStart, FilesAtTheRootGiveDoubledSeparators)
+TEST_F(FirstStart, SaveFileAtTheRootGivesADoubledSeparator)
 {
-    program.Dialogs->AnswerOpen("/GTASAsf1.b");
-    program.Dialogs->AnswerOpen("/GTA_SA.EXE");
+    WriteScripts();
+    AnswerBoth("/GTASAsf1.b");
     const auto form = program.Start();
 
-    const TIniFile settings(program.SettingsPath());
-    EXPECT_EQ(settings.ReadString("ORIGINAL", "SAVEFOLDER", ""), "//");
-    EXPECT_EQ(settings.ReadString("ORIGINAL", "EXE", ""), "/GTA_SA.EXE");
-    EXPECT_EQ(settings.ReadString("ORIGINAL", "SCRIPTS", ""), "//data/script/");
-    EXPECT_THAT(program.Dialogs->Shown,
-                Contains("message: Couldn't copy file //data/script/main.scm\nNo such file or directory"));
+    EXPECT_EQ(TIniFile(program.SettingsPath()).ReadString("ORIGINAL", "SAVEFOLDER", ""), "//");
     EXPECT_EQ(ListTexts(*form), std::vector<std::string>{"ORIGINAL"});
 }
 
-TEST_F(FirstStart, GameWithoutScriptsOrSlotsStillCompletes)
-{
-    saves = game.MakeFolder("empty saves");
-    const std::string readme = game.Write("empty saves/readme.txt", "any file there serves");
-    AnswerBoth(readme);
-    const auto form = program.Start();
+// What keeps the backup from being whole.
+enum class Missing { Scripts, ScriptsAtTheRoot, Picture, Slot };
 
-    EXPECT_EQ(
-        program.Dialogs->Shown,
-        (std::vector<std::string>{
-            AskSave, AskExe, "message: Couldn't copy file " + scripts + "main.scm\nNo such file or directory",
-            "message: Couldn't copy file " + scripts + "script.img\nNo such file or directory"}));
+struct NotWhole {
+    const char* name;
+    Missing missing;
+    bool earlierBackup; // original/ holds an earlier setup's backup
+    friend void PrintTo(const NotWhole& row, std::ostream* os) { *os << row.name; }
+};
+
+class FirstStartBackupNotWhole : public FirstStart, public ::testing::WithParamInterface<NotWhole> { };
+
+TEST_P(FirstStartBackupNotWhole, SaysWhatFailedOnceRecordsNothingAndAsksAgainNextStart)
+{
+    const NotWhole& row = GetParam();
+    std::vector<std::string> failed; // each source, then the reason on a line of its own
+    std::string exeChosen = exe;
+    WriteScripts();
+    switch (row.missing) {
+    case Missing::Scripts:
+        QDir(QString::fromStdString(scripts)).removeRecursively();
+        failed = {scripts + "main.scm\nNo such file or directory",
+                  scripts + "script.img\nNo such file or directory"};
+        break;
+    case Missing::ScriptsAtTheRoot:
+        exeChosen = "/GTA_SA.EXE";
+        failed = {"//data/script/main.scm\nNo such file or directory",
+                  "//data/script/script.img\nNo such file or directory"};
+        break;
+    case Missing::Picture:
+        QFile::remove(QString::fromStdString(program.Dir / "original.bmp"));
+        failed = {program.Dir / "original.bmp\nNo such file or directory"};
+        break;
+    case Missing::Slot:
+        ASSERT_TRUE(QFile::remove(QString::fromStdString(saves + "/GTASAsf3.b")));
+        if (!MakeUnreadableFile(saves + "/GTASAsf3.b"))
+            GTEST_SKIP() << "needs a file that cannot be read, which this system does not offer";
+        failed = {saves + "/GTASAsf3.b\nPermission denied"};
+        break;
+    }
+    if (row.earlierBackup) {
+        PutSlots(program.Dir.MakeFolder("original") + "/", {{2, "old 2"}});
+        program.Dir.Write("original/main.scm", "old scm");
+    }
+    const auto earlier = FilesUnder(program.Dir.Path());
+    program.Dialogs->AnswerOpen(saves + "/GTASAsf1.b");
+    program.Dialogs->AnswerOpen(exeChosen);
+    {
+        const auto form = program.Start();
+        std::string lines;
+        for (const std::string& file : failed)
+            lines += "Couldn't copy file " + file + "\n";
+        EXPECT_EQ(program.Dialogs->Shown,
+                  (std::vector<std::string>{AskSave, AskExe,
+                                            "message: The unmodded game could not be backed up into " +
+                                                program.Dir / "original. Nothing was recorded.\n" + lines +
+                                                "Can\xC2\xB4t go further, sorry..."}));
+        EXPECT_TRUE(Application.Terminated());
+        EXPECT_EQ(program.Settings(), "<missing>");
+        EXPECT_EQ(FilesUnder(program.Dir.Path()), earlier) << "the program folder as it was";
+        EXPECT_EQ(form->ModList->Count(), 0);
+    }
+
+    WriteScripts();
+    program.Dir.Write("original.bmp", picture);
+    QFile::remove(QString::fromStdString(saves + "/GTASAsf3.b"));
+    program.Restart();
+    program.Dialogs->Shown.clear();
+    AnswerBoth(saves + "/GTASAsf1.b");
+    const auto form = program.Start();
+    EXPECT_EQ(program.Dialogs->Shown.front(), AskSave);
     EXPECT_EQ(program.Settings(), FreshSettings());
-    EXPECT_EQ(FileNames(Backup()), std::vector<std::string>{"original.bmp"});
+    EXPECT_EQ(program.Dir.Read("original/main.scm"), "scm");
     EXPECT_EQ(ListTexts(*form), std::vector<std::string>{"ORIGINAL"});
 }
 
-// An earlier setup stopped after recording the save folder; the backup
-// folder and another entry are already there.
-TEST_F(FirstStart, HalfFinishedSetupRunsAgainOverTheExistingBackup)
+INSTANTIATE_TEST_SUITE_P(, FirstStartBackupNotWhole,
+                         ::testing::Values(NotWhole{"noScripts", Missing::Scripts, false},
+                                           NotWhole{"noScriptsOverAnEarlierBackup", Missing::Scripts, true},
+                                           NotWhole{"gameAtTheRoot", Missing::ScriptsAtTheRoot, false},
+                                           NotWhole{"noPicture", Missing::Picture, false},
+                                           NotWhole{"unreadableSlot", Missing::Slot, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(FirstStart, SaveFolderWithoutSlotsCompletes)
+{
+    WriteScripts();
+    saves = game.MakeFolder("empty saves");
+    AnswerBoth(game.Write("empty saves/readme.txt", "any file there serves"));
+    const auto form = program.Start();
+
+    EXPECT_EQ(program.Dialogs->Shown, (std::vector<std::string>{AskSave, AskExe}));
+    EXPECT_EQ(program.Settings(), FreshSettings());
+    EXPECT_EQ(FileNames(Backup()), (std::vector<std::string>{"main.scm", "original.bmp", "script.img"}));
+}
+
+// A setup run again, as the README tells how, by taking out the SAVEFOLDER
+// line: the backup folder holds an earlier backup, and another entry is
+// recorded. Where `taken`, folders of
+// the dated name the earlier backup would get are there already, empty.
+class FirstStartAgain : public FirstStart, public ::testing::WithParamInterface<bool> { };
+
+TEST_P(FirstStartAgain, KeepsTheEarlierBackupInADatedFolderBesideAndSaysWhere)
 {
     WriteScripts();
     const std::string shot = program.Dir.Write("other.bmp", BitmapBytes(4, 4, Qt::blue));
     const auto other = [&](SettingsText& settings) {
         settings.Entry(1, "Other", "d", shot, "/m/1/", "/m/1/");
     };
-    SettingsText earlier;
-    other(earlier.Key("ORIGINAL", "SAVEFOLDER", "/old saves/").LastMod("1"));
+    const auto configured = [&](const char* lastMod) {
+        return SettingsText()
+            .Key("ORIGINAL", "EXE", exe)
+            .Key("ORIGINAL", "SCRIPTS", scripts)
+            .LastMod(lastMod);
+    };
+    SettingsText earlier = configured("1");
+    other(earlier);
     program.WriteSettings(earlier);
     PutSlots(program.Dir.MakeFolder("original") + "/", {{1, "old 1"}, {5, "old 5"}});
     program.Dir.Write("original/main.scm", "old scm");
+    const auto earlierBackup = FilesUnder(Backup());
+    // Every name the next two minutes give: a rename over an empty folder
+    // would pass unnoticed.
+    QStringList taken;
+    if (GetParam())
+        for (int s = -1; s < 120; ++s) {
+            taken << "original-" + QDateTime::currentDateTime().addSecs(s).toString("yyyy-MM-ddTHH-mm-ss");
+            ASSERT_TRUE(QDir(QString::fromStdString(program.Dir.Path())).mkdir(taken.back()));
+        }
     AnswerBoth(saves + "/GTASAsf1.b");
     const auto form = program.Start();
 
-    EXPECT_EQ(program.Dialogs->Shown, (std::vector<std::string>{AskSave, AskExe}));
-    EXPECT_EQ(program.Settings(), Recorded(other));
-    EXPECT_EQ(program.Dir.Read("original/GTASAsf1.b"), "slot 1");
-    EXPECT_EQ(program.Dir.Read("original/GTASAsf3.b"), "slot 3");
-    EXPECT_EQ(program.Dir.Read("original/GTASAsf5.b"), "old 5") << "a slot the save folder lacks remains";
+    QStringList kept = QDir(QString::fromStdString(program.Dir.Path()))
+                           .entryList({"original-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : taken)
+        kept.removeOne(name);
+    ASSERT_EQ(kept.size(), 1) << kept.join(' ').toStdString();
+    EXPECT_TRUE(QRegularExpression(GetParam() ? "^original-\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d-\\d+$"
+                                              : "^original-\\d{4}-\\d\\d-\\d\\dT\\d\\d-\\d\\d-\\d\\d$")
+                    .match(kept.front())
+                    .hasMatch())
+        << kept.front().toStdString();
+    const std::string keptFolder = program.Dir / kept.front().toStdString();
+    std::map<std::string, std::string> moved;
+    for (const auto& [file, content] : earlierBackup)
+        moved[keptFolder + file.substr(Backup().size() - 1)] = content;
+    EXPECT_EQ(FilesUnder(keptFolder), moved) << "the earlier backup whole";
+    for (const QString& name : taken)
+        EXPECT_TRUE(QDir(QString::fromStdString(program.Dir / name.toStdString())).isEmpty());
+    EXPECT_EQ(program.Dialogs->Shown,
+              (std::vector<std::string>{AskSave, AskExe,
+                                        "message: The earlier backup of the unmodded game is kept in " +
+                                            keptFolder + "."}));
+    SettingsText recorded = configured("0");
+    other(recorded);
+    recorded.Entry(0, "ORIGINAL", "Play original GTA San Andreas unmodded game", Backup() + "original.bmp",
+                   Backup(), Backup());
+    std::string expected = recorded;
+    const std::string scriptsLine = "SCRIPTS=" + scripts + "\r\n";
+    expected.insert(expected.find(scriptsLine) + scriptsLine.size(), "SAVEFOLDER=" + saves + "/\r\n");
+    EXPECT_EQ(program.Settings(), expected);
+    EXPECT_EQ(FileNames(Backup()), (std::vector<std::string>{"GTASAsf1.b", "GTASAsf3.b", "main.scm",
+                                                             "original.bmp", "script.img"}));
     EXPECT_EQ(program.Dir.Read("original/main.scm"), "scm");
     EXPECT_EQ(ListTexts(*form), (std::vector<std::string>{"ORIGINAL", "Other"}));
 }
 
-TEST_F(FirstStart, UnwritableProgramFolderShowsTheWriteErrorAfterBothQuestionsAndTheBackup)
+INSTANTIATE_TEST_SUITE_P(, FirstStartAgain, ::testing::Bool(),
+                         [](const auto& row) { return row.param ? "datedNameTaken" : "datedNameFree"; });
+
+// Nothing can be made in the program folder: a plain file stands in its
+// place, which the system refuses for root too.
+TEST_F(FirstStart, UnwritableProgramFolderSaysSoBeforeAnyQuestionAndEnds)
 {
     WriteScripts();
     program.Dir.Write("plain file", "");
     Application.SetExeName(program.Dir / "plain file/Quorvane");
-    AnswerBoth(saves + "/GTASAsf1.b");
     const auto form = program.Start();
 
-    const auto copy = [](const std::string& source) {
-        return "message: Couldn't copy file " + source + "\nNot a directory";
-    };
     EXPECT_EQ(program.Dialogs->Shown,
-              (std::vector<std::string>{
-                  AskSave, AskExe, copy(program.Dir / "plain file/original.bmp"), copy(scripts + "main.scm"),
-                  copy(scripts + "script.img"), copy(saves + "/GTASAsf1.b"), copy(saves + "/GTASAsf3.b"),
-                  "error: Unable to write to " + program.Dir / "plain file/Quorvane.INI" + "."}));
-    EXPECT_FALSE(Application.Terminated());
+              std::vector<std::string>{"message: The program's folder " + program.Dir / "plain file" +
+                                       " cannot be written to. Make it writable, or move the program to a "
+                                       "folder of your own.\n" +
+                                       std::strerror(ENOTDIR) + "\nCan\xC2\xB4t go further, sorry..."});
+    EXPECT_TRUE(Application.Terminated());
+    EXPECT_EQ(FileNames(program.Dir.Path()), (std::vector<std::string>{"original.bmp", "plain file"}));
     EXPECT_EQ(form->ModList->Count(), 0);
 }
 
@@ -252,7 +382,9 @@ struct Trigger {
 
 class SetupTrigger : public ::testing::TestWithParam<Trigger> { };
 
-TEST_P(SetupTrigger, RunsUntilBothSaveFolderAndExeAreRecorded)
+// An EXE line taken out by hand is no reason to back the game up anew over
+// the backup made before.
+TEST_P(SetupTrigger, RunsUntilTheSaveFolderIsRecorded)
 {
     TempFolder dir;
     const std::string path = dir / "Quorvane.INI";
@@ -265,9 +397,9 @@ INSTANTIATE_TEST_SUITE_P(
     , SetupTrigger,
     ::testing::Values(
         Trigger{"noFile", std::nullopt, true},
-        Trigger{"saveFolderOnly", "[ORIGINAL]\r\nSAVEFOLDER=/s/\r\n", true},
+        Trigger{"saveFolderOnly", "[ORIGINAL]\r\nSAVEFOLDER=/s/\r\n", false},
         Trigger{"saveFolderVazio", "[ORIGINAL]\r\nSAVEFOLDER=VAZIO\r\nEXE=/g/gta_sa.exe\r\n", true},
-        Trigger{"exeVazio", "[ORIGINAL]\r\nSAVEFOLDER=/s/\r\nEXE=VAZIO\r\n", true},
+        Trigger{"exeVazio", "[ORIGINAL]\r\nSAVEFOLDER=/s/\r\nEXE=VAZIO\r\n", false},
         Trigger{"recorded", "[ORIGINAL]\r\nSAVEFOLDER=/s/\r\nEXE=/g/gta_sa.exe\r\n", false},
         Trigger{"lowerCaseVazioIsAFolder", "[ORIGINAL]\r\nSAVEFOLDER=vazio\r\nEXE=/g/gta_sa.exe\r\n", false}),
     [](const auto& row) { return std::string(row.param.name); });

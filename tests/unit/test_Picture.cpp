@@ -259,7 +259,7 @@ TEST(Picture, LoadAndEmptyBitmapReplaceContent)
 }
 
 // What becomes of the file between loading and the first showing.
-enum class Afterwards { Deleted, Repainted, Cut };
+enum class Afterwards { Deleted, Repainted, Cut, ReplacedByAPaletteBitmap };
 
 struct LateCase {
     const char* name;
@@ -293,6 +293,8 @@ const LateCase LateCases[] = {
     {"RepaintedBitmap", BitmapBytes, Afterwards::Repainted, QColor(Qt::red)},
     {"BitmapCutAfterLoading", BitmapBytes, Afterwards::Cut, std::nullopt},
     {"DeletedPaletteBitmap", PaletteBitmapBytes, Afterwards::Deleted, QColor(Qt::white)},
+    // Another kind of bitmap than loading judged, as a picture editor saves it.
+    {"BitmapReplacedByAPaletteBitmap", BitmapBytes, Afterwards::ReplacedByAPaletteBitmap, QColor(Qt::white)},
 };
 
 class PictureShownLater : public ::testing::TestWithParam<LateCase> { };
@@ -314,6 +316,9 @@ TEST_P(PictureShownLater, ShowsTheFileAsItIsThen)
         break;
     case Afterwards::Cut:
         folder.Write("shot.bmp", row.content().substr(0, 100));
+        break;
+    case Afterwards::ReplacedByAPaletteBitmap:
+        folder.Write("shot.bmp", PaletteBitmapBytes());
         break;
     }
 

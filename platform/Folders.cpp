@@ -1,0 +1,71 @@
+#include "Folders.h"
+
+#include "Files.h"
+#include "Messages.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string_view>
+#include <unistd.h>
+
+namespace {
+
+std::string Done(bool done)
+{
+    return done ? std::string() : SystemReason(errno);
+}
+
+} // namespace
+
+std::string FolderWriteError(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return {};
+    }
+    // A file system, or a kernel, without unnamed files says so only once a
+    // read-only mount and the folder's permissions have been looked at; the
+    // system's own judgement of write access then stands in.
+    if (errno != EOPNOTSUPP && errno != EISDIR)
+        return SystemReason(errno);
+    return Done(::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0);
+}
+
+int RenameWithoutReplacing(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system that cannot refuse to replace: looked at first. The
+    // program's own files are not raced.
+    if (PathExists(to))
+        return EEXIST;
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+bool IsEmptyFolder(const std::string& path)
+{
+    DIR* dir = ::opendir(path.c_str());
+    if (dir == nullptr)
+        return false;
+    bool empty = true;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..") {
+            empty = false;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return empty;
+}
+
+bool RemoveEmptyFolder(const std::string& folder)
+{
+    return ::rmdir(folder.c_str()) == 0;
+}

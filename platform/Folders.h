@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// Operations on whole folders.
+
+// The system's reason why no file can be made in `folder`, "" when one can.
+// Tried with a file that never gets a name, so nothing is left behind, not
+// even by a crash. Where the file system has no such files, the folder's
+// write access is asked for instead.
+std::string FolderWriteError(const std::string& folder);
+
+// Renames `from` to `to` where nothing stands at `to`: never replaces anything,
+// not even an empty folder. Gives the system's error number when it fails, 0
+// when done.
+int RenameWithoutReplacing(const std::string& from, const std::string& to);
+
+// True for an existing folder that holds nothing.
+bool IsEmptyFolder(const std::string& path);
+
+// Removes `folder` when it is empty; false when it is not or cannot be removed.
+bool RemoveEmptyFolder(const std::string& folder);
