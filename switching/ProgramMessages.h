@@ -46,4 +46,6 @@ inline std::string MsgModFolderHoldsSaves(const std::string& folder)
     return "The folder " + folder + " already holds save games.\nCan\u00B4t add a mod...";
 }
 inline const std::string MsgNoFreeEntry = "The catalogue is full or holds mods that are not listed.\nCan\u00B4t add a mod...";
+// The first line of the description box for the entry installed in the game.
+inline const std::string TextInstalled = "Installed: the game plays this MOD, with its save games.";
 // clang-format on
