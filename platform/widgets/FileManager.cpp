@@ -2,18 +2,17 @@
 
 #include "Text.h"
 
-#include <QDesktopServices>
-#include <QUrl>
+#include <QProcess>
 
 namespace {
 
-// The desktop's own choice of program for a folder (xdg-open, or the portal
-// inside a sandbox).
+// xdg-open hands the folder to the file manager the desktop has chosen, on
+// every desktop and display server alike.
 class DesktopFileManager : public TFileManager {
 public:
     bool OpenFolder(const std::string& folder) override
     {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(folder)));
+        return QProcess::startDetached("xdg-open", {ToQString(folder)});
     }
 };
 

@@ -12,6 +12,6 @@ public:
     virtual bool OpenFolder(const std::string& folder) = 0;
 };
 
-// The seam in use; SetFileManager(nullptr) goes back to asking the desktop.
+// The seam in use; SetFileManager(nullptr) goes back to xdg-open.
 TFileManager& FileManager();
 void SetFileManager(TFileManager* fileManager);

@@ -4,6 +4,7 @@
 #include "OpenDialog.h"
 #include "Paths.h"
 #include "RecordingFileManager.h"
+#include "StandInPrograms.h"
 #include "TestProgram.h"
 
 #include <QAbstractButton>
@@ -295,6 +296,23 @@ TEST(AboutBox, AFolderNoFileManagerOpensIsReported)
     EXPECT_TRUE(driver.Done());
     EXPECT_EQ(error.toStdString(), "Quorvane | No file manager could open the folder /saves/.");
     EXPECT_EQ(files.Opened, std::vector<std::string>{"/saves/"});
+}
+
+// Without a recording seam, a folder goes to xdg-open, and with none there
+// nothing opens it.
+TEST(FileManager, OpensTheFolderWithXdgOpen)
+{
+    const StandInPrograms programs(true);
+    programs.AddRecorder("xdg-open");
+    const TempFolder folder;
+
+    EXPECT_TRUE(FileManager().OpenFolder(folder.Path()));
+
+    const StartRecord record = WaitForRecord(programs.RecordOf("xdg-open"));
+    EXPECT_EQ(record.arguments, std::vector<std::string>{folder.Path()});
+
+    const StandInPrograms none(true);
+    EXPECT_FALSE(FileManager().OpenFolder(folder.Path()));
 }
 
 } // namespace
