@@ -88,9 +88,13 @@ void CloseAsTheWindowManagerDoes(const QString& id)
     message.type = atom("WM_PROTOCOLS");
     message.data.data32[0] = atom("WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(connection);
+    // Checked, so that the server has taken the message before the connection
+    // ends: a message merely flushed was at times lost.
+    xcb_generic_error_t* error = xcb_request_check(
+        connection, xcb_send_event_checked(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                                           reinterpret_cast<const char*>(&message)));
+    EXPECT_EQ(error, nullptr) << "the close message was refused";
+    std::free(error);
     xcb_disconnect(connection);
 }
 
