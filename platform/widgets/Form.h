@@ -24,8 +24,9 @@ public:
     // The area that controls are placed on, in client coordinates.
     QWidget* Client() const { return client_; }
 
-    // A caption's "&" underlines the letter after it, which opens the menu or
-    // chooses the command with Alt (in a menu, alone); "&&" shows an "&".
+    // A caption's "&" underlines the letter after it: Alt with that letter
+    // opens the menu, and the letter alone chooses the command in an open
+    // menu. "&&" shows an "&".
     QMenu* AddMenu(const std::string& caption);
     QAction* AddMenuItem(QMenu* menu, const std::string& caption, std::function<void()> onClick);
 
