@@ -19,6 +19,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The desktop entry's name, so that the desktop tells this window is its.
     QGuiApplication::setDesktopFileName("quorvane");
+    UseProgramIcon();
     TQtDialogs dialogs;
     SetDialogs(&dialogs);
     Application.SetExeName(FromQString(QCoreApplication::applicationFilePath()));

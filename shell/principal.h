@@ -9,6 +9,7 @@ class QAction;
 class QMenu;
 class TGTAMod;
 class TImage;
+class TIniFile;
 class TListBox;
 class TMemo;
 class TOpenDialog;
@@ -38,9 +39,21 @@ public:
     void ModListClick();
     void AddaMOD1Click();
     void ModListDblClick();
+    void About2Click();
+
+    // Marks the entry LASTMOD names as the installed one, and shows the
+    // selected entry again, as the mark may have come or gone.
+    void ShowInstalledMod(const TIniFile& settings);
 };
 
-inline const std::string FormCaption = "Quorvane V 0.7";
+inline const std::string ProgramName = "Quorvane";
+// The build's version, "0.7.0", and the caption, which names its first two
+// numbers: "Quorvane V 0.7".
+extern const std::string ProgramVersion;
+extern const std::string FormCaption;
+
+// The program's icon, for every window it opens; main sets it before the first.
+void UseProgramIcon();
 
 void ShowModPicture(TGTAMod& mod, TImage& image);
 std::string GetModDescription(const TGTAMod& mod);

@@ -165,8 +165,9 @@ protected:
                         << version << " holds " << (held ? held->tag : "a torn file");
                 }
                 for (const std::string& before : keptVersions[e][s]) {
-                    const bool beyondTheNewest =
-                        now.size() == static_cast<std::size_t>(KeptVersionsPerSlot) && before < now.back();
+                    // A kill between a keep and its pruning leaves one more.
+                    const auto tenth = static_cast<std::size_t>(KeptVersionsPerSlot) - 1;
+                    const bool beyondTheNewest = now.size() > tenth && before < now[tenth];
                     EXPECT_TRUE(beyondTheNewest || std::find(now.begin(), now.end(), before) != now.end())
                         << "the kept version " << before << " is lost";
                 }
