@@ -19,3 +19,8 @@ TIniFile OpenSettings()
 {
     return TIniFile(SettingsFileName());
 }
+
+std::string InstanceLockFileName()
+{
+    return ProgramFolder() + PathSep + "Quorvane.lock";
+}

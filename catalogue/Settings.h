@@ -34,3 +34,7 @@ std::string EntryKey(const std::string& stem, int index);
 // The settings file: the executable's path with its extension replaced by ".INI".
 std::string SettingsFileName();
 TIniFile OpenSettings();
+
+// The file locked while the program runs: one per program folder, whatever
+// the executable is called, since every copy there shares its entries' folders.
+std::string InstanceLockFileName();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LaunchJournal.h"
+#include "Processes.h"
 
 #include <string>
 
@@ -91,6 +92,6 @@ void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const
 // up; the save folder is then as it was.
 bool RelaunchMod(const TGameFolders& game, const TLastEntry& last, const TGTAMod& mod);
 
-// Starts the game; says so when it could not start. Gives the id of the game
-// process started, 0 when none is known.
-long StartGame(const TGameFolders& game);
+// Starts the game; says so when it could not start. Gives the game process
+// started, none when none is known.
+TStartedGame StartGame(const TGameFolders& game);
