@@ -125,7 +125,8 @@ std::vector<long> SelfAndAncestors(int procFd)
     std::string buffer;
     for (long pid = static_cast<long>(::getpid()); pid > 0 && chain.size() < 256;) {
         chain.push_back(pid);
-        pid = static_cast<long>(Number(StatField(ReadProcFile(procFd, std::to_string(pid) + "/stat", buffer), 4)));
+        pid = static_cast<long>(
+            Number(StatField(ReadProcFile(procFd, std::to_string(pid) + "/stat", buffer), 4)));
     }
     return chain;
 }
@@ -197,7 +198,8 @@ private:
         if (!root || !game)
             return false;
         const std::string under = *root == PathSep ? *root : *root + PathSep;
-        return game->starts_with(under) && SameWindowsName(std::string_view(*game).substr(under.size()), rest);
+        return game->starts_with(under) &&
+               SameWindowsName(std::string_view(*game).substr(under.size()), rest);
     }
 
     bool Same(const struct stat& st) const { return st.st_dev == file_.st_dev && st.st_ino == file_.st_ino; }
