@@ -55,12 +55,15 @@ const std::string& ReadProcFile(int procFd, const std::string& path, std::string
     const int fd = ::openat(procFd, path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return buffer;
+    // These files give what a read asks for while they have it: a short read
+    // is their end.
     char chunk[4096];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n <= 0)
+        if (n > 0)
+            buffer.append(chunk, static_cast<std::size_t>(n));
+        if (n < static_cast<ssize_t>(sizeof chunk))
             break;
-        buffer.append(chunk, static_cast<std::size_t>(n));
     }
     ::close(fd);
     return buffer;
@@ -142,8 +145,10 @@ public:
     }
 
     // Whether process `pid`'s command line (each argument ended by a NUL)
-    // names the game.
-    bool NamedBy(int procFd, const std::string& pid, std::string_view commandLine)
+    // names the game; `own` tells whether the process is the user's, asked
+    // only of one whose argument has the game's file name.
+    template <typename Own>
+    bool NamedBy(int procFd, const std::string& pid, std::string_view commandLine, const Own& own)
     {
         if (!known_)
             return false;
@@ -155,7 +160,7 @@ public:
             const char before = at == argument ? '\0' : commandLine[at - 1];
             const char after = at + n == commandLine.size() ? '\0' : commandLine[at + n];
             if ((before == '\0' || IsSeparator(before)) && (after == '\0' || after == ' ') &&
-                SameWindowsName(commandLine.substr(at, n), name_) &&
+                SameWindowsName(commandLine.substr(at, n), name_) && own() &&
                 Names(procFd, pid, std::string(commandLine.substr(argument, at + n - argument))))
                 return true;
         }
@@ -245,20 +250,24 @@ bool GameRunning(const std::string& exeFile, const TStartedGame& started)
         const dirent* entry = ::readdir(proc);
         if (entry == nullptr)
             break;
-        struct stat st { };
-        if (!IsPid(entry->d_name) || ::fstatat(procFd, entry->d_name, &st, 0) != 0 || st.st_uid != user)
+        if (!IsPid(entry->d_name))
             continue;
         const std::string pid = entry->d_name;
         const long id = std::strtol(entry->d_name, nullptr, 10);
         if (std::find(skipped.begin(), skipped.end(), id) != skipped.end())
             continue;
-        if (id == started.Pid && started.StartTime != 0) {
+        // Whose a process is costs a call of its own, so it is asked last.
+        const auto own = [&] {
+            struct stat st { };
+            return ::fstatat(procFd, entry->d_name, &st, 0) == 0 && st.st_uid == user;
+        };
+        if (id == started.Pid && started.StartTime != 0 && own()) {
             const std::string& stat = ReadProcFile(procFd, pid + "/stat", buffer);
             running = !HasEnded(stat) && Number(StatField(stat, 22)) == started.StartTime;
         }
         // A zombie's command line reads as empty.
         if (!running)
-            running = game.NamedBy(procFd, pid, ReadProcFile(procFd, pid + "/cmdline", buffer));
+            running = game.NamedBy(procFd, pid, ReadProcFile(procFd, pid + "/cmdline", buffer), own);
     }
     ::closedir(proc);
     return running;
