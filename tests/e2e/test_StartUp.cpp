@@ -208,7 +208,9 @@ TEST_P(SecondStart, ShowsWhyAndLeavesAllToTheFirst)
     EXPECT_FALSE(IsMenu(box));
     EXPECT_EQ(WindowIds("Quorvane V 0.7").size(), 1);
     Output("xdotool", {"windowfocus", "--sync", box, "key", "Return"});
-    EXPECT_TRUE(second.waitForFinished(10000));
+    // A second start that was not refused has a window of its own, which the
+    // steps below would take for the first's.
+    ASSERT_TRUE(second.waitForFinished(10000)) << "the second start goes on";
     EXPECT_EQ(second.exitCode(), 0);
 
     EXPECT_EQ(FilesUnder(dir.Path()), before);
