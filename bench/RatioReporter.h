@@ -17,4 +17,5 @@ public:
 private:
     std::map<std::string, double> medians_;
     std::map<std::string, double> peaks_;
+    double processes_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "GameFolders.h"
+#include "Processes.h"
 
 #include <string>
 
@@ -32,8 +33,8 @@ public:
     TOpenDialog* OpenDialog;
     // Read from the settings at activation, for the whole run.
     TGameFolders Game;
-    // The game process that the last launch started, 0 while none is known.
-    long StartedGame = 0;
+    // The game process that the last launch started, while one is known.
+    TStartedGame StartedGame;
 
     void FormActivate();
     void ModListClick();

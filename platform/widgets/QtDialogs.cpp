@@ -135,7 +135,11 @@ bool TQtDialogs::ExecuteOpenDialog(TOpenDialog& dialog)
     const std::string folder = named.empty() ? dialog.InitialDir : named;
     if (!folder.empty())
         files.setDirectory(ToQString(folder));
-    files.selectFile(ToQString(ExtractFileName(dialog.FileName)));
+    // The file the preset names without regard to case is shown selected, so
+    // that Open takes it with the mouse as with Enter.
+    const std::string preset = ExtractFileName(dialog.FileName);
+    const std::string inFolder = folder.empty() ? preset : folder + PathSep + preset;
+    files.selectFile(ToQString(ExtractFileName(FileIgnoringCase(inFolder))));
     if (files.exec() != QDialog::Accepted || files.Chosen().isEmpty())
         return false;
     dialog.FileName = FromQString(files.Chosen());

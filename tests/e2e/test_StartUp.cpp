@@ -185,6 +185,16 @@ protected:
         EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
     }
 
+    // Gives the main window the keyboard focus, once the X server has seen
+    // every window titled `gone` go.
+    static void FocusTheWindow(const QString& gone)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return WindowIds(gone).isEmpty(); }, 20000))
+            << "a box stays\n"
+            << WindowTree().toStdString();
+        Output("xdotool", {"windowfocus", "--sync", WindowIds("Quorvane V 0.7").value(0)});
+    }
+
     void Stop()
     {
         process.terminate();
@@ -222,33 +232,50 @@ TEST_F(StartUp, FirstStartAsksForTheGameAndStays)
 }
 
 // The second start on the folder, as a second double-click on the desktop
-// entry makes it: a box says why, and it ends having touched nothing.
-TEST_F(StartUp, ASecondStartOnTheSameFolderShowsWhyAndLeavesAllToTheFirst)
+// entry makes it, or as a copy of the program under another name: a box says
+// why, and it ends having touched nothing.
+class SecondStart : public StartUp, public ::testing::WithParamInterface<const char*> { };
+
+TEST_P(SecondStart, ShowsWhyAndLeavesAllToTheFirst)
 {
     Configure();
     Start();
     ExpectWindow("Quorvane V 0.7");
+    const std::string copy = program + "/" + GetParam();
+    if (!QFile::exists(Q(copy))) {
+        ASSERT_TRUE(QFile::copy(Q(program + "/Quorvane"), Q(copy)));
+    }
     const auto before = FilesUnder(dir.Path());
 
     QProcess second;
     second.setWorkingDirectory(Q(dir.Path()));
-    second.start(Q(program + "/Quorvane"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !WindowIds("Quorvane").isEmpty(); }, 20000))
+    second.start(Q(copy));
+    // Captioned with the program's name, as its settings file is named.
+    const QString caption = GetParam();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !WindowIds(caption).isEmpty(); }, 20000))
         << "no message box\n"
         << WindowTree().toStdString();
     // Qt's message box on X offers no way to read its text back.
-    const QString box = WindowIds("Quorvane").value(0);
+    const QString box = WindowIds(caption).value(0);
     EXPECT_FALSE(IsMenu(box));
     EXPECT_TRUE(Properties(box).contains("_NET_WM_ICON(CARDINAL) = ")) << "the program's icon";
     EXPECT_EQ(WindowIds("Quorvane V 0.7").size(), 1);
     Output("xdotool", {"windowfocus", "--sync", box, "key", "Return"});
-    EXPECT_TRUE(second.waitForFinished(10000));
+    // A second start that was not refused has a window of its own, which the
+    // steps below would take for the first's.
+    ASSERT_TRUE(second.waitForFinished(10000)) << "the second start goes on";
     EXPECT_EQ(second.exitCode(), 0);
 
     EXPECT_EQ(FilesUnder(dir.Path()), before);
+    // The box took the keyboard focus from the window, and nothing gives it
+    // back without a window manager: a user clicks into the window first.
+    FocusTheWindow(caption);
     ExpectRunningWithItsWindow();
     Stop();
 }
+
+INSTANTIATE_TEST_SUITE_P(, SecondStart, ::testing::Values("Quorvane", "Other"),
+                         [](const auto& row) { return std::string(row.param) + "OnTheSameFolder"; });
 
 // The system releases the lock of a killed program: the next start is not refused.
 TEST_F(StartUp, AKilledStartLeavesTheFolderFree)

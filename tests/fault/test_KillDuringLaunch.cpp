@@ -89,7 +89,7 @@ protected:
     {
         saves = outside.MakeFolder("saves") + "/";
         scripts = outside.MakeFolder("game/data/script") + "/";
-        exe = outside.Write("game/" + GameFileName(), "game");
+        exe = outside.Write("game/gta_sa.exe", "game");
         for (int e = 0; e < KillEntries; ++e) {
             folders[e] = program.Dir.MakeFolder(e == 0 ? "original" : "mod" + std::to_string(e)) + "/";
             for (const std::string file : {"main.scm", "script.img"})

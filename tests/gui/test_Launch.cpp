@@ -74,9 +74,7 @@ protected:
     }
 
     // The game's folder with its script files; its executable is left to the test.
-    // A name of its own, so that a game started by another test running at the
-    // same time does not count as this one's.
-    void MakeGame(const std::string& folderName, const std::string& exeName = GameFileName())
+    void MakeGame(const std::string& folderName, const std::string& exeName = "gta_sa.exe")
     {
         game = program.Dir.MakeFolder(folderName);
         exe = game + "/" + exeName;
@@ -465,20 +463,6 @@ void PrintTo(const Start& s, std::ostream* os)
 class LaunchStart : public Launch, public ::testing::WithParamInterface<Start> {
 protected:
     LaunchStart() { shell.reset(); }
-
-    // The row's name made one of its own, in the row's letter case and with or
-    // without its extension: the rows run side by side, and a launch refuses
-    // while a process named like its game (another row's stand-in) runs.
-    static std::string OwnName(const std::string& row)
-    {
-        std::string name = GameFileName();
-        if (!row.ends_with(".exe") && !row.ends_with(".EXE"))
-            name.resize(name.size() - std::string(".exe").size());
-        if (row.ends_with(".EXE"))
-            std::transform(name.begin(), name.end(), name.begin(),
-                           [](unsigned char c) { return std::toupper(c); });
-        return name;
-    }
 };
 
 TEST_P(LaunchStart, TakesTheGamesFileToWhatCanStartIt)
@@ -487,7 +471,7 @@ TEST_P(LaunchStart, TakesTheGamesFileToWhatCanStartIt)
     StandInPrograms alone(true);
     for (const std::string& name : c.onPath)
         alone.AddRecorder(name);
-    const std::string exeName = OwnName(c.exeName);
+    const std::string exeName = c.exeName;
     MakeGame("game", exeName);
     const std::string gameRecord = game + "/game.started";
     if (c.content == nullptr)
@@ -810,6 +794,9 @@ TEST_F(LaunchTheGame, UnderTheGameItStartedChangesNothingUntilTheGameQuits)
 
 TEST_F(LaunchTheGame, UnderAGameStartedElsewhereChangesNothing)
 {
+    const std::string prefix = program.Dir / "prefix";
+    MakeWinePrefix(prefix);
+    MakeGame("prefix/drive_c/Program Files/Rockstar Games/GTA San Andreas");
     InstallFakeGame();
     PutSlots(saves, {{1, "o1"}});
     Begin("0");
@@ -825,17 +812,21 @@ TEST_F(LaunchTheGame, UnderAGameStartedElsewhereChangesNothing)
         EXPECT_TRUE(player.waitForFinished());
     }
     {
-        const RunningProcess wine("C:\\Program Files\\Rockstar Games\\GTA San Andreas\\" +
-                                  ExtractFileName(exe));
+        // Wine's own form of the process, in the prefix the game lies in.
+        const RunningProcess wine("C:\\Program Files\\Rockstar Games\\GTA San Andreas\\GTA_SA.EXE", {},
+                                  {"env", QString::fromStdString("WINEPREFIX=" + prefix)});
         ExpectRefused(1);
     }
 }
 
 TEST_F(Launch, ProgramsNamedLikeTheGameDoNotStopIt)
 {
+    program.Dir.Write("game/gta_sa.exe", "game");
+    const std::string copy = program.Dir.Write("copy/gta_sa.exe", "game");
     Begin("0");
-    const RunningProcess backup("C:\\Games\\" + ExtractFileName(exe) + ".bak");
-    const RunningProcess longer("C:\\Games\\my_" + ExtractFileName(exe));
+    const RunningProcess backup(exe + ".bak");
+    const RunningProcess another(copy);
+    const RunningProcess decoy("decoy", {QString::fromStdString(program.Dir / "Downloads/gta_sa.exe")});
 
     DoubleClick(1);
 
@@ -850,7 +841,8 @@ TEST_F(Launch, AnImportGoesOnUnderARunningGame)
     program.Dir.Write("new/script.img", "img C");
     const std::string about = program.Dir.Write("new/about.txt", "about C\n");
     Begin("0");
-    const RunningProcess playing("C:\\Games\\" + ExtractFileName(exe));
+    program.Dir.Write("game/gta_sa.exe", "game");
+    const RunningProcess playing(exe);
     program.Dialogs->AnswerInput("C");
     program.Dialogs->AnswerOpen(screenshot);
     program.Dialogs->AnswerOpen(about);

@@ -5,15 +5,18 @@
 #include "Paths.h"
 #include "RecordingFileManager.h"
 #include "StandInPrograms.h"
+#include "TempFolder.h"
 #include "TestProgram.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -313,6 +316,37 @@ TEST(FileManager, OpensTheFolderWithXdgOpen)
 
     const StandInPrograms none(true);
     EXPECT_FALSE(FileManager().OpenFolder(folder.Path()));
+}
+
+// The preset names the game's file in another letter case: the dialog shows
+// that file selected, so its Open button takes it with a click.
+TEST(OpenDialogPreset, SelectsTheFileItFindsSoThatOpenTakesItWithTheMouse)
+{
+    TestProgram program("Quorvane", false);
+    TempFolder dir;
+    dir.Write("game/gta_sa.exe", "exe");
+    dir.Write("game/gta_sa.set", "set");
+    TOpenDialog open;
+    open.InitialDir = dir / "game";
+    open.FileName = "GTA_SA.EXE";
+    QString typed;
+    ModalDriver driver;
+    driver.Then([&typed](QWidget* dialog) {
+        QPushButton* button = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+        typed = dialog->findChild<QLineEdit*>()->text();
+        if (!QTest::qWaitFor([&] { return button->isEnabled(); }, 5000)) {
+            ADD_FAILURE() << "Open stays greyed with " << typed.toStdString();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+
+    EXPECT_TRUE(open.Execute());
+
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(typed.toStdString(), "gta_sa.exe");
+    EXPECT_EQ(open.FileName, dir / "game/gta_sa.exe");
 }
 
 } // namespace
