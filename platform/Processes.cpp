@@ -2,8 +2,10 @@
 
 #include "Paths.h"
 
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <set>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,6 +79,27 @@ bool HasEnded(const std::string& stat)
            stat[close + 2] == 'X';
 }
 
+// The parent's id, from the field after the state; 0 when it cannot be read.
+long ParentOf(int procFd, const std::string& pid, std::string& buffer)
+{
+    const std::string& stat = ReadProcFile(procFd, pid + "/stat", buffer);
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos || close + 4 >= stat.size())
+        return 0;
+    return std::strtol(stat.c_str() + close + 4, nullptr, 10);
+}
+
+// This process and the ones that started it: a launcher that waits for the
+// game names it (Steam's reaper, or this program started with the game's
+// command to run in its place), and must not stop the launch it runs.
+std::set<std::string> SelfAndAncestors(int procFd, std::string& buffer)
+{
+    std::set<std::string> chain;
+    for (long pid = ::getpid(); pid > 0 && chain.insert(std::to_string(pid)).second;)
+        pid = ParentOf(procFd, std::to_string(pid), buffer);
+    return chain;
+}
+
 } // namespace
 
 bool GameRunning(const std::string& exeFile, long startedPid)
@@ -90,6 +113,7 @@ bool GameRunning(const std::string& exeFile, long startedPid)
     const int procFd = ::dirfd(proc);
     const uid_t user = ::geteuid();
     std::string buffer;
+    const std::set<std::string> ownChain = SelfAndAncestors(procFd, buffer);
     bool running = false;
     while (!running) {
         const dirent* entry = ::readdir(proc);
@@ -99,6 +123,8 @@ bool GameRunning(const std::string& exeFile, long startedPid)
         if (!IsPid(entry->d_name) || ::fstatat(procFd, entry->d_name, &st, 0) != 0 || st.st_uid != user)
             continue;
         const std::string pid = entry->d_name;
+        if (ownChain.count(pid) != 0)
+            continue;
         if (pid == started)
             running = !HasEnded(ReadProcFile(procFd, pid + "/stat", buffer));
         else if (!fileName.empty())

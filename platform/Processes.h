@@ -11,5 +11,5 @@
 // ("C:\Games\gta_sa.exe", "Z:\home\me\sa\GTA_SA.EXE") and the launchers that
 // wait for it (wine, Proton, Steam's reaper, which name it as an argument)
 // count, and "gta_sa.exe.bak" or "my_gta_sa.exe" do not. An exited process, a
-// zombie or another user's never counts.
+// zombie or another user's never counts, nor this process and its ancestors.
 bool GameRunning(const std::string& exeFile, long startedPid);

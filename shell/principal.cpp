@@ -1,16 +1,14 @@
 #include "principal.h"
 
 #include "Application.h"
-#include "CatalogueLoading.h"
 #include "FirstRunSetup.h"
 #include "Image.h"
 #include "IniFile.h"
+#include "LaunchMod.h"
 #include "ListBox.h"
 #include "Memo.h"
 #include "OpenDialog.h"
 #include "Settings.h"
-#include "StartMod.h"
-#include "StrToInt.h"
 #include "TGTAMod.h"
 
 #include <QFont>
@@ -76,10 +74,7 @@ void TForm1::FormActivate()
             return;
         Game = *recorded;
     }
-    // A LASTMOD that is no integer is reported at start-up; each launch reads it again.
-    StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
-    LoadCatalogue(settings, *ModList);
-    FinishInterruptedLaunch(Game, settings, *ModList);
+    StartUpCatalogue(Game, settings, *ModList);
 }
 
 void TForm1::ModListClick()
