@@ -2,7 +2,6 @@
 
 #include "Application.h"
 #include "IniFile.h"
-#include "Paths.h"
 #include "StrToInt.h"
 
 std::string EntryKey(const std::string& stem, int index)

@@ -2,7 +2,6 @@
 #include "CommandLine.h"
 #include "ConsoleDialogs.h"
 #include "Dialogs.h"
-#include "Exception.h"
 #include "Fonts.h"
 #include "InstanceLock.h"
 #include "Paths.h"
