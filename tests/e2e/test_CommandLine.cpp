@@ -182,6 +182,31 @@ TEST_F(CommandLine, PlayBeforeTheGameIsSetUpSaysWhatIsMissing)
     EXPECT_FALSE(dir.Exists("Quorvane/Quorvane.INI"));
 }
 
+// As the window's start does, a launch cut short is finished first: here one
+// stopped at its install of "Rainy Days", the save folder emptied.
+TEST_F(CommandLine, PlayFinishesAnInterruptedLaunchFirst)
+{
+    QFile::remove(Q(saves + "GTASAsf1.b"));
+    PutSlots(original, {{1, "unmodded 1"}});
+    dir.Write("Quorvane/Quorvane.INI",
+              SettingsText()
+                  .Game(saves, exe, game + "/data/script/")
+                  .LastMod("1")
+                  .Entry(0, "ORIGINAL", "unmodded", program + "/original.bmp", original, original)
+                  .Entry(1, "Rainy Days", "rain", program + "/original.bmp", rainy, rainy));
+    dir.Write("Quorvane/Quorvane.LAUNCH", "[LAUNCH]\r\nENTRY=1\r\nSTEP=INSTALL\r\n");
+
+    const ProgramRun run = Run({"--play", "ORIGINAL"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "Quorvane: " + MsgInterruptedLaunchFinished("Rainy Days") + "\n");
+    EXPECT_FALSE(dir.Exists("Quorvane/Quorvane.LAUNCH"));
+    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "unmodded 1"}}));
+    EXPECT_EQ(SlotsIn(rainy), (Slots{{2, "rainy 2"}}));
+    EXPECT_EQ(dir.Read("game/data/script/main.scm"), "main unmodded");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return GameRunsIn(game).size() == 1; }, 10000))
+        << "the game did not start";
+}
+
 class PlayByName : public CommandLine, public ::testing::WithParamInterface<const char*> { };
 
 // The double-click's launch: the slots and script files switched, LASTMOD
