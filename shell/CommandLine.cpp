@@ -23,16 +23,10 @@
 
 namespace {
 
-const QCommandLineOption ListOption("list", "Lists the MODs: index, name, and * on the installed one.");
-const QCommandLineOption
-    PlayOption("play", "Launches the MOD named NAME, or numbered INDEX, as a double-click on it does.",
-               "NAME|INDEX");
-const QCommandLineOption
-    WrapOption("wrap",
-               "Installs the MOD as --play does, then runs COMMAND in place of the game's own "
-               "start: for Steam's launch options, --wrap NAME -- %command%.",
-               "NAME|INDEX");
-const QCommandLineOption VersionOption({"v", "version"}, "Prints the version and the program folder.");
+const QCommandLineOption ListOption("list", ToQString(MsgHelpList));
+const QCommandLineOption PlayOption("play", ToQString(MsgHelpPlay), "NAME|INDEX");
+const QCommandLineOption WrapOption("wrap", ToQString(MsgHelpWrap), "NAME|INDEX");
+const QCommandLineOption VersionOption({"v", "version"}, ToQString(MsgHelpVersion));
 
 void Print(const std::string& text)
 {
@@ -135,8 +129,7 @@ TCommandLine::TCommandLine(int argc, char** argv)
     parser_.addHelpOption();
     parser_.addOption(VersionOption);
     parser_.addOptions({ListOption, PlayOption, WrapOption});
-    parser_.addPositionalArgument("COMMAND", "With --wrap: the command to run, after --, and its arguments.",
-                                  "[-- COMMAND [ARGS...]]");
+    parser_.addPositionalArgument("COMMAND", ToQString(MsgHelpCommand), "[-- COMMAND [ARGS...]]");
     // The command's own options are its arguments, not ours.
     parser_.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser_.parse(arguments)) {

@@ -54,6 +54,11 @@ inline std::string MsgVersion(const std::string& version, const std::string& fol
     return "Quorvane " + version + "\nProgram folder: " + folder;
 }
 inline const std::string MsgHelpDescription = "Switches GTA San Andreas mods together with their save games, and starts the game.\nWithout an option it opens its window.";
+inline const std::string MsgHelpVersion = "Prints the version and the program folder.";
+inline const std::string MsgHelpList = "Lists the MODs: index, name, and * on the installed one.";
+inline const std::string MsgHelpPlay = "Launches the MOD named NAME, or numbered INDEX, as a double-click on it does.";
+inline const std::string MsgHelpWrap = "Installs the MOD as --play does, then runs COMMAND in place of the game's own start: for Steam's launch options, --wrap NAME -- %command%.";
+inline const std::string MsgHelpCommand = "With --wrap: the command to run, after --, and its arguments.";
 inline const std::string MsgTryHelp = "Try --help.";
 inline const std::string MsgOneForm = "Give one of --help, --version, --list, --play and --wrap.";
 inline const std::string MsgWrapNeedsCommand = "--wrap needs the command to run: --wrap NAME|INDEX -- COMMAND [ARGS...].";
