@@ -68,7 +68,8 @@ TEST_F(Installed, PutsEachFileInItsPlaceAndTheyValidate)
 struct DataHome {
     const char* name;
     Environment environment;
-    std::string folder; // under the test's folder
+    std::string folder;    // under the test's folder
+    std::string madeFirst; // the folder that is there before, for the program to write in
 };
 
 void PrintTo(const DataHome& row, std::ostream* os)
@@ -94,10 +95,10 @@ protected:
 // the settings file is read from it, named after the executable.
 TEST_P(InstalledProgramFolder, IsTheUsersDataFolderWhenTheExecutablesCannotBeWritten)
 {
-    const auto readOnly = WithReadOnlyFolder(prefix + "/bin");
+    const std::string folder = dir / GetParam().folder;
+    const auto readOnly = WithReadOnlyFolder(dir.Path(), prefix + "/bin", {dir / GetParam().madeFirst});
     if (!readOnly)
         GTEST_SKIP() << "no way to make a folder read-only here";
-    const std::string folder = dir / GetParam().folder;
 
     const ProgramRun version = RunInstalled(*readOnly, {"--version"});
     EXPECT_EQ(version.exitCode, 0) << version.err;
@@ -114,13 +115,15 @@ TEST_P(InstalledProgramFolder, IsTheUsersDataFolderWhenTheExecutablesCannotBeWri
 
 INSTANTIATE_TEST_SUITE_P(
     , InstalledProgramFolder,
-    ::testing::Values(DataHome{"xdgDataHome", {{"XDG_DATA_HOME", "<dir>/data"}}, "data/quorvane"},
+    ::testing::Values(DataHome{"xdgDataHome", {{"XDG_DATA_HOME", "<dir>/data"}}, "data/quorvane", "data"},
                       DataHome{"home",
                                {{"XDG_DATA_HOME", std::nullopt}, {"HOME", "<dir>/home"}},
-                               "home/.local/share/quorvane"},
+                               "home/.local/share/quorvane",
+                               "home"},
                       DataHome{"relativeXdgDataHomeIgnored",
                                {{"XDG_DATA_HOME", "data"}, {"HOME", "<dir>/home"}},
-                               "home/.local/share/quorvane"}),
+                               "home/.local/share/quorvane",
+                               "home"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A folder beside the executable that can be written stays the program

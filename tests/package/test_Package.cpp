@@ -58,7 +58,7 @@ TEST(Package, HoldsTheProgramWithItsDependenciesAndRunsInstalled)
         EXPECT_TRUE(Contains(contents.out, std::string(file) + "\n")) << file << "\n" << contents.out;
 
     ASSERT_EQ(RunProgram({"dpkg-deb", "-x", deb, Q(dir / "root")}, dir.Path()).exitCode, 0);
-    const auto readOnly = WithReadOnlyFolder(dir / "root/usr/bin");
+    const auto readOnly = WithReadOnlyFolder(dir.Path(), dir / "root/usr/bin", {dir / "data"});
     if (!readOnly)
         GTEST_SKIP() << "no way to make a folder read-only here";
     const ProgramRun version =

@@ -1,5 +1,6 @@
 #include "ProgramRun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -32,12 +33,30 @@ ProgramRun RunProgram(const QStringList& command, const std::string& folder, con
             process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
 
-std::optional<QStringList> WithReadOnlyFolder(const std::string& folder)
+namespace {
+
+bool Succeeds(const QStringList& command)
+{
+    QProcess process;
+    process.start(command.front(), command.mid(1));
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+constexpr QFile::Permissions ReadAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+
+} // namespace
+
+std::optional<QStringList> WithReadOnlyFolder(const std::string& top, const std::string& folder,
+                                              const std::vector<std::string>& writable)
 {
     const QString path = QString::fromStdString(folder);
+    for (const std::string& made : writable)
+        if (!QDir().mkpath(QString::fromStdString(made)))
+            return std::nullopt;
     if (::geteuid() != 0) {
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
-                                        QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(path, ReadAndEnter);
         return QStringList();
     }
     const QStringList mounted = {
@@ -47,10 +66,14 @@ std::optional<QStringList> WithReadOnlyFolder(const std::string& folder)
         "-c",
         "mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && exec \"$@\"",
         path};
-    QProcess probe;
-    probe.start(mounted.front(),
-                mounted.mid(1) + QStringList{"sh", "-c", "! touch \"$0/.probe\" 2>/dev/null", path});
-    if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
-        return std::nullopt;
-    return mounted;
+    if (Succeeds(mounted + QStringList{"sh", "-c", "! touch \"$0/.probe\" 2>/dev/null", path}))
+        return mounted;
+    QFile::setPermissions(QString::fromStdString(top), ReadAndEnter);
+    for (const std::string& made : writable)
+        QFile::setPermissions(QString::fromStdString(made),
+                              ReadAndEnter | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+    const QStringList nobody = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    if (Succeeds(nobody + QStringList{"sh", "-c", "! touch \"$0/.probe\" 2>/dev/null", path}))
+        return nobody;
+    return std::nullopt;
 }

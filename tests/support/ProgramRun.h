@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What a program run from a test printed and how it ended.
 struct ProgramRun {
@@ -20,8 +21,12 @@ using Environment = std::map<QString, std::optional<QString>>;
 // waiting a bounded time; a run that does not finish fails the test.
 ProgramRun RunProgram(const QStringList& command, const std::string& folder, const Environment& changes = {});
 
-// The command that runs a program with `folder` write-protected: for another
-// user by its permissions, taken away here; for root, whom they do not stop,
-// by a read-only bind mount in a mount namespace of the run's own. Nothing
-// where the system allows neither.
-std::optional<QStringList> WithReadOnlyFolder(const std::string& folder);
+// The command that runs a program for which `folder` cannot be written, in
+// the test's folder `top`, and makes each of `writable` (within `top`) for
+// it to write in: for the test's user, the folder's write permission is taken
+// away; for root, whom permissions do not stop, the folder is mounted
+// read-only in a mount namespace of the run's own, or, where none can be made
+// (as in a chroot), the program runs as the user nobody, `top` opened to it.
+// Nothing where none of these can be had.
+std::optional<QStringList> WithReadOnlyFolder(const std::string& top, const std::string& folder,
+                                              const std::vector<std::string>& writable);
