@@ -3,8 +3,8 @@
 #include "Dialogs.h"
 
 // The prompts without a display: messages and errors go to standard error,
-// one line each as the text breaks them, and a question is never answered,
-// as if it had been cancelled.
+// each after the program's title, and a question is never answered, as if
+// it had been cancelled.
 class TConsoleDialogs : public TDialogs {
 public:
     void ShowMessage(const std::string& text) override;
