@@ -13,7 +13,7 @@ std::string EntryKey(const std::string& stem, int index)
 
 std::string SettingsFileName()
 {
-    return ChangeFileExt(Application.ExeName(), ".INI");
+    return ProgramFile(".INI");
 }
 
 TIniFile OpenSettings()

@@ -32,7 +32,7 @@ inline constexpr int CatalogueSize = 50;
 
 std::string EntryKey(const std::string& stem, int index);
 
-// The settings file: the executable's path with its extension replaced by ".INI".
+// The settings file: in the program folder, named after the executable, ".INI".
 std::string SettingsFileName();
 TIniFile OpenSettings();
 

@@ -6,6 +6,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -113,4 +118,41 @@ std::optional<TStartedGame> ShellExecuteOpen(const std::string& file, const std:
     if (*pid == 0)
         return TStartedGame{};
     return TStartedGame{*pid, StartTimeOf(*pid)};
+}
+
+namespace {
+
+// The folders PATH names; the system's default path when it names none.
+QStringList SearchPath()
+{
+    const char* path = std::getenv("PATH");
+    QStringList folders = QString::fromLocal8Bit(path == nullptr ? "" : path).split(':', Qt::SkipEmptyParts);
+    if (folders.isEmpty()) {
+        const std::size_t size = ::confstr(_CS_PATH, nullptr, 0);
+        std::string fallback(size, '\0');
+        ::confstr(_CS_PATH, fallback.data(), size);
+        folders = QString::fromLocal8Bit(fallback.c_str()).split(':', Qt::SkipEmptyParts);
+    }
+    return folders;
+}
+
+} // namespace
+
+std::string RunInPlace(const std::vector<std::string>& command)
+{
+    std::string program = command.front();
+    if (program.find('/') == std::string::npos) {
+        const QString found = QStandardPaths::findExecutable(ToQString(program), SearchPath());
+        if (found.isEmpty())
+            return std::strerror(ENOENT);
+        program = FromQString(found);
+    }
+    std::vector<char*> arguments;
+    for (const std::string& argument : command)
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    arguments.push_back(nullptr);
+    // What this process printed must come before what the program prints.
+    std::fflush(nullptr);
+    ::execv(program.c_str(), arguments.data());
+    return std::strerror(errno);
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // Every start of the game goes through this one seam, so a test can record
 // what was started instead of starting it. The default starts processes.
@@ -34,3 +35,10 @@ void SetShell(TShell* shell);
 // took it; nothing when nothing could be started: no program to start it
 // with, or a process that did not start.
 std::optional<TStartedGame> ShellExecuteOpen(const std::string& file, const std::string& folder);
+
+// Runs `command`, a program and its arguments, in place of this process, with
+// its environment and working folder, so that whatever waits on this process
+// waits on the program. A program named without a "/" is looked up on PATH,
+// or on the system's default path when PATH names no folder. Returns only
+// when the program could not be run, giving the system's reason.
+std::string RunInPlace(const std::vector<std::string>& command);

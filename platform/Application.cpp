@@ -2,11 +2,17 @@
 
 #include "Dialogs.h"
 #include "Exception.h"
+#include "Files.h"
+#include "Folders.h"
+#include "Messages.h"
 #include "Paths.h"
 #include "Text.h"
 
 #include <QCoreApplication>
 #include <QString>
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
 
 TApplication Application;
 
@@ -52,7 +58,73 @@ void TApplication::Terminate()
     QCoreApplication::quit();
 }
 
+void TApplication::SetExeName(std::string exeName)
+{
+    exeName_ = std::move(exeName);
+    programFolder_ = ExtractFileDir(exeName_);
+}
+
 std::string ProgramFolder()
 {
-    return ExtractFileDir(Application.ExeName());
+    return Application.ProgramFolder();
+}
+
+std::string ProgramFile(const std::string& extension)
+{
+    return ProgramFolder() + PathSep + ChangeFileExt(ExtractFileName(Application.ExeName()), extension);
+}
+
+namespace {
+
+const std::string InstalledName = "quorvane";
+const std::string OriginalPicture = "original.bmp";
+
+std::string Variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : value;
+}
+
+// The home folder: HOME, or the user's own when it is unset, as under `env -i`.
+std::string HomeFolder()
+{
+    const std::string home = Variable("HOME");
+    if (!home.empty())
+        return home;
+    const passwd* user = ::getpwuid(::getuid());
+    return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : std::string();
+}
+
+// XDG_DATA_HOME counts only when it is an absolute path.
+std::string DataHome()
+{
+    const std::string data = Variable("XDG_DATA_HOME");
+    if (!data.empty() && data.front() == PathDelim)
+        return data;
+    return HomeFolder() + PathSep + ".local" + PathSep + "share";
+}
+
+} // namespace
+
+std::string ChooseProgramFolder(const std::string& exeFile)
+{
+    const std::string own = ExtractFileDir(exeFile);
+    if (FolderWriteError(own).empty())
+        return own;
+    const std::string folder = DataHome() + PathSep + InstalledName;
+    if (!MakeFolders(folder))
+        throw Exception(Format(SCreateDirError, folder));
+    const std::string picture = folder + PathSep + OriginalPicture;
+    if (!FileExists(picture)) {
+        const std::string installed =
+            ExtractFileDir(own) + PathSep + "share" + PathSep + InstalledName + PathSep + OriginalPicture;
+        if (CopyFiles({{installed, picture}}).front() != 0)
+            throw Exception(Format(SFOpenError, installed));
+    }
+    return folder;
+}
+
+bool DisplayAvailable()
+{
+    return !Variable("DISPLAY").empty() || !Variable("WAYLAND_DISPLAY").empty();
 }

@@ -11,21 +11,29 @@ public:
     // The full path of the running executable; main sets it from the process,
     // tests point it into a temporary program folder.
     const std::string& ExeName() const { return exeName_; }
-    void SetExeName(std::string exeName) { exeName_ = std::move(exeName); }
+    // Sets the executable, and the program folder to the executable's folder.
+    void SetExeName(std::string exeName);
+    // Where the program keeps its files, when that is not the executable's
+    // folder (an installed program, see ChooseProgramFolder).
+    void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
+    const std::string& ProgramFolder() const { return programFolder_; }
 
     // The executable's file name cut before its first dot, every character
     // after the first in lower case: the caption of every message box.
     std::string Title() const;
 
     // Runs one event handler; an error it raises ends the handler and is shown
-    // by the exception display, and the event loop goes on.
+    // by the exception display, and the event loop goes on. False when it
+    // raised one.
     template <typename Handler>
-    void Guard(Handler&& handler)
+    bool Guard(Handler&& handler)
     {
         try {
             std::forward<Handler>(handler)();
+            return true;
         } catch (...) {
             ShowException(std::current_exception());
+            return false;
         }
     }
 
@@ -39,10 +47,29 @@ public:
 
 private:
     std::string exeName_;
+    std::string programFolder_;
     bool terminated_ = false;
 };
 
 extern TApplication Application;
 
-// The program folder: the folder part of the executable's path.
+// The program folder: the settings, the lock, the launch's record, the mods'
+// folders and the unmodded game's backup are kept there.
 std::string ProgramFolder();
+
+// The file of the program folder named after the executable, with
+// `extension` in place of the executable's own: "Quorvane.INI".
+std::string ProgramFile(const std::string& extension);
+
+// The program folder for the executable `exeFile`. Its own folder while that
+// can be written: a folder the player keeps, as it always was, and never
+// moved. Otherwise the program is installed (as under /usr/bin) and the
+// folder is $XDG_DATA_HOME/quorvane (~/.local/share/quorvane without it),
+// made when missing, with the picture of the unmodded game, original.bmp,
+// copied in from the installed data folder, <exe's folder>/../share/quorvane.
+// Raises the platform's error when that folder cannot be made or the picture
+// not copied.
+std::string ChooseProgramFolder(const std::string& exeFile);
+
+// Whether the session has a display to show windows on (X11 or Wayland).
+bool DisplayAvailable();

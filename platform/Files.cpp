@@ -210,15 +210,6 @@ bool KeepAttributes(int fd, const std::string& destination, mode_t newMode)
 
 enum class Replacement { Done, Failed, NoTemporary };
 
-// Makes each missing folder of `folder`'s path, as mkdir -p does.
-void MakeFolders(const std::string& folder)
-{
-    for (std::size_t at = folder.find(PathDelim, 1); at != std::string::npos;
-         at = folder.find(PathDelim, at + 1))
-        ::mkdir(folder.substr(0, at).c_str(), 0777);
-    ::mkdir(folder.c_str(), 0777);
-}
-
 // Renames `from` to `to` unless something stands at `to`, errno set when not.
 bool RenameNoReplace(const std::string& from, const std::string& to)
 {

@@ -2,6 +2,7 @@
 
 #include "Files.h"
 #include "Messages.h"
+#include "Paths.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -46,6 +47,16 @@ int RenameWithoutReplacing(const std::string& from, const std::string& to)
     if (PathExists(to))
         return EEXIST;
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+bool MakeFolders(const std::string& folder)
+{
+    if (DirectoryExists(folder))
+        return true;
+    const std::string parent = ExtractFileDir(folder);
+    if (!parent.empty() && parent != folder)
+        MakeFolders(parent);
+    return CreateDir(folder) || DirectoryExists(folder);
 }
 
 bool IsEmptyFolder(const std::string& path)

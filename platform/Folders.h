@@ -15,6 +15,10 @@ std::string FolderWriteError(const std::string& folder);
 // when done.
 int RenameWithoutReplacing(const std::string& from, const std::string& to);
 
+// Makes `folder` and the folders it lies in, as mkdir -p does; true when it
+// is there afterwards.
+bool MakeFolders(const std::string& folder);
+
 // True for an existing folder that holds nothing.
 bool IsEmptyFolder(const std::string& path);
 

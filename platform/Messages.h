@@ -10,6 +10,7 @@ inline constexpr std::string_view SInvalidInteger = "'%s' is not a valid integer
 inline constexpr std::string_view SListIndexError = "List index out of bounds (%d)";
 inline constexpr std::string_view SUnknownExtension = "Unknown picture file extension (.%s)";
 inline constexpr std::string_view SFOpenError = "Cannot open file %s";
+inline constexpr std::string_view SCreateDirError = "Unable to create directory %s";
 inline constexpr std::string_view SInvalidBitmap = "Bitmap image is not valid";
 inline constexpr std::string_view SInvalidIcon = "Icon image is not valid";
 inline constexpr std::string_view SInvalidMetafile = "Metafile is not valid";

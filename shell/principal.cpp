@@ -1,21 +1,21 @@
 #include "principal.h"
 
 #include "Application.h"
-#include "CatalogueLoading.h"
 #include "Dialogs.h"
 #include "Exception.h"
 #include "FirstRunSetup.h"
 #include "Folders.h"
 #include "Image.h"
 #include "IniFile.h"
+#include "LaunchMod.h"
 #include "ListBox.h"
 #include "Memo.h"
 #include "OpenDialog.h"
 #include "ProgramMessages.h"
 #include "Settings.h"
-#include "StartMod.h"
 #include "StrToInt.h"
 #include "TGTAMod.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QFont>
@@ -57,8 +57,10 @@ int InstalledEntry(const TIniFile& settings)
 
 } // namespace
 
-const std::string ProgramVersion = QUORVANE_VERSION;
-const std::string FormCaption = "Quorvane V " + ProgramVersion.substr(0, ProgramVersion.rfind('.'));
+const std::string FormCaption = [] {
+    const std::string version = ProgramVersion;
+    return "Quorvane V " + version.substr(0, version.rfind('.'));
+}();
 
 void UseProgramIcon()
 {
@@ -118,10 +120,7 @@ void TForm1::FormActivate()
             return;
         Game = *recorded;
     }
-    // A LASTMOD that is no integer is reported at start-up; each launch reads it again.
-    StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
-    LoadCatalogue(settings, *ModList);
-    FinishInterruptedLaunch(Game, settings, *ModList);
+    StartUpCatalogue(Game, settings, *ModList);
     ShowInstalledMod(settings);
 }
 

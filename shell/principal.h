@@ -50,7 +50,6 @@ public:
 inline const std::string ProgramName = "Quorvane";
 // The build's version, "0.7.0", and the caption, which names its first two
 // numbers: "Quorvane V 0.7".
-extern const std::string ProgramVersion;
 extern const std::string FormCaption;
 
 // The program's icon, for every window it opens; main sets it before the first.

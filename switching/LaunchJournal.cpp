@@ -31,7 +31,7 @@ std::optional<TLaunchStep> StepNamed(const std::string& name)
 
 std::string LaunchJournalFileName()
 {
-    return ChangeFileExt(Application.ExeName(), ".LAUNCH");
+    return ProgramFile(".LAUNCH");
 }
 
 void WriteLaunchJournal(int entry, TLaunchStep step)

@@ -17,7 +17,7 @@ struct TLaunchJournal {
     TLaunchStep Step = TLaunchStep::Empty;
 };
 
-// The settings file's path with the extension ".LAUNCH".
+// In the program folder, named after the executable, ".LAUNCH".
 std::string LaunchJournalFileName();
 
 // Replaces the journal whole, as every settings write does; a failed write

@@ -58,6 +58,32 @@ inline std::string MsgEarlierBackupKept(const std::string& folder)
 }
 inline const std::string MsgAlreadyRunning = "The program is already running from this folder. Use its window.\nCan\u00B4t go further, sorry...";
 
+inline std::string MsgUnknownMod(const std::string& entry, const std::string& names)
+{
+    return "No MOD in the list is named or numbered \"" + entry + "\". The MODs are:\n" + names;
+}
+inline std::string MsgCommandNotRun(const std::string& command, const std::string& reason)
+{
+    return "The command " + command + " could not be run: " + reason + ".\nThe MOD is installed; the game was not started.";
+}
+inline std::string MsgVersion(const std::string& version, const std::string& folder)
+{
+    return "Quorvane " + version + "\nProgram folder: " + folder;
+}
+inline const std::string MsgHelpDescription = "Switches GTA San Andreas mods together with their save games, and starts the game.\nWithout an option it opens its window.";
+inline const std::string MsgHelpVersion = "Prints the version and the program folder.";
+inline const std::string MsgHelpList = "Lists the MODs: index, name, and * on the installed one.";
+inline const std::string MsgHelpPlay = "Launches the MOD named NAME, or numbered INDEX, as a double-click on it does.";
+inline const std::string MsgHelpWrap = "Installs the MOD as --play does, then runs COMMAND in place of the game's own start: for Steam's launch options, --wrap NAME -- %command%.";
+inline const std::string MsgHelpCommand = "With --wrap: the command to run, after --, and its arguments.";
+inline const std::string MsgTryHelp = "Try --help.";
+inline const std::string MsgOneForm = "Give one of --help, --version, --list, --play and --wrap.";
+inline const std::string MsgWrapNeedsCommand = "--wrap needs the command to run: --wrap NAME|INDEX -- COMMAND [ARGS...].";
+inline std::string MsgUnexpectedArgument(const std::string& argument)
+{
+    return "Unexpected argument: " + argument + ".";
+}
+
 inline const std::string MsgNoScreenshot = "You need to point out where screenshot is.\nCan\u00B4t add a mod...";
 inline const std::string MsgNoDescription = "You need to point out where description file is.\nCan\u00B4t add a mod...";
 inline const std::string MsgNoModdedFiles = "You need to point out where modded files are.\nCan\u00B4t add a mod...";

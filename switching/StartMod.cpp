@@ -225,10 +225,10 @@ void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const
         ShowMessage(MsgInterruptedLaunchFinished(list.Items(journal.Entry)));
 }
 
-TStartedGame StartGame(const TGameFolders& game)
+std::optional<TStartedGame> StartGame(const TGameFolders& game)
 {
     const std::optional<TStartedGame> started = ShellExecuteOpen(game.ExeFile, ExtractFileDir(game.ExeFile));
     if (!started)
         ShowMessage(MsgGameNotStarted(game.ExeFile));
-    return started.value_or(TStartedGame{});
+    return started;
 }

@@ -3,6 +3,7 @@
 #include "LaunchJournal.h"
 #include "Processes.h"
 
+#include <optional>
 #include <string>
 
 struct TGameFolders;
@@ -108,5 +109,5 @@ void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const
 bool RelaunchMod(const TGameFolders& game, const TLastEntry& last, int chosen, const TGTAMod& mod);
 
 // Starts the game; says so when it could not start. Gives the game process
-// started, none when none is known.
-TStartedGame StartGame(const TGameFolders& game);
+// started (pid 0 when a launcher took it), nothing when none was started.
+std::optional<TStartedGame> StartGame(const TGameFolders& game);

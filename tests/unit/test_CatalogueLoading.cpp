@@ -67,7 +67,7 @@ TEST_P(CatalogueLoading, ListsEntriesUntilTheCatalogueEnds)
             ini.Key("MODS", "SCREENSHOT" + i, dir / screenshot);
     }
     dir.Write("Q.INI", ini);
-    ItemList list;
+    TItemList list;
     list.AddObject("stale", nullptr);
 
     std::string error;
@@ -121,7 +121,7 @@ TEST(CatalogueRecord, FieldsComeFromTheEntryAndAbsentDescriptionReadsXxx)
                            .Key("MODS", "NAME1", "B")
                            .Key("MODS", "SCREENSHOT1", dir / "ok.bmp")
                            .Key("MODS", "DESCRIPTION1", "Second"));
-    ItemList list;
+    TItemList list;
     LoadCatalogue(TIniFile(dir / "Q.INI"), list);
 
     ASSERT_EQ(list.Count(), 2);
@@ -147,7 +147,7 @@ TEST(CatalogueRecord, ScreenshotPixelsAreReadWhenFirstShown)
                            .Key("MODS", "SCREENSHOT0", dir / "a.bmp")
                            .Key("MODS", "NAME1", "B")
                            .Key("MODS", "SCREENSHOT1", b));
-    ItemList list;
+    TItemList list;
     LoadCatalogue(TIniFile(dir / "Q.INI"), list);
     ASSERT_EQ(list.Count(), 2);
 

@@ -3,32 +3,32 @@
 #include "Exception.h"
 #include "Messages.h"
 
-int ItemList::Count() const
+int TItemList::Count() const
 {
     return static_cast<int>(entries_.size());
 }
 
-void ItemList::AddObject(const std::string& text, std::unique_ptr<TObject> object)
+void TItemList::AddObject(const std::string& text, std::unique_ptr<TObject> object)
 {
     entries_.emplace_back(text, std::move(object));
 }
 
-TObject* ItemList::Objects(int index) const
+TObject* TItemList::Objects(int index) const
 {
     return At(index).second.get();
 }
 
-std::string ItemList::Items(int index) const
+std::string TItemList::Items(int index) const
 {
     return At(index).first;
 }
 
-void ItemList::Clear()
+void TItemList::Clear()
 {
     entries_.clear();
 }
 
-const std::pair<std::string, std::unique_ptr<TObject>>& ItemList::At(int index) const
+const std::pair<std::string, std::unique_ptr<TObject>>& TItemList::At(int index) const
 {
     if (index < 0 || index >= Count())
         throw Exception(Format(SListIndexError, index));

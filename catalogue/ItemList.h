@@ -7,8 +7,9 @@
 #include <utility>
 #include <vector>
 
-// A list without a window, for the code that fills and reads one.
-class ItemList : public TListItems {
+// A list without a window: the catalogue as the command line and the tests
+// read it.
+class TItemList : public TListItems {
 public:
     int Count() const override;
     void AddObject(const std::string& text, std::unique_ptr<TObject> object) override;

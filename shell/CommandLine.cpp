@@ -1,0 +1,200 @@
+#include "CommandLine.h"
+
+#include "Application.h"
+#include "CatalogueLoading.h"
+#include "Dialogs.h"
+#include "FirstRunSetup.h"
+#include "GameFolders.h"
+#include "IniFile.h"
+#include "InstanceLock.h"
+#include "ItemList.h"
+#include "LaunchMod.h"
+#include "OpenDialog.h"
+#include "Paths.h"
+#include "ProgramMessages.h"
+#include "Settings.h"
+#include "Shell.h"
+#include "StrToInt.h"
+#include "Text.h"
+#include "Version.h"
+
+#include <QStringList>
+#include <cstdio>
+
+namespace {
+
+const QCommandLineOption ListOption("list", ToQString(MsgHelpList));
+const QCommandLineOption PlayOption("play", ToQString(MsgHelpPlay), "NAME|INDEX");
+const QCommandLineOption WrapOption("wrap", ToQString(MsgHelpWrap), "NAME|INDEX");
+const QCommandLineOption VersionOption({"v", "version"}, ToQString(MsgHelpVersion));
+
+void Print(const std::string& text)
+{
+    std::printf("%s\n", text.c_str());
+}
+
+// The entry named `entry`, else the one it numbers; -1 for none.
+int FindEntry(const TListItems& list, const std::string& entry)
+{
+    for (int n = 0; n < list.Count(); ++n)
+        if (list.Items(n) == entry)
+            return n;
+    bool isIndex = !entry.empty();
+    for (const char c : entry)
+        isIndex = isIndex && c >= '0' && c <= '9';
+    // The catalogue holds fewer than 100 entries.
+    if (!isIndex || entry.size() > 2)
+        return -1;
+    const int index = std::stoi(entry);
+    return index < list.Count() ? index : -1;
+}
+
+std::string Listing(const TListItems& list, int installed)
+{
+    std::string lines;
+    for (int n = 0; n < list.Count(); ++n)
+        lines += (n == 0 ? "" : "\n") + IntToStr(n) + (n == installed ? " * " : "   ") + list.Items(n);
+    return lines;
+}
+
+int List()
+{
+    TItemList list;
+    int installed = -1;
+    const bool loaded = Application.Guard([&] {
+        const TIniFile settings = OpenSettings();
+        installed = StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
+        LoadCatalogue(settings, list);
+    });
+    // What was listed before an entry that cannot be loaded is still the catalogue's.
+    if (list.Count() > 0)
+        Print(Listing(list, installed));
+    return loaded ? 0 : 1;
+}
+
+// The start-up of the window, then the launch's switch of the entry named;
+// with `start`, the game started too. True when that all went through.
+bool Launch(const std::string& entry, bool start)
+{
+    bool done = false;
+    Application.Guard([&] {
+        TIniFile settings = OpenSettings();
+        TGameFolders game = ReadGameFolders(settings);
+        if (SetupNeeded(game)) {
+            TOpenDialog dialog;
+            const auto recorded = FirstRunSetup(settings, dialog);
+            if (!recorded)
+                return;
+            game = *recorded;
+        }
+        TItemList list;
+        StartUpCatalogue(game, settings, list);
+        const int chosen = FindEntry(list, entry);
+        if (chosen < 0) {
+            ShowMessage(MsgUnknownMod(entry, Listing(list, -1)));
+            return;
+        }
+        TStartedGame started;
+        done = start ? LaunchMod(game, list, chosen, started) : SwitchForLaunch(game, list, chosen, {});
+    });
+    return done;
+}
+
+int PlayOrWrap(const TCommandLine& line)
+{
+    const TInstanceLock lock(InstanceLockFileName());
+    if (lock.HeldElsewhere()) {
+        ShowMessage(MsgAlreadyRunning);
+        return 1;
+    }
+    const bool wrap = line.Asked == TCommandLine::Form::Wrap;
+    if (!Launch(line.Entry, !wrap))
+        return 1;
+    if (!wrap)
+        return 0;
+    // The lock is not inherited: the window may open while the game runs,
+    // and refuses a launch then.
+    ShowMessage(MsgCommandNotRun(line.Command.front(), RunInPlace(line.Command)));
+    return 1;
+}
+
+} // namespace
+
+TCommandLine::TCommandLine(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int n = 0; n < argc; ++n)
+        arguments << QString::fromLocal8Bit(argv[n]);
+    parser_.setApplicationDescription(ToQString(MsgHelpDescription));
+    parser_.addHelpOption();
+    parser_.addOption(VersionOption);
+    parser_.addOptions({ListOption, PlayOption, WrapOption});
+    parser_.addPositionalArgument("COMMAND", ToQString(MsgHelpCommand), "[-- COMMAND [ARGS...]]");
+    // The command's own options are its arguments, not ours.
+    parser_.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    if (!parser_.parse(arguments)) {
+        Asked = Form::Wrong;
+        Error = FromQString(parser_.errorText());
+        return;
+    }
+    int forms = 0;
+    const auto ask = [&](bool set, Form form) {
+        if (set) {
+            Asked = form;
+            ++forms;
+        }
+    };
+    ask(parser_.isSet("help") || parser_.isSet("help-all"), Form::Help);
+    ask(parser_.isSet(VersionOption), Form::Version);
+    ask(parser_.isSet(ListOption), Form::List);
+    ask(parser_.isSet(PlayOption), Form::Play);
+    ask(parser_.isSet(WrapOption), Form::Wrap);
+    const qsizetype commandSize = parser_.positionalArguments().size();
+    if (forms > 1)
+        Error = MsgOneForm;
+    else if (Asked == Form::Wrap && commandSize == 0)
+        Error = MsgWrapNeedsCommand;
+    else if (Asked != Form::Wrap && commandSize > 0)
+        Error = MsgUnexpectedArgument(FromQString(parser_.positionalArguments().constFirst()));
+    if (!Error.empty()) {
+        Asked = Form::Wrong;
+        return;
+    }
+    if (Asked == Form::Play || Asked == Form::Wrap)
+        Entry = FromQString(parser_.value(Asked == Form::Play ? PlayOption : WrapOption));
+    // The command's arguments are the last ones given.
+    for (int n = argc - static_cast<int>(commandSize); n < argc; ++n)
+        Command.emplace_back(argv[n]);
+}
+
+bool TCommandLine::NeedsWidgets() const
+{
+    return Asked == Form::Window || ((Asked == Form::Play || Asked == Form::Wrap) && DisplayAvailable());
+}
+
+std::string TCommandLine::HelpText() const
+{
+    return FromQString(parser_.helpText());
+}
+
+int RunCommandLine(const TCommandLine& line)
+{
+    switch (line.Asked) {
+    case TCommandLine::Form::Help:
+        std::printf("%s", line.HelpText().c_str());
+        return 0;
+    case TCommandLine::Form::Version:
+        Print(MsgVersion(ProgramVersion, ProgramFolder()));
+        return 0;
+    case TCommandLine::Form::List:
+        return List();
+    case TCommandLine::Form::Play:
+    case TCommandLine::Form::Wrap:
+        return PlayOrWrap(line);
+    case TCommandLine::Form::Wrong:
+    case TCommandLine::Form::Window:
+        break;
+    }
+    std::fprintf(stderr, "%s: %s %s\n", Application.Title().c_str(), line.Error.c_str(), MsgTryHelp.c_str());
+    return 2;
+}

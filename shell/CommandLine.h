@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <string>
+#include <vector>
+
+// The program's arguments, read before the application object is made: only
+// the window, and a launch while there is a display, need one with widgets.
+class TCommandLine {
+public:
+    enum class Form { Window, Help, Version, List, Play, Wrap, Wrong };
+
+    TCommandLine(int argc, char** argv);
+
+    Form Asked = Form::Window;
+    // The entry of --play and --wrap: its name, or its index in the list.
+    std::string Entry;
+    // What --wrap runs in its place: the program and its arguments, byte for byte.
+    std::vector<std::string> Command;
+    // For Wrong: what is wrong.
+    std::string Error;
+
+    // The widgets' application object, and boxes for the messages.
+    bool NeedsWidgets() const;
+    // --help's text; once the application object is made.
+    std::string HelpText() const;
+
+private:
+    QCommandLineParser parser_;
+};
+
+// Carries out the forms other than the window's, once the application object
+// and the prompts are in place and the program folder chosen; gives the exit
+// status: 0 done, 1 refused or failed, 2 wrong arguments. --wrap returns only
+// when its command was not run.
+int RunCommandLine(const TCommandLine& line);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Processes.h"
+
+struct TGameFolders;
+class TIniFile;
+class TListItems;
+
+// The start-up's steps once the game is recorded, for the window and the
+// command line alike: a LASTMOD that is no integer reported, the catalogue
+// listed, and a launch cut short finished.
+void StartUpCatalogue(const TGameFolders& game, TIniFile& settings, TListItems& list);
+
+// The switch of a launch of entry `chosen` of `list`, without the game's
+// start: refused while the game runs (any process that names it, or
+// `startedGame`, the process the last launch started), then the
+// entry's slots and script files installed in place of those of the entry
+// launched last. True when the game may be started; false after saying why.
+bool SwitchForLaunch(const TGameFolders& game, const TListItems& list, int chosen,
+                     const TStartedGame& startedGame);
+
+// The launch of a double-click: the switch, then the game started. The game
+// process started goes into `startedGame` (none known when it could not
+// start, left as it was when the switch was refused); true when the game was
+// started.
+bool LaunchMod(const TGameFolders& game, const TListItems& list, int chosen, TStartedGame& startedGame);

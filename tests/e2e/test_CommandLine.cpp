@@ -1,0 +1,314 @@
+// The real executable's command line, run without a display as a script, a
+// shortcut or Steam runs it: what it prints, how it exits and what it changes.
+// The game is the stand-in (tests/fakegame), started by a stand-in wine.
+
+#include "InstanceLock.h"
+#include "ProgramMessages.h"
+#include "ProgramRun.h"
+#include "RunningProcess.h"
+#include "SettingsText.h"
+#include "StandInGame.h"
+#include "TestProgram.h"
+
+#include <QFile>
+#include <QTest>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string Env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// A program folder holding the executable and its picture, set up for a game
+// whose save folder holds the unmodded game's slot 1, with two entries:
+// ORIGINAL, installed, and "Rainy Days", whose folder holds its script files
+// and slot 2.
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        program = dir.MakeFolder("Quorvane");
+        for (const char* file : {"Quorvane", "original.bmp"})
+            ASSERT_TRUE(QFile::copy(Q(Env("QUORVANE_PROGRAM_DIR") + "/" + file), Q(program + "/" + file)))
+                << file;
+        saves = dir.MakeFolder("saves") + "/";
+        PutSlots(saves, {{1, "unmodded 1"}});
+        game = dir.MakeFolder("game");
+        exe = game + "/gta_sa.exe";
+        ASSERT_TRUE(QFile::copy(Q(Env("QUORVANE_FAKE_GAME")), Q(exe)));
+        QFile::setPermissions(Q(exe), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        dir.Write("game/data/script/main.scm", "main unmodded");
+        dir.Write("game/data/script/script.img", "img unmodded");
+        original = dir.MakeFolder("original") + "/";
+        dir.Write("original/main.scm", "main unmodded");
+        dir.Write("original/script.img", "img unmodded");
+        rainy = dir.MakeFolder("rainy") + "/";
+        dir.Write("rainy/main.scm", "main rainy");
+        dir.Write("rainy/script.img", "img rainy");
+        PutSlots(rainy, {{2, "rainy 2"}});
+        // The game is a Linux program: the wine it is started with runs it.
+        dir.Write("bin/wine", "#!/bin/sh\nexec \"$@\"\n");
+        QFile::setPermissions(Q(dir / "bin/wine"), QFile::ReadOwner | QFile::ExeOwner);
+        dir.Write("Quorvane/Quorvane.INI",
+                  SettingsText()
+                      .Game(saves, exe, game + "/data/script/")
+                      .LastMod("0")
+                      .Entry(0, "ORIGINAL", "unmodded", program + "/original.bmp", original, original)
+                      .Entry(1, "Rainy Days", "rain", program + "/original.bmp", rainy, rainy));
+    }
+
+    // The program run in the test's folder (not the program's), with the
+    // stand-in wine first on PATH.
+    ProgramRun Run(const QStringList& arguments, const QStringList& prefix = {}) const
+    {
+        return RunProgram(prefix + QStringList{Q(program + "/Quorvane")} + arguments, dir.Path(),
+                          environment);
+    }
+
+    // Every file of the test's folder but the lock, which a launch leaves.
+    std::map<std::string, std::string> Files() const
+    {
+        auto files = FilesUnder(dir.Path());
+        files.erase(program + "/Quorvane.lock");
+        return files;
+    }
+
+    void ExpectRainyDaysInstalled() const
+    {
+        EXPECT_EQ(SlotsIn(saves), (Slots{{2, "rainy 2"}}));
+        EXPECT_EQ(SlotsIn(original), (Slots{{1, "unmodded 1"}}));
+        EXPECT_EQ(dir.Read("game/data/script/main.scm"), "main rainy");
+        EXPECT_TRUE(Contains(dir.Read("Quorvane/Quorvane.INI"), "\r\nLASTMOD=1\r\n"));
+    }
+
+    TempFolder dir;
+    std::string program, saves, game, exe, original, rainy;
+    Environment environment{{"PATH", Q(dir / "bin") + ":" + Q(Env("PATH"))},
+                            {"XDG_DATA_HOME", Q(dir / "data")}};
+};
+
+// A form that changes nothing: its arguments, its exit status, and a part of
+// what it prints to standard output and to standard error ("" for nothing).
+struct Form {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+void PrintTo(const Form& form, std::ostream* os)
+{
+    *os << form.name;
+}
+
+class CommandLineForm : public CommandLine, public ::testing::WithParamInterface<Form> { };
+
+// The program folder stays the executable's, so nothing appears in the data
+// folder an installed program would use.
+TEST_P(CommandLineForm, PrintsAndExitsChangingNothing)
+{
+    const Form& form = GetParam();
+    const auto before = Files();
+    const ProgramRun run = Run(form.arguments);
+    EXPECT_EQ(run.exitCode, form.exitCode) << run.err;
+    const std::string out = form.out == "<program>" ? program : form.out;
+    EXPECT_TRUE(Contains(run.out, out)) << run.out;
+    EXPECT_TRUE(form.out.empty() == run.out.empty()) << run.out;
+    EXPECT_TRUE(Contains(run.err, form.err)) << run.err;
+    EXPECT_TRUE(form.err.empty() == run.err.empty()) << run.err;
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(GameRunsIn(game).size(), 0u);
+}
+
+const std::string NamesListed = "The MODs are:\n0   ORIGINAL\n1   Rainy Days\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    , CommandLineForm,
+    ::testing::Values(
+        Form{"help", {"--help"}, 0, "--wrap <NAME|INDEX>", ""},
+        Form{"helpShort", {"-h"}, 0, "--play <NAME|INDEX>", ""},
+        Form{"version", {"--version"}, 0, "Quorvane 0.7.0\nProgram folder: ", ""},
+        Form{"versionNamesTheFolder", {"-v"}, 0, "<program>", ""},
+        Form{"list", {"--list"}, 0, "0 * ORIGINAL\n1   Rainy Days\n", ""},
+        Form{"unknownOption", {"--bogus"}, 2, "", "Unknown option 'bogus'. Try --help."},
+        Form{"twoForms", {"--list", "--play", "1"}, 2, "", MsgOneForm},
+        Form{"wrapWithoutCommand", {"--wrap", "1"}, 2, "", MsgWrapNeedsCommand},
+        Form{"argumentWithoutWrap", {"--play", "1", "gta_sa.exe"}, 2, "", "Unexpected argument: gta_sa.exe."},
+        Form{"playWithoutEntry", {"--play"}, 2, "", "Missing value after '--play'."},
+        Form{"playUnknownName",
+             {"--play", "Sunny Days"},
+             1,
+             "",
+             "No MOD in the list is named or numbered \"Sunny Days\". " + NamesListed},
+        Form{"playIndexPastTheList", {"--play", "2"}, 1, "", NamesListed},
+        Form{"wrapUnknownName", {"--wrap", "rainy days", "--", "true"}, 1, "", NamesListed}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(CommandLine, ListMarksTheInstalledEntry)
+{
+    dir.Write("Quorvane/Quorvane.INI",
+              SettingsText()
+                  .Game(saves, exe, game + "/data/script/")
+                  .LastMod("1")
+                  .Entry(0, "ORIGINAL", "unmodded", program + "/original.bmp", original, original)
+                  .Entry(1, "Rainy Days", "rain", program + "/original.bmp", rainy, rainy));
+    const ProgramRun run = Run({"--list"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "0   ORIGINAL\n1 * Rainy Days\n");
+}
+
+// Without a display the first start's questions cannot be asked: it says so.
+TEST_F(CommandLine, PlayBeforeTheGameIsSetUpSaysWhatIsMissing)
+{
+    QFile::remove(Q(program + "/Quorvane.INI"));
+    const ProgramRun run = Run({"--play", "0"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Quorvane: " + MsgNoSaveFolder + "\n");
+    EXPECT_FALSE(dir.Exists("Quorvane/Quorvane.INI"));
+}
+
+// As the window's start does, a launch cut short is finished first: here one
+// stopped at its install of "Rainy Days", the save folder emptied.
+TEST_F(CommandLine, PlayFinishesAnInterruptedLaunchFirst)
+{
+    QFile::remove(Q(saves + "GTASAsf1.b"));
+    PutSlots(original, {{1, "unmodded 1"}});
+    dir.Write("Quorvane/Quorvane.INI",
+              SettingsText()
+                  .Game(saves, exe, game + "/data/script/")
+                  .LastMod("1")
+                  .Entry(0, "ORIGINAL", "unmodded", program + "/original.bmp", original, original)
+                  .Entry(1, "Rainy Days", "rain", program + "/original.bmp", rainy, rainy));
+    dir.Write("Quorvane/Quorvane.LAUNCH", "[LAUNCH]\r\nENTRY=1\r\nSTEP=INSTALL\r\n");
+
+    const ProgramRun run = Run({"--play", "ORIGINAL"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "Quorvane: " + MsgInterruptedLaunchFinished("Rainy Days") + "\n");
+    EXPECT_FALSE(dir.Exists("Quorvane/Quorvane.LAUNCH"));
+    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "unmodded 1"}}));
+    EXPECT_EQ(SlotsIn(rainy), (Slots{{2, "rainy 2"}}));
+    EXPECT_EQ(dir.Read("game/data/script/main.scm"), "main unmodded");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return GameRunsIn(game).size() == 1; }, 10000))
+        << "the game did not start";
+}
+
+class PlayByName : public CommandLine, public ::testing::WithParamInterface<const char*> { };
+
+// The double-click's launch: the slots and script files switched, LASTMOD
+// recorded, the game started in its folder; started by a parent that names
+// the game, as Steam's reaper does while it waits.
+TEST_P(PlayByName, LaunchesAndStartsTheGame)
+{
+    const ProgramRun run = Run({"--play", GetParam()}, {"sh", "-c", "\"$@\"; exit $?", Q(exe)});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out + run.err, "");
+    ExpectRainyDaysInstalled();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return GameRunsIn(game).size() == 1; }, 10000))
+        << "the game did not start";
+    EXPECT_EQ(GameRunsIn(game)[0].folder, game);
+    EXPECT_EQ(GameRunsIn(game)[0].mainScm, "main rainy");
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayByName, ::testing::Values("Rainy Days", "1"),
+                         [](const auto& row) { return std::string(row.param[0] == '1' ? "index" : "name"); });
+
+// The program itself is the game's launcher: its own command line names the
+// game, and so does Steam's, which waits on it; after the switch the command
+// runs in its place, in the same process, in the folder it was started in.
+TEST_F(CommandLine, WrapSwitchesThenRunsTheCommandInItsPlace)
+{
+    const QString script = "echo $PPID >\"$0.parent\"; exec wine \"$0\"";
+    QProcess steam;
+    steam.setWorkingDirectory(Q(game));
+    QProcessEnvironment steamEnvironment = QProcessEnvironment::systemEnvironment();
+    steamEnvironment.remove("DISPLAY");
+    steamEnvironment.insert("PATH", Q(dir / "bin") + ":" + Q(Env("PATH")));
+    steam.setProcessEnvironment(steamEnvironment);
+    steam.start("sh", {"-c", "\"$@\"; exit $?", Q(exe), Q(program + "/Quorvane"), "--wrap", "Rainy Days",
+                       "--", "sh", "-c", script, Q(exe)});
+    ASSERT_TRUE(steam.waitForStarted());
+    const qint64 steamPid = steam.processId();
+    ASSERT_TRUE(steam.waitForFinished(60000));
+    EXPECT_EQ(steam.exitCode(), 0) << steam.readAllStandardError().toStdString();
+    ExpectRainyDaysInstalled();
+    ASSERT_EQ(GameRunsIn(game).size(), 1u);
+    EXPECT_EQ(GameRunsIn(game)[0].mainScm, "main rainy");
+    // Run in the program's place, the command's parent is the one that
+    // started the program.
+    QFile parent(Q(exe + ".parent"));
+    ASSERT_TRUE(parent.open(QIODevice::ReadOnly));
+    EXPECT_EQ(parent.readAll().trimmed().toLongLong(), steamPid);
+}
+
+// As Steam may run it: no environment at all (no PATH, no HOME), a preload
+// that cannot be loaded, and the game's folder as the working folder. The
+// command is found on the system's default path.
+TEST_F(CommandLine, WrapWorksWithAnEmptyEnvironment)
+{
+    const ProgramRun run =
+        RunProgram({"env", "-i", "LD_PRELOAD=/nonexistent/gameoverlayrenderer.so", Q(program + "/Quorvane"),
+                    "--wrap", "1", "--", "sh", "-c", "echo \"${HOME-none}\" >home.txt; exec \"$0\"", Q(exe)},
+                   game);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    ExpectRainyDaysInstalled();
+    ASSERT_EQ(GameRunsIn(game).size(), 1u);
+    EXPECT_EQ(GameRunsIn(game)[0].folder, game);
+    EXPECT_EQ(dir.Read("game/home.txt"), "none\n") << "the command has the environment it was given";
+}
+
+// The game already runs (not as the program's parent): the switch is refused,
+// nothing changes and the command is not run.
+TEST_F(CommandLine, WrapRefusedRunsNoCommand)
+{
+    const RunningProcess running(exe);
+    const auto before = Files();
+    const ProgramRun run = Run({"--wrap", "1", "--", "touch", Q(dir / "ran")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Quorvane: " + MsgGameRunning + "\n");
+    EXPECT_FALSE(dir.Exists("ran"));
+    EXPECT_EQ(Files(), before);
+}
+
+// One instance per program folder: with the window open, neither launches.
+TEST_F(CommandLine, PlayAndWrapRefusedWhileTheWindowIsOpen)
+{
+    const TInstanceLock window(program + "/Quorvane.lock");
+    ASSERT_FALSE(window.HeldElsewhere());
+    const auto before = Files();
+    for (const QStringList& arguments :
+         {QStringList{"--play", "1"}, QStringList{"--wrap", "1", "--", "touch", "ran"}}) {
+        const ProgramRun run = Run(arguments);
+        EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err, "Quorvane: " + MsgAlreadyRunning + "\n");
+    }
+    EXPECT_EQ(Files(), before);
+    EXPECT_FALSE(dir.Exists("ran"));
+}
+
+// A command that cannot be run: the switch is made, the message says the game
+// was not started.
+TEST_F(CommandLine, WrapOfACommandNotFoundSaysSo)
+{
+    const ProgramRun run = Run({"--wrap", "1", "--", "no-such-game-launcher"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              "Quorvane: " + MsgCommandNotRun("no-such-game-launcher", "No such file or directory") + "\n");
+    ExpectRainyDaysInstalled();
+}
+
+} // namespace
