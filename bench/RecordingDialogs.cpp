@@ -21,3 +21,15 @@ void RecordingDialogs::ShowError(const std::string& text)
 {
     Shown.push_back(text);
 }
+
+bool RecordingDialogs::Confirm(const std::string& text)
+{
+    Shown.push_back(text);
+    return false;
+}
+
+bool RecordingDialogs::InputText(const std::string& caption, const std::string&, std::string&)
+{
+    Shown.push_back(caption);
+    return false;
+}

@@ -1,7 +1,9 @@
 #include "Folders.h"
 
+#include "Clock.h"
 #include "Files.h"
 #include "Messages.h"
+#include "StrToInt.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -46,6 +48,15 @@ int RenameWithoutReplacing(const std::string& from, const std::string& to)
     if (PathExists(to))
         return EEXIST;
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+std::string DatedFreeName(const std::string& before, const std::string& after)
+{
+    const std::string dated = before + LocalTimeStamp();
+    std::string name = dated + after;
+    for (int n = 2; PathExists(name); ++n)
+        name = dated + "-" + IntToStr(n) + after;
+    return name;
 }
 
 bool IsEmptyFolder(const std::string& path)

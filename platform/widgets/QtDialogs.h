@@ -10,4 +10,6 @@ public:
     bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
     bool ExecuteOpenDialog(TOpenDialog& dialog) override;
     void ShowError(const std::string& text) override;
+    bool Confirm(const std::string& text) override;
+    bool InputText(const std::string& caption, const std::string& prompt, std::string& value) override;
 };
