@@ -125,9 +125,9 @@ public:
         // come from it. The settings file keeps one line of the description:
         // the whole of it is kept beside the mod.
         copies_ = {{choice.Screenshot, to + ScreenshotFileName},
-                   {choice.Description, to + DescriptionFileName},
                    {from + MainScm, to + MainScm},
-                   {from + ScriptImg, to + ScriptImg}};
+                   {from + ScriptImg, to + ScriptImg},
+                   {choice.Description, to + DescriptionFileName}};
         for (const FileCopy& copy : copies_)
             if (!PathExists(copy.destination))
                 added_.push_back(copy.destination);
@@ -161,13 +161,11 @@ std::string FirstLine(const TStringList& lines)
     return lines.Count() > 0 ? lines.Strings(0) : std::string();
 }
 
-// Everything that can fail is read before the first write, so a failed import
-// leaves no entry behind in the settings file. Gives the entry's record, with
-// the description file's lines in `description`.
-std::unique_ptr<TGTAMod> ReadMod(const TModChoice& choice, const std::string& modFolder,
-                                 TStringList& description)
+// Everything that can fail is read before the first write, so that a failed
+// import leaves no entry behind in the settings file. Gives the entry's
+// record, whose description is `description`.
+std::unique_ptr<TGTAMod> ReadMod(const std::string& modFolder, const TStringList& description)
 {
-    description.LoadFromFile(choice.Description);
     const std::string folder = modFolder + PathSep;
     return std::make_unique<TGTAMod>(description.Text(), folder, folder, folder + ScreenshotFileName);
 }
@@ -199,16 +197,19 @@ void AddMod(TListItems& list, TOpenDialog& dialog, const TGameFolders& game)
     TModChoice choice;
     if (!EntryIsFree(settings, game, n) || !AskForMod(dialog, choice))
         return;
+    // Read before anything is made: a description that cannot be read fails
+    // its copy too, with less to say.
+    TStringList description;
+    description.LoadFromFile(choice.Description);
     const std::string modFolder = FreeModFolder(settings, n);
     const TModFolderFiles files(modFolder, choice);
     if (!files.Copy()) {
         files.TakeBack();
         return;
     }
-    TStringList description;
     std::unique_ptr<TGTAMod> mod;
     try {
-        mod = ReadMod(choice, modFolder, description);
+        mod = ReadMod(modFolder, description);
     } catch (...) {
         files.TakeBack();
         throw;
