@@ -42,6 +42,7 @@ void LoadCatalogue(const TIniFile& settings, TListItems& list)
             catalogue.ReadString(SectionMods, EntryKey(StemSaveGame, n), NoValue);
         if (name == Vazio)
             return;
-        list.AddObject(name, std::make_unique<TGTAMod>(WholeDescription(modFolder, description), saveGameFolder, modFolder, screenshot));
+        list.AddObject(name, std::make_unique<TGTAMod>(WholeDescription(modFolder, description),
+                                                       saveGameFolder, modFolder, screenshot));
     }
 }

@@ -24,7 +24,8 @@ TIniFile OpenSettings()
 
 std::string AsRecorded(const TIniValue& key)
 {
-    return IniValue(IniWithValue("", key.Section, key.Key, key.Value.value_or("")), key.Section, key.Key).value_or(Vazio);
+    return IniValue(IniWithValue("", key.Section, key.Key, key.Value.value_or("")), key.Section, key.Key)
+        .value_or(Vazio);
 }
 
 bool EntryNamesFolder(const TIniFile& settings, const std::string& folder)

@@ -26,7 +26,6 @@ const std::string NameCaption = "Add a new MOD";
 const std::string NamePrompt = "MOD name";
 const std::string NamePreset = "undefined";
 
-
 // What the user chose for the new mod.
 struct TModChoice {
     std::string Name = NamePreset;

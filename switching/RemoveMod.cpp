@@ -63,9 +63,9 @@ std::vector<TIniValue> EntriesMovedUp(const TIniFile& settings, int index, int l
     std::vector<TIniValue> values;
     for (int n = index; n < CatalogueSize; ++n)
         for (const std::string& stem : EntryStems)
-            values.push_back({SectionMods, EntryKey(stem, n),
-                              n + 1 < CatalogueSize ? recorded.Value(SectionMods, EntryKey(stem, n + 1))
-                                                    : std::nullopt});
+            values.push_back(
+                {SectionMods, EntryKey(stem, n),
+                 n + 1 < CatalogueSize ? recorded.Value(SectionMods, EntryKey(stem, n + 1)) : std::nullopt});
     if (last > index && last < CatalogueSize)
         values.push_back({SectionDescription, KeyLastMod, IntToStr(last - 1)});
     return values;

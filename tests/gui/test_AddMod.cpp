@@ -27,9 +27,9 @@ namespace {
 using namespace std::string_literals;
 using Lines = std::vector<std::string>;
 
-const std::string NoFreeEntry =
-    "message: The catalogue is full or holds mods that are not listed. To make room, remove a MOD (Mods, Remove "
-    "a MOD).\nCan\u00B4t add a mod...";
+const std::string NoFreeEntry = "message: The catalogue is full or holds mods that are not listed. To make "
+                                "room, remove a MOD (Mods, Remove "
+                                "a MOD).\nCan\u00B4t add a mod...";
 const std::string NoOriginalEntry = "message: The unmodded game is not listed.\nCan\u00B4t add a mod...";
 const std::string NamePrompt = "input: Add a new MOD | MOD name | undefined";
 const std::string ScreenshotTitle = "Where is screenshot file (only BMP)?";

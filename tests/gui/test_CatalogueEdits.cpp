@@ -47,13 +47,16 @@ protected:
 
     SettingsText Entry(SettingsText text, int n, const std::string& name, const std::string& folder) const
     {
-        return text.Entry(n, name, "About " + name, Folder(folder) + "sshot.bmp", Folder(folder), Folder(folder));
+        return text.Entry(n, name, "About " + name, Folder(folder) + "sshot.bmp", Folder(folder),
+                          Folder(folder));
     }
 
     // The catalogue with `names` (folder after each) from entry 1 on.
-    SettingsText Settings(const std::string& lastMod, const std::vector<std::pair<std::string, std::string>>& mods) const
+    SettingsText Settings(const std::string& lastMod,
+                          const std::vector<std::pair<std::string, std::string>>& mods) const
     {
-        SettingsText text = SettingsText().Game(Folder("saves"), "/game/gta_sa.exe", "/game/data/script/").LastMod(lastMod);
+        SettingsText text =
+            SettingsText().Game(Folder("saves"), "/game/gta_sa.exe", "/game/data/script/").LastMod(lastMod);
         text = Entry(text, 0, "ORIGINAL", "original");
         for (std::size_t i = 0; i < mods.size(); ++i)
             text = Entry(text, static_cast<int>(i + 1), mods[i].first, mods[i].second);
@@ -76,7 +79,8 @@ protected:
     // The folders kept in removed/.
     QStringList Removed() const
     {
-        return QDir(QString::fromStdString(program.Dir / "removed")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return QDir(QString::fromStdString(program.Dir / "removed"))
+            .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
     TestProgram program;
@@ -134,7 +138,8 @@ TEST_P(RemoveMod, MovesTheEntriesUpInOneWriteAndKeepsTheFolder)
     ASSERT_EQ(Removed().size(), 1);
     EXPECT_TRUE(Removed()[0].startsWith("B 2")) << Removed()[0].toStdString();
     EXPECT_FALSE(program.Dir.Exists("mod2"));
-    EXPECT_EQ(Relative(FilesUnder(program.Dir / ("removed/" + Removed()[0].toStdString()))), Relative(filesBefore));
+    EXPECT_EQ(Relative(FilesUnder(program.Dir / ("removed/" + Removed()[0].toStdString()))),
+              Relative(filesBefore));
 
     program.Restart();
     form = program.Start();
@@ -148,10 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
         RemoveCase{"confirmedWithTheInstalledEntryBeforeIt", 2, "1", true, "", true, "1"},
         RemoveCase{"cancelled", 2, "3", false, "", false, ""},
         RemoveCase{"theUnmoddedGameRefused", 0, "3", std::nullopt, OriginalRefused, false, ""},
-        RemoveCase{"theInstalledEntryRefused", 2, "2", std::nullopt,
-                   "message: B is installed: the save games in the save folder are its own. Launch another MOD "
-                   "first, then remove it.",
-                   false, ""}),
+        RemoveCase{
+            "theInstalledEntryRefused", 2, "2", std::nullopt,
+            "message: B is installed: the save games in the save folder are its own. Launch another MOD "
+            "first, then remove it.",
+            false, ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Catalogue, AFolderElsewhereAndAFolderAnotherEntryNamesStay)
@@ -233,9 +239,9 @@ struct EditCase {
     const char* name;
     std::function<void(ScriptedDialogs&, const TempFolder&)> answer;
     std::function<QAction*(TForm1&)> command;
-    std::string key;   // "" for none
-    std::string value; // with %d for the program folder
-    std::string file;  // the file replaced in mod2, with its new content
+    std::string key;     // "" for none
+    std::string value;   // with %d for the program folder
+    std::string file;    // the file replaced in mod2, with its new content
     std::string content; // "@" and a file name: that file's content
     std::string kept;    // the content kept as file.<time>.previous, as above
 };
@@ -281,28 +287,29 @@ TEST_P(EditMod, RecordsOneKeyAndKeepsWhatItReplaces)
 
 INSTANTIATE_TEST_SUITE_P(
     , EditMod,
-    ::testing::Values(
-        EditCase{"descriptionFromAFile",
-                 [](ScriptedDialogs& d, const TempFolder& dir) {
-                     d.AnswerOpen(dir.Write("new.txt", "New B\nsecond\n"));
-                 },
-                 [](TForm1& f) { return f.DescriptionFromFile1; }, "DESCRIPTION2", "New B", "description.txt",
-                 "New B\nsecond\n", "About B\r\nmore\r\n"},
-        EditCase{"descriptionTyped", [](ScriptedDialogs& d, const TempFolder&) { d.AnswerText("Typed\nlines"); },
-                 [](TForm1& f) { return f.TypeDescription1; }, "DESCRIPTION2", "Typed", "description.txt",
-                 "Typed\r\nlines\r\n", "About B\r\nmore\r\n"},
-        EditCase{"screenshot",
-                 [](ScriptedDialogs& d, const TempFolder& dir) {
-                     d.AnswerOpen(dir.Write("new.bmp", BitmapBytes(2, 2, Qt::green)));
-                 },
-                 [](TForm1& f) { return f.ChangeScreenshot1; }, "SCREENSHOT2", "%d/mod2/sshot.bmp", "sshot.bmp",
-                 "@new.bmp", "@original/sshot.bmp"},
-        EditCase{"scripts",
-                 [](ScriptedDialogs& d, const TempFolder& dir) {
-                     dir.Write("new/script.img", "new script");
-                     d.AnswerOpen(dir.Write("new/main.scm", "new main"));
-                 },
-                 [](TForm1& f) { return f.ChangeScripts1; }, "", "", "main.scm", "new main", "old main"}),
+    ::testing::Values(EditCase{"descriptionFromAFile",
+                               [](ScriptedDialogs& d, const TempFolder& dir) {
+                                   d.AnswerOpen(dir.Write("new.txt", "New B\nsecond\n"));
+                               },
+                               [](TForm1& f) { return f.DescriptionFromFile1; }, "DESCRIPTION2", "New B",
+                               "description.txt", "New B\nsecond\n", "About B\r\nmore\r\n"},
+                      EditCase{"descriptionTyped",
+                               [](ScriptedDialogs& d, const TempFolder&) { d.AnswerText("Typed\nlines"); },
+                               [](TForm1& f) { return f.TypeDescription1; }, "DESCRIPTION2", "Typed",
+                               "description.txt", "Typed\r\nlines\r\n", "About B\r\nmore\r\n"},
+                      EditCase{"screenshot",
+                               [](ScriptedDialogs& d, const TempFolder& dir) {
+                                   d.AnswerOpen(dir.Write("new.bmp", BitmapBytes(2, 2, Qt::green)));
+                               },
+                               [](TForm1& f) { return f.ChangeScreenshot1; }, "SCREENSHOT2",
+                               "%d/mod2/sshot.bmp", "sshot.bmp", "@new.bmp", "@original/sshot.bmp"},
+                      EditCase{"scripts",
+                               [](ScriptedDialogs& d, const TempFolder& dir) {
+                                   dir.Write("new/script.img", "new script");
+                                   d.AnswerOpen(dir.Write("new/main.scm", "new main"));
+                               },
+                               [](TForm1& f) { return f.ChangeScripts1; }, "", "", "main.scm", "new main",
+                               "old main"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Catalogue, RenameAsksAgainForANameThatWouldEndTheList)
@@ -312,8 +319,9 @@ TEST_F(Catalogue, RenameAsksAgainForANameThatWouldEndTheList)
     for (const std::string name : {"", "VAZIO", "Bee"})
         program.Dialogs->AnswerInput(name);
     QTest::keyClick(form->ModList, Qt::Key_F2);
-    EXPECT_EQ(program.Dialogs->Shown, (Lines{"input: Rename a MOD | MOD name | B", "input: Rename a MOD | MOD name | ",
-                                             "input: Rename a MOD | MOD name | VAZIO"}));
+    EXPECT_EQ(program.Dialogs->Shown,
+              (Lines{"input: Rename a MOD | MOD name | B", "input: Rename a MOD | MOD name | ",
+                     "input: Rename a MOD | MOD name | VAZIO"}));
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "A", "Bee", "C"}));
     std::string expected = Full("0").Text();
     expected.replace(expected.find("NAME2=B"), 7, "NAME2=Bee");
@@ -338,11 +346,12 @@ TEST_F(Catalogue, AnEditThatCannotBeMadeChangesNothing)
     program.Dialogs->AnswerOpen(script);
     form->ChangeScripts1->trigger();
 
-    EXPECT_EQ(program.Dialogs->Shown,
-              (Lines{"open: Where is screenshot file (only BMP)? | bmp | ", "error: Bitmap image is not valid.",
-                     "open: Where are modded files? (main.scm and script.img) | scm | " + png,
-                     "message: The game is still running. Close it before you change the script files of the MOD "
-                     "installed.\nCan\u00B4t go further, sorry..."}));
+    EXPECT_EQ(
+        program.Dialogs->Shown,
+        (Lines{"open: Where is screenshot file (only BMP)? | bmp | ", "error: Bitmap image is not valid.",
+               "open: Where are modded files? (main.scm and script.img) | scm | " + png,
+               "message: The game is still running. Close it before you change the script files of the MOD "
+               "installed.\nCan\u00B4t go further, sorry..."}));
     EXPECT_EQ(program.Settings(), settings);
     EXPECT_EQ(FilesUnder(program.Dir / "mod2"), before);
 }

@@ -44,7 +44,8 @@ void ScriptedDialogs::ShowError(const std::string& text)
 namespace {
 
 // The next answer of `answers`, failing the test and cancelling when there is none.
-std::optional<std::string> NextAnswer(std::deque<std::optional<std::string>>& answers, const std::string& shown)
+std::optional<std::string> NextAnswer(std::deque<std::optional<std::string>>& answers,
+                                      const std::string& shown)
 {
     if (answers.empty()) {
         ADD_FAILURE() << "unexpected prompt: " << shown;
