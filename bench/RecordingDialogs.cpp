@@ -26,3 +26,15 @@ void RecordingDialogs::ShowAbout(const TAbout& about)
 {
     Shown.push_back("about " + about.Name);
 }
+
+bool RecordingDialogs::Confirm(const std::string& text)
+{
+    Shown.push_back(text);
+    return false;
+}
+
+bool RecordingDialogs::InputText(const std::string& caption, const std::string&, std::string&)
+{
+    Shown.push_back(caption);
+    return false;
+}

@@ -1,12 +1,30 @@
 #include "CatalogueLoading.h"
 
+#include "Exception.h"
+#include "Files.h"
 #include "IniFile.h"
 #include "ListItems.h"
 #include "MemIniFile.h"
 #include "Settings.h"
+#include "StringList.h"
 #include "TGTAMod.h"
 
 #include <memory>
+
+std::string WholeDescription(const std::string& modFolder, const std::string& recorded)
+{
+    const std::string file = modFolder + DescriptionFileName;
+    // An unreadable description must not stop the catalogue: its first line is recorded.
+    if (!FileExists(file))
+        return recorded;
+    try {
+        TStringList lines;
+        lines.LoadFromFile(file);
+        return lines.Text();
+    } catch (const Exception&) {
+        return recorded;
+    }
+}
 
 void LoadCatalogue(const TIniFile& settings, TListItems& list)
 {
@@ -24,6 +42,7 @@ void LoadCatalogue(const TIniFile& settings, TListItems& list)
             catalogue.ReadString(SectionMods, EntryKey(StemSaveGame, n), NoValue);
         if (name == Vazio)
             return;
-        list.AddObject(name, std::make_unique<TGTAMod>(description, saveGameFolder, modFolder, screenshot));
+        list.AddObject(name, std::make_unique<TGTAMod>(WholeDescription(modFolder, description),
+                                                       saveGameFolder, modFolder, screenshot));
     }
 }

@@ -1,7 +1,20 @@
 #pragma once
 
+#include <string>
+
 class TIniFile;
 class TListItems;
+
+// An entry's whole description, kept in its mod folder: the settings file
+// holds one line of it.
+inline const std::string DescriptionFileName = "description.txt";
+// The screenshot, in the mod folder, as the import and an edit copy it.
+inline const std::string ScreenshotFileName = "sshot.bmp";
+
+// The description shown for an entry: the lines of the description file in
+// `modFolder` (ending with the separator), each followed by CR LF, or, where
+// that file is not there or cannot be read, the line `recorded`.
+std::string WholeDescription(const std::string& modFolder, const std::string& recorded);
 
 // Rebuilds the list from entries 0 to 49 of section "MODS". The catalogue ends
 // at the first entry named "VAZIO" (an absent name reads so); an entry whose

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "IniFile.h"
 #include "IniText.h"
+#include "MemIniFile.h"
 #include "Paths.h"
 #include "StrToInt.h"
 
@@ -23,7 +24,20 @@ TIniFile OpenSettings()
 
 std::string AsRecorded(const TIniValue& key)
 {
-    return IniValue(IniWithValue("", key.Section, key.Key, key.Value), key.Section, key.Key).value_or(Vazio);
+    return IniValue(IniWithValue("", key.Section, key.Key, key.Value.value_or("")), key.Section, key.Key)
+        .value_or(Vazio);
+}
+
+bool EntryNamesFolder(const TIniFile& settings, const std::string& folder)
+{
+    const TMemIniFile recorded(settings.FileName());
+    for (int n = 0; n < CatalogueSize; ++n)
+        for (const std::string& stem : {StemScreenshot, StemFolder, StemSaveGame}) {
+            const std::string path = recorded.ReadString(SectionMods, EntryKey(stem, n), "");
+            if (path == folder || path.starts_with(folder + PathSep))
+                return true;
+        }
+    return false;
 }
 
 std::string InstanceLockFileName()

@@ -21,6 +21,7 @@ inline const std::string StemDescription = "DESCRIPTION";
 inline const std::string StemScreenshot = "SCREENSHOT";
 inline const std::string StemFolder = "FOLDER";
 inline const std::string StemSaveGame = "SAVEGAME";
+inline const std::string EntryStems[] = {StemName, StemDescription, StemScreenshot, StemFolder, StemSaveGame};
 
 // What an absent key reads as; the program never writes them.
 inline const std::string Vazio = "VAZIO";
@@ -43,3 +44,7 @@ std::string AsRecorded(const TIniValue& key);
 // The file locked while the program runs: one per program folder, whatever
 // the executable is called, since every copy there shares its entries' folders.
 std::string InstanceLockFileName();
+
+// True when an entry 0 to CatalogueSize - 1 names `folder` (no separator at
+// its end), or a path in it, as its screenshot, mod or savegame folder.
+bool EntryNamesFolder(const TIniFile& settings, const std::string& folder);

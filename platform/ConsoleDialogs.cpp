@@ -40,3 +40,14 @@ void TConsoleDialogs::ShowAbout(const TAbout& about)
     Print(about.Name + " " + about.Version + "\n" + about.ProgramFolder + "\n" + about.SettingsFile + "\n" +
           about.SaveFolder);
 }
+
+bool TConsoleDialogs::Confirm(const std::string& text)
+{
+    Print(text);
+    return false;
+}
+
+bool TConsoleDialogs::InputText(const std::string&, const std::string&, std::string&)
+{
+    return false;
+}

@@ -4,7 +4,7 @@
 
 // The prompts without a display: messages and errors go to standard error,
 // each after the program's title, and a question is never answered, as if
-// it had been cancelled.
+// it had been cancelled (a confirmation as if "No" was chosen).
 class TConsoleDialogs : public TDialogs {
 public:
     void ShowMessage(const std::string& text) override;
@@ -12,4 +12,6 @@ public:
     bool ExecuteOpenDialog(TOpenDialog& dialog) override;
     void ShowError(const std::string& text) override;
     void ShowAbout(const TAbout& about) override;
+    bool Confirm(const std::string& text) override;
+    bool InputText(const std::string& caption, const std::string& prompt, std::string& value) override;
 };

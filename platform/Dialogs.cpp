@@ -28,3 +28,13 @@ bool InputQuery(const std::string& caption, const std::string& prompt, std::stri
 {
     return Dialogs().InputQuery(caption, prompt, value);
 }
+
+bool Confirm(const std::string& text)
+{
+    return Dialogs().Confirm(text);
+}
+
+bool InputText(const std::string& caption, const std::string& prompt, std::string& value)
+{
+    return Dialogs().InputText(caption, prompt, value);
+}

@@ -29,6 +29,12 @@ public:
     // The About box, with a button for each of its two folders that opens
     // that folder in the desktop's file manager.
     virtual void ShowAbout(const TAbout& about) = 0;
+
+    // A question with "Yes" and "No"; true for "Yes".
+    virtual bool Confirm(const std::string& text) = 0;
+    // A text of several lines, `value` its preset; true for "OK", with `value`
+    // then the text typed, its lines separated by LF.
+    virtual bool InputText(const std::string& caption, const std::string& prompt, std::string& value) = 0;
 };
 
 // The prompts in use; a prompt with none installed is a fault of the program.
@@ -41,3 +47,9 @@ void ShowMessage(const std::string& text);
 
 // A one-line input dialog; true for "OK", with `value` then the text typed.
 bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
+
+// A question with "Yes" and "No", "No" preset; true for "Yes".
+bool Confirm(const std::string& text);
+
+// A multi-line input dialog; true for "OK", with `value` then the text typed.
+bool InputText(const std::string& caption, const std::string& prompt, std::string& value);

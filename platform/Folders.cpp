@@ -1,8 +1,10 @@
 #include "Folders.h"
 
+#include "Clock.h"
 #include "Files.h"
 #include "Messages.h"
 #include "Paths.h"
+#include "StrToInt.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -57,6 +59,15 @@ bool MakeFolders(const std::string& folder)
     if (!parent.empty() && parent != folder)
         MakeFolders(parent);
     return CreateDir(folder) || DirectoryExists(folder);
+}
+
+std::string DatedFreeName(const std::string& before, const std::string& after)
+{
+    const std::string dated = before + LocalTimeStamp();
+    std::string name = dated + after;
+    for (int n = 2; PathExists(name); ++n)
+        name = dated + "-" + IntToStr(n) + after;
+    return name;
 }
 
 bool IsEmptyFolder(const std::string& path)

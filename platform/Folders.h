@@ -19,6 +19,11 @@ int RenameWithoutReplacing(const std::string& from, const std::string& to);
 // is there afterwards.
 bool MakeFolders(const std::string& folder);
 
+// A path where nothing stands, for keeping something aside under the time it
+// was put there: `before`, the local time stamp and `after`, with "-2", "-3",
+// ... before `after` where that path is taken.
+std::string DatedFreeName(const std::string& before, const std::string& after);
+
 // True for an existing folder that holds nothing.
 bool IsEmptyFolder(const std::string& path);
 

@@ -29,7 +29,8 @@ void TIniFile::WriteStrings(const std::vector<TIniValue>& values)
     if (ReadFileIfPresent(fileName_, text) != 0)
         throw Exception(Format(SIniFileWriteError, FileName()));
     for (const TIniValue& v : values)
-        text = IniWithValue(text, v.Section, v.Key, v.Value);
+        text =
+            v.Value ? IniWithValue(text, v.Section, v.Key, *v.Value) : IniWithoutKey(text, v.Section, v.Key);
     if (!WriteFileBytes(fileName_, text))
         throw Exception(Format(SIniFileWriteError, FileName()));
 }

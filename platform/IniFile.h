@@ -1,12 +1,14 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+// One key to write; without a value, the key's lines are taken out.
 struct TIniValue {
     std::string Section;
     std::string Key;
-    std::string Value;
+    std::optional<std::string> Value;
 };
 
 // A settings file of sections and key=value lines. Every read and every write
@@ -45,7 +47,8 @@ public:
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     // Writes each value in order as WriteString does, in one replacement of
     // the file: after a crash or a failed write the file holds all of them or
-    // none.
+    // none. A key without a value is taken out: every line of it in the
+    // section goes, and every other byte stays.
     void WriteStrings(const std::vector<TIniValue>& values);
 
 private:

@@ -264,3 +264,22 @@ std::string IniWithValue(std::string_view text, std::string_view section, std::s
     const std::string_view body = WithoutByteOrderMark(text);
     return std::string(text.substr(0, text.size() - body.size())) + WithValue(body, section, key, value);
 }
+
+std::string IniWithoutKey(std::string_view text, std::string_view section, std::string_view key)
+{
+    section = FirstLineOf(section);
+    key = FirstLineOf(key);
+    const std::string_view body = WithoutByteOrderMark(text);
+    std::string result(text.substr(0, text.size() - body.size()));
+    const std::vector<TextLine> lines = SplitLines(body);
+    const auto found = FindSection(body, lines, section);
+    std::size_t kept = 0;
+    if (found)
+        for (std::size_t i = found->header + 1; i < found->end; ++i)
+            if (IsKeyLine(TextOf(body, lines[i]), key)) {
+                result += body.substr(kept, lines[i].begin - kept);
+                kept = lines[i].end;
+            }
+    result += body.substr(kept);
+    return result;
+}

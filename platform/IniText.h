@@ -30,3 +30,8 @@ private:
 // taken up to its first line break, and an existing line keeps its key's spelling.
 std::string IniWithValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value);
+
+// The content without `key` in `section`: every line of the key in the first
+// section of that name goes, line end included, so that a later read finds it
+// absent; every other byte stays. The content as it is where there is none.
+std::string IniWithoutKey(std::string_view text, std::string_view section, std::string_view key);

@@ -19,3 +19,8 @@ std::string TMemIniFile::ReadString(const std::string& section, const std::strin
 {
     return values_.Value(section, key).value_or(defaultValue);
 }
+
+std::optional<std::string> TMemIniFile::Value(const std::string& section, const std::string& key) const
+{
+    return values_.Value(section, key);
+}

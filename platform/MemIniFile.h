@@ -2,6 +2,7 @@
 
 #include "IniText.h"
 
+#include <optional>
 #include <string>
 
 // A settings file read once: every value is looked up in that one reading,
@@ -16,6 +17,8 @@ public:
 
     std::string ReadString(const std::string& section, const std::string& key,
                            const std::string& defaultValue) const;
+    // The value as ReadString reads it; nothing for an absent key.
+    std::optional<std::string> Value(const std::string& section, const std::string& key) const;
 
 private:
     TIniValues values_;

@@ -24,8 +24,12 @@ std::vector<std::string> SplitLines(std::string_view text)
 
 void TStringList::LoadFromFile(const std::string& fileName)
 {
-    const std::string bytes = ReadFileBytes(fileName);
-    lines_ = SplitLines(std::string_view(bytes).substr(0, bytes.find('\0')));
+    SetText(ReadFileBytes(fileName));
+}
+
+void TStringList::SetText(const std::string& text)
+{
+    lines_ = SplitLines(std::string_view(text).substr(0, text.find('\0')));
 }
 
 int TStringList::Count() const

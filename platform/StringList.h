@@ -10,6 +10,8 @@ class TStringList {
 public:
     // Raises "Cannot open file %s" when the file cannot be read.
     void LoadFromFile(const std::string& fileName);
+    // The lines of `text`, read as a file's bytes are.
+    void SetText(const std::string& text);
 
     int Count() const;
     // Raises "List index out of bounds (%d)" for an index outside the list.

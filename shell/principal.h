@@ -25,6 +25,12 @@ public:
 
     QMenu* Mods1;
     QAction* AddaMOD1;
+    QAction* RemoveaMOD1;
+    QAction* RenameaMOD1;
+    QAction* DescriptionFromFile1;
+    QAction* TypeDescription1;
+    QAction* ChangeScreenshot1;
+    QAction* ChangeScripts1;
     QMenu* About1;
     QAction* About2;
     TImage* Screenshot;
@@ -39,6 +45,16 @@ public:
     void FormActivate();
     void ModListClick();
     void AddaMOD1Click();
+    // The catalogue's commands: in the "Mods" menu and the list's context menu.
+    void AddCatalogueCommands();
+    void RemoveaMOD1Click();
+    void RenameaMOD1Click();
+    void DescriptionFromFile1Click();
+    void TypeDescription1Click();
+    void ChangeScreenshot1Click();
+    void ChangeScripts1Click();
+    // After the list was loaded again: the entry now at `index`, or the last.
+    void SelectAgain(int index);
     void ModListDblClick();
     void About2Click();
 

@@ -1,6 +1,7 @@
 #include "AddMod.h"
 
 #include "Application.h"
+#include "CatalogueLoading.h"
 #include "Dialogs.h"
 #include "FileTransfer.h"
 #include "Files.h"
@@ -25,12 +26,6 @@ const std::string NameCaption = "Add a new MOD";
 const std::string NamePrompt = "MOD name";
 const std::string NamePreset = "undefined";
 
-const std::string ScreenshotTitle = "Where is screenshot file (only BMP)?";
-const std::string DescriptionTitle = "Where is description file? (TXT)";
-const std::string ModdedFilesTitle = "Where are modded files? (main.scm and script.img)";
-
-const std::string ScreenshotFile = "sshot.bmp";
-
 // What the user chose for the new mod.
 struct TModChoice {
     std::string Name = NamePreset;
@@ -46,9 +41,17 @@ bool KeyExists(const TIniFile& settings, const std::string& section, const std::
     return settings.ReadString(section, key, Vazio) == settings.ReadString(section, key, NoValue);
 }
 
-std::string ModFolderOf(int n)
+// The first of "mod" N, "mod" N+1, ... beside the program that nothing stands
+// at and no entry names: after a removal the numbers of entries and folders
+// part, and a folder in use, or left by an entry taken out by hand, is
+// another mod's.
+std::string FreeModFolder(const TIniFile& settings, int n)
 {
-    return ProgramFolder() + PathSep + "mod" + IntToStr(n);
+    for (int k = n;; ++k) {
+        const std::string folder = ProgramFolder() + PathSep + "mod" + IntToStr(k);
+        if (!PathExists(folder) && !EntryNamesFolder(settings, folder))
+            return folder;
+    }
 }
 
 // Entry 0 is the unmodded game: a mod there would overwrite the game's own
@@ -57,9 +60,8 @@ std::string ModFolderOf(int n)
 // catalogue loading reads: otherwise the import would overwrite a recorded
 // mod, or add one that is gone at the next start. It must not be the entry
 // launched last while the save folder holds slots: those are that entry's,
-// and the next launch would file them under the new mod. And its folder must
-// hold no save games: those are an earlier mod's, whose script files the
-// import would replace. Says so to the user when the entry is not free.
+// and the next launch would file them under the new mod. Says so to the user
+// when the entry is not free.
 bool EntryIsFree(const TIniFile& settings, const TGameFolders& game, int n)
 {
     if (n == 0) {
@@ -75,17 +77,7 @@ bool EntryIsFree(const TIniFile& settings, const TGameFolders& game, int n)
         ShowMessage(MsgUnlistedModSavesAtImport);
         return false;
     }
-    if (HoldsSlots(ModFolderOf(n) + PathSep)) {
-        ShowMessage(MsgModFolderHoldsSaves(ModFolderOf(n)));
-        return false;
-    }
     return true;
-}
-
-void PrepareDialog(TOpenDialog& dialog, const std::string& title, const std::string& defaultExt)
-{
-    dialog.Title = title;
-    dialog.DefaultExt = defaultExt;
 }
 
 bool ChooseFile(TOpenDialog& dialog, const std::string& cancelled, std::string& file)
@@ -128,10 +120,13 @@ public:
     {
         const std::string from = ExtractFileDir(choice.ModdedFile) + PathSep;
         const std::string to = modFolder + PathSep;
-        // Whichever file of the modded folder was chosen, both script files come from it.
-        copies_ = {{choice.Screenshot, to + ScreenshotFile},
+        // Whichever file of the modded folder was chosen, both script files
+        // come from it. The settings file keeps one line of the description:
+        // the whole of it is kept beside the mod.
+        copies_ = {{choice.Screenshot, to + ScreenshotFileName},
                    {from + MainScm, to + MainScm},
-                   {from + ScriptImg, to + ScriptImg}};
+                   {from + ScriptImg, to + ScriptImg},
+                   {choice.Description, to + DescriptionFileName}};
         for (const FileCopy& copy : copies_)
             if (!PathExists(copy.destination))
                 added_.push_back(copy.destination);
@@ -165,15 +160,13 @@ std::string FirstLine(const TStringList& lines)
     return lines.Count() > 0 ? lines.Strings(0) : std::string();
 }
 
-// Everything that can fail is read before the first write, so a failed import
-// leaves no entry behind in the settings file. Gives the entry's record, with
-// the description file's lines in `description`.
-std::unique_ptr<TGTAMod> ReadMod(const TModChoice& choice, const std::string& modFolder,
-                                 TStringList& description)
+// Everything that can fail is read before the first write, so that a failed
+// import leaves no entry behind in the settings file. Gives the entry's
+// record, whose description is `description`.
+std::unique_ptr<TGTAMod> ReadMod(const std::string& modFolder, const TStringList& description)
 {
-    description.LoadFromFile(choice.Description);
     const std::string folder = modFolder + PathSep;
-    return std::make_unique<TGTAMod>(description.Text(), folder, folder, folder + ScreenshotFile);
+    return std::make_unique<TGTAMod>(description.Text(), folder, folder, folder + ScreenshotFileName);
 }
 
 void RecordMod(TIniFile& settings, int n, const std::string& name, const std::string& description,
@@ -183,12 +176,18 @@ void RecordMod(TIniFile& settings, int n, const std::string& name, const std::st
     // All five or none: an entry half recorded would stop the catalogue there.
     settings.WriteStrings({{SectionMods, EntryKey(StemName, n), name},
                            {SectionMods, EntryKey(StemDescription, n), description},
-                           {SectionMods, EntryKey(StemScreenshot, n), folder + ScreenshotFile},
+                           {SectionMods, EntryKey(StemScreenshot, n), folder + ScreenshotFileName},
                            {SectionMods, EntryKey(StemFolder, n), folder},
                            {SectionMods, EntryKey(StemSaveGame, n), folder}});
 }
 
 } // namespace
+
+void PrepareDialog(TOpenDialog& dialog, const std::string& title, const std::string& defaultExt)
+{
+    dialog.Title = title;
+    dialog.DefaultExt = defaultExt;
+}
 
 void AddMod(TListItems& list, TOpenDialog& dialog, const TGameFolders& game)
 {
@@ -197,16 +196,19 @@ void AddMod(TListItems& list, TOpenDialog& dialog, const TGameFolders& game)
     TModChoice choice;
     if (!EntryIsFree(settings, game, n) || !AskForMod(dialog, choice))
         return;
-    const std::string modFolder = ModFolderOf(n);
+    // Read before anything is made: a description that cannot be read fails
+    // its copy too, with less to say.
+    TStringList description;
+    description.LoadFromFile(choice.Description);
+    const std::string modFolder = FreeModFolder(settings, n);
     const TModFolderFiles files(modFolder, choice);
     if (!files.Copy()) {
         files.TakeBack();
         return;
     }
-    TStringList description;
     std::unique_ptr<TGTAMod> mod;
     try {
-        mod = ReadMod(choice, modFolder, description);
+        mod = ReadMod(modFolder, description);
     } catch (...) {
         files.TakeBack();
         throw;

@@ -1,7 +1,6 @@
 #include "FirstRunSetup.h"
 
 #include "Application.h"
-#include "Clock.h"
 #include "Dialogs.h"
 #include "FileTransfer.h"
 #include "Files.h"
@@ -89,17 +88,6 @@ std::vector<TIniValue> SetupKeys(const std::string& saveFile, const std::string&
             {SectionMods, EntryKey(StemSaveGame, OriginalEntry), backup + PathSep}};
 }
 
-// Where an earlier backup is kept: the backup folder's name with the time,
-// and a number after that where a folder of that name is there already.
-std::string AsideName(const std::string& backup)
-{
-    const std::string dated = backup + "-" + LocalTimeStamp();
-    std::string name = dated;
-    for (int n = 2; PathExists(name); ++n)
-        name = dated + "-" + IntToStr(n);
-    return name;
-}
-
 // Makes the backup folder empty, an empty one used as it is. Anything there
 // is an earlier backup (or what a setup cut short left) and is kept under
 // another name, which is given; "" when there was nothing to keep, nothing
@@ -109,7 +97,7 @@ std::optional<std::string> EmptyBackupFolder(const std::string& backup)
     RemoveCopyTemporaries(backup);
     std::string kept;
     if (PathExists(backup) && !IsEmptyFolder(backup)) {
-        kept = AsideName(backup);
+        kept = DatedFreeName(backup + "-", "");
         if (const int error = RenameWithoutReplacing(backup, kept)) {
             ShowMessage(MsgEarlierBackupNotKept(backup, SystemReason(error)));
             return std::nullopt;

@@ -88,12 +88,23 @@ inline const std::string MsgNoScreenshot = "You need to point out where screensh
 inline const std::string MsgNoDescription = "You need to point out where description file is.\nCan\u00B4t add a mod...";
 inline const std::string MsgNoModdedFiles = "You need to point out where modded files are.\nCan\u00B4t add a mod...";
 inline const std::string MsgNoOriginalEntry = "The unmodded game is not listed.\nCan\u00B4t add a mod...";
-inline std::string MsgModFolderHoldsSaves(const std::string& folder)
-{
-    return "The folder " + folder + " already holds save games.\nCan\u00B4t add a mod...";
-}
 inline const std::string MsgUnlistedModSavesAtImport = "The save games in the save folder belong to a MOD that is not listed.\nCan\u00B4t add a mod...";
-inline const std::string MsgNoFreeEntry = "The catalogue is full or holds mods that are not listed.\nCan\u00B4t add a mod...";
+inline const std::string MsgNoFreeEntry = "The catalogue is full or holds mods that are not listed. To make room, remove a MOD (Mods, Remove a MOD).\nCan\u00B4t add a mod...";
 // The first line of the description box for the entry installed in the game.
 inline const std::string TextInstalled = "Installed: the game plays this MOD, with its save games.";
+
+inline std::string MsgConfirmRemove(const std::string& name, int saves, int versions)
+{
+    return "Remove " + name + " from the list? Its folder holds " + std::to_string(saves) + " save games and " + std::to_string(versions) + " kept versions of save games. Nothing is deleted: a folder beside the program is moved into the folder removed.";
+}
+inline const std::string MsgOriginalNotRemovable = "The unmodded game cannot be removed: every MOD is played over its script files and its save games are kept in it.";
+inline std::string MsgInstalledNotRemovable(const std::string& name)
+{
+    return name + " is installed: the save games in the save folder are its own. Launch another MOD first, then remove it.";
+}
+inline std::string MsgRemovedFolderNotMoved(const std::string& folder, const std::string& reason)
+{
+    return "The MOD was removed from the list, but its folder " + folder + " could not be moved into the folder removed and stays where it is.\n" + reason;
+}
+inline const std::string MsgGameRunningAtEdit = "The game is still running. Close it before you change the script files of the MOD installed.\nCan\u00B4t go further, sorry...";
 // clang-format on

@@ -14,9 +14,11 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
@@ -120,6 +122,44 @@ bool TQtDialogs::InputQuery(const std::string& caption, const std::string& promp
     if (dialog.exec() != QDialog::Accepted)
         return false;
     value = FromQString(edit->text());
+    return true;
+}
+
+bool TQtDialogs::Confirm(const std::string& text)
+{
+    QMessageBox box(QMessageBox::Question, Caption(), ToQString(text), QMessageBox::Yes | QMessageBox::No,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    // A slip of the Enter key must not remove anything; Y answers yes.
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool TQtDialogs::InputText(const std::string& caption, const std::string& prompt, std::string& value)
+{
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(ToQString(caption));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(ToQString(prompt)));
+    auto* edit = new QPlainTextEdit;
+    // Enter starts a new line, so Tab leads to the buttons and Ctrl+Enter is OK.
+    edit->setTabChangesFocus(true);
+    QString preset = ToQString(value);
+    preset.replace("\r\n", "\n").replace('\r', '\n');
+    edit->setPlainText(preset);
+    edit->selectAll();
+    layout->addWidget(edit);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    edit->setFocus();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    value = FromQString(edit->toPlainText());
     return true;
 }
 

@@ -11,4 +11,6 @@ public:
     bool ExecuteOpenDialog(TOpenDialog& dialog) override;
     void ShowError(const std::string& text) override;
     void ShowAbout(const TAbout& about) override;
+    bool Confirm(const std::string& text) override;
+    bool InputText(const std::string& caption, const std::string& prompt, std::string& value) override;
 };

@@ -134,18 +134,11 @@ protected:
         return program.Dir.Read("Downloads/" + name + "/description.txt");
     }
 
-    // As the memo shows it in the run of the import: all of its lines, each
-    // with a CR LF, and the line break the memo adds.
+    // As the memo shows it: all of its lines, each with a CR LF, and the line
+    // break the memo adds.
     std::string WholeDescription(const std::string& name) const
     {
         return Q(DescriptionFile(name)).replace("\n", "\r\n").toStdString() + "\r\n";
-    }
-
-    // As the memo shows it after a restart.
-    std::string FirstLineOfDescription(const std::string& name) const
-    {
-        const std::string text = DescriptionFile(name);
-        return text.substr(0, text.find('\n')) + "\r\n";
     }
 
     // The window as the user sees it, kept in the build tree.
@@ -195,8 +188,7 @@ TEST_F(Journey, SetupImportsLaunchesAndRestartKeepEachEntrysSaves)
     Restart();
     ASSERT_EQ(ListTexts(*form), (Lines{"ORIGINAL", RainyDays, FastCars}));
     Click(1);
-    EXPECT_EQ(form->Description->Text(), FirstLineOfDescription(RainyDays))
-        << "after a restart, its first line";
+    EXPECT_EQ(form->Description->Text(), WholeDescription(RainyDays)) << "whole after a restart too";
     Snapshot("4-after-restart");
 
     Launch(1);

@@ -27,8 +27,9 @@ namespace {
 using namespace std::string_literals;
 using Lines = std::vector<std::string>;
 
-const std::string NoFreeEntry =
-    "message: The catalogue is full or holds mods that are not listed.\nCan\u00B4t add a mod...";
+const std::string NoFreeEntry = "message: The catalogue is full or holds mods that are not listed. To make "
+                                "room, remove a MOD (Mods, Remove "
+                                "a MOD).\nCan\u00B4t add a mod...";
 const std::string NoOriginalEntry = "message: The unmodded game is not listed.\nCan\u00B4t add a mod...";
 const std::string NamePrompt = "input: Add a new MOD | MOD name | undefined";
 const std::string ScreenshotTitle = "Where is screenshot file (only BMP)?";
@@ -127,7 +128,8 @@ TEST_F(AddMod, ImportCopiesRecordsAndListsTheModLast)
 
     Restart();
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
-    EXPECT_EQ(ListedMod(*form->ModList, 1).DescriptionText, "First line");
+    EXPECT_EQ(ListedMod(*form->ModList, 1).DescriptionText, "First line\r\nSecond line\r\nThird line\r\n");
+    EXPECT_EQ(program.Dir.Read("mod1/description.txt"), program.Dir.Read("from/readme.txt"));
 }
 
 struct Cancel {
@@ -303,12 +305,12 @@ struct Description {
     const char* name;
     std::string bytes;
     std::string text;      // the record's description
-    std::string firstLine; // the value written, and what the next start reads
+    std::string firstLine; // the value written
 };
 
 class AddModDescription : public AddMod, public ::testing::WithParamInterface<Description> { };
 
-TEST_P(AddModDescription, RecordHoldsTheWholeTextAndTheFileOnlyTheFirstLine)
+TEST_P(AddModDescription, RecordHoldsTheWholeTextAndTheSettingsOnlyTheFirstLine)
 {
     const std::string file = program.Dir.Write("from/description.txt", GetParam().bytes);
     Start(base);
@@ -320,7 +322,7 @@ TEST_P(AddModDescription, RecordHoldsTheWholeTextAndTheFileOnlyTheFirstLine)
     Restart();
     EXPECT_EQ(program.Dialogs->Shown.size(), 4u) << ::testing::PrintToString(program.Dialogs->Shown);
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "M"}));
-    EXPECT_EQ(ListedMod(*form->ModList, 1).DescriptionText, GetParam().firstLine);
+    EXPECT_EQ(ListedMod(*form->ModList, 1).DescriptionText, GetParam().text) << "kept whole beside the mod";
     EXPECT_EQ(ListedMod(*form->ModList, 0).ModFolder, program.Dir / "original/");
     EXPECT_EQ(form->Game.SaveFolder, "/saves/");
 }
@@ -337,23 +339,26 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Intro\r\n[ORIGINAL]\r\nSAVEFOLDER=/elsewhere/\r\n", "Intro"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// A folder of that name left by hand, without saves: a failed import takes
-// back the files it added and leaves the folder and what it held.
-TEST_F(AddMod, FailedImportIntoAnExistingFolderLeavesItsOtherFiles)
+// A folder of that name left by hand: the import goes to the next free
+// name, and a failed one takes back all it made there.
+TEST_F(AddMod, AnImportLeavesAFolderOfItsNameAlone)
 {
     program.Dir.Write("mod1/notes.txt", "the user's");
     program.Dir.Write("mod1/main.scm", "earlier main");
+    const auto before = FilesUnder(program.Dir / "mod1");
     const std::string png = program.Dir / "from/shot.png";
     ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(QString::fromStdString(png), "PNG"));
     Start(base);
     Import("M", {png, readme, scriptImg});
 
     EXPECT_EQ(program.Dialogs->Shown.back(), "error: Bitmap image is not valid.");
-    EXPECT_EQ(FilesUnder(program.Dir / "mod1"),
-              (std::map<std::string, std::string>{{program.Dir / "mod1/main.scm", "new main"},
-                                                  {program.Dir / "mod1/notes.txt", "the user's"}}))
-        << "the file it replaced stays replaced, the one it added is gone";
+    EXPECT_EQ(FilesUnder(program.Dir / "mod1"), before);
+    EXPECT_FALSE(program.Dir.Exists("mod2"));
     EXPECT_EQ(program.Settings(), base);
+
+    Import("M", {shot, readme, scriptImg});
+    EXPECT_EQ(ListedMod(*form->ModList, 1).ModFolder, program.Dir / "mod2/");
+    EXPECT_EQ(FilesUnder(program.Dir / "mod1"), before);
 }
 
 // LASTMOD names entry 1, whose keys were taken out by hand; its saves may
@@ -471,10 +476,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A first start cut short before it recorded entry 0.
                       Refusal{"noEntry0", 0, -1, -1, 0, false, NoOriginalEntry},
                       Refusal{"noEntry0WithAFolderMod0", 0, -1, -1, 0, true, NoOriginalEntry},
-                      Refusal{"loadingEndedAtEntry0", 3, 0, -1, 0, false, NoOriginalEntry},
-                      // Entry 1 was taken out of the settings file by hand, its folder left.
-                      Refusal{"unrecordedEntryWhoseFolderHoldsSaves", 1, -1, -1, 1, true,
-                              "message: The folder %f already holds save games.\nCan\u00B4t add a mod..."}),
+                      Refusal{"loadingEndedAtEntry0", 3, 0, -1, 0, false, NoOriginalEntry}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The real menu and the real dialogs: the preset name taken as it stands, a

@@ -182,6 +182,60 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"NewSectionAfterALoneMark", "\xEF\xBB\xBF", "A", "K", "v", "\xEF\xBB\xBF[A]\r\nK=v\r\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct RemoveCase {
+    const char* name;
+    std::string before;
+    const char* section;
+    const char* key;
+    std::string after;
+};
+
+void PrintTo(const RemoveCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class IniFileRemove : public ::testing::TestWithParam<RemoveCase> { };
+
+// A key written without a value is taken out, every other byte kept, and reads as absent.
+TEST_P(IniFileRemove, GivesExactBytesAndTheKeyReadsAbsent)
+{
+    const RemoveCase& row = GetParam();
+    TempFolder folder;
+    folder.Write(FileName, row.before);
+    TIniFile ini(folder / FileName);
+    ini.WriteStrings({{row.section, row.key, std::nullopt}});
+    EXPECT_EQ(folder.Read(FileName), row.after);
+    EXPECT_EQ(ini.ReadString(row.section, row.key, "DEF"), "DEF");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniFileRemove,
+    ::testing::Values(
+        RemoveCase{"LineAndItsEndGo", Configured, "MODS", "NAME0",
+                   "[ORIGINAL]\r\nSAVEFOLDER=/s/\r\n[DESCRIPTION]\r\nLASTMOD=0\r\n[MODS]\r\n"},
+        RemoveCase{"OtherLinesKeepTheirBytes", "; note \n[A]\nX = 1 \r K = old \rY=2", "A", "K",
+                   "; note \n[A]\nX = 1 \rY=2"},
+        RemoveCase{"LastLineWithoutEnd", "[A]\r\nX=1\r\nK=v", "A", "K", "[A]\r\nX=1\r\n"},
+        RemoveCase{"EveryDuplicateGoes", "[A]\r\nK=1\r\nX=1\r\nk=2\r\n", "A", "K", "[A]\r\nX=1\r\n"},
+        RemoveCase{"KeyOfOtherSectionsStays", "[B]\r\nK=1\r\n[A]\r\nK=2\r\n[C]\r\nK=3\r\n", "A", "K",
+                   "[B]\r\nK=1\r\n[A]\r\n[C]\r\nK=3\r\n"},
+        RemoveCase{"AbsentKeyChangesNothing", "[A]\r\nKEY=1\r\nK2=2\r\n", "A", "K",
+                   "[A]\r\nKEY=1\r\nK2=2\r\n"},
+        RemoveCase{"AbsentSectionChangesNothing", "[B]\r\nK=1\r\n", "A", "K", "[B]\r\nK=1\r\n"},
+        RemoveCase{"ByteOrderMarkKept", "\xEF\xBB\xBF[A]\r\nK=v\r\n", "A", "K", "\xEF\xBB\xBF[A]\r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(IniFile, OneWriteSetsAndTakesOutKeys)
+{
+    TempFolder folder;
+    folder.Write(FileName, "[MODS]\r\nNAME1=A\r\nNAME2=B\r\n");
+    TIniFile ini(folder / FileName);
+    ini.WriteStrings(
+        {{"MODS", "NAME1", "B"}, {"MODS", "NAME2", std::nullopt}, {"MODS", "NAME3", std::nullopt}});
+    EXPECT_EQ(folder.Read(FileName), "[MODS]\r\nNAME1=B\r\n");
+}
+
 TEST(IniFile, EachReadSeesTheFileAsItIsNow)
 {
     TempFolder folder;

@@ -46,6 +46,16 @@ public:
     }
     void ShowError(const std::string& text) override { Say("shown " + text); }
     void ShowAbout(const TAbout& about) override { Say("shown about " + about.Name); }
+    bool Confirm(const std::string& text) override
+    {
+        Say("shown " + text);
+        return false;
+    }
+    bool InputText(const std::string& caption, const std::string&, std::string&) override
+    {
+        Say("shown " + caption);
+        return false;
+    }
 };
 
 // The game is not started, so that none outlives the test: the launches are
