@@ -42,6 +42,7 @@ TForm1::TForm1()
 
     Mods1 = AddMenu("Mods");
     AddaMOD1 = AddMenuItem(Mods1, "Add a MOD", [this] { AddaMOD1Click(); });
+    SavesofthisMOD1 = AddMenuItem(Mods1, "Saves of this MOD...", [this] { SavesofthisMOD1Click(); });
     About1 = AddMenu("Help");
     About2 = AddMenuItem(About1, "About", nullptr);
 
@@ -49,6 +50,7 @@ TForm1::TForm1()
     ModList->setToolTip("Double click to run this MOD");
     ModList->OnClick = [this] { Application.Guard([this] { ModListClick(); }); };
     ModList->OnDblClick = [this] { Application.Guard([this] { ModListDblClick(); }); };
+    ModList->AddPopupItem(SavesofthisMOD1);
 
     SetBounds(Description, 144, 0, 241, 81);
 

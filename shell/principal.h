@@ -23,6 +23,8 @@ public:
 
     QMenu* Mods1;
     QAction* AddaMOD1;
+    // Also in the list's context menu.
+    QAction* SavesofthisMOD1;
     QMenu* About1;
     QAction* About2;
     TImage* Screenshot;
@@ -38,6 +40,7 @@ public:
     void ModListClick();
     void AddaMOD1Click();
     void ModListDblClick();
+    void SavesofthisMOD1Click();
 };
 
 inline const std::string FormCaption = "Quorvane V 0.7";

@@ -39,6 +39,10 @@ inline std::string MsgInterruptedLaunchFinished(const std::string& name)
 {
     return "The last launch was cut short and has now been finished: " + name + " is installed.";
 }
+inline std::string MsgFolderNotOpened(const std::string& folder)
+{
+    return "The folder " + folder + " could not be opened: no file manager was found. Open it with yours.";
+}
 inline const std::string MsgAlreadyRunning = "The program is already running from this folder. Use its window.\nCan\u00B4t go further, sorry...";
 
 inline const std::string MsgNoScreenshot = "You need to point out where screenshot is.\nCan\u00B4t add a mod...";

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+class QAction;
+class QMenu;
+
 // An unsorted single-selection list whose entries each own an attached object.
 // Removing entries releases their objects.
 class TListBox : public QListWidget, public TListItems {
@@ -20,6 +23,10 @@ public:
     std::function<void()> OnClick;
     // A double-click with the left mouse button.
     std::function<void()> OnDblClick;
+
+    // A command of the entry's context menu, which opens over the highlighted
+    // entry, or from the keyboard while one is highlighted.
+    void AddPopupItem(QAction* action);
 
     int Count() const override;
     // The highlighted entry, -1 when none is.
@@ -35,10 +42,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void CheckIndex(int index) const;
 
+    QMenu* popup_;
     std::vector<std::unique_ptr<TObject>> objects_;
     // The texts as added: what is shown may have been decoded from another code page.
     std::vector<std::string> texts_;

@@ -1,0 +1,48 @@
+#include "FileTransfer.h"
+#include "IniFile.h"
+#include "ListBox.h"
+#include "ProgramMessages.h"
+#include "RunningGame.h"
+#include "SavesDialog.h"
+#include "SavesWindow.h"
+#include "Settings.h"
+#include "SlotVersions.h"
+#include "StartMod.h"
+#include "StrToInt.h"
+#include "TGTAMod.h"
+#include "principal.h"
+
+void TForm1::SavesofthisMOD1Click()
+{
+    const int chosen = ModList->ItemIndex();
+    if (chosen < 0)
+        return;
+    // The game may save at any moment: what the window shows would be stale,
+    // and a slot brought back could be overwritten or credited to another entry.
+    if (!GameClosed(Game.ExeFile, StartedGame, MsgGameRunning))
+        return;
+    const TGTAMod& mod = ListedMod(*ModList, chosen);
+    if (!KnowsSaveGameFolder(mod) || !FoldersThere(Game.SaveFolder, mod))
+        return;
+    TIniFile settings = OpenSettings();
+    const bool installed =
+        StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod)) == chosen;
+
+    TSavesDialog dialog("Saves of " + ModList->Items(chosen), this);
+    std::vector<TSlotHistory> histories;
+    const auto list = [&] {
+        histories = SlotHistories(mod.SaveGameFolder, Game.SaveFolder, installed);
+        dialog.SetSlots(SavesLines(histories, installed));
+    };
+    dialog.OnBringBack = [&](int slot, int version) {
+        if (GameClosed(Game.ExeFile, StartedGame, MsgGameRunning))
+            BringBackVersion(
+                mod.SaveGameFolder, slot,
+                histories[static_cast<std::size_t>(slot - 1)].Versions.at(static_cast<std::size_t>(version)),
+                Game.SaveFolder, installed);
+        list();
+    };
+    dialog.OnShowFolder = [&](int slot) { ShowSlotFolder(mod.SaveGameFolder, slot); };
+    list();
+    dialog.exec();
+}
