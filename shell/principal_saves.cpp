@@ -1,4 +1,3 @@
-#include "FileTransfer.h"
 #include "IniFile.h"
 #include "ListBox.h"
 #include "ProgramMessages.h"
@@ -6,7 +5,6 @@
 #include "SavesDialog.h"
 #include "SavesWindow.h"
 #include "Settings.h"
-#include "SlotVersions.h"
 #include "StartMod.h"
 #include "StrToInt.h"
 #include "TGTAMod.h"
@@ -28,21 +26,14 @@ void TForm1::SavesofthisMOD1Click()
     const bool installed =
         StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod)) == chosen;
 
+    TEntrySaves saves(mod.SaveGameFolder, Game.SaveFolder, installed);
     TSavesDialog dialog("Saves of " + ModList->Items(chosen), this);
-    std::vector<TSlotHistory> histories;
-    const auto list = [&] {
-        histories = SlotHistories(mod.SaveGameFolder, Game.SaveFolder, installed);
-        dialog.SetSlots(SavesLines(histories, installed));
-    };
     dialog.OnBringBack = [&](int slot, int version) {
         if (GameClosed(Game.ExeFile, StartedGame, MsgGameRunning))
-            BringBackVersion(
-                mod.SaveGameFolder, slot,
-                histories[static_cast<std::size_t>(slot - 1)].Versions.at(static_cast<std::size_t>(version)),
-                Game.SaveFolder, installed);
-        list();
+            saves.BringBack(slot, version);
+        dialog.SetSlots(saves.List());
     };
-    dialog.OnShowFolder = [&](int slot) { ShowSlotFolder(mod.SaveGameFolder, slot); };
-    list();
+    dialog.OnShowFolder = [&](int slot) { saves.ShowFolder(slot); };
+    dialog.SetSlots(saves.List());
     dialog.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "Dialogs.h"
+#include "FileTransfer.h"
 #include "Files.h"
 #include "OpenFolder.h"
 #include "ProgramMessages.h"
@@ -22,13 +23,21 @@ TSaveLine LineOf(const std::string& what, const FileStamp& stamp)
 
 } // namespace
 
-std::vector<TSlotLines> SavesLines(const std::vector<TSlotHistory>& histories, bool installed)
+TEntrySaves::TEntrySaves(const std::string& saveGameFolder, const std::string& saveFolder, bool installed)
+    : saveGameFolder_(saveGameFolder),
+      saveFolder_(saveFolder),
+      installed_(installed)
 {
+}
+
+std::vector<TSlotLines> TEntrySaves::List()
+{
+    listed_ = SlotHistories(saveGameFolder_, saveFolder_, installed_);
     std::vector<TSlotLines> lines;
-    for (const TSlotHistory& history : histories) {
+    for (const TSlotHistory& history : listed_) {
         const std::string slot = "Slot " + IntToStr(history.Slot);
         TSlotLines slotLines{
-            history.Slot, LineOf(installed ? slot + ": in the game now" : slot, history.CurrentStamp), {}};
+            history.Slot, LineOf(installed_ ? slot + ": in the game now" : slot, history.CurrentStamp), {}};
         for (const FileStamp& stamp : history.VersionStamps)
             slotLines.Versions.push_back(LineOf("kept version", stamp));
         lines.push_back(slotLines);
@@ -36,10 +45,17 @@ std::vector<TSlotLines> SavesLines(const std::vector<TSlotHistory>& histories, b
     return lines;
 }
 
-void ShowSlotFolder(const std::string& saveGameFolder, int n)
+void TEntrySaves::BringBack(int n, int version) const
 {
-    const std::string versions = SlotVersionsFolder(saveGameFolder, n);
-    const std::string folder = DirectoryExists(versions) ? versions : saveGameFolder;
+    const TSlotHistory& history = listed_.at(static_cast<std::size_t>(n - 1));
+    BringBackVersion(saveGameFolder_, n, history.Versions.at(static_cast<std::size_t>(version)), saveFolder_,
+                     installed_);
+}
+
+void TEntrySaves::ShowFolder(int n) const
+{
+    const std::string versions = SlotVersionsFolder(saveGameFolder_, n);
+    const std::string folder = DirectoryExists(versions) ? versions : saveGameFolder_;
     if (!OpenFolder(folder))
         ShowMessage(MsgFolderNotOpened(folder));
 }

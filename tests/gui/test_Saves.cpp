@@ -1,19 +1,25 @@
 #include "ListBox.h"
 #include "ModalDriver.h"
+#include "OpenFolder.h"
 #include "Paths.h"
 #include "RecordingShell.h"
 #include "RunningProcess.h"
 #include "SettingsText.h"
 #include "SlotVersions.h"
+#include "StandInPrograms.h"
 #include "TestProgram.h"
 
 #include <QApplication>
-#include <QDialog>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QDateTime>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTest>
 #include <QTreeWidget>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -142,11 +148,14 @@ std::vector<std::string> Listed(bool installed)
     return lines;
 }
 
-// How the window is opened: the Mods menu, or the entry's context menu.
+// How the window is opened: the Mods menu, or the entry's context menu,
+// opened with the right button or the menu key.
+enum class Open { ModsMenu, RightClick, MenuKey };
+
 struct Opening {
     const char* name;
     bool installed;
-    bool contextMenu;
+    Open by;
 };
 
 void PrintTo(const Opening& o, std::ostream* os)
@@ -165,10 +174,15 @@ TEST_P(SavesListed, ShowEachSlotsCurrentCopyAndItsVersionsNewestFirst)
     driver.Then([&](QWidget* dialog) {
         lines = Lines(dialog);
         title = dialog->windowTitle();
+        const char* output = std::getenv("QUORVANE_TEST_OUTPUT");
+        if (output != nullptr && GetParam().installed) {
+            QDir().mkpath(output);
+            dialog->grab().save(QString(output) + "/saves-window.png");
+        }
         Press(dialog, {{Qt::Key_Escape, {}}});
     });
 
-    if (GetParam().contextMenu) {
+    if (GetParam().by != Open::ModsMenu) {
         // Through the window, as the X server's clicks come, so that Qt makes
         // the context menu event of the right button.
         TListBox& list = *form->ModList;
@@ -179,7 +193,14 @@ TEST_P(SavesListed, ShowEachSlotsCurrentCopyAndItsVersionsNewestFirst)
         QMenu* menu = nullptr;
         rightClick(0);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu over an entry not highlighted";
-        rightClick(1);
+        if (GetParam().by == Open::RightClick)
+            rightClick(1);
+        else {
+            // What the X server's menu key becomes, which no key the test
+            // sends through the window turns into.
+            QContextMenuEvent key(QContextMenuEvent::Keyboard, {}, QCursor::pos());
+            QApplication::sendEvent(list.viewport(), &key);
+        }
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()));
         })) << "no context menu";
@@ -197,9 +218,10 @@ TEST_P(SavesListed, ShowEachSlotsCurrentCopyAndItsVersionsNewestFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(, SavesListed,
-                         ::testing::Values(Opening{"NotInstalledByTheModsMenu", false, false},
-                                           Opening{"InstalledByTheModsMenu", true, false},
-                                           Opening{"NotInstalledByTheContextMenu", false, true}),
+                         ::testing::Values(Opening{"NotInstalledByTheModsMenu", false, Open::ModsMenu},
+                                           Opening{"InstalledByTheModsMenu", true, Open::ModsMenu},
+                                           Opening{"ByTheRightButton", false, Open::RightClick},
+                                           Opening{"ByTheMenuKey", false, Open::MenuKey}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 class SavesBroughtBack : public Saves, public ::testing::WithParamInterface<bool> { };
@@ -293,6 +315,18 @@ TEST_F(Saves, RefusedWhileTheGameRuns)
     ASSERT_TRUE(QTest::qWaitFor([&] { return driver.Done(); })) << "the saves window never opened";
     EXPECT_EQ(program.Dialogs->Shown, (std::vector<std::string>{GameStillRuns, GameStillRuns}));
     EXPECT_EQ(FilesUnder(program.Dir.Path()), before);
+}
+
+// Without a test's recorder, a folder goes to the desktop's xdg-open.
+TEST(OpenFolder, HandsTheFolderToXdgOpen)
+{
+    StandInPrograms programs(true);
+    programs.AddRecorder("xdg-open");
+    const std::string folder = "/nowhere/mod1/versions/GTASAsf3.b/";
+
+    ASSERT_TRUE(OpenFolder(folder));
+
+    EXPECT_EQ(WaitForRecord(programs.RecordOf("xdg-open")).arguments, std::vector<std::string>{folder});
 }
 
 } // namespace
