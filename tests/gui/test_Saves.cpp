@@ -120,13 +120,26 @@ std::vector<std::string> Lines(QWidget* dialog)
 void Press(QWidget* dialog, const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>& keys)
 {
     dialog->activateWindow();
-    if (!QTest::qWaitForWindowActive(dialog) || QApplication::focusWidget() == nullptr) {
+    const auto focusedInDialog = [dialog] {
+        return dialog->isActiveWindow() && dialog->isAncestorOf(QApplication::focusWidget());
+    };
+    if (!QTest::qWaitFor(focusedInDialog)) {
         ADD_FAILURE() << "the saves window never became active with a focus";
         qobject_cast<QDialog*>(dialog)->reject();
         return;
     }
     for (const auto& [key, modifiers] : keys)
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// Esc, as a user closes the window; a window that stays fails the test and is closed.
+void Close(QWidget* dialog)
+{
+    Press(dialog, {{Qt::Key_Escape, {}}});
+    if (!QTest::qWaitFor([dialog] { return !dialog->isVisible(); })) {
+        ADD_FAILURE() << "Esc did not close the saves window";
+        qobject_cast<QDialog*>(dialog)->reject();
+    }
 }
 
 std::vector<std::string> Listed(bool installed)
@@ -179,7 +192,7 @@ TEST_P(SavesListed, ShowEachSlotsCurrentCopyAndItsVersionsNewestFirst)
             QDir().mkpath(output);
             dialog->grab().save(QString(output) + "/saves-window.png");
         }
-        Press(dialog, {{Qt::Key_Escape, {}}});
+        Close(dialog);
     });
 
     if (GetParam().by != Open::ModsMenu) {
@@ -243,7 +256,7 @@ TEST_P(SavesBroughtBack, ByTheKeyboardKeepingTheCopyReplaced)
                        {Qt::Key_Down, {}},
                        {Qt::Key_Return, {}}});
         lines = Lines(dialog);
-        Press(dialog, {{Qt::Key_Escape, {}}});
+        Close(dialog);
     });
 
     OpenByMenu();
@@ -273,7 +286,7 @@ TEST_F(Saves, ShowFolderOpensTheSlotsVersionsOrTheEntrysFolder)
         folders.Answer = false;
         Press(dialog, {{Qt::Key_F, Qt::AltModifier}});
         EXPECT_TRUE(QTest::qWaitFor([&] { return folders.Opened.size() == 3; }));
-        Press(dialog, {{Qt::Key_Escape, {}}});
+        Close(dialog);
     });
 
     OpenByMenu();
@@ -308,7 +321,7 @@ TEST_F(Saves, RefusedWhileTheGameRuns)
               {{Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_B, Qt::AltModifier}});
         EXPECT_TRUE(QTest::qWaitFor([&] { return program.Dialogs->Shown.size() == 2; }))
             << "Bring back went on under the game";
-        Press(dialog, {{Qt::Key_Escape, {}}});
+        Close(dialog);
     });
     OpenByMenu();
 
