@@ -78,6 +78,7 @@ TForm1::TForm1()
 
     Mods1 = AddMenu("&Mods");
     AddaMOD1 = AddMenuItem(Mods1, "&Add a MOD", [this] { AddaMOD1Click(); });
+    SavesofthisMOD1 = AddMenuItem(Mods1, "&Saves of this MOD...", [this] { SavesofthisMOD1Click(); });
     AddCatalogueCommands();
     About1 = AddMenu("&Help");
     About2 = AddMenuItem(About1, "&About", [this] { About2Click(); });

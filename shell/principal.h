@@ -31,6 +31,8 @@ public:
     QAction* TypeDescription1;
     QAction* ChangeScreenshot1;
     QAction* ChangeScripts1;
+    // Also in the list's context menu.
+    QAction* SavesofthisMOD1;
     QMenu* About1;
     QAction* About2;
     TImage* Screenshot;
@@ -61,6 +63,7 @@ public:
     // Marks the entry LASTMOD names as the installed one, and shows the
     // selected entry again, as the mark may have come or gone.
     void ShowInstalledMod(const TIniFile& settings);
+    void SavesofthisMOD1Click();
 };
 
 inline const std::string ProgramName = "Quorvane";

@@ -20,9 +20,9 @@ void TForm1::AddCatalogueCommands()
     TypeDescription1 = AddMenuItem(edit, "Type the description", [this] { TypeDescription1Click(); });
     ChangeScreenshot1 = AddMenuItem(edit, "Screenshot", [this] { ChangeScreenshot1Click(); });
     ChangeScripts1 = AddMenuItem(edit, "Script files", [this] { ChangeScripts1Click(); });
-    ModList->setContextMenuPolicy(Qt::ActionsContextMenu);
-    ModList->addActions({RemoveaMOD1, RenameaMOD1, DescriptionFromFile1, TypeDescription1, ChangeScreenshot1,
-                         ChangeScripts1});
+    for (QAction* command : {SavesofthisMOD1, RemoveaMOD1, RenameaMOD1, DescriptionFromFile1,
+                             TypeDescription1, ChangeScreenshot1, ChangeScripts1})
+        ModList->AddPopupItem(command);
 }
 
 void TForm1::RemoveaMOD1Click()

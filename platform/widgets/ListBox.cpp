@@ -4,12 +4,14 @@
 #include "Messages.h"
 #include "Text.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 
-TListBox::TListBox(QWidget* parent) : QListWidget(parent)
+TListBox::TListBox(QWidget* parent) : QListWidget(parent), popup_(new QMenu(this))
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
@@ -23,6 +25,11 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent)
 }
 
 TListBox::~TListBox() = default;
+
+void TListBox::AddPopupItem(QAction* action)
+{
+    popup_->addAction(action);
+}
 
 int TListBox::Count() const
 {
@@ -126,6 +133,20 @@ void TListBox::focusInEvent(QFocusEvent* event)
     // list stays without a selection until the user makes one.
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+}
+
+void TListBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The right button selects nothing, so the menu, which acts on the
+    // highlighted entry, opens only over that entry.
+    const int index = ItemIndex();
+    if (popup_->isEmpty() || index < 0)
+        return;
+    const QRect entry = visualItemRect(item(index));
+    if (event->reason() != QContextMenuEvent::Mouse)
+        popup_->popup(viewport()->mapToGlobal(entry.center()));
+    else if (entry.contains(viewport()->mapFromGlobal(event->globalPos())))
+        popup_->popup(event->globalPos());
 }
 
 void TListBox::CheckIndex(int index) const

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+class QAction;
+class QMenu;
+
 // An unsorted single-selection list whose entries each own an attached object.
 // Removing entries releases their objects.
 class TListBox : public QListWidget, public TListItems {
@@ -21,6 +24,10 @@ public:
     // A double-click with the left mouse button, or Enter (Return) pressed:
     // the command on the highlighted entry.
     std::function<void()> OnDblClick;
+
+    // A command of the entry's context menu, which opens over the highlighted
+    // entry, or from the keyboard while one is highlighted.
+    void AddPopupItem(QAction* action);
 
     int Count() const override;
     // The highlighted entry, -1 when none is.
@@ -42,11 +49,13 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void CheckIndex(int index) const;
     void ShowMarked(int index, bool marked);
 
+    QMenu* popup_;
     std::vector<std::unique_ptr<TObject>> objects_;
     // The texts as added: what is shown may have been decoded from another code page.
     std::vector<std::string> texts_;

@@ -3,9 +3,9 @@
 #include "Application.h"
 #include "Exception.h"
 #include "FileCase.h"
-#include "FileManager.h"
 #include "Messages.h"
 #include "OpenDialog.h"
+#include "OpenFolder.h"
 #include "Paths.h"
 #include "Text.h"
 
@@ -204,7 +204,7 @@ void AddOpenButton(QDialogButtonBox* buttons, const QString& caption, const std:
     button->setAutoDefault(false);
     QObject::connect(button, &QPushButton::clicked, [folder] {
         Application.Guard([&] {
-            if (!FileManager().OpenFolder(folder))
+            if (!OpenFolder(folder))
                 throw Exception(Format(SFolderOpenError, folder));
         });
     });

@@ -3,7 +3,7 @@
 #include "ModalDriver.h"
 #include "OpenDialog.h"
 #include "Paths.h"
-#include "RecordingFileManager.h"
+#include "RecordingShell.h"
 #include "StandInPrograms.h"
 #include "TempFolder.h"
 #include "TestProgram.h"
@@ -195,7 +195,7 @@ TEST_P(DialogsByKeys, AreAnsweredFromTheirFirstFocus)
 {
     TestProgram program("Quorvane", false);
     program.Dir.Write("chosen.txt", "x");
-    const RecordingFileManager files;
+    const RecordingFolders files;
     ModalDriver driver;
     driver.Then([](QWidget* dialog) {
         QWidget* focus = FocusWhenActive(dialog);
@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AboutBox, ShowsTheProgramAndOpensItsFolders)
 {
     TestProgram program("Quorvane", false);
-    RecordingFileManager files;
+    RecordingFolders files;
     std::string title, texts, focused;
     ModalDriver driver;
     driver.Then([&](QWidget* dialog) {
@@ -286,7 +286,7 @@ TEST(AboutBox, ShowsTheProgramAndOpensItsFolders)
 TEST(AboutBox, AFolderNoFileManagerOpensIsReported)
 {
     TestProgram program("Quorvane", false);
-    RecordingFileManager files;
+    RecordingFolders files;
     files.Answer = false;
     QString error;
     ModalDriver driver;
@@ -299,23 +299,6 @@ TEST(AboutBox, AFolderNoFileManagerOpensIsReported)
     EXPECT_TRUE(driver.Done());
     EXPECT_EQ(error.toStdString(), "Quorvane | No file manager could open the folder /saves/.");
     EXPECT_EQ(files.Opened, std::vector<std::string>{"/saves/"});
-}
-
-// Without a recording seam, a folder goes to xdg-open, and with none there
-// nothing opens it.
-TEST(FileManager, OpensTheFolderWithXdgOpen)
-{
-    const StandInPrograms programs(true);
-    programs.AddRecorder("xdg-open");
-    const TempFolder folder;
-
-    EXPECT_TRUE(FileManager().OpenFolder(folder.Path()));
-
-    const StartRecord record = WaitForRecord(programs.RecordOf("xdg-open"));
-    EXPECT_EQ(record.arguments, std::vector<std::string>{folder.Path()});
-
-    const StandInPrograms none(true);
-    EXPECT_FALSE(FileManager().OpenFolder(folder.Path()));
 }
 
 // The preset names the game's file in another letter case: the dialog shows

@@ -1,5 +1,7 @@
 #include "RecordingShell.h"
 
+#include "OpenFolder.h"
+
 RecordingShell::RecordingShell()
 {
     SetShell(this);
@@ -14,4 +16,17 @@ std::optional<long> RecordingShell::ShellExecuteOpen(const std::string& file, co
 {
     Started.push_back("started " + file + " in " + folder);
     return Answer ? std::optional<long>(0) : std::nullopt;
+}
+
+RecordingFolders::RecordingFolders()
+{
+    SetFolderOpener([this](const std::string& folder) {
+        Opened.push_back(folder);
+        return Answer;
+    });
+}
+
+RecordingFolders::~RecordingFolders()
+{
+    SetFolderOpener(nullptr);
 }

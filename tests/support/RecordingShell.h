@@ -19,3 +19,15 @@ public:
 
     std::optional<long> ShellExecuteOpen(const std::string& file, const std::string& folder) override;
 };
+
+// Records each folder opened in the file manager, in order, instead of opening
+// it, and answers `Answer`. Installed for its lifetime.
+class RecordingFolders {
+public:
+    RecordingFolders();
+    ~RecordingFolders();
+
+    std::vector<std::string> Opened;
+    // False plays a desktop without a file manager.
+    bool Answer = true;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "SaveLines.h"
+
+#include <QDialog>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QPushButton;
+class QTreeWidget;
+
+// The saves window of an entry: its slots, each with its current copy and its
+// kept versions below it, newest first, and the buttons to bring a version
+// back and to show a slot's folder. It works from the keyboard: the list has
+// the focus, Enter brings back the version chosen, Esc closes.
+class TSavesDialog : public QDialog {
+    Q_OBJECT
+public:
+    TSavesDialog(const std::string& caption, QWidget* parent);
+
+    // Bring back: version `version` (its place in the slot's Versions) of slot `slot`.
+    std::function<void(int slot, int version)> OnBringBack;
+    // Show folder, for the slot chosen or the slot of the version chosen.
+    std::function<void(int slot)> OnShowFolder;
+
+    // Lists `lines` in place of what was listed, the slot chosen before (or
+    // else the first) chosen again.
+    void SetSlots(const std::vector<TSlotLines>& lines);
+
+private:
+    void BackToTheList();
+    void Chosen();
+    int ChosenSlot() const;
+    int ChosenVersion() const;
+
+    QTreeWidget* list_;
+    QPushButton* bringBack_;
+    QPushButton* showFolder_;
+};

@@ -1,0 +1,343 @@
+#include "ListBox.h"
+#include "ModalDriver.h"
+#include "OpenFolder.h"
+#include "Paths.h"
+#include "RecordingShell.h"
+#include "RunningProcess.h"
+#include "SettingsText.h"
+#include "SlotVersions.h"
+#include "StandInPrograms.h"
+#include "TestProgram.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QDateTime>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+const std::string GameStillRuns = "message: The game is still running. Close it before you launch a "
+                                  "MOD.\nCan\u00B4t go further, sorry...";
+
+// Sets the file's time of change to a local time, as the window shows it.
+void SetSaved(const std::string& path, const QDateTime& when)
+{
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+QDateTime On(int day, int hour)
+{
+    return QDateTime(QDate(2026, 3, day), QTime(hour, 6, 7));
+}
+
+// A configured program with ORIGINAL and "Slots", whose folder holds slot 3
+// with two kept versions and slot 5 with only a kept one; the save folder holds
+// the slots of the entry installed.
+class Saves : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saves = program.Dir.MakeFolder("saves") + "/";
+        original = program.Dir.MakeFolder("original") + "/";
+        entry = program.Dir.MakeFolder("entry") + "/";
+        exe = program.Dir.Write("game/gta_sa.exe", "");
+        screenshot = program.Dir.Write("sshot.bmp", BitmapBytes(4, 4, Qt::blue));
+        SetSaved(program.Dir.Write("entry/GTASAsf3.b", std::string(2000, 's')), On(4, 5));
+        SetSaved(program.Dir.Write("entry/versions/GTASAsf3.b/2026-03-03T00-00-00.b", "newer"), On(3, 5));
+        SetSaved(program.Dir.Write("entry/versions/GTASAsf3.b/2026-03-02T00-00-00.b", "older"), On(2, 5));
+        SetSaved(program.Dir.Write("entry/versions/GTASAsf5.b/2026-03-01T00-00-00.b", "five"), On(1, 5));
+        SetSaved(program.Dir.Write("saves/GTASAsf1.b", std::string(1025, 'g')), On(5, 6));
+        SetSaved(program.Dir.Write("saves/GTASAsf3.b", "game 3"), On(5, 7));
+    }
+
+    // Starts the program with "Slots" installed or not, and selects it.
+    void Begin(bool installed)
+    {
+        program.WriteSettings(SettingsText()
+                                  .Game(saves, exe, program.Dir / "game/data/script/")
+                                  .LastMod(installed ? "1" : "0")
+                                  .Entry(0, "ORIGINAL", "", screenshot, original, original)
+                                  .Entry(1, "Slots", "", screenshot, entry, entry)
+                                  .Text());
+        form = program.Start();
+        ASSERT_EQ(form->ModList->Count(), 2) << ::testing::PrintToString(program.Dialogs->Shown);
+        TListBox& list = *form->ModList;
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+    }
+
+    void OpenByMenu() { ClickMenu(*form, *form->Mods1, *form->SavesofthisMOD1); }
+
+    // The slot's copies in the entry's folder and the save folder, and its versions, newest first.
+    std::vector<std::string> Kept(int n) const
+    {
+        std::vector<std::string> kept;
+        for (const std::string& version : SlotVersions(entry, n))
+            kept.push_back(program.Dir.Read(version.substr(program.Dir.Path().size() + 1)));
+        return kept;
+    }
+
+    TestProgram program;
+    RecordingFolders folders;
+    std::string saves, original, entry, exe, screenshot;
+    std::unique_ptr<TForm1> form;
+};
+
+// Each line of the window's list, a version indented below its slot.
+std::vector<std::string> Lines(QWidget* dialog)
+{
+    std::vector<std::string> lines;
+    auto* list = dialog->findChild<QTreeWidget*>();
+    if (list == nullptr) {
+        ADD_FAILURE() << "no list in " << dialog->windowTitle().toStdString();
+        return lines;
+    }
+    const auto text = [](const QTreeWidgetItem* item) {
+        return (item->text(0) + " | " + item->text(1) + " | " + item->text(2)).toStdString();
+    };
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* slot = list->topLevelItem(i);
+        lines.push_back(text(slot));
+        for (int k = 0; k < slot->childCount(); ++k)
+            lines.push_back("  " + text(slot->child(k)));
+    }
+    return lines;
+}
+
+// Keys as a user presses them: to the focused widget of the dialog, made
+// active first, as no window manager does it. A dialog that does not get there
+// fails the test and is closed, so that the test goes on.
+void Press(QWidget* dialog, const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>& keys)
+{
+    dialog->activateWindow();
+    const auto focusedInDialog = [dialog] {
+        return dialog->isActiveWindow() && dialog->isAncestorOf(QApplication::focusWidget());
+    };
+    if (!QTest::qWaitFor(focusedInDialog)) {
+        ADD_FAILURE() << "the saves window never became active with a focus";
+        qobject_cast<QDialog*>(dialog)->reject();
+        return;
+    }
+    for (const auto& [key, modifiers] : keys)
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// Esc, as a user closes the window; a window that stays fails the test and is closed.
+void Close(QWidget* dialog)
+{
+    Press(dialog, {{Qt::Key_Escape, {}}});
+    if (!QTest::qWaitFor([dialog] { return !dialog->isVisible(); })) {
+        ADD_FAILURE() << "Esc did not close the saves window";
+        qobject_cast<QDialog*>(dialog)->reject();
+    }
+}
+
+std::vector<std::string> Listed(bool installed)
+{
+    const std::string current = installed ? ": in the game now" : "";
+    const std::vector<std::string> slot3 = {installed ? "Slot 3" + current + " | 2026-03-05 07:06:07 | 1 KB"
+                                                      : "Slot 3 | 2026-03-04 05:06:07 | 2 KB",
+                                            "  kept version | 2026-03-03 05:06:07 | 1 KB",
+                                            "  kept version | 2026-03-02 05:06:07 | 1 KB"};
+    std::vector<std::string> lines = {installed ? "Slot 1" + current + " | 2026-03-05 06:06:07 | 2 KB"
+                                                : "Slot 1 | no save | ",
+                                      "Slot 2" + current + " | no save | "};
+    lines.insert(lines.end(), slot3.begin(), slot3.end());
+    for (const std::string& more :
+         {"Slot 4" + current + " | no save | ", "Slot 5" + current + " | no save | ",
+          std::string("  kept version | 2026-03-01 05:06:07 | 1 KB"), "Slot 6" + current + " | no save | ",
+          "Slot 7" + current + " | no save | ", "Slot 8" + current + " | no save | "})
+        lines.push_back(more);
+    return lines;
+}
+
+// How the window is opened: the Mods menu, or the entry's context menu,
+// opened with the right button or the menu key.
+enum class Open { ModsMenu, RightClick, MenuKey };
+
+struct Opening {
+    const char* name;
+    bool installed;
+    Open by;
+};
+
+void PrintTo(const Opening& o, std::ostream* os)
+{
+    *os << o.name;
+}
+
+class SavesListed : public Saves, public ::testing::WithParamInterface<Opening> { };
+
+TEST_P(SavesListed, ShowEachSlotsCurrentCopyAndItsVersionsNewestFirst)
+{
+    Begin(GetParam().installed);
+    std::vector<std::string> lines;
+    QString title;
+    ModalDriver driver;
+    driver.Then([&](QWidget* dialog) {
+        lines = Lines(dialog);
+        title = dialog->windowTitle();
+        const char* output = std::getenv("QUORVANE_TEST_OUTPUT");
+        if (output != nullptr && GetParam().installed) {
+            QDir().mkpath(output);
+            dialog->grab().save(QString(output) + "/saves-window.png");
+        }
+        Close(dialog);
+    });
+
+    if (GetParam().by != Open::ModsMenu) {
+        // Through the window, as the X server's clicks come, so that Qt makes
+        // the context menu event of the right button.
+        TListBox& list = *form->ModList;
+        const auto rightClick = [&](int k) {
+            const QPoint at = list.viewport()->mapTo(form.get(), list.visualItemRect(list.item(k)).center());
+            QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, at);
+        };
+        QMenu* menu = nullptr;
+        rightClick(0);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a menu over an entry not highlighted";
+        if (GetParam().by == Open::RightClick)
+            rightClick(1);
+        else {
+            // What the X server's menu key becomes, which no key the test
+            // sends through the window turns into.
+            QContextMenuEvent key(QContextMenuEvent::Keyboard, {}, QCursor::pos());
+            QApplication::sendEvent(list.viewport(), &key);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        })) << "no context menu";
+        EXPECT_TRUE(menu->actions().contains(form->SavesofthisMOD1));
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    } else {
+        OpenByMenu();
+    }
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.Done(); })) << "the saves window never opened";
+    EXPECT_EQ(title.toStdString(), "Saves of Slots");
+    EXPECT_EQ(lines, Listed(GetParam().installed));
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(, SavesListed,
+                         ::testing::Values(Opening{"NotInstalledByTheModsMenu", false, Open::ModsMenu},
+                                           Opening{"InstalledByTheModsMenu", true, Open::ModsMenu},
+                                           Opening{"ByTheRightButton", false, Open::RightClick},
+                                           Opening{"ByTheMenuKey", false, Open::MenuKey}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+class SavesBroughtBack : public Saves, public ::testing::WithParamInterface<bool> { };
+
+// The older version of slot 3 chosen with the arrows and brought back with
+// Enter: it is the slot's copy, and the copy it replaced the newest version.
+TEST_P(SavesBroughtBack, ByTheKeyboardKeepingTheCopyReplaced)
+{
+    const bool installed = GetParam();
+    Begin(installed);
+    const std::string current = (installed ? saves : entry) + "GTASAsf3.b";
+    const std::string replaced = program.Dir.Read(current.substr(program.Dir.Path().size() + 1));
+    std::vector<std::string> lines;
+    ModalDriver driver;
+    driver.Then([&](QWidget* dialog) {
+        Press(dialog, {{Qt::Key_Down, {}},
+                       {Qt::Key_Down, {}},
+                       {Qt::Key_Down, {}},
+                       {Qt::Key_Down, {}},
+                       {Qt::Key_Return, {}}});
+        lines = Lines(dialog);
+        Close(dialog);
+    });
+
+    OpenByMenu();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.Done(); })) << "the saves window never opened";
+    EXPECT_EQ(program.Dir.Read(current.substr(program.Dir.Path().size() + 1)), "older");
+    EXPECT_EQ(Kept(3), installed ? (std::vector<std::string>{replaced, "newer", "older"})
+                                 : (std::vector<std::string>{replaced, "newer"}));
+    EXPECT_EQ(lines.size(), 8 + Kept(3).size() + 1) << "the list shows the versions as they are now";
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(, SavesBroughtBack, ::testing::Values(false, true),
+                         [](const auto& row) { return row.param ? "IntoTheGame" : "IntoTheEntrysFolder"; });
+
+// Show folder opens the slot's versions, or the entry's folder for a slot
+// with none, and says so when no file manager opens it.
+TEST_F(Saves, ShowFolderOpensTheSlotsVersionsOrTheEntrysFolder)
+{
+    Begin(false);
+    ModalDriver driver;
+    driver.Then([&](QWidget* dialog) {
+        Press(dialog, {{Qt::Key_F, Qt::AltModifier}});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return folders.Opened.size() == 1; }));
+        Press(dialog, {{Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_F, Qt::AltModifier}});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return folders.Opened.size() == 2; }));
+        folders.Answer = false;
+        Press(dialog, {{Qt::Key_F, Qt::AltModifier}});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return folders.Opened.size() == 3; }));
+        Close(dialog);
+    });
+
+    OpenByMenu();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.Done(); })) << "the saves window never opened";
+    const std::string versions = SlotVersionsFolder(entry, 3);
+    EXPECT_EQ(folders.Opened, (std::vector<std::string>{entry, versions, versions}));
+    EXPECT_EQ(program.Dialogs->Shown,
+              std::vector<std::string>{"error: No file manager could open the folder " + versions + "."});
+}
+
+// While the game runs, the window does not open, and a version is not
+// brought back.
+TEST_F(Saves, RefusedWhileTheGameRuns)
+{
+    Begin(true);
+    const auto before = FilesUnder(program.Dir.Path());
+    {
+        const RunningProcess game(exe);
+        ModalDriver none;
+        OpenByMenu();
+        EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{GameStillRuns});
+    }
+
+    std::optional<RunningProcess> game;
+    ModalDriver driver;
+    driver.Then([&](QWidget* dialog) {
+        game.emplace(exe);
+        Press(dialog,
+              {{Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_B, Qt::AltModifier}});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return program.Dialogs->Shown.size() == 2; }))
+            << "Bring back went on under the game";
+        Close(dialog);
+    });
+    OpenByMenu();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.Done(); })) << "the saves window never opened";
+    EXPECT_EQ(program.Dialogs->Shown, (std::vector<std::string>{GameStillRuns, GameStillRuns}));
+    EXPECT_EQ(FilesUnder(program.Dir.Path()), before);
+}
+
+// Without a test's recorder, a folder goes to the desktop's xdg-open.
+TEST(OpenFolder, HandsTheFolderToXdgOpen)
+{
+    StandInPrograms programs(true);
+    programs.AddRecorder("xdg-open");
+    const std::string folder = "/nowhere/mod1/versions/GTASAsf3.b/";
+
+    ASSERT_TRUE(OpenFolder(folder));
+
+    EXPECT_EQ(WaitForRecord(programs.RecordOf("xdg-open")).arguments, std::vector<std::string>{folder});
+}
+
+} // namespace
