@@ -226,15 +226,10 @@ const Case Cases[] = {
      "{prog}",
      {"error: Unable to write to {prog}/Quorvane.LAUNCH."},
      false},
-    {"LaunchUnflushedJournalRemoval",
-     Launch,
-     Fault::Unflushed,
-     "{prog}",
-     {"message: The record of this launch, {prog}/Quorvane.LAUNCH, could not be removed.\nCan\u00B4t go "
-      "further, "
-      "sorry..."},
-     true,
-     3},
+    // Past LASTMOD the program folder is not flushed: the record's removal
+    // needs none, since finishing a record that a power cut brings back
+    // backs up the game's saves first.
+    {"LaunchProgramFolderUnflushedAfterLastMod", Launch, Fault::Unflushed, "{prog}", {}, true, 2},
     // Read as its default, LASTMOD would file the save folder's slots under ORIGINAL.
     {"LaunchSettingsFileReadFails", Launch, Fault::ReadFails, "{ini}", {ReadFailed(IoError)}, false, 0, EIO},
     {"LaunchUnflushedSlots",
