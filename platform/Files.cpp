@@ -312,6 +312,15 @@ bool PutTemporaryInPlace(Temporary& temporary, const std::string& destination, i
     return false;
 }
 
+// Waits until the content of a file whose writing was started is on disk. A
+// batch waited for before any of its flushes gets the space of all its files
+// recorded in the first flush, and the others then find nothing left to record.
+void AwaitContent(int fd)
+{
+    ::sync_file_range(fd, 0, 0,
+                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+}
+
 // Leaves the temporary of a copy that is not to be made.
 void DropTemporary(Temporary& temporary)
 {
@@ -531,6 +540,9 @@ std::vector<int> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy 
         if (results.back().outcome == CopyOutcome::Failed && after == AfterFailedCopy::Stop)
             break;
     }
+    for (std::size_t i = 0; i < results.size(); ++i)
+        if (results[i].outcome == CopyOutcome::Pending)
+            AwaitContent(temporaries[i].fd.get());
     bool failed = false;
     for (std::size_t i = 0; i < results.size(); ++i) {
         Copied& result = results[i];
@@ -673,6 +685,9 @@ std::vector<MoveResult> MoveFiles(const std::vector<FileCopy>& moves)
     std::vector<PendingMove> pending;
     for (const FileCopy& move : moves)
         pending.push_back(CheckMove(move));
+    for (PendingMove& move : pending)
+        if (move.result.outcome == MoveOutcome::Moved)
+            AwaitContent(move.from.get());
     for (PendingMove& move : pending)
         if (move.result.outcome == MoveOutcome::Moved)
             FlushMoved(move);
