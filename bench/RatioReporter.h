@@ -12,7 +12,12 @@
 // (the name `df -T` gives): where cp clones files, the yardstick is cheaper.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReporter(std::string fileSystem) : fileSystem_(std::move(fileSystem)) { }
+    // Without colours, so that scripts can read the report.
+    explicit RatioReporter(std::string fileSystem)
+        : ConsoleReporter(OO_Tabular),
+          fileSystem_(std::move(fileSystem))
+    {
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override;
 

@@ -531,7 +531,7 @@ bool CreateDir(const std::string& path)
 // In three rounds, so that the flushes of a batch come together: every
 // temporary written, then each flushed and renamed over its destination, then
 // each folder flushed once, which puts all the renames into it on disk at once.
-std::vector<int> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy after)
+std::vector<int> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy after, FolderFlush flush)
 {
     std::vector<Copied> results;
     std::vector<Temporary> temporaries(copies.size());
@@ -565,7 +565,7 @@ std::vector<int> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy 
     std::vector<int> errors;
     for (const Copied& result : results) {
         int error = result.error;
-        if (result.outcome == CopyOutcome::Made) {
+        if (result.outcome == CopyOutcome::Made && flush == FolderFlush::Flushed) {
             const std::string folder = ExtractFileDir(result.target);
             const auto [at, first] = flushed.try_emplace(folder, 0);
             if (first)

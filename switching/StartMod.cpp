@@ -137,10 +137,13 @@ void BeginLaunchJournal(int chosen)
 
 namespace {
 
+// The script folder is not flushed: a launch's record, or for a relaunch the
+// same files installed already, makes the install again after a crash.
 bool InstallScripts(const TGameFolders& game, const TGTAMod& mod)
 {
     return CopyFilesReporting({{mod.ModFolder + PathSep + MainScm, game.ScriptsFolder + MainScm},
-                               {mod.ModFolder + PathSep + ScriptImg, game.ScriptsFolder + ScriptImg}});
+                               {mod.ModFolder + PathSep + ScriptImg, game.ScriptsFolder + ScriptImg}},
+                              AfterFailedCopy::GoOn, FolderFlush::LeftToTheSystem);
 }
 
 // After a relaunch's backup each slot in the save folder holds the bytes of
@@ -154,7 +157,7 @@ bool ReinstallMod(const TGameFolders& game, const TGTAMod& mod)
         if (FileExists(mod.SaveGameFolder + slot) && !FileExists(game.SaveFolder + slot))
             missing.push_back({mod.SaveGameFolder + slot, game.SaveFolder + slot});
     }
-    const bool saves = CopyFilesReporting(missing);
+    const bool saves = CopyFilesReporting(missing, AfterFailedCopy::GoOn, FolderFlush::LeftToTheSystem);
     return InstallScripts(game, mod) && saves;
 }
 
