@@ -27,6 +27,8 @@ bool ClonesFiles(const std::string& fileSystem)
 }
 
 constexpr double MemoryAllowanceMB = 8;
+// The running check runs at each double-click, before anything else.
+constexpr double ScanAllowanceMs = 2;
 
 const char* Verdict(bool met)
 {
@@ -45,6 +47,9 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
         const auto peak = run.counters.find("peak_MB");
         if (peak != run.counters.end())
             peaks_[run.run_name.function_name] = peak->second.value;
+        const auto processes = run.counters.find("processes");
+        if (processes != run.counters.end())
+            processes_ = processes->second.value;
     }
 }
 
@@ -58,6 +63,10 @@ void RatioReporter::PrintSummary(std::ostream& out) const
             << Verdict(extra <= MemoryAllowanceMB) << ")\n";
     }
     out << std::setprecision(2);
+    if (medians_.count("scan"))
+        out << "running check: " << medians_.at("scan") << " ms with " << std::setprecision(0) << processes_
+            << std::setprecision(2) << " processes (target " << ScanAllowanceMs << " ms, "
+            << Verdict(medians_.at("scan") <= ScanAllowanceMs) << ")\n";
     for (const Ratio& ratio : Ratios) {
         out << ratio.label << " ";
         if (!medians_.count(ratio.program) || !medians_.count(ratio.yardstick)) {

@@ -28,4 +28,5 @@ private:
     std::string fileSystem_;
     std::map<std::string, double> medians_;
     std::map<std::string, double> peaks_;
+    double processes_ = 0;
 };

@@ -21,3 +21,8 @@ void RecordingDialogs::ShowError(const std::string& text)
 {
     Shown.push_back(text);
 }
+
+void RecordingDialogs::ShowAbout(const TAbout& about)
+{
+    Shown.push_back("about " + about.Name);
+}

@@ -25,3 +25,8 @@ std::string AsRecorded(const TIniValue& key)
 {
     return IniValue(IniWithValue("", key.Section, key.Key, key.Value), key.Section, key.Key).value_or(Vazio);
 }
+
+std::string InstanceLockFileName()
+{
+    return ProgramFolder() + PathSep + "Quorvane.lock";
+}

@@ -39,3 +39,7 @@ TIniFile OpenSettings();
 // A value as a later read of the settings file gives it back, blanks and
 // quotes around it dropped.
 std::string AsRecorded(const TIniValue& key);
+
+// The file locked while the program runs: one per program folder, whatever
+// the executable is called, since every copy there shares its entries' folders.
+std::string InstanceLockFileName();

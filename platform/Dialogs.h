@@ -4,6 +4,15 @@
 
 class TOpenDialog;
 
+// What the About box shows: the program, and where it keeps its files.
+struct TAbout {
+    std::string Name;
+    std::string Version;
+    std::string ProgramFolder;
+    std::string SettingsFile;
+    std::string SaveFolder;
+};
+
 // Every modal prompt of the program goes through this one seam, so a test can
 // answer prompts from a script and read back what was shown. It holds none of
 // its own: main installs the Qt dialogs before the first window is shown.
@@ -17,6 +26,9 @@ public:
     virtual bool ExecuteOpenDialog(TOpenDialog& dialog) = 0;
     // The error box; `text` is the final message, full stop included.
     virtual void ShowError(const std::string& text) = 0;
+    // The About box, with a button for each of its two folders that opens
+    // that folder in the desktop's file manager.
+    virtual void ShowAbout(const TAbout& about) = 0;
 };
 
 // The prompts in use; a prompt with none installed is a fault of the program.

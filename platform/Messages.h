@@ -14,6 +14,7 @@ inline constexpr std::string_view SInvalidBitmap = "Bitmap image is not valid";
 inline constexpr std::string_view SInvalidIcon = "Icon image is not valid";
 inline constexpr std::string_view SInvalidMetafile = "Metafile is not valid";
 inline constexpr std::string_view SJPEGError = "JPEG error #%d";
+inline constexpr std::string_view SFolderOpenError = "No file manager could open the folder %s";
 
 // Replaces the first "%s" or "%d" of a message with the argument.
 std::string Format(std::string_view message, std::string_view argument);

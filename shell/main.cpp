@@ -3,7 +3,6 @@
 #include "Exception.h"
 #include "Fonts.h"
 #include "InstanceLock.h"
-#include "Paths.h"
 #include "ProgramMessages.h"
 #include "QtDialogs.h"
 #include "Settings.h"
@@ -19,12 +18,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The desktop entry's name, so that the desktop tells this window is its.
     QGuiApplication::setDesktopFileName("quorvane");
+    UseProgramIcon();
     TQtDialogs dialogs;
     SetDialogs(&dialogs);
     Application.SetExeName(FromQString(QCoreApplication::applicationFilePath()));
     // A second copy on the same folder would launch and import against the
-    // same settings file and save folder at the same time.
-    const TInstanceLock lock(ChangeFileExt(SettingsFileName(), ".lock"));
+    // same entries' folders and save folder at the same time.
+    const TInstanceLock lock(InstanceLockFileName());
     if (lock.HeldElsewhere()) {
         ShowMessage(MsgAlreadyRunning);
         return 0;

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "CatalogueLoading.h"
 #include "Dialogs.h"
+#include "Exception.h"
 #include "FirstRunSetup.h"
 #include "Folders.h"
 #include "Image.h"
@@ -16,6 +17,7 @@
 #include "StrToInt.h"
 #include "TGTAMod.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -42,7 +44,26 @@ bool ProgramFolderWritable()
     return why.empty();
 }
 
+// The entry LASTMOD names, -1 for none. A LASTMOD that cannot be read or is no
+// integer was reported by the handler that read it first.
+int InstalledEntry(const TIniFile& settings)
+{
+    try {
+        return StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
+    } catch (const Exception&) {
+        return -1;
+    }
+}
+
 } // namespace
+
+const std::string ProgramVersion = QUORVANE_VERSION;
+const std::string FormCaption = "Quorvane V " + ProgramVersion.substr(0, ProgramVersion.rfind('.'));
+
+void UseProgramIcon()
+{
+    QApplication::setWindowIcon(QIcon(ProgramIcon));
+}
 
 TForm1::TForm1()
     : TForm(FormLeft, FormTop, FormClientWidth, FormClientHeight),
@@ -52,17 +73,20 @@ TForm1::TForm1()
       OpenDialog(new TOpenDialog)
 {
     setFont(QFont("MS Sans Serif", 8));
-    setWindowIcon(QIcon(ProgramIcon));
 
-    Mods1 = AddMenu("Mods");
-    AddaMOD1 = AddMenuItem(Mods1, "Add a MOD", [this] { AddaMOD1Click(); });
-    About1 = AddMenu("Help");
-    About2 = AddMenuItem(About1, "About", nullptr);
+    Mods1 = AddMenu("&Mods");
+    AddaMOD1 = AddMenuItem(Mods1, "&Add a MOD", [this] { AddaMOD1Click(); });
+    About1 = AddMenu("&Help");
+    About2 = AddMenuItem(About1, "&About", [this] { About2Click(); });
 
     SetBounds(ModList, 0, 0, 137, 273);
     ModList->setToolTip("Double click to run this MOD");
     ModList->OnClick = [this] { Application.Guard([this] { ModListClick(); }); };
-    ModList->OnDblClick = [this] { Application.Guard([this] { ModListDblClick(); }); };
+    // However the launch ended, LASTMOD may have moved.
+    ModList->OnDblClick = [this] {
+        Application.Guard([this] { ModListDblClick(); });
+        Application.Guard([this] { ShowInstalledMod(OpenSettings()); });
+    };
 
     SetBounds(Description, 144, 0, 241, 81);
 
@@ -98,6 +122,14 @@ void TForm1::FormActivate()
     StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
     LoadCatalogue(settings, *ModList);
     FinishInterruptedLaunch(Game, settings, *ModList);
+    ShowInstalledMod(settings);
+}
+
+void TForm1::ShowInstalledMod(const TIniFile& settings)
+{
+    ModList->SetMarkedIndex(InstalledEntry(settings));
+    if (ModList->ItemIndex() >= 0)
+        ModListClick();
 }
 
 void TForm1::ModListClick()
@@ -106,7 +138,14 @@ void TForm1::ModListClick()
     auto& mod = static_cast<TGTAMod&>(*ModList->Objects(k));
     ShowModPicture(mod, *Screenshot);
     Description->Clear();
+    if (k == ModList->MarkedIndex())
+        Description->AddLine(TextInstalled);
     Description->AddLine(GetModDescription(mod));
+}
+
+void TForm1::About2Click()
+{
+    Dialogs().ShowAbout({ProgramName, ProgramVersion, ProgramFolder(), SettingsFileName(), Game.SaveFolder});
 }
 
 void ShowModPicture(TGTAMod& mod, TImage& image)

@@ -179,7 +179,7 @@ std::optional<TGameFolders> FirstRunSetup(TIniFile& settings, TOpenDialog& dialo
     if (!exe)
         return std::nullopt;
     // The backup copies the save folder's slots, which the game may be writing.
-    if (!GameClosed(*exe, 0, MsgGameRunningAtSetup)) {
+    if (!GameClosed(*exe, {}, MsgGameRunningAtSetup)) {
         Application.Terminate();
         return std::nullopt;
     }

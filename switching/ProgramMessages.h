@@ -68,4 +68,6 @@ inline std::string MsgModFolderHoldsSaves(const std::string& folder)
 }
 inline const std::string MsgUnlistedModSavesAtImport = "The save games in the save folder belong to a MOD that is not listed.\nCan\u00B4t add a mod...";
 inline const std::string MsgNoFreeEntry = "The catalogue is full or holds mods that are not listed.\nCan\u00B4t add a mod...";
+// The first line of the description box for the entry installed in the game.
+inline const std::string TextInstalled = "Installed: the game plays this MOD, with its save games.";
 // clang-format on

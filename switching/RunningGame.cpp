@@ -3,9 +3,9 @@
 #include "Dialogs.h"
 #include "Processes.h"
 
-bool GameClosed(const std::string& exe, long startedPid, const std::string& refusal)
+bool GameClosed(const std::string& exe, const TStartedGame& started, const std::string& refusal)
 {
-    if (!GameRunning(exe, startedPid))
+    if (!GameRunning(exe, started))
         return true;
     ShowMessage(refusal);
     return false;

@@ -230,7 +230,7 @@ void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const
         ShowMessage(MsgJournalUnlisted(LaunchJournalFileName()));
         return;
     }
-    if (!GameClosed(game.ExeFile, 0, MsgGameRunning))
+    if (!GameClosed(game.ExeFile, {}, MsgGameRunning))
         return;
     const TGTAMod& mod = ListedMod(list, journal.Entry);
     if (!KnowsSaveGameFolder(mod) || !FoldersThere(game.SaveFolder, mod))
@@ -255,10 +255,10 @@ void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const
         ShowMessage(MsgInterruptedLaunchFinished(list.Items(journal.Entry)));
 }
 
-long StartGame(const TGameFolders& game)
+TStartedGame StartGame(const TGameFolders& game)
 {
-    const std::optional<long> started = ShellExecuteOpen(game.ExeFile, ExtractFileDir(game.ExeFile));
+    const std::optional<TStartedGame> started = ShellExecuteOpen(game.ExeFile, ExtractFileDir(game.ExeFile));
     if (!started)
         ShowMessage(MsgGameNotStarted(game.ExeFile));
-    return started.value_or(0);
+    return started.value_or(TStartedGame{});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LaunchJournal.h"
+#include "Processes.h"
 
 #include <string>
 
@@ -106,6 +107,6 @@ void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const
 // leaves a journal at its install step for the next start to finish.
 bool RelaunchMod(const TGameFolders& game, const TLastEntry& last, int chosen, const TGTAMod& mod);
 
-// Starts the game; says so when it could not start. Gives the id of the game
-// process started, 0 when none is known.
-long StartGame(const TGameFolders& game);
+// Starts the game; says so when it could not start. Gives the game process
+// started, none when none is known.
+TStartedGame StartGame(const TGameFolders& game);

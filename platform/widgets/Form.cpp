@@ -9,13 +9,9 @@
 
 TForm::TForm(int left, int top, int clientWidth, int clientHeight)
     : QMainWindow(nullptr,
-                  Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       client_(new QWidget(this))
 {
-    // Qt leaves tool windows out of "quit when the last window closes": this
-    // one is the main window, so closing it ends the program, and closing a
-    // dialog while it is open does not.
-    setAttribute(Qt::WA_QuitOnClose);
     client_->setFixedSize(clientWidth, clientHeight);
     setCentralWidget(client_);
     menuBar()->setNativeMenuBar(false);
@@ -43,8 +39,7 @@ QMenu* TForm::AddMenu(const std::string& caption)
 QAction* TForm::AddMenuItem(QMenu* menu, const std::string& caption, std::function<void()> onClick)
 {
     QAction* action = menu->addAction(ToQString(caption));
-    if (onClick)
-        connect(action, &QAction::triggered, this, [onClick] { Application.Guard(onClick); });
+    connect(action, &QAction::triggered, this, [onClick] { Application.Guard(onClick); });
     return action;
 }
 

@@ -7,8 +7,9 @@
 class QAction;
 class QMenu;
 
-// A main window laid out by pixel coordinates: a tool-window caption bar with
-// a close button only, fixed in size, its client area below the menu bar.
+// A main window laid out by pixel coordinates: a normal top-level window, so
+// that the desktop lists it in its taskbar and window switcher, with a close
+// button only, fixed in size, its client area below the menu bar.
 class TForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -23,8 +24,10 @@ public:
     // The area that controls are placed on, in client coordinates.
     QWidget* Client() const { return client_; }
 
+    // A caption's "&" underlines the letter after it: Alt with that letter
+    // opens the menu, and the letter alone chooses the command in an open
+    // menu. "&&" shows an "&".
     QMenu* AddMenu(const std::string& caption);
-    // A command; `onClick` may be empty for a command that does nothing.
     QAction* AddMenuItem(QMenu* menu, const std::string& caption, std::function<void()> onClick);
 
     // Shows the window and asks for its activation: without a window manager

@@ -4,8 +4,10 @@
 #include "Messages.h"
 #include "Text.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 
 TListBox::TListBox(QWidget* parent) : QListWidget(parent)
 {
@@ -40,6 +42,27 @@ void TListBox::SetItemIndex(int index)
     setCurrentRow(index);
 }
 
+void TListBox::SetMarkedIndex(int index)
+{
+    ShowMarked(marked_, false);
+    marked_ = index >= 0 && index < Count() ? index : -1;
+    ShowMarked(marked_, true);
+}
+
+void TListBox::ShowMarked(int index, bool marked)
+{
+    QListWidgetItem* entry = item(index);
+    if (entry == nullptr)
+        return;
+    QFont font = entry->font();
+    font.setBold(marked);
+    entry->setFont(font);
+    // No higher than a line of text, so that the marked entry is as high as the others.
+    const int line = fontMetrics().height();
+    setIconSize(QSize(line, line));
+    entry->setIcon(marked ? style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon());
+}
+
 void TListBox::AddObject(const std::string& text, std::unique_ptr<TObject> object)
 {
     addItem(ToQString(text));
@@ -66,6 +89,7 @@ void TListBox::Clear()
     clear();
     objects_.clear();
     texts_.clear();
+    marked_ = -1;
 }
 
 void TListBox::mousePressEvent(QMouseEvent* event)
@@ -83,6 +107,17 @@ void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
     QListWidget::mouseDoubleClickEvent(event);
     if (OnDblClick)
         OnDblClick();
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event)
+{
+    // A key held down would repeat the command.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (!event->isAutoRepeat() && OnDblClick)
+            OnDblClick();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void TListBox::focusInEvent(QFocusEvent* event)

@@ -18,13 +18,19 @@ public:
 
     // An entry was selected, by the left mouse button or the keyboard.
     std::function<void()> OnClick;
-    // A double-click with the left mouse button.
+    // A double-click with the left mouse button, or Enter (Return) pressed:
+    // the command on the highlighted entry.
     std::function<void()> OnDblClick;
 
     int Count() const override;
     // The highlighted entry, -1 when none is.
     int ItemIndex() const;
     void SetItemIndex(int index);
+
+    // The one entry shown in bold with a check mark, its text unchanged; -1,
+    // or an index the list does not hold, marks none.
+    void SetMarkedIndex(int index);
+    int MarkedIndex() const { return marked_; }
 
     void AddObject(const std::string& text, std::unique_ptr<TObject> object) override;
     TObject* Objects(int index) const override;
@@ -34,12 +40,15 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
     void CheckIndex(int index) const;
+    void ShowMarked(int index, bool marked);
 
     std::vector<std::unique_ptr<TObject>> objects_;
     // The texts as added: what is shown may have been decoded from another code page.
     std::vector<std::string> texts_;
+    int marked_ = -1;
 };

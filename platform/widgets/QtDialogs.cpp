@@ -1,7 +1,10 @@
 #include "QtDialogs.h"
 
 #include "Application.h"
+#include "Exception.h"
 #include "FileCase.h"
+#include "FileManager.h"
+#include "Messages.h"
 #include "OpenDialog.h"
 #include "Paths.h"
 #include "Text.h"
@@ -10,6 +13,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -131,9 +135,66 @@ bool TQtDialogs::ExecuteOpenDialog(TOpenDialog& dialog)
     const std::string folder = named.empty() ? dialog.InitialDir : named;
     if (!folder.empty())
         files.setDirectory(ToQString(folder));
-    files.selectFile(ToQString(ExtractFileName(dialog.FileName)));
+    // The file the preset names without regard to case is shown selected, so
+    // that Open takes it with the mouse as with Enter.
+    const std::string preset = ExtractFileName(dialog.FileName);
+    const std::string inFolder = folder.empty() ? preset : folder + PathSep + preset;
+    files.selectFile(ToQString(ExtractFileName(FileIgnoringCase(inFolder))));
     if (files.exec() != QDialog::Accepted || files.Chosen().isEmpty())
         return false;
     dialog.FileName = FromQString(files.Chosen());
     return true;
+}
+
+namespace {
+
+// A path shown as it is, which the keyboard can select and copy.
+QLabel* PathLabel(const std::string& path)
+{
+    auto* label = new QLabel(ToQString(path));
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return label;
+}
+
+void AddOpenButton(QDialogButtonBox* buttons, const QString& caption, const std::string& folder)
+{
+    QPushButton* button = buttons->addButton(caption, QDialogButtonBox::ActionRole);
+    // Only Close answers Enter.
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, [folder] {
+        Application.Guard([&] {
+            if (!FileManager().OpenFolder(folder))
+                throw Exception(Format(SFolderOpenError, folder));
+        });
+    });
+}
+
+} // namespace
+
+void TQtDialogs::ShowAbout(const TAbout& about)
+{
+    QDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle("About " + ToQString(about.Name));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* heading = new QLabel(ToQString(about.Name + " " + about.Version));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    layout->addWidget(heading);
+    auto* places = new QFormLayout;
+    places->addRow("Program folder:", PathLabel(about.ProgramFolder));
+    places->addRow("Settings file:", PathLabel(about.SettingsFile));
+    places->addRow("Save folder:", PathLabel(about.SaveFolder));
+    layout->addLayout(places);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    AddOpenButton(buttons, "Open the &program folder", about.ProgramFolder);
+    AddOpenButton(buttons, "Open the &save folder", about.SaveFolder);
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    close->setFocus();
+    dialog.exec();
 }

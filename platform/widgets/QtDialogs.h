@@ -10,4 +10,5 @@ public:
     bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
     bool ExecuteOpenDialog(TOpenDialog& dialog) override;
     void ShowError(const std::string& text) override;
+    void ShowAbout(const TAbout& about) override;
 };

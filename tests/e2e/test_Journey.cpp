@@ -47,7 +47,7 @@ protected:
         game = program.Dir.MakeFolder("Game");
         program.Dir.Write("Game/data/script/main.scm", "main unmodded");
         program.Dir.Write("Game/data/script/script.img", "img unmodded");
-        exe = game + "/" + GameFileName();
+        exe = game + "/gta_sa.exe";
         ASSERT_TRUE(QFile::copy(Q(Env("QUORVANE_FAKE_GAME")), Q(exe)));
         QFile::setPermissions(Q(exe), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         // The stand-in game is a Linux program: the wine it is started with runs it.

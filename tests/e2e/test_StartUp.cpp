@@ -8,10 +8,13 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -48,6 +51,51 @@ QStringList WindowIds(const QString& title)
         if (line.contains('"' + title + "\": (\""))
             ids << line.trimmed().section(' ', 0, 0);
     return ids;
+}
+
+// The window's X properties, as xprop prints them, one a line.
+QString Properties(const QString& id)
+{
+    return Output("xprop", {"-id", id});
+}
+
+// The window's size on the screen, in the screen's pixels.
+QSize SizeOf(const QString& id)
+{
+    const QString info = Output("xwininfo", {"-id", id});
+    const auto number = [&](const char* name) {
+        return QRegularExpression(QString(name) + ": (\\d+)").match(info).captured(1).toInt();
+    };
+    return {number("Width"), number("Height")};
+}
+
+// Asks window `id` to close, as a window manager does when its close button is clicked.
+void CloseAsTheWindowManagerDoes(const QString& id)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const auto atom = [connection](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+            nullptr);
+        const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return found;
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id.toUInt(nullptr, 16);
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    // Checked, so that the server has taken the message before the connection
+    // ends: a message merely flushed was at times lost.
+    xcb_generic_error_t* error = xcb_request_check(
+        connection, xcb_send_event_checked(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                                           reinterpret_cast<const char*>(&message)));
+    EXPECT_EQ(error, nullptr) << "the close message was refused";
+    std::free(error);
+    xcb_disconnect(connection);
 }
 
 // Menus open in windows that no window manager places; message boxes do not.
@@ -88,8 +136,12 @@ protected:
                       .Entry(0, "ORIGINAL", "unmodded", program + "/original.bmp", saves, saves));
     }
 
-    void Start()
+    // `scale`: the factor the desktop scales windows by.
+    void Start(const QString& scale = "1")
     {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_SCALE_FACTOR", scale);
+        process.setProcessEnvironment(environment);
         process.setWorkingDirectory(Q(dir.Path()));
         process.start(Q(program + "/Quorvane"));
         ASSERT_TRUE(process.waitForStarted());
@@ -133,6 +185,16 @@ protected:
         EXPECT_EQ(process.state(), QProcess::Running) << process.readAllStandardError().toStdString();
     }
 
+    // Gives the main window the keyboard focus, once the X server has seen
+    // every window titled `gone` go.
+    static void FocusTheWindow(const QString& gone)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return WindowIds(gone).isEmpty(); }, 20000))
+            << "a box stays\n"
+            << WindowTree().toStdString();
+        Output("xdotool", {"windowfocus", "--sync", WindowIds("Quorvane V 0.7").value(0)});
+    }
+
     void Stop()
     {
         process.terminate();
@@ -170,32 +232,50 @@ TEST_F(StartUp, FirstStartAsksForTheGameAndStays)
 }
 
 // The second start on the folder, as a second double-click on the desktop
-// entry makes it: a box says why, and it ends having touched nothing.
-TEST_F(StartUp, ASecondStartOnTheSameFolderShowsWhyAndLeavesAllToTheFirst)
+// entry makes it, or as a copy of the program under another name: a box says
+// why, and it ends having touched nothing.
+class SecondStart : public StartUp, public ::testing::WithParamInterface<const char*> { };
+
+TEST_P(SecondStart, ShowsWhyAndLeavesAllToTheFirst)
 {
     Configure();
     Start();
     ExpectWindow("Quorvane V 0.7");
+    const std::string copy = program + "/" + GetParam();
+    if (!QFile::exists(Q(copy))) {
+        ASSERT_TRUE(QFile::copy(Q(program + "/Quorvane"), Q(copy)));
+    }
     const auto before = FilesUnder(dir.Path());
 
     QProcess second;
     second.setWorkingDirectory(Q(dir.Path()));
-    second.start(Q(program + "/Quorvane"));
-    ASSERT_TRUE(QTest::qWaitFor([] { return !WindowIds("Quorvane").isEmpty(); }, 20000))
+    second.start(Q(copy));
+    // Captioned with the program's name, as its settings file is named.
+    const QString caption = GetParam();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !WindowIds(caption).isEmpty(); }, 20000))
         << "no message box\n"
         << WindowTree().toStdString();
     // Qt's message box on X offers no way to read its text back.
-    const QString box = WindowIds("Quorvane").value(0);
+    const QString box = WindowIds(caption).value(0);
     EXPECT_FALSE(IsMenu(box));
+    EXPECT_TRUE(Properties(box).contains("_NET_WM_ICON(CARDINAL) = ")) << "the program's icon";
     EXPECT_EQ(WindowIds("Quorvane V 0.7").size(), 1);
     Output("xdotool", {"windowfocus", "--sync", box, "key", "Return"});
-    EXPECT_TRUE(second.waitForFinished(10000));
+    // A second start that was not refused has a window of its own, which the
+    // steps below would take for the first's.
+    ASSERT_TRUE(second.waitForFinished(10000)) << "the second start goes on";
     EXPECT_EQ(second.exitCode(), 0);
 
     EXPECT_EQ(FilesUnder(dir.Path()), before);
+    // The box took the keyboard focus from the window, and nothing gives it
+    // back without a window manager: a user clicks into the window first.
+    FocusTheWindow(caption);
     ExpectRunningWithItsWindow();
     Stop();
 }
+
+INSTANTIATE_TEST_SUITE_P(, SecondStart, ::testing::Values("Quorvane", "Other"),
+                         [](const auto& row) { return std::string(row.param) + "OnTheSameFolder"; });
 
 // The system releases the lock of a killed program: the next start is not refused.
 TEST_F(StartUp, AKilledStartLeavesTheFolderFree)
@@ -212,6 +292,59 @@ TEST_F(StartUp, AKilledStartLeavesTheFolderFree)
     ExpectWindow("Quorvane V 0.7");
     ExpectRunningWithItsWindow();
     Stop();
+}
+
+// A window as any desktop program's: listed in the taskbar and the window
+// switcher, which leave out utility windows and windows transient for another;
+// fixed in size; with the program's icon.
+TEST_F(StartUp, TheWindowIsANormalTopLevelWindowOfFixedSizeWithTheIcon)
+{
+    Configure();
+    Start();
+    ExpectWindow("Quorvane V 0.7");
+    ExpectRunningWithItsWindow();
+    const QString window = WindowIds("Quorvane V 0.7").value(0);
+    const QString properties = Properties(window);
+
+    EXPECT_TRUE(properties.contains("_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL\n"))
+        << properties.toStdString();
+    EXPECT_FALSE(properties.contains("WM_TRANSIENT_FOR")) << properties.toStdString();
+    EXPECT_TRUE(properties.contains("_NET_WM_ICON(CARDINAL) = ")) << "the program's icon";
+    const QSize size = SizeOf(window);
+    const QString fixed = QString("size: %1 by %2\n").arg(size.width()).arg(size.height());
+    EXPECT_TRUE(properties.contains("program specified minimum " + fixed) &&
+                properties.contains("program specified maximum " + fixed))
+        << properties.toStdString();
+    Stop();
+}
+
+// At 200 % the window is the same window, every part twice as large.
+TEST_F(StartUp, At200PercentTheWindowIsLaidOutAtTwiceItsSize)
+{
+    Configure();
+    Start();
+    ExpectWindow("Quorvane V 0.7");
+    const QSize normal = SizeOf(WindowIds("Quorvane V 0.7").value(0));
+    Stop();
+    Start("2");
+    ExpectWindow("Quorvane V 0.7");
+    ExpectRunningWithItsWindow();
+
+    EXPECT_EQ(SizeOf(WindowIds("Quorvane V 0.7").value(0)), normal * 2);
+    Stop();
+}
+
+TEST_F(StartUp, TheProgramEndsWithinHalfASecondOfItsWindowClosing)
+{
+    Configure();
+    Start();
+    ExpectWindow("Quorvane V 0.7");
+    ExpectRunningWithItsWindow();
+
+    CloseAsTheWindowManagerDoes(WindowIds("Quorvane V 0.7").value(0));
+    EXPECT_TRUE(process.waitForFinished(500)) << "still running half a second after its window closed";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
 }
 
 TEST(MainWindowLifetime, ClosingTheWindowEndsTheProgram)

@@ -396,7 +396,7 @@ protected:
         prog = program.Dir.Path();
         saves = outside.MakeFolder("saves") + "/";
         scripts = outside / "game/data/script/";
-        exe = outside / ("game/" + GameFileName());
+        exe = outside / "game/gta_sa.exe";
         in = outside / "in";
         folders = {prog + "/original/"};
         if (c.operation != Operation::Setup)

@@ -89,7 +89,7 @@ protected:
     {
         saves = outside.MakeFolder("saves") + "/";
         scripts = outside.MakeFolder("game/data/script") + "/";
-        exe = outside.Write("game/" + GameFileName(), "game");
+        exe = outside.Write("game/gta_sa.exe", "game");
         for (int e = 0; e < KillEntries; ++e) {
             folders[e] = program.Dir.MakeFolder(e == 0 ? "original" : "mod" + std::to_string(e)) + "/";
             for (const std::string file : {"main.scm", "script.img"})
@@ -165,8 +165,9 @@ protected:
                         << version << " holds " << (held ? held->tag : "a torn file");
                 }
                 for (const std::string& before : keptVersions[e][s]) {
-                    const bool beyondTheNewest =
-                        now.size() == static_cast<std::size_t>(KeptVersionsPerSlot) && before < now.back();
+                    // A kill between a keep and its pruning leaves one more.
+                    const auto tenth = static_cast<std::size_t>(KeptVersionsPerSlot) - 1;
+                    const bool beyondTheNewest = now.size() > tenth && before < now[tenth];
                     EXPECT_TRUE(beyondTheNewest || std::find(now.begin(), now.end(), before) != now.end())
                         << "the kept version " << before << " is lost";
                 }

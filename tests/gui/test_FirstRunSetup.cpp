@@ -438,10 +438,10 @@ TEST_F(FirstStart, QtFileDialogCancelledShowsTheMessageBoxAndEnds)
 // The backup would copy slots that the running game may be writing.
 TEST_F(FirstStart, UnderARunningGameShowsWhyWritesNothingAndEnds)
 {
-    exe = game.Write("GTA San Andreas/" + GameFileName(), "exe");
+    exe = game.Write("GTA San Andreas/gta_sa.exe", "exe");
     WriteScripts();
     AnswerBoth(saves + "/GTASAsf1.b");
-    const RunningProcess playing("C:\\Games\\" + ExtractFileName(exe));
+    const RunningProcess playing(exe);
 
     const auto form = program.Start();
 

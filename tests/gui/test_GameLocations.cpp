@@ -1,7 +1,6 @@
 #include "FileCase.h"
 #include "ListBox.h"
 #include "ModalDriver.h"
-#include "RunningProcess.h"
 #include "StandInPrograms.h"
 #include "TempHome.h"
 #include "TestProgram.h"
@@ -93,21 +92,18 @@ Layout SteamGameIn(const TempFolder& root, const std::string& library, const std
             std::nullopt};
 }
 
-// A Wine prefix at `prefix` with the player's saves and the game in
+// A Wine prefix at `prefix` with the saves of `user` and the game in
 // `programFiles`.
 Layout WineGameIn(const TempFolder& root, const std::string& prefix, const std::string& exe,
-                  const std::string& programFiles = "Program Files (x86)")
+                  const std::string& programFiles = "Program Files (x86)/Rockstar Games/GTA San Andreas",
+                  const std::string& user = "player")
 {
-    const std::string game = prefix + "/drive_c/" + programFiles + "/Rockstar Games/GTA San Andreas";
+    const std::string game = prefix + "/drive_c/" + programFiles;
+    const std::string documents = prefix + "/drive_c/users/" + user + "/Documents/";
     root.Write(prefix + "/system.reg", "WINE REGISTRY Version 2\n");
     root.Write(game + "/" + exe, "exe");
-    root.Write(prefix + "/drive_c/users/player/Documents/" + SaveFiles + "/GTASAsf1.b", "slot 1");
-    return {root / (prefix + "/drive_c/users/player/Documents/" + SaveFiles),
-            root / game,
-            {"steam", "wine"},
-            "wine",
-            {"<exe>"},
-            root / prefix};
+    root.Write(documents + SaveFiles + "/GTASAsf1.b", "slot 1");
+    return {root / (documents + SaveFiles), root / game, {"steam", "wine"}, "wine", {"<exe>"}, root / prefix};
 }
 
 struct Row {
@@ -139,19 +135,39 @@ const Row Rows[] = {
                     LibraryFolders({home / ".local/share/Steam", elsewhere / "Games disk/SteamLibrary"}));
          return SteamGameIn(elsewhere, "Games disk/SteamLibrary", exe, "My Documents");
      }},
-    {"flatpakSteamWithAnOldLibraryFoldersFile",
+    {"flatpakSteamWithAnOldLibraryFoldersFileStartsThroughFlatpak",
      [](TempHome& home, const TempFolder& elsewhere, const std::string& exe) {
          home.Write(".var/app/com.valvesoftware.Steam/data/Steam/steamapps/libraryfolders.vdf",
                     "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1\"\n\t\"1\"\t\t\"" +
                         elsewhere / "lib" + "\"\n}\n");
-         return SteamGameIn(elsewhere, "lib", exe);
+         Layout layout = SteamGameIn(elsewhere, "lib", exe);
+         layout.onPath = {"flatpak", "steam", "wine", "xdg-open"};
+         layout.startedBy = "flatpak";
+         layout.arguments = {"run", "com.valvesoftware.Steam", "-applaunch", "12120"};
+         return layout;
      }},
-    {"steamWithoutSteamOnPathRunsWine",
+    {"flatpakSteamWithoutFlatpakGoesToItsLink",
+     [](TempHome& home, const TempFolder&, const std::string& exe) {
+         Layout layout = SteamGameIn(home, ".var/app/com.valvesoftware.Steam/data/Steam", exe);
+         layout.onPath = {"steam", "wine", "xdg-open"};
+         layout.startedBy = "xdg-open";
+         layout.arguments = {"steam://rungameid/12120"};
+         return layout;
+     }},
+    {"steamWithoutSteamOnPathGoesToItsLink",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
          Layout layout = SteamGameIn(home, ".local/share/Steam", exe);
-         layout.onPath = {"wine"};
-         layout.startedBy = "wine";
-         layout.arguments = {"<exe>"};
+         layout.onPath = {"flatpak", "wine", "xdg-open"};
+         layout.startedBy = "xdg-open";
+         layout.arguments = {"steam://rungameid/12120"};
+         return layout;
+     }},
+    {"windowsSteamInAPrefixRunsWineThere",
+     [](TempHome& home, const TempFolder&, const std::string& exe) {
+         const std::string steam = ".wine/drive_c/Program Files (x86)/Steam/";
+         home.Write(steam + "steamapps/appmanifest_12120.acf", Manifest);
+         Layout layout = WineGameIn(home, ".wine", exe, "Program Files (x86)/Steam/" + SteamGame);
+         layout.onPath = {"flatpak", "steam", "wine", "xdg-open"};
          return layout;
      }},
     {"steamGameUnknownToItsLibraryRunsWine",
@@ -172,7 +188,7 @@ const Row Rows[] = {
      }},
     {"defaultWinePrefixWithItsDocumentsLinkedIntoTheHome",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
-         Layout layout = WineGameIn(home, ".wine", exe, "Program Files");
+         Layout layout = WineGameIn(home, ".wine", exe, "Program Files/Rockstar Games/GTA San Andreas");
          QDir(QString::fromStdString(home / ".wine/drive_c/users/player/Documents")).removeRecursively();
          home.Write("Documents/" + SaveFiles + "/GTASAsf1.b", "slot 1");
          Link(home / "Documents", home / ".wine/drive_c/users/player/Documents");
@@ -183,6 +199,18 @@ const Row Rows[] = {
          WineGameIn(home, ".wine", "other.exe");
          home.Set("WINEPREFIX", elsewhere / "prefix");
          return WineGameIn(elsewhere, "prefix", exe);
+     }},
+    {"wineUserFoundByItsFolderWithoutUSER",
+     [](TempHome& home, const TempFolder&, const std::string& exe) {
+         home.Set("USER", std::nullopt);
+         home.Write(".wine/drive_c/users/Public/Documents/" + SaveFiles + "/GTASAsf1.b", "slot 1");
+         return WineGameIn(home, ".wine", exe, "Program Files (x86)/Rockstar Games/GTA San Andreas",
+                           "someone");
+     }},
+    {"usersOwnFolderBeforeTheOthers",
+     [](TempHome& home, const TempFolder&, const std::string& exe) {
+         home.Write(".wine/drive_c/users/another/Documents/" + SaveFiles + "/GTASAsf1.b", "slot 1");
+         return WineGameIn(home, ".wine", exe);
      }},
     {"lutrisPrefix",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
@@ -199,6 +227,13 @@ const Row Rows[] = {
          elsewhere.Write("game/" + exe, "exe");
          return Layout{"", "", {"steam", "wine"}, "wine", {"<exe>"}, std::nullopt};
      }},
+    {"noCommandForASteamGameIsReported",
+     [](TempHome& home, const TempFolder&, const std::string& exe) {
+         Layout layout = SteamGameIn(home, ".local/share/Steam", exe);
+         layout.onPath = {"wine"};
+         layout.startedBy = "";
+         return layout;
+     }},
 };
 
 class GameLocations : public ::testing::TestWithParam<Row> {
@@ -209,10 +244,11 @@ protected:
 };
 
 // The player accepts each preset name in the folder the dialog opened in; the
-// game's file has its own name in lower case, typed in upper case.
+// game's file has its own name in lower case, typed in upper case. A launcher
+// hands the start on: its process is not the game's.
 TEST_P(GameLocations, DialogsOpenWhereTheGameIsThePresetFindsItsFileAndTheGameStartsItsWay)
 {
-    const std::string exe = GameFileName();
+    const std::string exe = "gta_sa.exe";
     const Layout layout = GetParam().lay(home, elsewhere, exe);
     const std::string saves = layout.saves.empty() ? elsewhere / "saves" : layout.saves;
     const std::string game = layout.game.empty() ? elsewhere / "game" : layout.game;
@@ -237,11 +273,17 @@ TEST_P(GameLocations, DialogsOpenWhereTheGameIsThePresetFindsItsFileAndTheGameSt
     TListBox& list = *form->ModList;
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
 
+    if (layout.startedBy.empty()) {
+        EXPECT_EQ(program.Dialogs->Shown.back(), "message: The game could not be started: " + game + "/" +
+                                                     exe + "\nInstall Wine to start a Windows game.");
+        return;
+    }
     StartRecord expected{Canonical(game), layout.winePrefix, layout.arguments};
     for (std::string& argument : expected.arguments)
         if (argument == "<exe>")
             argument = game + "/" + exe;
     EXPECT_EQ(WaitForRecord(programs.RecordOf(layout.startedBy)), expected);
+    EXPECT_EQ(form->StartedGame.Pid == 0, layout.startedBy != "wine") << "pid " << form->StartedGame.Pid;
 }
 
 INSTANTIATE_TEST_SUITE_P(, GameLocations, ::testing::ValuesIn(Rows),
@@ -265,7 +307,8 @@ TEST(GameLocationsQtDialog, OpensInTheFoundFolderAndTakesThePresetForItsFile)
     EXPECT_TRUE(driver.Done());
     EXPECT_EQ(saveFolder.toStdString(), layout.saves);
     EXPECT_EQ(gameFolder.toStdString(), layout.game);
-    EXPECT_EQ(second.toStdString(), "Where EXE file is located?? | GTA_SA.EXE");
+    EXPECT_EQ(second.toStdString(), "Where EXE file is located?? | gta_sa.exe")
+        << "the file the preset finds is selected";
     EXPECT_EQ(form->Game.ExeFile, layout.game + "/gta_sa.exe");
 }
 

@@ -4,6 +4,7 @@
 #include "ListBox.h"
 #include "Memo.h"
 #include "Paths.h"
+#include "ProgramMessages.h"
 #include "RecordingShell.h"
 #include "RunningProcess.h"
 #include "SettingsText.h"
@@ -12,8 +13,10 @@
 #include "StandInPrograms.h"
 #include "TestProgram.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTest>
 #include <algorithm>
@@ -30,6 +33,23 @@ const std::string UnlistedModSaves = "message: The save games in the save folder
                                      "listed.\nCan\u00B4t go further, sorry...";
 const std::string GameStillRuns = "message: The game is still running. Close it before you launch a "
                                   "MOD.\nCan\u00B4t go further, sorry...";
+
+// The entry the list shows as installed, bold and with an icon, -1 for none;
+// a second one, or half a mark, fails the test.
+int MarkedEntry(const TForm1& form)
+{
+    int marked = -1;
+    for (int i = 0; i < form.ModList->Count(); ++i) {
+        const QListWidgetItem* item = form.ModList->item(i);
+        const bool bold = item->font().bold();
+        EXPECT_EQ(bold, !item->icon().isNull()) << "half a mark on entry " << i;
+        if (!bold)
+            continue;
+        EXPECT_EQ(marked, -1) << "entries " << marked << " and " << i << " are both marked";
+        marked = i;
+    }
+    return marked;
+}
 
 std::string Canonical(const std::string& folder)
 {
@@ -54,9 +74,7 @@ protected:
     }
 
     // The game's folder with its script files; its executable is left to the test.
-    // A name of its own, so that a game started by another test running at the
-    // same time does not count as this one's.
-    void MakeGame(const std::string& folderName, const std::string& exeName = GameFileName())
+    void MakeGame(const std::string& folderName, const std::string& exeName = "gta_sa.exe")
     {
         game = program.Dir.MakeFolder(folderName);
         exe = game + "/" + exeName;
@@ -326,6 +344,7 @@ TEST_P(FailedInstall, StartsNoGameAndTheNextStartFinishesIt)
     // A launch's record stays at its first step, which LASTMOD now carries on.
     EXPECT_EQ(program.Dir.Read("Quorvane.LAUNCH"),
               std::string("[LAUNCH]\r\nENTRY=2\r\nSTEP=") + (lastMod == "2" ? "INSTALL" : "EMPTY") + "\r\n");
+    EXPECT_EQ(MarkedEntry(*form), 2);
 
     program.Dir.Write("B/main.scm", "main B");
     form.reset();
@@ -446,20 +465,6 @@ void PrintTo(const Start& s, std::ostream* os)
 class LaunchStart : public Launch, public ::testing::WithParamInterface<Start> {
 protected:
     LaunchStart() { shell.reset(); }
-
-    // The row's name made one of its own, in the row's letter case and with or
-    // without its extension: the rows run side by side, and a launch refuses
-    // while a process named like its game (another row's stand-in) runs.
-    static std::string OwnName(const std::string& row)
-    {
-        std::string name = GameFileName();
-        if (!row.ends_with(".exe") && !row.ends_with(".EXE"))
-            name.resize(name.size() - std::string(".exe").size());
-        if (row.ends_with(".EXE"))
-            std::transform(name.begin(), name.end(), name.begin(),
-                           [](unsigned char c) { return std::toupper(c); });
-        return name;
-    }
 };
 
 TEST_P(LaunchStart, TakesTheGamesFileToWhatCanStartIt)
@@ -468,7 +473,7 @@ TEST_P(LaunchStart, TakesTheGamesFileToWhatCanStartIt)
     StandInPrograms alone(true);
     for (const std::string& name : c.onPath)
         alone.AddRecorder(name);
-    const std::string exeName = OwnName(c.exeName);
+    const std::string exeName = c.exeName;
     MakeGame("game", exeName);
     const std::string gameRecord = game + "/game.started";
     if (c.content == nullptr)
@@ -791,6 +796,9 @@ TEST_F(LaunchTheGame, UnderTheGameItStartedChangesNothingUntilTheGameQuits)
 
 TEST_F(LaunchTheGame, UnderAGameStartedElsewhereChangesNothing)
 {
+    const std::string prefix = program.Dir / "prefix";
+    MakeWinePrefix(prefix);
+    MakeGame("prefix/drive_c/Program Files/Rockstar Games/GTA San Andreas");
     InstallFakeGame();
     PutSlots(saves, {{1, "o1"}});
     Begin("0");
@@ -806,17 +814,21 @@ TEST_F(LaunchTheGame, UnderAGameStartedElsewhereChangesNothing)
         EXPECT_TRUE(player.waitForFinished());
     }
     {
-        const RunningProcess wine("C:\\Program Files\\Rockstar Games\\GTA San Andreas\\" +
-                                  ExtractFileName(exe));
+        // Wine's own form of the process, in the prefix the game lies in.
+        const RunningProcess wine("C:\\Program Files\\Rockstar Games\\GTA San Andreas\\GTA_SA.EXE", {},
+                                  {"env", QString::fromStdString("WINEPREFIX=" + prefix)});
         ExpectRefused(1);
     }
 }
 
 TEST_F(Launch, ProgramsNamedLikeTheGameDoNotStopIt)
 {
+    program.Dir.Write("game/gta_sa.exe", "game");
+    const std::string copy = program.Dir.Write("copy/gta_sa.exe", "game");
     Begin("0");
-    const RunningProcess backup("C:\\Games\\" + ExtractFileName(exe) + ".bak");
-    const RunningProcess longer("C:\\Games\\my_" + ExtractFileName(exe));
+    const RunningProcess backup(exe + ".bak");
+    const RunningProcess another(copy);
+    const RunningProcess decoy("decoy", {QString::fromStdString(program.Dir / "Downloads/gta_sa.exe")});
 
     DoubleClick(1);
 
@@ -831,7 +843,8 @@ TEST_F(Launch, AnImportGoesOnUnderARunningGame)
     program.Dir.Write("new/script.img", "img C");
     const std::string about = program.Dir.Write("new/about.txt", "about C\n");
     Begin("0");
-    const RunningProcess playing("C:\\Games\\" + ExtractFileName(exe));
+    program.Dir.Write("game/gta_sa.exe", "game");
+    const RunningProcess playing(exe);
     program.Dialogs->AnswerInput("C");
     program.Dialogs->AnswerOpen(screenshot);
     program.Dialogs->AnswerOpen(about);
@@ -979,6 +992,7 @@ TEST_P(InterruptedLaunch, IsFinishedAtTheNextStartWithoutStartingTheGame)
             text.replace(at, 9, journal);
     EXPECT_EQ(program.Dialogs->Shown, shown);
     EXPECT_EQ(shell->Started, std::vector<std::string>{});
+    EXPECT_EQ(MarkedEntry(*form), std::stoi(SettingsLastMod())) << "the entry installed now";
     EXPECT_EQ(SlotsIn(folders[1]), c.ofAAfter);
     EXPECT_EQ(SlotsIn(folders[2]), (Slots{{1, "b1"}, {3, "b3"}}));
     if (c.shown.front() != FinishedB) {
@@ -1020,6 +1034,86 @@ INSTANTIATE_TEST_SUITE_P(, SaveAfterACut, ::testing::Values(InstallNext, EmptyNe
 });
 
 INSTANTIATE_TEST_SUITE_P(, InterruptedLaunch, ::testing::ValuesIn(InterruptedCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The installed entry's mark, through launches by every means and a restart.
+TEST_F(Launch, TheInstalledEntryIsMarkedAndTheMarkFollowsEachLaunch)
+{
+    Begin("1");
+    TListBox& list = *form->ModList;
+    EXPECT_EQ(MarkedEntry(*form), 1);
+    list.SetItemIndex(1);
+    EXPECT_EQ(form->Description->Text(), TextInstalled + "\r\nabout A\r\n");
+
+    list.SetItemIndex(2);
+    EXPECT_EQ(form->Description->Text(), "about B\r\n");
+    QTest::keyClick(&list, Qt::Key_Return);
+    EXPECT_EQ(MarkedEntry(*form), 2);
+    EXPECT_EQ(form->Description->Text(), TextInstalled + "\r\nabout B\r\n") << "shown again at once";
+
+    DoubleClick(0);
+    EXPECT_EQ(MarkedEntry(*form), 0);
+    EXPECT_EQ(shell->Started, GameStarted(2));
+    EXPECT_EQ(ListTexts(*form), (std::vector<std::string>{"ORIGINAL", "A", "B"})) << "the names as they were";
+    EXPECT_EQ(list.item(0)->text().toStdString(), "ORIGINAL");
+
+    form.reset();
+    program.Restart();
+    form = program.Start();
+    EXPECT_EQ(MarkedEntry(*form), 0);
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+}
+
+// A LASTMOD that names no listed entry marks none.
+TEST_F(Launch, ALastModTheListDoesNotHoldMarksNothing)
+{
+    Begin("7");
+    EXPECT_EQ(MarkedEntry(*form), -1);
+}
+
+// Enter and Return on the selected entry launch it as a double-click does;
+// without a selection, or held down, they launch nothing.
+struct LaunchKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const LaunchKey& k, std::ostream* os)
+{
+    *os << k.name;
+}
+
+class LaunchByKey : public Launch, public ::testing::WithParamInterface<LaunchKey> { };
+
+TEST_P(LaunchByKey, LaunchesTheSelectedEntryOnce)
+{
+    PutSlots(folders[1], {{2, "a2"}});
+    Begin("0");
+    TListBox& list = *form->ModList;
+    const std::string settings = program.Settings();
+    list.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list.hasFocus(); }));
+    QTest::keyClick(&list, GetParam().key, GetParam().modifiers);
+    EXPECT_EQ(program.Settings(), settings) << "no entry selected";
+
+    QTest::keyClick(&list, Qt::Key_Down);
+    QTest::keyClick(&list, Qt::Key_Down);
+    ASSERT_EQ(list.ItemIndex(), 1);
+    QTest::keyClick(&list, GetParam().key, GetParam().modifiers);
+    QKeyEvent held(QEvent::KeyPress, GetParam().key, GetParam().modifiers, QString(), true);
+    QApplication::sendEvent(&list, &held);
+
+    EXPECT_EQ(shell->Started, GameStarted(1));
+    EXPECT_EQ(Installed("main.scm"), "main A");
+    EXPECT_EQ(SlotsIn(saves), (Slots{{2, "a2"}}));
+    EXPECT_EQ(SettingsLastMod(), "1");
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(, LaunchByKey,
+                         ::testing::Values(LaunchKey{"Return", Qt::Key_Return, Qt::NoModifier},
+                                           LaunchKey{"Enter", Qt::Key_Enter, Qt::KeypadModifier}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

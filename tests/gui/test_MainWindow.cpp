@@ -3,6 +3,7 @@
 #include "IniFile.h"
 #include "ListBox.h"
 #include "Memo.h"
+#include "ProgramMessages.h"
 #include "SettingsText.h"
 #include "StartMod.h"
 #include "TGTAMod.h"
@@ -10,6 +11,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -132,7 +135,6 @@ TEST_F(MainWindow, FormLayout)
     }
     EXPECT_EQ(form->ModList->toolTip().toStdString(), "Double click to run this MOD");
     EXPECT_TRUE(form->Description->isReadOnly());
-    EXPECT_FALSE(form->windowIcon().pixmap(32, 32).isNull()) << "the program's own icon";
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "fixed size";
 }
 
@@ -144,7 +146,7 @@ TEST_F(MainWindow, SelectionByMouseAndKeysShowsScreenshotAndDescription)
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
     EXPECT_EQ(CentrePixel(*form->Screenshot), QColor(Qt::red).rgb());
-    EXPECT_EQ(form->Description->Text(), "Play original\r\n");
+    EXPECT_EQ(form->Description->Text(), TextInstalled + "\r\nPlay original\r\n") << "LASTMOD names entry 0";
 
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(list.ItemIndex(), 1);
@@ -175,9 +177,10 @@ TEST_F(MainWindow, TextsThatAreNotUtf8AreShownAsWindows1252AndKeptAsTheyAre)
 
     EXPECT_EQ(list.item(0)->text(), QString::fromUtf8("Caf\u00E9 \u20AC"));
     EXPECT_EQ(list.item(1)->text(), QString::fromUtf8("Caf\u00E9"));
-    EXPECT_EQ(form->Description->toPlainText(), QString::fromUtf8("D\u00E9j\u00E0 vu"));
+    EXPECT_EQ(form->Description->toPlainText(),
+              QString::fromStdString(TextInstalled) + QString::fromUtf8("\nD\u00E9j\u00E0 vu"));
     EXPECT_EQ(list.Items(0), "Caf\xE9 \x80");
-    EXPECT_EQ(form->Description->Text(), "D\xE9j\xE0 vu\r\n");
+    EXPECT_EQ(form->Description->Text(), TextInstalled + "\r\nD\xE9j\xE0 vu\r\n");
     EXPECT_EQ(program.Settings(), settings);
 }
 
@@ -242,14 +245,44 @@ TEST_F(MainWindow, NoSelectionRaisesTheListIndexError)
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"error: List index out of bounds (-1)"});
 }
 
-TEST_F(MainWindow, AboutDoesNothing)
+TEST_F(MainWindow, AboutShowsTheProgramAndWhereItKeepsItsFiles)
 {
     WriteConfigured();
     const auto form = program.Start();
 
-    form->About2->trigger();
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
-    EXPECT_EQ(form->ModList->Count(), 2);
+    ClickMenu(*form, *form->About1, *form->About2);
+    EXPECT_EQ(program.Dialogs->Shown,
+              std::vector<std::string>{"about: Quorvane 0.7.0 | " + program.ProgramFolder() + " | " +
+                                       program.SettingsPath() + " | /saves/"});
+    EXPECT_EQ(program.Settings(), Configured().Text());
+}
+
+// The menus open with Alt and their underlined letters, and choose their
+// commands by them; what they show is their captions.
+TEST_F(MainWindow, MenusOpenAndChooseByTheirUnderlinedLetters)
+{
+    WriteConfigured();
+    const auto form = program.Start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (const auto& [action, caption] :
+         {std::pair{form->Mods1->menuAction(), "Mods"}, std::pair{form->AddaMOD1, "Add a MOD"},
+          std::pair{form->About1->menuAction(), "Help"}, std::pair{form->About2, "About"}}) {
+        EXPECT_EQ(action->iconText().toStdString(), caption);
+        EXPECT_EQ(QKeySequence::mnemonic(action->text()), QKeySequence(Qt::ALT | caption[0]))
+            << caption << " has its first letter underlined";
+    }
+
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->About1->isVisible(); })) << "Alt+H did not open Help";
+    QTest::keyClick(form->About1, Qt::Key_A);
+    EXPECT_EQ(program.Dialogs->Shown.size(), 1u);
+
+    // Alt alone goes to the menu bar, and the arrow keys from there.
+    QTest::keyClick(form.get(), Qt::Key_Alt);
+    QTest::keyClick(form->menuBar(), Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Mods1->isVisible(); })) << "Alt, Down did not open Mods";
+    QTest::keyClick(form->Mods1, Qt::Key_Escape);
 }
 
 TEST(MainWindowRenamed, ARenamedExecutableReadsItsOwnSettingsAndTitle)

@@ -1,13 +1,24 @@
 #include "Application.h"
 #include "Dialogs.h"
 #include "ModalDriver.h"
+#include "OpenDialog.h"
+#include "Paths.h"
+#include "RecordingFileManager.h"
+#include "StandInPrograms.h"
+#include "TempFolder.h"
 #include "TestProgram.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -140,5 +151,202 @@ INSTANTIATE_TEST_SUITE_P(
                       Paste{"StartingWithALineBreak", "undefined", 2, "\nSAVEGAME2=/x/", "undefined"},
                       Paste{"OneLine", "undefined", 9, " mod", "undefined mod"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+const TAbout About{"Quorvane", "0.7.0", "/games/Quorvane", "/games/Quorvane/Quorvane.INI", "/saves/"};
+
+// Waits, within a bound, until the dialog is active, as keys go to the active
+// window's focused widget, and gives that widget: what has the focus when a
+// dialog opens is where a user without a mouse starts.
+QWidget* FocusWhenActive(QWidget* dialog)
+{
+    if (!QTest::qWaitForWindowActive(dialog)) {
+        ADD_FAILURE() << "never active: " << dialog->windowTitle().toStdString();
+        return dialog;
+    }
+    return QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : dialog;
+}
+
+std::string TextsOf(const QWidget* dialog)
+{
+    std::string texts;
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        texts += label->text().toStdString() + "\n";
+    return texts;
+}
+
+// Every dialog of the program, driven by keys alone from where its focus is
+// when it opens: the keys that answer it and the result they give.
+struct ByKeys {
+    const char* name;
+    std::function<std::string()> open; // gives what the dialog answered
+    const char* focused;               // the class of the widget with the focus
+    std::function<void(QWidget* focus)> keys;
+    std::string answer;
+};
+
+void PrintTo(const ByKeys& k, std::ostream* os)
+{
+    *os << k.name;
+}
+
+class DialogsByKeys : public ::testing::TestWithParam<ByKeys> { };
+
+TEST_P(DialogsByKeys, AreAnsweredFromTheirFirstFocus)
+{
+    TestProgram program("Quorvane", false);
+    program.Dir.Write("chosen.txt", "x");
+    const RecordingFileManager files;
+    ModalDriver driver;
+    driver.Then([](QWidget* dialog) {
+        QWidget* focus = FocusWhenActive(dialog);
+        EXPECT_EQ(std::string(focus->metaObject()->className()), GetParam().focused);
+        GetParam().keys(focus);
+    });
+
+    const std::string answer = GetParam().open();
+
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(answer, GetParam().answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DialogsByKeys,
+    ::testing::Values(
+        ByKeys{"Message", [] { return ShowMessage("m"), std::string("closed"); }, "QPushButton",
+               [](QWidget* focus) { QTest::keyClick(focus, Qt::Key_Return); }, "closed"},
+        ByKeys{"Error", [] { return Dialogs().ShowError("e"), std::string("closed"); }, "QPushButton",
+               [](QWidget* focus) { QTest::keyClick(focus, Qt::Key_Space); }, "closed"},
+        ByKeys{"Input",
+               [] {
+                   std::string value = "undefined";
+                   return InputQuery("New MOD", "MOD name", value) ? value : std::string("cancelled");
+               },
+               "QLineEdit",
+               [](QWidget* focus) {
+                   QTest::keyClicks(focus, "Typed");
+                   QTest::keyClick(focus, Qt::Key_Return);
+               },
+               "Typed"},
+        ByKeys{"InputCancelled",
+               [] {
+                   std::string value = "undefined";
+                   return InputQuery("New MOD", "MOD name", value) ? value : std::string("cancelled");
+               },
+               "QLineEdit", [](QWidget* focus) { QTest::keyClick(focus, Qt::Key_Escape); }, "cancelled"},
+        ByKeys{"OpenFile",
+               [] {
+                   TOpenDialog dialog;
+                   dialog.Title = "Where?";
+                   dialog.InitialDir = ProgramFolder();
+                   return Dialogs().ExecuteOpenDialog(dialog) ? ExtractFileName(dialog.FileName)
+                                                              : std::string("cancelled");
+               },
+               "QLineEdit",
+               [](QWidget* focus) {
+                   QTest::keyClicks(focus, "chosen.txt");
+                   QTest::keyClick(focus, Qt::Key_Return);
+               },
+               "chosen.txt"},
+        ByKeys{"About", [] { return Dialogs().ShowAbout(About), std::string("closed"); }, "QPushButton",
+               [](QWidget* focus) { QTest::keyClick(focus, Qt::Key_Escape); }, "closed"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The About box names the program and its places, and opens the two folders
+// in the file manager by their underlined letters; Enter closes it.
+TEST(AboutBox, ShowsTheProgramAndOpensItsFolders)
+{
+    TestProgram program("Quorvane", false);
+    RecordingFileManager files;
+    std::string title, texts, focused;
+    ModalDriver driver;
+    driver.Then([&](QWidget* dialog) {
+        QWidget* focus = FocusWhenActive(dialog);
+        title = dialog->windowTitle().toStdString();
+        texts = TextsOf(dialog);
+        if (auto* button = qobject_cast<QAbstractButton*>(focus))
+            focused = button->text().toStdString();
+        // A button's letter clicks it a moment later, as if pressed.
+        QTest::keyClick(focus, Qt::Key_P, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return files.Opened.size() == 1; }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return files.Opened.size() == 2; }));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+
+    Dialogs().ShowAbout(About);
+
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(title, "About Quorvane");
+    EXPECT_EQ(texts, "Quorvane 0.7.0\nProgram folder:\n/games/Quorvane\nSettings file:\n"
+                     "/games/Quorvane/Quorvane.INI\nSave folder:\n/saves/\n");
+    EXPECT_EQ(focused, "Close");
+    EXPECT_EQ(files.Opened, (std::vector<std::string>{"/games/Quorvane", "/saves/"}));
+}
+
+TEST(AboutBox, AFolderNoFileManagerOpensIsReported)
+{
+    TestProgram program("Quorvane", false);
+    RecordingFileManager files;
+    files.Answer = false;
+    QString error;
+    ModalDriver driver;
+    driver.Then([](QWidget* dialog) { QTest::keyClick(FocusWhenActive(dialog), Qt::Key_S, Qt::AltModifier); })
+        .ReadMessage(&error)
+        .CancelDialog();
+
+    Dialogs().ShowAbout(About);
+
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(error.toStdString(), "Quorvane | No file manager could open the folder /saves/.");
+    EXPECT_EQ(files.Opened, std::vector<std::string>{"/saves/"});
+}
+
+// Without a recording seam, a folder goes to xdg-open, and with none there
+// nothing opens it.
+TEST(FileManager, OpensTheFolderWithXdgOpen)
+{
+    const StandInPrograms programs(true);
+    programs.AddRecorder("xdg-open");
+    const TempFolder folder;
+
+    EXPECT_TRUE(FileManager().OpenFolder(folder.Path()));
+
+    const StartRecord record = WaitForRecord(programs.RecordOf("xdg-open"));
+    EXPECT_EQ(record.arguments, std::vector<std::string>{folder.Path()});
+
+    const StandInPrograms none(true);
+    EXPECT_FALSE(FileManager().OpenFolder(folder.Path()));
+}
+
+// The preset names the game's file in another letter case: the dialog shows
+// that file selected, so its Open button takes it with a click.
+TEST(OpenDialogPreset, SelectsTheFileItFindsSoThatOpenTakesItWithTheMouse)
+{
+    TestProgram program("Quorvane", false);
+    TempFolder dir;
+    dir.Write("game/gta_sa.exe", "exe");
+    dir.Write("game/gta_sa.set", "set");
+    TOpenDialog open;
+    open.InitialDir = dir / "game";
+    open.FileName = "GTA_SA.EXE";
+    QString typed;
+    ModalDriver driver;
+    driver.Then([&typed](QWidget* dialog) {
+        QPushButton* button = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+        typed = dialog->findChild<QLineEdit*>()->text();
+        if (!QTest::qWaitFor([&] { return button->isEnabled(); }, 5000)) {
+            ADD_FAILURE() << "Open stays greyed with " << typed.toStdString();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        QTest::mouseClick(button, Qt::LeftButton);
+    });
+
+    EXPECT_TRUE(open.Execute());
+
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(typed.toStdString(), "gta_sa.exe");
+    EXPECT_EQ(open.FileName, dir / "game/gta_sa.exe");
+}
 
 } // namespace

@@ -2,13 +2,14 @@
 
 #include "Processes.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 RunningProcess::RunningProcess(const std::string& argv0, const QStringList& arguments,
-                               const QStringList& prefix)
+                               const QStringList& prefix, const std::string& folder)
 {
     QStringList command = prefix;
     command << "bash"
@@ -17,7 +18,7 @@ RunningProcess::RunningProcess(const std::string& argv0, const QStringList& argu
     std::string shown = argv0 + '\0' + "-c" + '\0' + "read" + '\0';
     for (const QString& argument : arguments)
         shown += argument.toStdString() + '\0';
-    process_.setWorkingDirectory("/");
+    process_.setWorkingDirectory(QString::fromStdString(folder));
     process_.start(command.takeFirst(), command);
     EXPECT_TRUE(process_.waitForStarted()) << argv0;
     EXPECT_TRUE(QTest::qWaitFor([&] { return CommandLineOf(Pid()) == shown; }, 10000))
@@ -44,13 +45,18 @@ std::string CommandLineOf(long pid)
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
-std::string GameFileName()
+void MakeWinePrefix(const std::string& prefix)
 {
-    static int made = 0;
-    return "gta_sa-" + std::to_string(::getpid()) + "-" + std::to_string(++made) + ".exe";
+    const QString at = QString::fromStdString(prefix);
+    ASSERT_TRUE(QDir().mkpath(at + "/drive_c") && QDir().mkpath(at + "/dosdevices")) << prefix;
+    QFile reg(at + "/system.reg");
+    ASSERT_TRUE(reg.open(QIODevice::WriteOnly)) << prefix;
+    reg.write("WINE REGISTRY Version 2\n");
+    ASSERT_TRUE(QFile::link("../drive_c", at + "/dosdevices/c:")) << prefix;
+    ASSERT_TRUE(QFile::link("/", at + "/dosdevices/z:")) << prefix;
 }
 
-bool WaitForGameToQuit(const std::string& exe, long startedPid)
+bool WaitForGameToQuit(const std::string& exe, const TStartedGame& started)
 {
-    return QTest::qWaitFor([&] { return !GameRunning(exe, startedPid); }, 10000);
+    return QTest::qWaitFor([&] { return !GameRunning(exe, started); }, 10000);
 }

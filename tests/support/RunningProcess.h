@@ -1,18 +1,20 @@
 #pragma once
 
+#include "Processes.h"
+
 #include <QProcess>
 #include <QStringList>
 #include <string>
 
 // A process that runs until the object goes: a shell waiting on its input,
 // whose command line is `argv0`, "-c", "read", then `arguments`, its first
-// argument set the way Wine sets a Windows program's. `prefix` runs it through
-// another program first, such as one that changes the user. The constructor
-// returns once /proc shows that command line.
+// argument set the way Wine sets a Windows program's, its working folder
+// `folder`. `prefix` runs it through another program first, such as one that
+// changes the user. The constructor returns once /proc shows that command line.
 class RunningProcess {
 public:
     explicit RunningProcess(const std::string& argv0, const QStringList& arguments = {},
-                            const QStringList& prefix = {});
+                            const QStringList& prefix = {}, const std::string& folder = "/");
     ~RunningProcess();
     RunningProcess(const RunningProcess&) = delete;
     RunningProcess& operator=(const RunningProcess&) = delete;
@@ -29,13 +31,12 @@ private:
 // What /proc shows of a process's command line: each argument ended by a NUL.
 std::string CommandLineOf(long pid);
 
-// A file name for a stand-in game that no other test's game has. A launch
-// refuses while any process named like its game runs, and tests run side by
-// side, here and on the same machine.
-std::string GameFileName();
+// Makes a Wine prefix at `prefix` as Wine lays it out: drive_c, system.reg, and
+// the drive links C: to drive_c and Z: to the root.
+void MakeWinePrefix(const std::string& prefix);
 
 // Waits until the next launch would find the game closed: no process names
-// `exe`, and the process the launcher started (`startedPid`, 0 for none) has
-// ended. An exiting process's command line reads as empty some milliseconds
-// before it ends. False when the game still runs after ten seconds.
-bool WaitForGameToQuit(const std::string& exe, long startedPid);
+// `exe`, and the process the launcher started (`started`) has ended. An
+// exiting process's command line reads as empty some milliseconds before it
+// ends. False when the game still runs after ten seconds.
+bool WaitForGameToQuit(const std::string& exe, const TStartedGame& started);

@@ -61,3 +61,9 @@ bool ScriptedDialogs::ExecuteOpenDialog(TOpenDialog& dialog)
     dialog.FileName = *answer;
     return true;
 }
+
+void ScriptedDialogs::ShowAbout(const TAbout& about)
+{
+    Shown.push_back("about: " + about.Name + " " + about.Version + " | " + about.ProgramFolder + " | " +
+                    about.SettingsFile + " | " + about.SaveFolder);
+}

@@ -14,6 +14,7 @@
 //   "input: <caption> | <prompt> | <value>"   InputQuery
 //   "open: <title> | <default ext> | <file>"  the open dialog, as it opened,
 //     followed by " | in <folder>" when it was given a folder to open in
+//   "about: <name> <version> | <program folder> | <settings file> | <save folder>"
 // An input or open prompt the script has no answer for fails the test and is
 // cancelled. Installed for its lifetime, in place of the prompts in use before.
 class ScriptedDialogs : public TDialogs {
@@ -33,6 +34,7 @@ public:
     bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) override;
     bool ExecuteOpenDialog(TOpenDialog& dialog) override;
     void ShowError(const std::string& text) override;
+    void ShowAbout(const TAbout& about) override;
 
 private:
     TDialogs* replaced_; // put back at the end

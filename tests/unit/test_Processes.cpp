@@ -1,24 +1,24 @@
 #include "Processes.h"
 #include "RunningProcess.h"
+#include "TempFolder.h"
+#include "TempHome.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-// Of this test alone, so that no other test's game is taken for it.
-const std::string Game = GameFileName();
-const std::string Recorded = "/home/me/Games/San Andreas/" + Game;
-
-std::string Upper(std::string text)
+QString Q(const std::string& text)
 {
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
+    return QString::fromStdString(text);
 }
 
 // The state letter of /proc/<pid>/stat, after the name in brackets.
@@ -30,74 +30,177 @@ char StateOf(long pid)
     return close >= 0 && close + 2 < stat.size() ? stat[close + 2] : '?';
 }
 
-struct Named {
-    const char* name;
-    std::string argv0;
-    QStringList arguments;
-    bool counts;
-    friend void PrintTo(const Named& row, std::ostream* os) { *os << row.name; }
+std::string Canonical(const std::string& path)
+{
+    return QFileInfo(Q(path)).canonicalFilePath().toStdString();
+}
+
+// "\"-separated, as Wine writes a path.
+std::string Backslashed(std::string path)
+{
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    return path;
+}
+
+// The game in a Wine prefix of its own, a copy of it elsewhere, a link to its
+// folder, and a file of its name in a downloads folder.
+class Processes : public ::testing::Test {
+protected:
+    Processes()
+    {
+        MakeWinePrefix(dir / "prefix");
+        // For the processes started below, as for the game Wine runs there.
+        home.Set("WINEPREFIX", dir / "prefix");
+        exe = dir.Write("prefix/drive_c/Games/San Andreas/gta_sa.exe", "game");
+        dir.Write("copy/gta_sa.exe", "game");
+        dir.Write("Downloads/gta_sa.exe", "decoy");
+        EXPECT_TRUE(QFile::link(Q(dir / "prefix/drive_c/Games/San Andreas"), Q(dir / "linked")));
+    }
+
+    TempHome home;
+    TempFolder dir;
+    std::string exe;
 };
 
-class GameRunningByName : public ::testing::TestWithParam<Named> { };
+// One process: its command line (argv0, then arguments) and its working
+// folder, each built from the fixture's folder.
+struct CommandLine {
+    const char* name;
+    std::function<std::string(const std::string& dir)> argv0;
+    std::function<QStringList(const std::string& dir)> arguments;
+    std::string folder; // below the fixture's folder
+    bool counts;
+    friend void PrintTo(const CommandLine& row, std::ostream* os) { *os << row.name; }
+};
 
-TEST_P(GameRunningByName, CountsTheGamesFileNameOnly)
+QStringList None(const std::string&)
 {
-    const Named& row = GetParam();
-    ASSERT_FALSE(GameRunning(Recorded, 0)) << "a game of that name runs already";
-    RunningProcess process(row.argv0, row.arguments);
-    EXPECT_EQ(GameRunning(Recorded, 0), row.counts);
+    return {};
+}
+
+const std::string Game = "/prefix/drive_c/Games/San Andreas/gta_sa.exe";
+
+class GameRunningByPath : public Processes, public ::testing::WithParamInterface<CommandLine> { };
+
+TEST_P(GameRunningByPath, CountsAProcessNamingTheGamesFileItself)
+{
+    const CommandLine& row = GetParam();
+    ASSERT_FALSE(GameRunning(exe, {}));
+    RunningProcess process(row.argv0(dir.Path()), row.arguments(dir.Path()), {}, dir / row.folder);
+    EXPECT_EQ(GameRunning(exe, {}), row.counts);
     process.Quit();
-    EXPECT_FALSE(GameRunning(Recorded, 0)) << "once it has exited";
+    EXPECT_FALSE(GameRunning(exe, {})) << "once it has exited";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , GameRunningByName,
-    ::testing::Values(Named{"WinesWindowsPath", "C:\\Games\\" + Game, {}, true},
-                      Named{"ProtonsDriveInCapitals", "Z:\\home\\me\\San Andreas\\" + Upper(Game), {}, true},
-                      Named{"BareFileName", Game, {}, true}, Named{"AsRecorded", Recorded, {}, true},
-                      Named{"RewrittenIntoOneArgument", "C:\\Games\\" + Game + " -windowed", {}, true},
-                      Named{"LauncherNamingItAsAnArgument",
-                            "proton",
-                            {"waitforexitandrun", QString::fromStdString(Recorded)},
-                            true},
-                      Named{"BackupCopy", "C:\\Games\\" + Game + ".bak", {}, false},
-                      Named{"LongerName", "C:\\Games\\my_" + Game, {}, false},
-                      Named{"OtherGame", "C:\\Games\\gta_vc.exe", {}, false}),
+    , GameRunningByPath,
+    ::testing::Values(
+        CommandLine{"unixPath", [](const std::string& d) { return d + Game; }, None, "", true},
+        CommandLine{"throughAFolderLink", [](const std::string& d) { return d + "/linked/gta_sa.exe"; }, None,
+                    "", true},
+        CommandLine{"bareNameInTheGamesFolder", [](const std::string&) { return std::string("gta_sa.exe"); },
+                    None, "linked", true},
+        CommandLine{"relativeToItsWorkingFolder",
+                    [](const std::string&) { return std::string("Games/San Andreas/gta_sa.exe"); }, None,
+                    "prefix/drive_c", true},
+        CommandLine{"windowsDriveC",
+                    [](const std::string&) { return std::string("C:\\Games\\San Andreas\\gta_sa.exe"); },
+                    None, "", true},
+        CommandLine{"windowsDriveCInOtherCase",
+                    [](const std::string&) { return std::string("c:\\GAMES\\san andreas\\GTA_SA.EXE"); },
+                    None, "", true},
+        CommandLine{"windowsDriveZ",
+                    [](const std::string& d) { return "Z:" + Backslashed(Canonical(d + Game)); }, None, "",
+                    true},
+        CommandLine{
+            "rewrittenIntoOneArgument",
+            [](const std::string&) { return std::string("C:\\Games\\San Andreas\\gta_sa.exe -windowed"); },
+            None, "", true},
+        CommandLine{"launcherNamingItAsAnArgument", [](const std::string&) { return std::string("proton"); },
+                    [](const std::string& d) {
+                        return QStringList{"waitforexitandrun", Q(d + Game)};
+                    },
+                    "", true},
+        CommandLine{"anotherCopy", [](const std::string& d) { return d + "/copy/gta_sa.exe"; }, None, "",
+                    false},
+        CommandLine{"bareNameElsewhere", [](const std::string&) { return std::string("gta_sa.exe"); }, None,
+                    "copy", false},
+        CommandLine{"decoyNamingAFileOfItsName", [](const std::string&) { return std::string("decoy"); },
+                    [](const std::string& d) { return QStringList{Q(d + "/Downloads/gta_sa.exe")}; }, "",
+                    false},
+        CommandLine{"windowsPathElsewhere",
+                    [](const std::string&) { return std::string("C:\\Downloads\\gta_sa.exe"); }, None, "",
+                    false},
+        CommandLine{"backupCopy", [](const std::string& d) { return d + Game + ".bak"; }, None, "", false},
+        CommandLine{"longerName", [](const std::string& d) { return d + "/linked/my_gta_sa.exe"; }, None, "",
+                    false}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(GameRunning, TheStartedProcessCountsWhileItLives)
+TEST_F(Processes, TheStartedProcessCountsWhileItLivesWithItsStartTime)
 {
     RunningProcess started("anything");
-    EXPECT_TRUE(GameRunning(Recorded, started.Pid()));
-    EXPECT_FALSE(GameRunning(Recorded, 0)) << "its name is not the game's";
-    const long pid = started.Pid();
+    const TStartedGame game{started.Pid(), StartTimeOf(started.Pid())};
+    ASSERT_NE(game.StartTime, 0U);
+    EXPECT_TRUE(GameRunning(exe, game));
+    EXPECT_FALSE(GameRunning(exe, {})) << "its command line does not name the game";
+    // The same id, given to another process later, has another start time.
+    EXPECT_FALSE(GameRunning(exe, {game.Pid, game.StartTime - 1})) << "a reused id";
     started.Quit();
-    EXPECT_FALSE(GameRunning(Recorded, pid));
+    EXPECT_FALSE(GameRunning(exe, game));
+    EXPECT_EQ(StartTimeOf(game.Pid), 0U);
 }
 
 // Left unreaped, an exited child stays listed as a zombie.
-TEST(GameRunning, AZombieNeverCounts)
+TEST_F(Processes, AZombieNeverCounts)
 {
     const std::string bash = QStandardPaths::findExecutable("bash").toStdString();
-    const std::string argv0 = "C:\\Games\\" + Game;
+    const RunningProcess alive("alive");
+    const TStartedGame recorded{0, StartTimeOf(alive.Pid())};
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        ::execl(bash.c_str(), "bash", "-c", "exec -a \"$0\" true", argv0.c_str(), nullptr);
+        ::execl(bash.c_str(), "bash", "-c", "exec -a \"$0\" true", exe.c_str(), nullptr);
         ::_exit(127);
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return StateOf(pid) == 'Z'; }, 10000)) << "never became a zombie";
-    EXPECT_FALSE(GameRunning(Recorded, pid));
+    EXPECT_FALSE(GameRunning(exe, {pid, recorded.StartTime}));
+    EXPECT_EQ(StartTimeOf(pid), 0U);
     ::waitpid(pid, nullptr, 0);
 }
 
-TEST(GameRunning, AnotherUsersProcessNeverCounts)
+TEST_F(Processes, AnotherUsersProcessNeverCounts)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can start a process of another user";
-    RunningProcess other("C:\\Games\\" + Game, {},
-                         {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
-    EXPECT_FALSE(GameRunning(Recorded, other.Pid()));
+    RunningProcess other(exe, {}, {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    EXPECT_FALSE(GameRunning(exe, {other.Pid(), StartTimeOf(other.Pid())}));
+}
+
+// The scan runs in a child of a shell whose command line names the game, as a
+// script that starts this program with the game's path would: the parent does
+// not count, while the same shell beside it does.
+TEST_F(Processes, ThisProgramAndItsAncestorsNeverCount)
+{
+    if (const char* game = std::getenv("QUORVANE_PROBE_GAME")) {
+        EXPECT_NE(CommandLineOf(::getppid()).find(game), std::string::npos) << "the parent names the game";
+        EXPECT_FALSE(GameRunning(game, {}));
+        return;
+    }
+    QProcess parent;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QUORVANE_PROBE_GAME", Q(exe));
+    parent.setProcessEnvironment(environment);
+    parent.setProcessChannelMode(QProcess::MergedChannels);
+    // "; exit" keeps bash from replacing itself with the probe.
+    parent.start("bash",
+                 {"-c", R"("$1" --gtest_filter=Processes.ThisProgramAndItsAncestorsNeverCount; exit $?)",
+                  Q(exe), QFileInfo("/proc/self/exe").canonicalFilePath()});
+    ASSERT_TRUE(parent.waitForFinished(60000));
+    EXPECT_EQ(parent.exitCode(), 0) << parent.readAll().toStdString();
+    const RunningProcess beside("bash", {Q(exe)});
+    EXPECT_TRUE(GameRunning(exe, {}));
 }
 
 } // namespace

@@ -52,7 +52,7 @@ TEST_F(RealWine, TheGameStartsInItsPrefixAndItsFolder)
 {
     const std::string game =
         home.MakeFolder("Games/gta-san-andreas/drive_c/Program Files/Rockstar Games/GTA San Andreas");
-    const std::string exe = game + "/" + GameFileName();
+    const std::string exe = game + "/gta_sa.exe";
     ASSERT_TRUE(QFile::copy(probe, QString::fromStdString(exe)));
     const std::string record = game + "/started.txt";
 

@@ -45,6 +45,7 @@ public:
         return false;
     }
     void ShowError(const std::string& text) override { Say("shown " + text); }
+    void ShowAbout(const TAbout& about) override { Say("shown about " + about.Name); }
 };
 
 // The game is not started, so that none outlives the test: the launches are

@@ -11,20 +11,31 @@
 
 // The first folder that a game's `underDocuments` is, looked for in the
 // Documents (and My Documents) of Steam's prefix for app `steamAppId` in each
-// library, then of the user of each Wine prefix; "" when none is.
+// library (its user is always steamuser), then of each user folder of each
+// Wine prefix's drive_c/users, $USER's first; "" when none is.
 std::string LikelyDocumentsFolder(const std::string& steamAppId, const std::string& underDocuments);
 
 // The first folder that a game is installed in, looked for as
 // steamapps/common/`steamInstallDir` in each Steam library, then as
 // `underProgramFiles` in Program Files (x86) and Program Files of each Wine
-// prefix; "" when none is.
+// prefix, or in the steamapps/common of a Windows Steam installed there; ""
+// when none is.
 std::string LikelyProgramFolder(const std::string& steamInstallDir, const std::string& underProgramFiles);
 
 // The Wine prefix that `file` lies in: its nearest folder holding drive_c and
 // system.reg.
 std::optional<std::string> WinePrefixOf(const std::string& file);
 
-// The Steam app id of the game that `file` lies in, when it lies in a Steam
-// library's steamapps/common/<dir>/ and that library's appmanifest_*.acf for
-// <dir> names it.
-std::optional<std::string> SteamAppOf(const std::string& file);
+// A game of a Steam library: its app id, the library's steamapps folder, and
+// whether Flatpak's Steam is the one that lists that library (its own data
+// folder, or one its libraryfolders.vdf names and the native Steam's does not).
+struct TSteamGame {
+    std::string AppId;
+    std::string Steamapps;
+    bool Flatpak = false;
+};
+
+// The game that `file` lies in, when it lies in a Steam library's
+// steamapps/common/<dir>/ and that library's appmanifest_*.acf for <dir>
+// names it.
+std::optional<TSteamGame> SteamGameOf(const std::string& file);

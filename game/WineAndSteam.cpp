@@ -28,6 +28,11 @@ bool IsFile(const std::string& path)
     return QFileInfo(ToQString(path)).isFile();
 }
 
+QString Canonical(const std::string& path)
+{
+    return QFileInfo(ToQString(path)).canonicalFilePath();
+}
+
 std::string FirstFolder(const std::vector<std::string>& folders)
 {
     for (const std::string& folder : folders)
@@ -128,25 +133,34 @@ bool IsNumber(const std::string& text)
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
+// A Steam library, by the folder holding its steamapps, and whether the Steam
+// that lists it is Flatpak's.
+struct TLibrary {
+    std::string Path;
+    bool Flatpak;
+};
+
 // Steam's own folders, then the libraries each one's libraryfolders.vdf
 // lists (in its "path" keys, or as numbered values in older files); each
-// existing library once, however it is reached.
-std::vector<std::string> SteamLibraries()
+// existing library once, however it is reached, as the Steam that lists it
+// first: the native one before Flatpak's.
+std::vector<TLibrary> SteamLibraries()
 {
     const std::string home = Home();
     if (home.empty())
         return {};
-    const std::vector<std::string> roots = {home + "/.steam/steam", home + "/.local/share/Steam",
-                                            home + "/.var/app/com.valvesoftware.Steam/data/Steam"};
-    std::vector<std::string> candidates = roots;
-    for (const std::string& root : roots)
-        for (const KeyValue& pair : ReadKeyValues(root + "/steamapps/libraryfolders.vdf"))
+    const std::vector<TLibrary> roots = {{home + "/.steam/steam", false},
+                                         {home + "/.local/share/Steam", false},
+                                         {home + "/.var/app/com.valvesoftware.Steam/data/Steam", true}};
+    std::vector<TLibrary> candidates = roots;
+    for (const TLibrary& root : roots)
+        for (const KeyValue& pair : ReadKeyValues(root.Path + "/steamapps/libraryfolders.vdf"))
             if ((pair.depth == 2 && SameKey(pair.key, "path")) || (pair.depth == 1 && IsNumber(pair.key)))
-                candidates.push_back(pair.value);
-    std::vector<std::string> libraries;
+                candidates.push_back({pair.value, root.Flatpak});
+    std::vector<TLibrary> libraries;
     std::set<QString> seen;
-    for (const std::string& candidate : candidates) {
-        const QString canonical = QFileInfo(ToQString(candidate + "/steamapps")).canonicalFilePath();
+    for (const TLibrary& candidate : candidates) {
+        const QString canonical = Canonical(candidate.Path + "/steamapps");
         if (!canonical.isEmpty() && seen.insert(canonical).second)
             libraries.push_back(candidate);
     }
@@ -172,32 +186,52 @@ std::vector<std::string> WinePrefixes()
 
 const std::vector<std::string> DocumentsNames = {"Documents", "My Documents"};
 
+// The user folders of a Wine prefix, as Wine made them from the account that
+// made the prefix: $USER's first, then the others by name. Public holds no
+// one's documents.
+std::vector<std::string> WineUsers(const std::string& prefix)
+{
+    const std::string users = prefix + "/drive_c/users";
+    const std::string user = FromQString(qEnvironmentVariable("USER"));
+    std::vector<std::string> found;
+    if (!user.empty())
+        found.push_back(users + PathSep + user);
+    for (const std::string& folder : Subfolders(users)) {
+        const std::string name = ExtractFileName(folder);
+        if (name != user && name != "Public")
+            found.push_back(folder);
+    }
+    return found;
+}
+
 } // namespace
 
 std::string LikelyDocumentsFolder(const std::string& steamAppId, const std::string& underDocuments)
 {
     std::vector<std::string> folders;
-    for (const std::string& library : SteamLibraries())
+    for (const TLibrary& library : SteamLibraries())
         for (const std::string& documents : DocumentsNames)
-            folders.push_back(library + "/steamapps/compatdata/" + steamAppId +
+            folders.push_back(library.Path + "/steamapps/compatdata/" + steamAppId +
                               "/pfx/drive_c/users/steamuser/" + documents + PathSep + underDocuments);
-    const std::string user = FromQString(qEnvironmentVariable("USER"));
-    if (!user.empty())
-        for (const std::string& prefix : WinePrefixes())
+    for (const std::string& prefix : WinePrefixes())
+        for (const std::string& user : WineUsers(prefix))
             for (const std::string& documents : DocumentsNames)
-                folders.push_back(prefix + "/drive_c/users/" + user + PathSep + documents + PathSep +
-                                  underDocuments);
+                folders.push_back(user + PathSep + documents + PathSep + underDocuments);
     return FirstFolder(folders);
 }
 
 std::string LikelyProgramFolder(const std::string& steamInstallDir, const std::string& underProgramFiles)
 {
     std::vector<std::string> folders;
-    for (const std::string& library : SteamLibraries())
-        folders.push_back(library + "/steamapps/common/" + steamInstallDir);
+    for (const TLibrary& library : SteamLibraries())
+        folders.push_back(library.Path + "/steamapps/common/" + steamInstallDir);
     for (const std::string& prefix : WinePrefixes())
-        for (const char* programFiles : {"Program Files (x86)", "Program Files"})
-            folders.push_back(prefix + "/drive_c/" + programFiles + PathSep + underProgramFiles);
+        for (const char* programFiles : {"Program Files (x86)", "Program Files"}) {
+            const std::string under = prefix + "/drive_c/" + programFiles + PathSep;
+            folders.push_back(under + underProgramFiles);
+            // Steam for Windows, installed in the prefix.
+            folders.push_back(under + "Steam/steamapps/common/" + steamInstallDir);
+        }
     return FirstFolder(folders);
 }
 
@@ -210,7 +244,7 @@ std::optional<std::string> WinePrefixOf(const std::string& file)
     return std::nullopt;
 }
 
-std::optional<std::string> SteamAppOf(const std::string& file)
+std::optional<TSteamGame> SteamGameOf(const std::string& file)
 {
     // Up to the folder whose parents are common and steamapps.
     std::string installDir = ExtractFileDir(file);
@@ -232,8 +266,14 @@ std::optional<std::string> SteamAppOf(const std::string& file)
             else if (pair.depth == 1 && SameKey(pair.key, "installdir"))
                 dirName = pair.value;
         }
-        if (id && IsNumber(*id) && dirName == name)
-            return id;
+        if (!id || !IsNumber(*id) || dirName != name)
+            continue;
+        const QString library = Canonical(steamapps);
+        bool flatpak = false;
+        for (const TLibrary& known : SteamLibraries())
+            if (Canonical(known.Path + "/steamapps") == library)
+                flatpak = known.Flatpak;
+        return TSteamGame{*id, steamapps, flatpak};
     }
     return std::nullopt;
 }
