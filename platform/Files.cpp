@@ -237,8 +237,7 @@ enum class Keeping { Failed, NothingThere, Kept };
 
 // Moves the regular file at `destination`, if any, to `keepAs` before it is
 // replaced. The rename is one metadata change, which the flush of the
-// destination's folder, that every replacement gets, puts on disk with the
-// replacement.
+// destination's folder puts on disk with the replacement.
 Keeping KeepReplaced(const std::string& destination, const std::string& keepAs)
 {
     struct stat st { };
