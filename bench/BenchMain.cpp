@@ -1,7 +1,8 @@
 // Runs the benchmarks with their repetitions interleaved at random, so that
 // the program and its yardstick share the machine's ups and downs, and closes
-// with the ratios of their medians. With --launch_once=KIND it makes only the
-// launches of LaunchOnce.
+// with the ratios of their medians, against the targets for the file system
+// named by --file_system=NAME (first). With --launch_once=KIND it makes only
+// the launches of LaunchOnce.
 
 #include "LaunchBench.h"
 #include "RatioReporter.h"
@@ -31,16 +32,22 @@ int main(int argc, char** argv)
         return launched ? 0 : 1;
     }
 
+    const std::string fileSystemOption = "--file_system=";
+    std::string fileSystem;
+    int first = 1;
+    if (argc > 1 && std::string(argv[1]).rfind(fileSystemOption, 0) == 0)
+        fileSystem = std::string(argv[first++]).substr(fileSystemOption.size());
+
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     std::vector<char*> arguments = {argv[0], interleave};
-    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    arguments.insert(arguments.end(), argv + first, argv + argc);
     int count = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
 
-    RatioReporter reporter;
+    RatioReporter reporter(fileSystem);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     CloseLaunchPrograms();
     benchmark::Shutdown();

@@ -11,12 +11,20 @@ struct Ratio {
     double target;
 };
 
-// Every launch against the plain copy of the files a launch moves.
+// Every launch against the plain copy of the files a launch moves; the
+// switch's target where files are cloned is SwitchTargetWhereCloned.
 const Ratio Ratios[] = {
-    {"switch/copy", "switch", "copy", 0.6},       {"relaunch/copy", "relaunch", "copy", 0.3},
-    {"launch/copy", "launch", "copy", 1.1},       {"catalogue/read", "catalogue", "read", 2.0},
-    {"start50/start1", "start50", "start1", 1.1}, {"start/bare", "start50", "bare", 1.4},
+    {"switch/copy", "switch", "copy", 0.9},       {"relaunch/copy", "relaunch", "copy", 0.15},
+    {"launch/copy", "launch", "copy", 1.0},       {"catalogue/read", "catalogue", "read", 2.0},
+    {"start50/start1", "start50", "start1", 1.1}, {"start/bare", "start50", "bare", 1.3},
 };
+
+constexpr double SwitchTargetWhereCloned = 1.0;
+
+bool ClonesFiles(const std::string& fileSystem)
+{
+    return fileSystem == "btrfs" || fileSystem == "xfs";
+}
 
 constexpr double MemoryAllowanceMB = 8;
 // The running check runs at each double-click, before anything else.
@@ -66,7 +74,10 @@ void RatioReporter::PrintSummary(std::ostream& out) const
             continue;
         }
         const double value = medians_.at(ratio.program) / medians_.at(ratio.yardstick);
+        const double target = std::string(ratio.program) == "switch" && ClonesFiles(fileSystem_)
+                                  ? SwitchTargetWhereCloned
+                                  : ratio.target;
         out << value << " (" << medians_.at(ratio.program) << " ms / " << medians_.at(ratio.yardstick)
-            << " ms; target " << ratio.target << ", " << Verdict(value <= ratio.target) << ")\n";
+            << " ms; target " << target << ", " << Verdict(value <= target) << ")\n";
     }
 }

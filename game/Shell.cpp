@@ -4,13 +4,18 @@
 #include "WineAndSteam.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <spawn.h>
+#include <string_view>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -75,23 +80,68 @@ private:
         return 0;
     }
 
+    // Spawned, so that the game's start copies nothing of this program's
+    // memory; reaped by a thread of its own once it ends, as it is not waited
+    // for.
     static std::optional<long> Start(const QString& program, const QStringList& arguments,
                                      const QString& folder,
                                      const std::optional<std::string>& winePrefix = std::nullopt)
     {
-        QProcess process;
-        process.setProgram(program);
-        process.setArguments(arguments);
-        process.setWorkingDirectory(folder);
-        if (winePrefix) {
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert("WINEPREFIX", ToQString(*winePrefix));
-            process.setProcessEnvironment(environment);
-        }
-        qint64 pid = 0;
-        if (!process.startDetached(&pid))
+        std::vector<std::string> words = {QFileInfo(program).absoluteFilePath().toStdString()};
+        for (const QString& argument : arguments)
+            words.push_back(argument.toStdString());
+        std::vector<std::string> environment;
+        for (char** entry = environ; *entry != nullptr; ++entry)
+            if (!winePrefix || !std::string_view(*entry).starts_with("WINEPREFIX="))
+                environment.emplace_back(*entry);
+        if (winePrefix)
+            environment.push_back("WINEPREFIX=" + *winePrefix);
+        const std::optional<pid_t> pid = Spawn(words, environment, folder.toStdString());
+        if (!pid)
             return std::nullopt;
-        return static_cast<long>(pid);
+        std::thread([child = *pid] {
+            while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) { }
+        }).detach();
+        return static_cast<long>(*pid);
+    }
+
+    static std::vector<char*> Pointers(std::vector<std::string>& words)
+    {
+        std::vector<char*> pointers;
+        for (std::string& word : words)
+            pointers.push_back(word.data());
+        pointers.push_back(nullptr);
+        return pointers;
+    }
+
+    // The child starts with no signal blocked and SIGPIPE at its default, as
+    // a program started from a shell does.
+    static std::optional<pid_t> Spawn(std::vector<std::string>& words, std::vector<std::string>& environment,
+                                      const std::string& folder)
+    {
+        posix_spawn_file_actions_t actions;
+        posix_spawnattr_t attributes;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawnattr_init(&attributes);
+        if (!folder.empty())
+            posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+        sigset_t none;
+        sigset_t pipe;
+        sigemptyset(&none);
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        posix_spawnattr_setsigmask(&attributes, &none);
+        posix_spawnattr_setsigdefault(&attributes, &pipe);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        const std::vector<char*> argv = Pointers(words);
+        const std::vector<char*> envp = Pointers(environment);
+        pid_t pid = 0;
+        const int error = ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
+        posix_spawnattr_destroy(&attributes);
+        posix_spawn_file_actions_destroy(&actions);
+        if (error != 0)
+            return std::nullopt;
+        return pid;
     }
 };
 

@@ -32,15 +32,21 @@ public:
             ::close(fd_);
     }
     Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) { }
+    Fd& operator=(Fd&& other) noexcept
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        return *this;
+    }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
     int get() const { return fd_; }
     bool ok() const { return fd_ >= 0; }
     bool close()
     {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
+        const int fd = std::exchange(fd_, -1);
+        return fd < 0 || ::close(fd) == 0;
     }
 
 private:
@@ -222,8 +228,7 @@ enum class Keeping { Failed, NothingThere, Kept };
 
 // Moves the regular file at `destination`, if any, to `keepAs` before it is
 // replaced. The rename is one metadata change, which the flush of the
-// destination's folder, that every replacement gets, puts on disk with the
-// replacement.
+// destination's folder puts on disk with the replacement.
 Keeping KeepReplaced(const std::string& destination, const std::string& keepAs)
 {
     struct stat st { };
@@ -246,41 +251,83 @@ void UndoKeep(Keeping kept, const std::string& destination, const std::string& k
         RenameNoReplace(keepAs, destination);
 }
 
-// Gives `destination` the content that `fill` writes: into a temporary beside
-// it, flushed to disk and renamed over it, so that a crash at any moment
-// leaves the old file or the whole new one. Anything failing removes the
-// temporary, leaves the destination as it was and gives the system's reason
-// in `error`. The renaming is on disk once the destination's folder is flushed.
+// A destination's new content, written into a temporary beside it and not yet
+// flushed nor renamed over it.
+struct Temporary {
+    std::string path;
+    Fd fd{-1};
+};
+
+// Writes what `fill` writes into a new temporary beside `destination`, with
+// the destination's permissions and owner, and starts putting it on disk, so
+// that the flushes of a batch of temporaries, made one after the other, find
+// most of their work done. Anything failing removes the temporary and gives
+// the system's reason in `error`.
 template <typename Fill>
-Replacement ReplaceFileLeavingFolder(const std::string& destination, mode_t newMode, Fill&& fill, int& error,
-                                     const std::string& keepAs = "")
+Replacement WriteTemporary(const std::string& destination, mode_t newMode, Fill&& fill, Temporary& temporary,
+                           int& error)
 {
     const std::string folder = ExtractFileDir(destination);
-    std::string temporary =
+    temporary.path =
         (folder.empty() ? std::string() : folder + PathSep) + std::string(TemporaryPrefix) + "XXXXXX";
-    Fd to(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!to.ok()) {
+    temporary.fd = Fd(::mkostemp(temporary.path.data(), O_CLOEXEC));
+    if (!temporary.fd.ok()) {
         error = errno;
         return CannotCreateIn(error) ? Replacement::NoTemporary : Replacement::Failed;
     }
-    const bool written = fill(to.get()) && KeepAttributes(to.get(), destination, newMode) &&
-                         ::fsync(to.get()) == 0 && to.close();
-    const Keeping kept = written ? KeepReplaced(destination, keepAs) : Keeping::Failed;
-    if (kept != Keeping::Failed && ::rename(temporary.c_str(), destination.c_str()) == 0)
+    if (fill(temporary.fd.get()) && KeepAttributes(temporary.fd.get(), destination, newMode)) {
+        ::sync_file_range(temporary.fd.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
         return Replacement::Done;
+    }
     error = errno;
-    UndoKeep(kept, destination, keepAs);
-    ::unlink(temporary.c_str());
+    ::unlink(temporary.path.c_str());
     return Replacement::Failed;
 }
 
+// Flushes the temporary's content to disk and renames it over `destination`,
+// keeping the old one as `keepAs` asks: a crash at any moment leaves the old
+// file or the whole new one. Anything failing removes the temporary, leaves
+// the destination as it was and gives the system's reason in `error`. The
+// renaming is on disk once the destination's folder is flushed.
+bool PutTemporaryInPlace(Temporary& temporary, const std::string& destination, int& error,
+                         const std::string& keepAs = "")
+{
+    const bool flushed = ::fsync(temporary.fd.get()) == 0 && temporary.fd.close();
+    const Keeping kept = flushed ? KeepReplaced(destination, keepAs) : Keeping::Failed;
+    if (kept != Keeping::Failed && ::rename(temporary.path.c_str(), destination.c_str()) == 0)
+        return true;
+    error = errno;
+    UndoKeep(kept, destination, keepAs);
+    ::unlink(temporary.path.c_str());
+    return false;
+}
+
+// Waits until the content of a file whose writing was started is on disk. A
+// batch waited for before any of its flushes gets the space of all its files
+// recorded in the first flush, and the others then find nothing left to record.
+void AwaitContent(int fd)
+{
+    ::sync_file_range(fd, 0, 0,
+                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+}
+
+// Leaves the temporary of a copy that is not to be made.
+void DropTemporary(Temporary& temporary)
+{
+    temporary.fd.close();
+    ::unlink(temporary.path.c_str());
+}
+
+// Gives `destination` the content that `fill` writes, as a copy does, its
+// folder flushed.
 template <typename Fill>
 bool ReplaceFile(const std::string& destination, mode_t newMode, Fill&& fill)
 {
+    Temporary temporary;
     int error = 0;
-    return ReplaceFileLeavingFolder(destination, newMode, std::forward<Fill>(fill), error) ==
+    return WriteTemporary(destination, newMode, std::forward<Fill>(fill), temporary, error) ==
                Replacement::Done &&
-           SyncFolder(ExtractFileDir(destination)) == 0;
+           PutTemporaryInPlace(temporary, destination, error) && SyncFolder(ExtractFileDir(destination)) == 0;
 }
 
 // Where no temporary can be made beside the destination (a folder the user
@@ -352,12 +399,13 @@ bool HoldsSameBytes(int from, const struct stat& source, const std::string& dest
     }
 }
 
-enum class CopyOutcome { Failed, Made, AlreadyThere };
+// Pending: the new content is in a temporary, to be flushed and renamed.
+enum class CopyOutcome { Failed, Made, AlreadyThere, Pending };
 
 struct Copied {
     CopyOutcome outcome;
     int error = 0;      // why it failed
-    std::string folder; // where it was written, links followed
+    std::string target; // the file written, links followed
 };
 
 Copied CopyFailed(int error)
@@ -370,8 +418,8 @@ Copied CopyFailed(int error)
 // are copied, each opened without blocking so that a pipe never waits for a
 // writer or reader. A destination that already holds the source's bytes is
 // left untouched, write-protected or not; a write goes through a link to the
-// file it names.
-Copied CopyLeavingFolder(const FileCopy& copy)
+// file it names, into `temporary` unless no temporary can be made there.
+Copied WriteCopy(const FileCopy& copy, Temporary& temporary)
 {
     const std::string& source = copy.source;
     const std::string& destination = copy.destination;
@@ -398,21 +446,21 @@ Copied CopyLeavingFolder(const FileCopy& copy)
     // A new file is the user's to write, as the game writes its slots.
     const mode_t newMode = (st.st_mode & 0777 & ~CurrentUmask()) | S_IWUSR;
     int error = 0;
-    switch (ReplaceFileLeavingFolder(target, newMode, fill, error, copy.keepAs)) {
+    switch (WriteTemporary(target, newMode, fill, temporary, error)) {
     case Replacement::Done:
-        break;
+        return {CopyOutcome::Pending, 0, target};
     case Replacement::Failed:
         return CopyFailed(error);
     case Replacement::NoTemporary:
-        // A missing file cannot be rewritten: the folder's refusal is the reason.
-        // nor can one whose old content must be kept.
-        if (!exists || !copy.keepAs.empty())
-            return CopyFailed(error);
-        if (const int rewrite = RewriteInPlace(target, fill))
-            return CopyFailed(rewrite);
         break;
     }
-    return {CopyOutcome::Made, 0, ExtractFileDir(target)};
+    // A missing file cannot be rewritten: the folder's refusal is the reason;
+    // nor can one whose old content must be kept.
+    if (!exists || !copy.keepAs.empty())
+        return CopyFailed(error);
+    if (const int rewrite = RewriteInPlace(target, fill))
+        return CopyFailed(rewrite);
+    return {CopyOutcome::Made, 0, target};
 }
 
 } // namespace
@@ -470,32 +518,55 @@ bool CreateDir(const std::string& path)
     return ::mkdir(path.c_str(), 0777) == 0;
 }
 
-std::vector<int> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy after)
+// In three rounds, so that the flushes of a batch come together: every
+// temporary written, then each flushed and renamed over its destination, then
+// each folder flushed once, which puts all the renames into it on disk at once.
+std::vector<int> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy after, FolderFlush flush)
 {
-    std::vector<int> errors;
-    std::vector<std::string> written;
-    std::set<std::string> folders;
-    for (const FileCopy& copy : copies) {
-        const Copied result = CopyLeavingFolder(copy);
-        errors.push_back(result.error);
-        written.push_back(result.folder);
-        if (result.outcome == CopyOutcome::Made)
-            folders.insert(result.folder);
-        else if (result.outcome == CopyOutcome::Failed && after == AfterFailedCopy::Stop)
+    std::vector<Copied> results;
+    std::vector<Temporary> temporaries(copies.size());
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+        results.push_back(WriteCopy(copies[i], temporaries[i]));
+        if (results.back().outcome == CopyOutcome::Failed && after == AfterFailedCopy::Stop)
             break;
+    }
+    for (std::size_t i = 0; i < results.size(); ++i)
+        if (results[i].outcome == CopyOutcome::Pending)
+            AwaitContent(temporaries[i].fd.get());
+    bool failed = false;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        Copied& result = results[i];
+        if (result.outcome == CopyOutcome::Pending) {
+            if (failed && after == AfterFailedCopy::Stop) {
+                DropTemporary(temporaries[i]);
+                result = CopyFailed(0);
+                continue;
+            }
+            result.outcome =
+                PutTemporaryInPlace(temporaries[i], result.target, result.error, copies[i].keepAs)
+                    ? CopyOutcome::Made
+                    : CopyOutcome::Failed;
+        }
+        failed = failed || result.outcome == CopyOutcome::Failed;
     }
     // A copy whose folder could not be flushed may not be on disk: it counts
     // as failed, like any other.
-    std::map<std::string, int> unflushed;
-    for (const std::string& folder : folders)
-        if (const int error = SyncFolder(folder))
-            unflushed[folder] = error;
-    for (std::size_t i = 0; i < errors.size(); ++i)
-        if (const auto found = unflushed.find(written[i]); errors[i] == 0 && found != unflushed.end())
-            errors[i] = found->second;
+    std::map<std::string, int> flushed;
+    std::vector<int> errors;
+    for (const Copied& result : results) {
+        int error = result.error;
+        if (result.outcome == CopyOutcome::Made && flush == FolderFlush::Flushed) {
+            const std::string folder = ExtractFileDir(result.target);
+            const auto [at, first] = flushed.try_emplace(folder, 0);
+            if (first)
+                at->second = SyncFolder(folder);
+            error = at->second;
+        }
+        errors.push_back(error);
+    }
     if (after == AfterFailedCopy::Stop)
         for (std::size_t i = 0; i < errors.size(); ++i)
-            if (errors[i] != 0) {
+            if (errors[i] != 0 || results[i].outcome == CopyOutcome::Failed) {
                 errors.resize(i + 1);
                 break;
             }
@@ -541,28 +612,45 @@ Fd OpenForMove(const FileCopy& move, struct stat& st, int& error)
     return Fd(-1);
 }
 
-MoveResult MoveOne(const FileCopy& move)
+// A move checked and its source's content on its way to disk, or the outcome
+// that makes it no move.
+struct PendingMove {
+    MoveResult result;
+    Fd from{-1};
+};
+
+PendingMove CheckMove(const FileCopy& move)
 {
     struct stat st { };
     int error = 0;
-    const Fd from = OpenForMove(move, st, error);
+    Fd from = OpenForMove(move, st, error);
     if (!from.ok())
-        return {MoveOutcome::NotMoved, error};
+        return {{MoveOutcome::NotMoved, error}};
     // Such a file needs no move: the destination is left as it is, so its
     // folder needs no flush, where a move would need one.
     if (HoldsSameBytes(from.get(), st, move.destination))
-        return {MoveOutcome::AlreadyThere, 0};
+        return {{MoveOutcome::AlreadyThere, 0}};
     if (HasNoWriteBit(move.destination))
-        return {MoveOutcome::NotMoved, EACCES};
-    // The game wrote the file without a flush: renamed over the stored copy
-    // before its content is on disk, a power cut could leave neither.
-    if (FlushFaulted(from.get()) || ::fsync(from.get()) != 0)
-        return {MoveOutcome::NotMoved, errno};
+        return {{MoveOutcome::NotMoved, EACCES}};
+    ::sync_file_range(from.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return {{MoveOutcome::Moved, 0}, std::move(from)};
+}
+
+// The game wrote the file without a flush: renamed over the stored copy
+// before its content is on disk, a power cut could leave neither.
+void FlushMoved(PendingMove& pending)
+{
+    if (FlushFaulted(pending.from.get()) || ::fsync(pending.from.get()) != 0)
+        pending.result = {MoveOutcome::NotMoved, errno};
+}
+
+MoveResult MoveOne(const FileCopy& move)
+{
     const Keeping kept = KeepReplaced(move.destination, move.keepAs);
     if (kept == Keeping::Failed)
         return {MoveOutcome::NotMoved, errno};
     if (::rename(move.source.c_str(), move.destination.c_str()) != 0) {
-        error = errno;
+        const int error = errno;
         UndoKeep(kept, move.destination, move.keepAs);
         return {MoveOutcome::NotMoved, error};
     }
@@ -578,14 +666,28 @@ bool CanMoveFile(const FileCopy& move)
     return OpenForMove(move, st, error).ok() && !HasNoWriteBit(move.destination);
 }
 
+// Checked first, so that the flushes of the files to move come together, and
+// their renames into one folder are put on disk by one flush of it.
+// In rounds, so that the flushes of the files to move come together, and
+// their renames into one folder are put on disk by one flush of it.
 std::vector<MoveResult> MoveFiles(const std::vector<FileCopy>& moves)
 {
+    std::vector<PendingMove> pending;
+    for (const FileCopy& move : moves)
+        pending.push_back(CheckMove(move));
+    for (PendingMove& move : pending)
+        if (move.result.outcome == MoveOutcome::Moved)
+            AwaitContent(move.from.get());
+    for (PendingMove& move : pending)
+        if (move.result.outcome == MoveOutcome::Moved)
+            FlushMoved(move);
     std::vector<MoveResult> results;
     std::set<std::string> folders;
-    for (const FileCopy& move : moves) {
-        results.push_back(MoveOne(move));
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        results.push_back(pending[i].result.outcome == MoveOutcome::Moved ? MoveOne(moves[i])
+                                                                          : pending[i].result);
         if (results.back().outcome == MoveOutcome::Moved)
-            folders.insert(ExtractFileDir(move.destination));
+            folders.insert(ExtractFileDir(moves[i].destination));
     }
     std::map<std::string, int> unflushed;
     for (const std::string& folder : folders)

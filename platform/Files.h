@@ -53,13 +53,18 @@ struct FileCopy {
 // waits for a pipe's other end. Each copy goes to a temporary file beside its
 // destination, is flushed to disk and then renamed over it, so a destination
 // is always either its old content or the whole new one; a failed copy leaves
-// it untouched and no temporary behind. Where its folder takes no new file,
-// an existing destination is rewritten in place instead, as a plain copy
-// would. Each destination folder is flushed once, after the last copy: all
-// the copies are on disk when the call returns, and a copy whose folder cannot
-// be flushed counts as failed. A destination that already holds exactly the
-// source's bytes is left as it is (not written, flushed nor renamed), even
-// write-protected, and counts as copied; any other write-protected one fails.
+// it untouched and no temporary behind. Every temporary is written before the
+// first is flushed, and all are flushed and renamed before the folders are
+// flushed, so that the system records them together. Where its folder takes
+// no new file, an existing destination is rewritten in place instead, as a
+// plain copy would. Each destination folder is flushed once, after the last
+// copy: all the copies are on disk when the call returns, and a copy whose
+// folder cannot be flushed counts as failed. With FolderFlush::LeftToTheSystem
+// the folders are not flushed, for copies that a record of the work makes
+// again after a crash: each is then whole, or not made. A destination that
+// already holds exactly the source's bytes is left as it is (not written,
+// flushed nor renamed), even write-protected, and counts as copied; any other
+// write-protected one fails.
 // A destination that is a symbolic link stays one: the file it names is
 // replaced, in that file's folder; a link that names nothing or loops fails.
 // A destination keeps its permissions and, where the copier may give it, its
@@ -74,8 +79,9 @@ struct FileCopy {
 // AfterFailedCopy::Stop the copies after a failed one are not made, and the
 // result ends with the failed one.
 enum class AfterFailedCopy { GoOn, Stop };
-std::vector<int> CopyFiles(const std::vector<FileCopy>& copies,
-                           AfterFailedCopy after = AfterFailedCopy::GoOn);
+enum class FolderFlush { Flushed, LeftToTheSystem };
+std::vector<int> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy after = AfterFailedCopy::GoOn,
+                           FolderFlush flush = FolderFlush::Flushed);
 
 // Whether MoveFiles would move the file: a regular file that can be read, not
 // a link, going to another file than itself, neither a link nor
@@ -86,7 +92,7 @@ bool CanMoveFile(const FileCopy& move);
 // Moves each source to its destination by renaming it over it, in order: a
 // crash at any moment leaves the file whole under one of the two names, the
 // destination's old content replaced at once. Each file's content is flushed
-// to disk before its rename. A file CanMoveFile refuses, or whose flush or
+// to disk before the renames, all flushes first. A file CanMoveFile refuses, or whose flush or
 // move the system refuses, is left where it was, NotMoved, with the reason;
 // one whose destination already holds exactly its bytes is left too,
 // AlreadyThere, since the move would only cost a flush. Each destination

@@ -16,9 +16,9 @@ std::string SaveSlotName(int n)
 }
 
 // Copied together, files into one folder cost one flush of it, not one each.
-bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy after)
+bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy after, FolderFlush flush)
 {
-    const std::vector<int> errors = CopyFiles(copies, after);
+    const std::vector<int> errors = CopyFiles(copies, after, flush);
     bool allCopied = errors.size() == copies.size();
     for (std::size_t i = 0; i < errors.size(); ++i) {
         if (errors[i] != 0) {
@@ -118,7 +118,10 @@ bool HoldsSlots(const std::string& folder)
 
 bool RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder)
 {
-    return CopySaveGames(mod.SaveGameFolder, saveFolder, mod.SaveGameFolder);
+    const std::vector<FileCopy> copies = SaveGameCopies(mod.SaveGameFolder, saveFolder, mod.SaveGameFolder);
+    const bool copied = CopyFilesReporting(copies, AfterFailedCopy::GoOn, FolderFlush::LeftToTheSystem);
+    PruneKeptVersions(copies, mod.SaveGameFolder);
+    return copied;
 }
 
 bool BringBackVersion(const std::string& keeper, int n, const std::string& version,

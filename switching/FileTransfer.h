@@ -23,7 +23,8 @@ inline constexpr int SaveSlotCount = 8;
 // "Couldn't copy file " and its source path, with the system's reason on a
 // second line ("No space left on device"); `after` says whether the copies
 // after it are still made. True when every copy was made.
-bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy after = AfterFailedCopy::GoOn);
+bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy after = AfterFailedCopy::GoOn,
+                        FolderFlush flush = FolderFlush::Flushed);
 
 // Every write of a save slot goes through these, so that none replaces a
 // slot's bytes without keeping them: a slot replaced is first kept as a
@@ -65,7 +66,9 @@ void DeleteSaveGames(const std::string& saveFolder);
 bool HoldsSlots(const std::string& folder);
 
 // The record's slots into the save folder, which holds none of another
-// entry's; true when every one was copied.
+// entry's; true when every one was copied. The save folder is not flushed:
+// the launch's record, left until the install is whole, has it made again
+// after a crash.
 bool RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder);
 
 // Makes `version`, a kept version of slot n of the entry whose savegame

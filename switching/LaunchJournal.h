@@ -6,8 +6,9 @@
 // cut short by a crash is finished at the next start: the entry being
 // launched and the step the launch has reached.
 enum class TLaunchStep {
-    Empty,   // the last entry's slots are backed up, or being moved out; the save folder is emptied next
-    Install, // LASTMOD names the entry; its slots and script files are installed next
+    Empty,   // the last entry's slots are backed up, or being moved out; the save folder is emptied, LASTMOD
+             // written and the entry installed next, each done again when LASTMOD already names it
+    Install, // a relaunch's install failed; the entry's slots and script files are installed next
 };
 
 struct TLaunchJournal {

@@ -135,13 +135,38 @@ void BeginLaunchJournal(int chosen)
     }
 }
 
+namespace {
+
+// The script folder is not flushed: a launch's record, or for a relaunch the
+// same files installed already, makes the install again after a crash.
+bool InstallScripts(const TGameFolders& game, const TGTAMod& mod)
+{
+    return CopyFilesReporting({{mod.ModFolder + PathSep + MainScm, game.ScriptsFolder + MainScm},
+                               {mod.ModFolder + PathSep + ScriptImg, game.ScriptsFolder + ScriptImg}},
+                              AfterFailedCopy::GoOn, FolderFlush::LeftToTheSystem);
+}
+
+// After a relaunch's backup each slot in the save folder holds the bytes of
+// the entry's own copy: only the slots missing there are copied, so that each
+// slot is compared once.
+bool ReinstallMod(const TGameFolders& game, const TGTAMod& mod)
+{
+    std::vector<FileCopy> missing;
+    for (int n = 1; n <= SaveSlotCount; ++n) {
+        const std::string slot = SaveSlotName(n);
+        if (FileExists(mod.SaveGameFolder + slot) && !FileExists(game.SaveFolder + slot))
+            missing.push_back({mod.SaveGameFolder + slot, game.SaveFolder + slot});
+    }
+    const bool saves = CopyFilesReporting(missing, AfterFailedCopy::GoOn, FolderFlush::LeftToTheSystem);
+    return InstallScripts(game, mod) && saves;
+}
+
+} // namespace
+
 bool InstallMod(const TGameFolders& game, const TGTAMod& mod)
 {
     const bool saves = RestoreModSaves(mod, game.SaveFolder);
-    const bool scripts =
-        CopyFilesReporting({{mod.ModFolder + PathSep + MainScm, game.ScriptsFolder + MainScm},
-                            {mod.ModFolder + PathSep + ScriptImg, game.ScriptsFolder + ScriptImg}});
-    return saves && scripts;
+    return InstallScripts(game, mod) && saves;
 }
 
 bool SwitchToMod(const TGameFolders& game, TIniFile& settings, int chosen, const TGTAMod& mod,
@@ -161,16 +186,21 @@ bool SwitchToMod(const TGameFolders& game, TIniFile& settings, int chosen, const
             AbandonLaunch();
             throw;
         }
-        WriteLaunchJournal(chosen, TLaunchStep::Install);
+        // The journal stays at its first step: with LASTMOD on disk naming
+        // the entry, a launch finished from there finds the save folder
+        // holding none but the entry's own slots, which go home again before
+        // the install is made anew.
     }
     // Half installed, the game would show a slot missing that the entry holds,
     // and a save into it would later replace the stored one: the journal
     // stays, so that the next start or launch installs the entry whole.
     if (!InstallMod(game, mod))
         return false;
-    // A journal left behind would install the entry again over what the
-    // game saves from now on.
-    if (RemoveLaunchJournal())
+    // A journal left behind would make the next start install the entry
+    // again. Its removal needs no flush: one that a power cut brings back
+    // names the entry LASTMOD names, and finishing it backs up the slots the
+    // game saved before it installs, as a relaunch does.
+    if (DeleteFile(LaunchJournalFileName()))
         return true;
     ShowMessage(MsgJournalNotRemoved(LaunchJournalFileName()));
     return false;
@@ -180,7 +210,7 @@ bool RelaunchMod(const TGameFolders& game, const TLastEntry& last, int chosen, c
 {
     if (!BackupLastModSaves(game.SaveFolder, last, TBackup::Copy))
         return false;
-    if (InstallMod(game, mod))
+    if (ReinstallMod(game, mod))
         return true;
     // As for a launch: the next start finishes the install.
     WriteLaunchJournal(chosen, TLaunchStep::Install);

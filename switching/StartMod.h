@@ -85,7 +85,7 @@ bool InstallMod(const TGameFolders& game, const TGTAMod& mod);
 
 // The launch of entry `chosen`, its record `mod`, from `step` up to the
 // game's start: empties the save folder, records the entry as LASTMOD,
-// installs it, and removes the journal, which follows each step. False, after
+// installs it, and removes the journal. False, after
 // saying why, when a step fails, the install included; the journal then
 // stays, so that the next start finishes the launch, and the game must not
 // be started.
@@ -100,8 +100,8 @@ void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const
 
 // The launch of the entry launched last, while no launch cut short waits to
 // be finished: the save folder's slots are already its own, so they are backed
-// up by copies and its slots and script files installed over them, each copy
-// left out where it would change nothing. Nothing is deleted and LASTMOD stays
+// up by copies, and its slots missing from the save folder and its script
+// files installed, each copy left out where it would change nothing. Nothing is deleted and LASTMOD stays
 // as it is, so a crash at any moment leaves every slot with that entry, and no
 // journal is needed. False, after saying why, when a slot is not safely backed
 // up, the save folder then as it was, or when the install fails, which

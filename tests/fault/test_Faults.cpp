@@ -226,30 +226,16 @@ const Case Cases[] = {
      "{prog}",
      {"error: Unable to write to {prog}/Quorvane.LAUNCH."},
      false},
-    {"LaunchUnflushedJournalRemoval",
-     Launch,
-     Fault::Unflushed,
-     "{prog}",
-     {"message: The record of this launch, {prog}/Quorvane.LAUNCH, could not be removed.\nCan\u00B4t go "
-      "further, "
-      "sorry..."},
-     true,
-     3},
+    // Past LASTMOD the program folder is not flushed: the record's removal
+    // needs none, since finishing a record that a power cut brings back
+    // backs up the game's saves first.
+    {"LaunchProgramFolderUnflushedAfterLastMod", Launch, Fault::Unflushed, "{prog}", {}, true, 2},
     // Read as its default, LASTMOD would file the save folder's slots under ORIGINAL.
     {"LaunchSettingsFileReadFails", Launch, Fault::ReadFails, "{ini}", {ReadFailed(IoError)}, false, 0, EIO},
-    {"LaunchUnflushedSlots",
-     Launch,
-     Fault::Unflushed,
-     "{saves}",
-     {Copy("{B}GTASAsf1.b", IoError), Copy("{B}GTASAsf3.b", IoError), Copy("{B}GTASAsf4.b", IoError)},
-     true,
-     1},
-    {"LaunchUnflushedScripts",
-     Launch,
-     Fault::Unflushed,
-     "{scripts}",
-     {Copy("{B}/main.scm", IoError), Copy("{B}/script.img", IoError)},
-     true},
+    // The install flushes neither the save folder nor the script folder: until
+    // its record is removed, a crash has the next start make it again.
+    {"LaunchSaveFolderUnflushedAfterItsEmptying", Launch, Fault::Unflushed, "{saves}", {}, true, 1},
+    {"LaunchScriptsFolderUnflushed", Launch, Fault::Unflushed, "{scripts}", {}, true},
 
     {"SetupUnfaulted", Setup, Fault::None, "", {}, true},
     {"SetupReadOnlySettingsFile", Setup, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},

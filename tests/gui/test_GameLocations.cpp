@@ -5,6 +5,7 @@
 #include "TempHome.h"
 #include "TestProgram.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -284,6 +285,15 @@ TEST_P(GameLocations, DialogsOpenWhereTheGameIsThePresetFindsItsFileAndTheGameSt
             argument = game + "/" + exe;
     EXPECT_EQ(WaitForRecord(programs.RecordOf(layout.startedBy)), expected);
     EXPECT_EQ(form->StartedGame.Pid == 0, layout.startedBy != "wine") << "pid " << form->StartedGame.Pid;
+    // The program does not wait for the game, yet a game that ended leaves
+    // no process behind.
+    if (form->StartedGame.Pid != 0) {
+        const QString process = QString("/proc/%1").arg(form->StartedGame.Pid);
+        QDeadlineTimer bound(10000);
+        while (QFileInfo::exists(process) && !bound.hasExpired())
+            QTest::qWait(10);
+        EXPECT_FALSE(QFileInfo::exists(process)) << "the ended game is left a zombie";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, GameLocations, ::testing::ValuesIn(Rows),

@@ -341,7 +341,9 @@ TEST_P(FailedInstall, StartsNoGameAndTheNextStartFinishesIt)
                                                                "/main.scm\nNo such file or directory"});
     EXPECT_EQ(shell->Started, std::vector<std::string>{});
     EXPECT_EQ(SettingsLastMod(), "2");
-    EXPECT_EQ(program.Dir.Read("Quorvane.LAUNCH"), "[LAUNCH]\r\nENTRY=2\r\nSTEP=INSTALL\r\n");
+    // A launch's record stays at its first step, which LASTMOD now carries on.
+    EXPECT_EQ(program.Dir.Read("Quorvane.LAUNCH"),
+              std::string("[LAUNCH]\r\nENTRY=2\r\nSTEP=") + (lastMod == "2" ? "INSTALL" : "EMPTY") + "\r\n");
     EXPECT_EQ(MarkedEntry(*form), 2);
 
     program.Dir.Write("B/main.scm", "main B");
@@ -908,6 +910,36 @@ const Interrupted InterruptedCases[] = {
      NewA,
      {FinishedB}},
     {"HalfwayThroughTheSlots", InstallNext, "2", {{1, "b1"}}, NewA, "main A", "img A", NewA, {FinishedB}},
+    // A launch's record stays at its first step through the install, and the
+    // install's copies and the record's removal are not flushed: a power cut
+    // may leave any of them undone, each copy whole or not there.
+    {"HalfwayThroughTheSlotsAtTheFirstStep",
+     EmptyNext,
+     "2",
+     {{1, "b1"}},
+     NewA,
+     "main A",
+     "img A",
+     NewA,
+     {FinishedB}},
+    {"AfterTheSlotsWithTheScriptsUndoneAtTheFirstStep",
+     EmptyNext,
+     "2",
+     {{1, "b1"}, {3, "b3"}},
+     NewA,
+     "main A",
+     "img B",
+     NewA,
+     {FinishedB}},
+    {"AfterTheInstallAtTheFirstStep",
+     EmptyNext,
+     "2",
+     {{1, "b1"}, {3, "b3"}},
+     NewA,
+     "main B",
+     "img B",
+     NewA,
+     {FinishedB}},
     {"BetweenTheScriptFiles",
      InstallNext,
      "2",
@@ -978,13 +1010,16 @@ TEST_P(InterruptedLaunch, IsFinishedAtTheNextStartWithoutStartingTheGame)
 }
 
 // The player started the game by hand after the launch of B was cut short in
-// its install step, and saved over one of B's slots.
-TEST_F(Launch, ASaveMadeAfterALaunchCutShortInItsInstallStepIsKept)
+// its install, and saved over one of B's slots; or the launch ended, the game
+// saved, and a power cut took the record's removal back.
+class SaveAfterACut : public Launch, public ::testing::WithParamInterface<std::string> { };
+
+TEST_P(SaveAfterACut, IsKept)
 {
     PutSlots(saves, {{1, "b1 saved since"}});
     PutSlots(folders[1], NewA);
     PutSlots(folders[2], {{1, "b1"}, {3, "b3"}});
-    program.Dir.Write("Quorvane.LAUNCH", InstallNext);
+    program.Dir.Write("Quorvane.LAUNCH", GetParam());
     Begin("2");
 
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{FinishedB});
@@ -993,6 +1028,10 @@ TEST_F(Launch, ASaveMadeAfterALaunchCutShortInItsInstallStepIsKept)
     EXPECT_EQ(SlotsIn(folders[1]), NewA);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(program.Dir / "Quorvane.LAUNCH")));
 }
+
+INSTANTIATE_TEST_SUITE_P(, SaveAfterACut, ::testing::Values(InstallNext, EmptyNext), [](const auto& row) {
+    return row.index == 0 ? "AtTheInstallStep" : "AtTheFirstStep";
+});
 
 INSTANTIATE_TEST_SUITE_P(, InterruptedLaunch, ::testing::ValuesIn(InterruptedCases),
                          [](const auto& row) { return std::string(row.param.name); });

@@ -485,6 +485,44 @@ TEST(MoveFiles, MovesOnlyWhatACopyWouldTakeAsItIs)
                                                               "GTASAsf5.b", "GTASAsf6.b"}));
 }
 
+// A batch writes every temporary before it renames any: a copy that fails at
+// its rename (its old content cannot be kept) leaves the copies before it
+// made and, going on, those after it; stopping, those after it are not made.
+// No temporary stays behind either way.
+class CopyFailingAtItsRename : public ::testing::TestWithParam<AfterFailedCopy> { };
+
+TEST_P(CopyFailingAtItsRename, LeavesTheOthersAsTheBatchAsks)
+{
+    TempFolder dir;
+    const std::string one = dir.Write("from/one", "new 1");
+    const std::string two = dir.Write("from/two", "new 2");
+    const std::string three = dir.Write("from/three", "new 3");
+    dir.Write("to/one", "old 1");
+    dir.Write("to/two", "old 2");
+    dir.Write("to/three", "old 3");
+    dir.Write("blocked", "a file where the versions' folder belongs");
+    const bool goOn = GetParam() == AfterFailedCopy::GoOn;
+
+    const std::vector<int> errors = CopyFiles({{one, dir / "to/one", dir / "kept/one"},
+                                               {two, dir / "to/two", dir / "blocked/two"},
+                                               {three, dir / "to/three", dir / "kept/three"}},
+                                              GetParam());
+
+    EXPECT_EQ(errors, goOn ? (std::vector<int>{0, ENOTDIR, 0}) : (std::vector<int>{0, ENOTDIR}));
+    EXPECT_EQ(dir.Read("to/one"), "new 1");
+    EXPECT_EQ(dir.Read("to/two"), "old 2");
+    EXPECT_EQ(dir.Read("to/three"), goOn ? "new 3" : "old 3");
+    EXPECT_EQ(Listing(dir / "to"), (std::vector<std::string>{"one", "three", "two"}));
+    EXPECT_EQ(Listing(dir / "kept"),
+              goOn ? (std::vector<std::string>{"one", "three"}) : std::vector<std::string>{"one"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, CopyFailingAtItsRename,
+                         ::testing::Values(AfterFailedCopy::GoOn, AfterFailedCopy::Stop),
+                         [](const auto& row) {
+                             return row.param == AfterFailedCopy::GoOn ? "GoingOn" : "Stopping";
+                         });
+
 // The file is at its destination but perhaps not on disk: not a safe backup.
 TEST(MoveFiles, AMoveIntoAFolderThatCannotBeFlushedIsUnflushed)
 {
