@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QSignalBlocker>
 #include <QStyle>
 
@@ -56,18 +58,33 @@ void TListBox::SetMarkedIndex(int index)
     ShowMarked(marked_, true);
 }
 
+namespace {
+
+// A dot drawn here rather than a themed icon, whose lookup searches the
+// desktop's icon themes at every start.
+QIcon MarkIcon(int size)
+{
+    QPixmap dot(size, size);
+    dot.fill(Qt::transparent);
+    QPainter painter(&dot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 128, 0));
+    painter.drawEllipse(QRectF(size * 0.2, size * 0.2, size * 0.6, size * 0.6));
+    return QIcon(dot);
+}
+
+} // namespace
+
 void TListBox::ShowMarked(int index, bool marked)
 {
     QListWidgetItem* entry = item(index);
     if (entry == nullptr)
         return;
-    QFont font = entry->font();
-    font.setBold(marked);
-    entry->setFont(font);
     // No higher than a line of text, so that the marked entry is as high as the others.
     const int line = fontMetrics().height();
     setIconSize(QSize(line, line));
-    entry->setIcon(marked ? style()->standardIcon(QStyle::SP_DialogApplyButton) : QIcon());
+    entry->setIcon(marked ? MarkIcon(line) : QIcon());
 }
 
 void TListBox::AddObject(const std::string& text, std::unique_ptr<TObject> object)

@@ -34,7 +34,7 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
 
-    // The one entry shown in bold with a check mark, its text unchanged; -1,
+    // The one entry shown with a mark before it, its text unchanged; -1,
     // or an index the list does not hold, marks none.
     void SetMarkedIndex(int index);
     int MarkedIndex() const { return marked_; }

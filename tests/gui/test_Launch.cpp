@@ -34,16 +34,14 @@ const std::string UnlistedModSaves = "message: The save games in the save folder
 const std::string GameStillRuns = "message: The game is still running. Close it before you launch a "
                                   "MOD.\nCan\u00B4t go further, sorry...";
 
-// The entry the list shows as installed, bold and with an icon, -1 for none;
-// a second one, or half a mark, fails the test.
+// The entry the list shows as installed, with an icon, -1 for none;
+// a second one fails the test.
 int MarkedEntry(const TForm1& form)
 {
     int marked = -1;
     for (int i = 0; i < form.ModList->Count(); ++i) {
         const QListWidgetItem* item = form.ModList->item(i);
-        const bool bold = item->font().bold();
-        EXPECT_EQ(bold, !item->icon().isNull()) << "half a mark on entry " << i;
-        if (!bold)
+        if (item->icon().isNull())
             continue;
         EXPECT_EQ(marked, -1) << "entries " << marked << " and " << i << " are both marked";
         marked = i;
