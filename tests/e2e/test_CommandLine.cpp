@@ -9,6 +9,7 @@
 #include "SettingsText.h"
 #include "StandInGame.h"
 #include "TestProgram.h"
+#include "TestText.h"
 
 #include <QFile>
 #include <QTest>
@@ -16,22 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string Env(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
 
 // A program folder holding the executable and its picture, set up for a game
 // whose save folder holds the unmodded game's slot 1, with two entries:

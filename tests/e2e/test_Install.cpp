@@ -6,6 +6,7 @@
 #include "ProgramRun.h"
 #include "TempFolder.h"
 #include "TestProgram.h"
+#include "TestText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,12 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string Env(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
 
 std::string ReadFile(const std::string& path)
 {

@@ -10,6 +10,7 @@
 #include "StandInGame.h"
 #include "StandInPrograms.h"
 #include "TestProgram.h"
+#include "TestText.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,17 +25,6 @@ using Lines = std::vector<std::string>;
 
 const std::string RainyDays = "Rainy Days";
 const std::string FastCars = "Fast Cars";
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string Env(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
 
 class Journey : public ::testing::Test {
 protected:

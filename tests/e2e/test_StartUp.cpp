@@ -5,6 +5,7 @@
 
 #include "SettingsText.h"
 #include "TestProgram.h"
+#include "TestText.h"
 
 #include <QFile>
 #include <QProcess>
@@ -17,11 +18,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 QString Output(const QString& program, const QStringList& arguments)
 {

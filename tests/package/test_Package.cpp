@@ -5,6 +5,7 @@
 
 #include "ProgramRun.h"
 #include "TempFolder.h"
+#include "TestText.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -12,22 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string Env(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
 
 TEST(Package, HoldsTheProgramWithItsDependenciesAndRunsInstalled)
 {

@@ -2,6 +2,7 @@
 #include "RunningProcess.h"
 #include "TempFolder.h"
 #include "TempHome.h"
+#include "TestText.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,11 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString Q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // The state letter of /proc/<pid>/stat, after the name in brackets.
 char StateOf(long pid)
