@@ -1,6 +1,8 @@
 #include "EditMod.h"
+#include "IniFile.h"
 #include "ListBox.h"
 #include "RemoveMod.h"
+#include "Settings.h"
 #include "principal.h"
 
 #include <QAction>
@@ -67,7 +69,8 @@ void TForm1::ChangeScripts1Click()
 
 void TForm1::SelectAgain(int index)
 {
-    if (index < 0 || ModList->Count() == 0)
-        return;
-    ModList->SetItemIndex(std::min(index, ModList->Count() - 1));
+    if (index >= 0 && ModList->Count() > 0)
+        ModList->SetItemIndex(std::min(index, ModList->Count() - 1));
+    // The list was loaded again, without its mark.
+    ShowInstalledMod(OpenSettings());
 }

@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "Files.h"
+#include "Folders.h"
 #include "Messages.h"
 #include "ProgramMessages.h"
 #include "SlotVersions.h"
@@ -132,7 +133,7 @@ bool BringBackVersion(const std::string& keeper, int n, const std::string& versi
     if (installed) {
         // The game's copy may lie on another file system: it is kept by a copy.
         const FileCopy keep = {saveFolder + slot, NewSlotVersion(keeper, n)};
-        MakeSlotVersionsFolder(keeper, n);
+        MakeFolders(SlotVersionsFolder(keeper, n));
         done = (!FileExists(keep.source) || CopyFilesReporting({keep})) &&
                CopyFilesReporting({{version, saveFolder + slot}});
     } else {

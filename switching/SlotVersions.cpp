@@ -20,12 +20,6 @@ std::string SlotVersionsFolder(const std::string& saveGameFolder, int n)
     return saveGameFolder + VersionsFolderName + PathSep + SaveSlotName(n) + PathSep;
 }
 
-void MakeSlotVersionsFolder(const std::string& saveGameFolder, int n)
-{
-    CreateDir(saveGameFolder + VersionsFolderName);
-    CreateDir(SlotVersionsFolder(saveGameFolder, n));
-}
-
 std::string NewSlotVersion(const std::string& saveGameFolder, int n)
 {
     const std::string folder = SlotVersionsFolder(saveGameFolder, n);

@@ -14,9 +14,6 @@ inline constexpr int KeptVersionsPerSlot = 10;
 // The folder of slot n's versions in `saveGameFolder`, ending with the separator.
 std::string SlotVersionsFolder(const std::string& saveGameFolder, int n);
 
-// Makes the folder of slot n's versions when missing.
-void MakeSlotVersionsFolder(const std::string& saveGameFolder, int n);
-
 // A path, which no file holds yet, for a version of slot n kept now.
 std::string NewSlotVersion(const std::string& saveGameFolder, int n);
 

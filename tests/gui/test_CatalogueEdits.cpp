@@ -134,7 +134,9 @@ TEST_P(RemoveMod, MovesTheEntriesUpInOneWriteAndKeepsTheFolder)
     EXPECT_EQ(program.Settings(), Settings(row.lastModAfter, {{"A", "mod1"}, {"C", "mod3"}}).Text());
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "A", "C"}));
     EXPECT_EQ(form->ModList->ItemIndex(), 2);
-    EXPECT_EQ(form->Description->Text(), "About C\r\n");
+    EXPECT_EQ(form->ModList->MarkedIndex(), std::stoi(row.lastModAfter)) << "the mark follows its entry";
+    const std::string installed = "Installed: the game plays this MOD, with its save games.\r\n";
+    EXPECT_EQ(form->Description->Text(), (row.lastModAfter == "2" ? installed : "") + "About C\r\n");
     ASSERT_EQ(Removed().size(), 1);
     EXPECT_TRUE(Removed()[0].startsWith("B 2")) << Removed()[0].toStdString();
     EXPECT_FALSE(program.Dir.Exists("mod2"));
