@@ -15,6 +15,7 @@
 #include "IniFile.h"
 #include "LaunchFixture.h"
 #include "ListBox.h"
+#include "Processes.h"
 #include "RecordingDialogs.h"
 #include "Settings.h"
 #include "principal.h"
@@ -58,6 +59,13 @@ public:
     void Prepare(Kind kind)
     {
         Use();
+        // The stand-in game the last launch started may not have ended yet,
+        // and a launch under it is rightly refused: waited for, untimed.
+        const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (form->StartedGame.Pid != 0 &&
+               StartTimeOf(form->StartedGame.Pid) == form->StartedGame.StartTime &&
+               std::chrono::steady_clock::now() < bound)
+            ::usleep(1000);
         if (kind != Kind::Relaunch)
             fixture.SaveIntoSlots(kind == Kind::Launch ? 8 : 2);
         const bool lastIsOriginal =
