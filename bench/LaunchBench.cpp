@@ -60,10 +60,11 @@ public:
     {
         Use();
         // The stand-in game the last launch started may not have ended yet,
-        // and a launch under it is rightly refused: waited for, untimed.
+        // and a launch under it is rightly refused: waited for, untimed. One
+        // that ended before its start time could be read is no longer there.
         const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (form->StartedGame.Pid != 0 &&
-               StartTimeOf(form->StartedGame.Pid) == form->StartedGame.StartTime &&
+        const TStartedGame& last = form->StartedGame;
+        while (last.Pid != 0 && last.StartTime != 0 && StartTimeOf(last.Pid) == last.StartTime &&
                std::chrono::steady_clock::now() < bound)
             ::usleep(1000);
         if (kind != Kind::Relaunch)
