@@ -4,6 +4,7 @@
 #include "Folders.h"
 #include "Messages.h"
 #include "Paths.h"
+#include "SharedBlocks.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -244,6 +245,15 @@ Keeping KeepReplaced(const std::string& destination, const std::string& keepAs)
     return RenameNoReplace(destination, keepAs) ? Keeping::Kept : Keeping::Failed;
 }
 
+// Renames `from` to `to`, replacing only what the caller chose to replace: a
+// destination that stood there when the copy was checked and is not kept.
+// One that was not there, or was moved aside to be kept, is never replaced by
+// whatever took its place since, which is someone else's.
+bool PutInPlace(const std::string& from, const std::string& to, bool replaces)
+{
+    return replaces ? ::rename(from.c_str(), to.c_str()) == 0 : RenameNoReplace(from, to);
+}
+
 // Puts a kept destination back after its replacement failed.
 void UndoKeep(Keeping kept, const std::string& destination, const std::string& keepAs)
 {
@@ -290,11 +300,11 @@ Replacement WriteTemporary(const std::string& destination, mode_t newMode, Fill&
 // the destination as it was and gives the system's reason in `error`. The
 // renaming is on disk once the destination's folder is flushed.
 bool PutTemporaryInPlace(Temporary& temporary, const std::string& destination, int& error,
-                         const std::string& keepAs = "")
+                         const std::string& keepAs = "", bool wasThere = true)
 {
     const bool flushed = ::fsync(temporary.fd.get()) == 0 && temporary.fd.close();
     const Keeping kept = flushed ? KeepReplaced(destination, keepAs) : Keeping::Failed;
-    if (kept != Keeping::Failed && ::rename(temporary.path.c_str(), destination.c_str()) == 0)
+    if (kept != Keeping::Failed && PutInPlace(temporary.path, destination, wasThere && keepAs.empty()))
         return true;
     error = errno;
     UndoKeep(kept, destination, keepAs);
@@ -374,16 +384,24 @@ ssize_t ReadAt(int fd, char* buffer, std::size_t size, off_t offset)
     return static_cast<ssize_t>(got);
 }
 
+// How a destination is found to hold the source's bytes already: by reading
+// both, or first by asking the file system whether they share every data
+// block, as a copy and what it copied do on file systems that clone.
+enum class Telling { ByBytes, ByBlocksOrBytes };
+
 // Whether the destination is a regular file holding exactly the source's
 // bytes. Most of a launch's copies are of that kind (slots the game has not
 // touched, the script files of a relaunch), and reading both costs far less
 // than writing and flushing a new file.
-bool HoldsSameBytes(int from, const struct stat& source, const std::string& destination)
+bool HoldsSameBytes(int from, const struct stat& source, const std::string& destination, Telling telling)
 {
     Fd to(::open(destination.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st { };
     if (!to.ok() || ::fstat(to.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != source.st_size)
         return false;
+    if (telling == Telling::ByBlocksOrBytes &&
+        ShareAllDataBlocks(from, to.get(), static_cast<std::uint64_t>(st.st_size)))
+        return true;
     // On the stack, as the copy's own buffer: memory fresh from the system for
     // each file would cost more in page faults than the comparison itself.
     char ours[1 << 16];
@@ -404,8 +422,9 @@ enum class CopyOutcome { Failed, Made, AlreadyThere, Pending };
 
 struct Copied {
     CopyOutcome outcome;
-    int error = 0;      // why it failed
-    std::string target; // the file written, links followed
+    int error = 0;         // why it failed
+    std::string target;    // the file written, links followed
+    bool wasThere = false; // whether the target stood when checked
 };
 
 Copied CopyFailed(int error)
@@ -438,7 +457,9 @@ Copied WriteCopy(const FileCopy& copy, Temporary& temporary)
         return CopyFailed(NotRegularError(old));
     if (exists && old.st_dev == st.st_dev && old.st_ino == st.st_ino)
         return CopyFailed(EINVAL);
-    if (exists && HoldsSameBytes(from.get(), st, target))
+    // A copy found needless leaves both files, so nothing is lost if the
+    // file system were wrong about its blocks.
+    if (exists && HoldsSameBytes(from.get(), st, target, Telling::ByBlocksOrBytes))
         return {CopyOutcome::AlreadyThere, 0, {}};
     if (exists && HasNoWriteBit(old))
         return CopyFailed(EACCES);
@@ -448,7 +469,7 @@ Copied WriteCopy(const FileCopy& copy, Temporary& temporary)
     int error = 0;
     switch (WriteTemporary(target, newMode, fill, temporary, error)) {
     case Replacement::Done:
-        return {CopyOutcome::Pending, 0, target};
+        return {CopyOutcome::Pending, 0, target, exists};
     case Replacement::Failed:
         return CopyFailed(error);
     case Replacement::NoTemporary:
@@ -542,10 +563,10 @@ std::vector<int> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy 
                 result = CopyFailed(0);
                 continue;
             }
-            result.outcome =
-                PutTemporaryInPlace(temporaries[i], result.target, result.error, copies[i].keepAs)
-                    ? CopyOutcome::Made
-                    : CopyOutcome::Failed;
+            result.outcome = PutTemporaryInPlace(temporaries[i], result.target, result.error,
+                                                 copies[i].keepAs, result.wasThere)
+                                 ? CopyOutcome::Made
+                                 : CopyOutcome::Failed;
         }
         failed = failed || result.outcome == CopyOutcome::Failed;
     }
@@ -578,7 +599,7 @@ bool SameBytes(const std::string& path, const std::string& other)
     Fd from(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st { };
     return from.ok() && ::fstat(from.get(), &st) == 0 && S_ISREG(st.st_mode) &&
-           HoldsSameBytes(from.get(), st, other);
+           HoldsSameBytes(from.get(), st, other, Telling::ByBytes);
 }
 
 namespace {
@@ -617,6 +638,7 @@ Fd OpenForMove(const FileCopy& move, struct stat& st, int& error)
 struct PendingMove {
     MoveResult result;
     Fd from{-1};
+    bool wasThere = false; // whether the destination stood when checked
 };
 
 PendingMove CheckMove(const FileCopy& move)
@@ -627,13 +649,14 @@ PendingMove CheckMove(const FileCopy& move)
     if (!from.ok())
         return {{MoveOutcome::NotMoved, error}};
     // Such a file needs no move: the destination is left as it is, so its
-    // folder needs no flush, where a move would need one.
-    if (HoldsSameBytes(from.get(), st, move.destination))
+    // folder needs no flush, where a move would need one. The source of a
+    // move found needless is deleted later, so its bytes are read to tell.
+    if (HoldsSameBytes(from.get(), st, move.destination, Telling::ByBytes))
         return {{MoveOutcome::AlreadyThere, 0}};
     if (HasNoWriteBit(move.destination))
         return {{MoveOutcome::NotMoved, EACCES}};
     ::sync_file_range(from.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
-    return {{MoveOutcome::Moved, 0}, std::move(from)};
+    return {{MoveOutcome::Moved, 0}, std::move(from), PathExists(move.destination)};
 }
 
 // The game wrote the file without a flush: renamed over the stored copy
@@ -644,12 +667,12 @@ void FlushMoved(PendingMove& pending)
         pending.result = {MoveOutcome::NotMoved, errno};
 }
 
-MoveResult MoveOne(const FileCopy& move)
+MoveResult MoveOne(const FileCopy& move, bool wasThere)
 {
     const Keeping kept = KeepReplaced(move.destination, move.keepAs);
     if (kept == Keeping::Failed)
         return {MoveOutcome::NotMoved, errno};
-    if (::rename(move.source.c_str(), move.destination.c_str()) != 0) {
+    if (!PutInPlace(move.source, move.destination, wasThere && move.keepAs.empty())) {
         const int error = errno;
         UndoKeep(kept, move.destination, move.keepAs);
         return {MoveOutcome::NotMoved, error};
@@ -666,8 +689,6 @@ bool CanMoveFile(const FileCopy& move)
     return OpenForMove(move, st, error).ok() && !HasNoWriteBit(move.destination);
 }
 
-// Checked first, so that the flushes of the files to move come together, and
-// their renames into one folder are put on disk by one flush of it.
 // In rounds, so that the flushes of the files to move come together, and
 // their renames into one folder are put on disk by one flush of it.
 std::vector<MoveResult> MoveFiles(const std::vector<FileCopy>& moves)
@@ -684,8 +705,9 @@ std::vector<MoveResult> MoveFiles(const std::vector<FileCopy>& moves)
     std::vector<MoveResult> results;
     std::set<std::string> folders;
     for (std::size_t i = 0; i < moves.size(); ++i) {
-        results.push_back(pending[i].result.outcome == MoveOutcome::Moved ? MoveOne(moves[i])
-                                                                          : pending[i].result);
+        results.push_back(pending[i].result.outcome == MoveOutcome::Moved
+                              ? MoveOne(moves[i], pending[i].wasThere)
+                              : pending[i].result);
         if (results.back().outcome == MoveOutcome::Moved)
             folders.insert(ExtractFileDir(moves[i].destination));
     }

@@ -43,7 +43,9 @@ struct FileCopy {
     // Where a destination holding other bytes is renamed to just before it
     // is replaced, its folders made when missing, so that its bytes are kept
     // rather than lost: a rename on the destination's own file system, never
-    // over a file that is there. "" replaces it outright.
+    // over a file that is there. "" replaces it outright. A destination that
+    // was not there when the copy was checked is never replaced: a file found
+    // there by then is left as it is, and the copy fails.
     std::string keepAs = {};
 };
 

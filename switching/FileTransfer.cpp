@@ -36,8 +36,12 @@ std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::s
     std::vector<FileCopy> copies;
     for (int n = 1; n <= SaveSlotCount; ++n) {
         const std::string slot = SaveSlotName(n);
-        if (FileExists(fromFolder + slot))
-            copies.push_back({fromFolder + slot, toFolder + slot, NewSlotVersion(keeper, n)});
+        if (!FileExists(fromFolder + slot))
+            continue;
+        // Naming a version reads the slot's versions folder: only a slot
+        // that stands to be replaced needs one.
+        const bool replaces = !keeper.empty() && PathExists(toFolder + slot);
+        copies.push_back({fromFolder + slot, toFolder + slot, replaces ? NewSlotVersion(keeper, n) : ""});
     }
     return copies;
 }
@@ -96,7 +100,7 @@ bool MoveSaveGames(const std::string& fromFolder, const std::string& toFolder)
 
 bool CanMoveSaveGames(const std::string& fromFolder, const std::string& toFolder)
 {
-    const std::vector<FileCopy> present = SaveGameCopies(fromFolder, toFolder, toFolder);
+    const std::vector<FileCopy> present = SaveGameCopies(fromFolder, toFolder, "");
     return !present.empty() && std::all_of(present.begin(), present.end(), CanMoveFile);
 }
 

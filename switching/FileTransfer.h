@@ -32,7 +32,8 @@ bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy aft
 // savegame folder.
 
 // A copy of each save slot present in `fromFolder` to the same name in
-// `toFolder`, each slot it replaces kept as a version in `keeper`.
+// `toFolder`, each slot it replaces kept as a version in `keeper`; none kept
+// where `keeper` is empty.
 std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::string& toFolder,
                                      const std::string& keeper);
 

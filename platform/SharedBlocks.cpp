@@ -1,0 +1,73 @@
+#include "SharedBlocks.h"
+
+#include <linux/fiemap.h>
+#include <linux/fs.h>
+#include <optional>
+#include <sys/ioctl.h>
+
+namespace {
+
+// Data whose blocks do not say what a read gives.
+constexpr std::uint32_t NotPlainData =
+    FIEMAP_EXTENT_UNKNOWN | FIEMAP_EXTENT_DELALLOC | FIEMAP_EXTENT_ENCODED | FIEMAP_EXTENT_DATA_ENCRYPTED |
+    FIEMAP_EXTENT_NOT_ALIGNED | FIEMAP_EXTENT_DATA_INLINE | FIEMAP_EXTENT_DATA_TAIL | FIEMAP_EXTENT_UNWRITTEN;
+
+// A file's blocks are few: a longer map is not asked for.
+constexpr unsigned MostExtents = 32;
+
+// The map of open file `fd`, whole; nothing when it cannot be asked for or
+// is longer than MostExtents. `sync` puts the file's written bytes on disk first.
+std::optional<std::vector<TExtent>> ExtentsOf(int fd, bool sync)
+{
+    // fiemap ends in an array of extents of its own length.
+    alignas(fiemap) unsigned char request[sizeof(fiemap) + MostExtents * sizeof(fiemap_extent)] = {};
+    auto* map = reinterpret_cast<fiemap*>(request);
+    map->fm_start = 0;
+    map->fm_length = FIEMAP_MAX_OFFSET;
+    map->fm_flags = sync ? FIEMAP_FLAG_SYNC : 0;
+    map->fm_extent_count = MostExtents;
+    if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0)
+        return std::nullopt;
+    std::vector<TExtent> extents;
+    for (unsigned i = 0; i < map->fm_mapped_extents; ++i) {
+        const fiemap_extent& extent = map->fm_extents[i];
+        extents.push_back({extent.fe_logical, extent.fe_physical, extent.fe_length, extent.fe_flags});
+    }
+    return extents;
+}
+
+bool AnyShared(const std::vector<TExtent>& extents)
+{
+    for (const TExtent& extent : extents)
+        if (extent.Flags & FIEMAP_EXTENT_SHARED)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool SameDataBlocks(const std::vector<TExtent>& a, const std::vector<TExtent>& b, std::uint64_t size)
+{
+    if (a.empty() || a != b || !(a.back().Flags & FIEMAP_EXTENT_LAST))
+        return false;
+    std::uint64_t end = 0;
+    for (const TExtent& extent : a) {
+        if (extent.Logical != end || extent.Length == 0 || !(extent.Flags & FIEMAP_EXTENT_SHARED) ||
+            (extent.Flags & NotPlainData))
+            return false;
+        end += extent.Length;
+    }
+    return end >= size;
+}
+
+bool ShareAllDataBlocks(int a, int b, std::uint64_t size)
+{
+    // Asked first as it is, which costs next to nothing: most files share
+    // no block, and putting their written bytes on disk would be wasted.
+    const std::optional<std::vector<TExtent>> first = ExtentsOf(a, false);
+    if (!first || !AnyShared(*first))
+        return false;
+    const std::optional<std::vector<TExtent>> ours = ExtentsOf(a, true);
+    const std::optional<std::vector<TExtent>> theirs = ExtentsOf(b, true);
+    return ours && theirs && SameDataBlocks(*ours, *theirs, size);
+}
