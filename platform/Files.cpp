@@ -70,13 +70,6 @@ int RegularFileError(int fd)
     return S_ISREG(st.st_mode) ? 0 : NotRegularError(st);
 }
 
-// Under whatever spelling of its path: "a/./x", "a//x", a linked folder, a hard link.
-bool IsSameFile(const struct stat& file, const std::string& path)
-{
-    struct stat st { };
-    return ::stat(path.c_str(), &st) == 0 && st.st_dev == file.st_dev && st.st_ino == file.st_ino;
-}
-
 bool HasNoWriteBit(const struct stat& st)
 {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
@@ -233,8 +226,10 @@ enum class Keeping { Failed, NothingThere, Kept };
 Keeping KeepReplaced(const std::string& destination, const std::string& keepAs)
 {
     struct stat st { };
-    if (keepAs.empty() || (::lstat(destination.c_str(), &st) != 0 && errno == ENOENT))
+    if (keepAs.empty())
         return Keeping::NothingThere;
+    if (::lstat(destination.c_str(), &st) != 0)
+        return errno == ENOENT ? Keeping::NothingThere : Keeping::Failed;
     if (!S_ISREG(st.st_mode)) {
         errno = NotRegularError(st);
         return Keeping::Failed;
@@ -604,25 +599,39 @@ bool SameBytes(const std::string& path, const std::string& other)
 
 namespace {
 
+// What a move found of its two ends when it was checked.
+struct MoveEnds {
+    struct stat source { };
+    struct stat destination { };
+    bool destinationThere = false;
+
+    bool DestinationWriteProtected() const { return destinationThere && HasNoWriteBit(destination); }
+};
+
 // The source opened for a move, when the move is one a copy would make as it
 // is: a regular file, not a link to one, that can be read, going to another
-// file than itself and not to a link (a copy writes through it), in a folder
-// on the source's file system. Otherwise `error` says why not.
-Fd OpenForMove(const FileCopy& move, struct stat& st, int& error)
+// file than itself (under any spelling of its path, a hard link included) and
+// not to a link (a copy writes through it), in a folder on the source's file
+// system. Otherwise `error` says why not.
+Fd OpenForMove(const FileCopy& move, MoveEnds& ends, int& error)
 {
     Fd from(::open(move.source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat old { };
+    const struct stat& st = ends.source;
+    const struct stat& old = ends.destination;
     struct stat folder { };
     const std::string to = ExtractFileDir(move.destination);
-    if (!from.ok() || ::fstat(from.get(), &st) != 0)
+    if (!from.ok() || ::fstat(from.get(), &ends.source) != 0) {
         error = errno;
-    else if (!S_ISREG(st.st_mode))
+        return Fd(-1);
+    }
+    ends.destinationThere = ::lstat(move.destination.c_str(), &ends.destination) == 0;
+    if (!S_ISREG(st.st_mode))
         error = NotRegularError(st);
-    else if (IsSymbolicLink(move.destination))
+    else if (ends.destinationThere && S_ISLNK(old.st_mode))
         error = ENOTSUP;
-    else if (::stat(move.destination.c_str(), &old) == 0 && !S_ISREG(old.st_mode))
+    else if (ends.destinationThere && !S_ISREG(old.st_mode))
         error = NotRegularError(old);
-    else if (IsSameFile(st, move.destination))
+    else if (ends.destinationThere && old.st_dev == st.st_dev && old.st_ino == st.st_ino)
         error = EINVAL;
     else if (::stat(to.empty() ? "." : to.c_str(), &folder) != 0)
         error = errno;
@@ -643,20 +652,20 @@ struct PendingMove {
 
 PendingMove CheckMove(const FileCopy& move)
 {
-    struct stat st { };
+    MoveEnds ends;
     int error = 0;
-    Fd from = OpenForMove(move, st, error);
+    Fd from = OpenForMove(move, ends, error);
     if (!from.ok())
         return {{MoveOutcome::NotMoved, error}};
     // Such a file needs no move: the destination is left as it is, so its
     // folder needs no flush, where a move would need one. The source of a
     // move found needless is deleted later, so its bytes are read to tell.
-    if (HoldsSameBytes(from.get(), st, move.destination, Telling::ByBytes))
+    if (HoldsSameBytes(from.get(), ends.source, move.destination, Telling::ByBytes))
         return {{MoveOutcome::AlreadyThere, 0}};
-    if (HasNoWriteBit(move.destination))
+    if (ends.DestinationWriteProtected())
         return {{MoveOutcome::NotMoved, EACCES}};
     ::sync_file_range(from.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
-    return {{MoveOutcome::Moved, 0}, std::move(from), PathExists(move.destination)};
+    return {{MoveOutcome::Moved, 0}, std::move(from), ends.destinationThere};
 }
 
 // The game wrote the file without a flush: renamed over the stored copy
@@ -684,9 +693,9 @@ MoveResult MoveOne(const FileCopy& move, bool wasThere)
 
 bool CanMoveFile(const FileCopy& move)
 {
-    struct stat st { };
+    MoveEnds ends;
     int error = 0;
-    return OpenForMove(move, st, error).ok() && !HasNoWriteBit(move.destination);
+    return OpenForMove(move, ends, error).ok() && !ends.DestinationWriteProtected();
 }
 
 // In rounds, so that the flushes of the files to move come together, and
