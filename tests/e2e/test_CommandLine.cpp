@@ -48,10 +48,16 @@ protected:
         // The game is a Linux program: the wine it is started with runs it.
         dir.Write("bin/wine", "#!/bin/sh\nexec \"$@\"\n");
         QFile::setPermissions(Q(dir / "bin/wine"), QFile::ReadOwner | QFile::ExeOwner);
+        WriteSettings("0");
+    }
+
+    // The settings of both entries, `lastMod` the entry installed.
+    void WriteSettings(const std::string& lastMod) const
+    {
         dir.Write("Quorvane/Quorvane.INI",
                   SettingsText()
                       .Game(saves, exe, game + "/data/script/")
-                      .LastMod("0")
+                      .LastMod(lastMod)
                       .Entry(0, "ORIGINAL", "unmodded", program + "/original.bmp", original, original)
                       .Entry(1, "Rainy Days", "rain", program + "/original.bmp", rainy, rainy));
     }
@@ -146,12 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CommandLine, ListMarksTheInstalledEntry)
 {
-    dir.Write("Quorvane/Quorvane.INI",
-              SettingsText()
-                  .Game(saves, exe, game + "/data/script/")
-                  .LastMod("1")
-                  .Entry(0, "ORIGINAL", "unmodded", program + "/original.bmp", original, original)
-                  .Entry(1, "Rainy Days", "rain", program + "/original.bmp", rainy, rainy));
+    WriteSettings("1");
     const ProgramRun run = Run({"--list"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "0   ORIGINAL\n1 * Rainy Days\n");
@@ -173,12 +174,7 @@ TEST_F(CommandLine, PlayFinishesAnInterruptedLaunchFirst)
 {
     QFile::remove(Q(saves + "GTASAsf1.b"));
     PutSlots(original, {{1, "unmodded 1"}});
-    dir.Write("Quorvane/Quorvane.INI",
-              SettingsText()
-                  .Game(saves, exe, game + "/data/script/")
-                  .LastMod("1")
-                  .Entry(0, "ORIGINAL", "unmodded", program + "/original.bmp", original, original)
-                  .Entry(1, "Rainy Days", "rain", program + "/original.bmp", rainy, rainy));
+    WriteSettings("1");
     dir.Write("Quorvane/Quorvane.LAUNCH", "[LAUNCH]\r\nENTRY=1\r\nSTEP=INSTALL\r\n");
 
     const ProgramRun run = Run({"--play", "ORIGINAL"});
