@@ -153,25 +153,40 @@ bool CopyContent(int from, int to)
     return ReadChunks(from, [to](std::string_view chunk) { return WriteAll(to, chunk); });
 }
 
-// The folder (or moved file) the fault tests make fail, and how many of its
-// flushes still succeed.
-struct FlushFault {
+// A file or folder the fault tests make fail, found by its identity, how many
+// of its uses still succeed, and the reason the failing one gives.
+struct InjectedFault {
     dev_t device = 0;
     ino_t inode = 0;
     int successes = -1;
+    int error = 0;
+
+    // A negative count, or a path where nothing stands, clears the fault.
+    void Set(const std::string& path, int successesFirst, int reason)
+    {
+        struct stat st { };
+        if (successesFirst < 0 || ::stat(path.c_str(), &st) != 0)
+            *this = {};
+        else
+            *this = {st.st_dev, st.st_ino, successesFirst, reason};
+    }
+
+    // Whether this use of the file `st` fails, errno then set.
+    bool Strikes(const struct stat& st)
+    {
+        if (successes < 0 || st.st_dev != device || st.st_ino != inode || successes-- > 0)
+            return false;
+        errno = error;
+        return true;
+    }
 };
-FlushFault flushFault;
+InjectedFault flushFault;
+InjectedFault readFault;
 
 bool FlushFaulted(int fd)
 {
     struct stat st { };
-    if (flushFault.successes < 0 || ::fstat(fd, &st) != 0 || st.st_dev != flushFault.device ||
-        st.st_ino != flushFault.inode)
-        return false;
-    if (flushFault.successes-- > 0)
-        return false;
-    errno = EIO;
-    return true;
+    return ::fstat(fd, &st) == 0 && flushFault.Strikes(st);
 }
 
 // 0 once the folder's entries are on disk, otherwise the system's reason.
@@ -738,12 +753,7 @@ bool FlushFolder(const std::string& folder)
 
 void FailFolderFlush(const std::string& folder, int successesFirst)
 {
-    struct stat st { };
-    if (successesFirst < 0 || ::stat(folder.c_str(), &st) != 0) {
-        flushFault = {};
-        return;
-    }
-    flushFault = {st.st_dev, st.st_ino, successesFirst};
+    flushFault.Set(folder, successesFirst, EIO);
 }
 
 void RemoveCopyTemporaries(const std::string& folder)
@@ -789,26 +799,6 @@ FileHead ReadFileHead(const std::string& path, std::size_t count)
 
 namespace {
 
-// The file the fault tests make unreadable, how many of its reads still
-// succeed, and the reason its failing read gives.
-struct ReadFault {
-    dev_t device = 0;
-    ino_t inode = 0;
-    int successes = -1;
-    int error = 0;
-};
-ReadFault readFault;
-
-bool ReadFaulted(const struct stat& st)
-{
-    if (readFault.successes < 0 || st.st_dev != readFault.device || st.st_ino != readFault.inode)
-        return false;
-    if (readFault.successes-- > 0)
-        return false;
-    errno = readFault.error;
-    return true;
-}
-
 // 0 once `bytes` holds the whole content of the regular file, otherwise the
 // system's reason. Opened without blocking, so that a pipe of that name is
 // refused at once instead of waiting for a writer.
@@ -820,7 +810,7 @@ int ReadWholeFile(const std::string& path, std::string& bytes)
         return errno;
     if (!S_ISREG(st.st_mode))
         return NotRegularError(st);
-    if (ReadFaulted(st))
+    if (readFault.Strikes(st))
         return errno;
     // Reserved to the file's size, so that reading it whole never moves it,
     // and filled from a small buffer, so that each of its pages is written
@@ -846,12 +836,7 @@ bool IsAbsent(const std::string& path)
 
 void FailFileRead(const std::string& file, int successesFirst, int error)
 {
-    struct stat st { };
-    if (successesFirst < 0 || ::stat(file.c_str(), &st) != 0) {
-        readFault = {};
-        return;
-    }
-    readFault = {st.st_dev, st.st_ino, successesFirst, error};
+    readFault.Set(file, successesFirst, error);
 }
 
 std::string ReadFileBytes(const std::string& path)
