@@ -27,9 +27,9 @@ public:
         game_ = folder_.Write("game/gta_sa.exe", "game");
         const std::string decoy = folder_.Write("Downloads/gta_sa.exe", "decoy");
         for (int i = 0; i < Sleepers; ++i) {
-            std::vector<std::string> arguments = {"sleep", "3600"};
-            if (i % 10 == 0)
-                arguments.push_back(decoy);
+            // A decoy names the file as its own program, as Wine's processes
+            // do: sleep takes no further argument.
+            std::vector<std::string> arguments = {i % 10 == 0 ? decoy : "sleep", "3600"};
             std::vector<char*> argv;
             for (std::string& argument : arguments)
                 argv.push_back(argument.data());
