@@ -8,9 +8,10 @@ std::string LocalTime(std::time_t time, const char* format)
 {
     std::tm local{};
     ::localtime_r(&time, &local);
-    char text[sizeof "2026-12-21T10-15-03"];
-    std::strftime(text, sizeof text, format, &local);
-    return text;
+    // Room for any year a file's time can give; a text that does not fit
+    // comes back empty rather than unended.
+    char text[64];
+    return std::string(text, std::strftime(text, sizeof text, format, &local));
 }
 
 } // namespace

@@ -1,5 +1,8 @@
+#include "Clock.h"
 #include "Text.h"
 
+#include <cstdlib>
+#include <ctime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,5 +37,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Decoding{"cutUtf8", "ab\xC3", QString::fromUtf8("ab\u00C3")},
                       Decoding{"plain", "plain", "plain"}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A save file's time is shown whatever year it gives, even one of five digits.
+TEST(LocalDateTime, ShowsAnyYearWhole)
+{
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    EXPECT_EQ(LocalDateTime(0), "1970-01-01 00:00:00");
+    EXPECT_EQ(LocalDateTime(253402300800), "10000-01-01 00:00:00");
+}
 
 } // namespace
