@@ -1,9 +1,11 @@
 #include "Shell.h"
 
+#include "Files.h"
+#include "Paths.h"
 #include "Text.h"
 #include "WineAndSteam.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QStandardPaths>
 #include <cerrno>
 #include <csignal>
@@ -19,9 +21,27 @@
 
 namespace {
 
-bool IsWindowsProgram(const QString& file)
+bool IsWindowsProgram(const std::string& file)
 {
-    return file.endsWith(".exe", Qt::CaseInsensitive);
+    return ToQString(ExtractFileExt(file)).compare(".exe", Qt::CaseInsensitive) == 0;
+}
+
+// A program on PATH, "" when there is none.
+std::string FindProgram(const char* name)
+{
+    return QFile::encodeName(QStandardPaths::findExecutable(name)).toStdString();
+}
+
+// The spawned program runs in another folder: a relative path is made whole
+// against this process's own.
+std::string Absolute(const std::string& path)
+{
+    if (path.starts_with(PathSep))
+        return path;
+    char* here = ::getcwd(nullptr, 0);
+    const std::string whole = here == nullptr ? path : std::string(here) + PathSep + path;
+    std::free(here);
+    return whole;
 }
 
 // On NTFS and FAT mounts every file has the executable bit, so a Windows
@@ -29,51 +49,49 @@ bool IsWindowsProgram(const QString& file)
 // with wine in that prefix, even in the folder of a Windows Steam installed
 // there: the Linux Steam would run another copy. A game of a Linux Steam
 // library is started by the Steam that lists it, so that it runs under
-// Steam's Proton, in Steam's prefix for it.
+// Steam's Proton, in Steam's prefix for it. Paths go on as the bytes they
+// are, which need not be UTF-8.
 class TProcessShell : public TShell {
 public:
     std::optional<long> ShellExecuteOpen(const std::string& file, const std::string& folder) override
     {
-        const QString path = ToQString(file);
-        const QString workingFolder = ToQString(folder);
-        const QString xdgOpen = QStandardPaths::findExecutable("xdg-open");
-        if (IsWindowsProgram(path)) {
-            const QString wine = QStandardPaths::findExecutable("wine");
+        const std::string xdgOpen = FindProgram("xdg-open");
+        if (IsWindowsProgram(file)) {
+            const std::string wine = FindProgram("wine");
             const std::optional<std::string> prefix = WinePrefixOf(file);
             if (!prefix)
                 if (const auto steam = SteamGameOf(file))
-                    return StartThroughSteam(*steam, workingFolder, xdgOpen);
-            if (!wine.isEmpty())
-                return Start(wine, {path}, workingFolder, prefix);
-        } else if (const QFileInfo info(path); info.isFile() && info.isExecutable()) {
-            return Start(path, {}, workingFolder);
+                    return StartThroughSteam(*steam, folder, xdgOpen);
+            if (!wine.empty())
+                return Start(wine, {file}, folder, prefix);
+        } else if (FileExists(file) && ::access(file.c_str(), X_OK) == 0) {
+            return Start(file, {}, folder);
         }
-        if (xdgOpen.isEmpty())
+        if (xdgOpen.empty())
             return std::nullopt;
-        return HandOn(xdgOpen, {path}, workingFolder);
+        return HandOn(xdgOpen, {file}, folder);
     }
 
 private:
-    static std::optional<long> StartThroughSteam(const TSteamGame& game, const QString& folder,
-                                                 const QString& xdgOpen)
+    static std::optional<long> StartThroughSteam(const TSteamGame& game, const std::string& folder,
+                                                 const std::string& xdgOpen)
     {
-        const QString id = ToQString(game.AppId);
-        const QString steam = QStandardPaths::findExecutable("steam");
-        if (!game.Flatpak && !steam.isEmpty())
-            return HandOn(steam, {"-applaunch", id}, folder);
-        const QString flatpak = QStandardPaths::findExecutable("flatpak");
-        if (game.Flatpak && !flatpak.isEmpty())
-            return HandOn(flatpak, {"run", "com.valvesoftware.Steam", "-applaunch", id}, folder);
+        const std::string steam = FindProgram("steam");
+        if (!game.Flatpak && !steam.empty())
+            return HandOn(steam, {"-applaunch", game.AppId}, folder);
+        const std::string flatpak = FindProgram("flatpak");
+        if (game.Flatpak && !flatpak.empty())
+            return HandOn(flatpak, {"run", "com.valvesoftware.Steam", "-applaunch", game.AppId}, folder);
         // Whichever Steam the desktop knows takes its own link.
-        if (xdgOpen.isEmpty())
+        if (xdgOpen.empty())
             return std::nullopt;
-        return HandOn(xdgOpen, {"steam://rungameid/" + id}, folder);
+        return HandOn(xdgOpen, {"steam://rungameid/" + game.AppId}, folder);
     }
 
     // A launcher hands the start on and may stay for long after (Steam
     // started by it is the client itself): its process is not the game's.
-    static std::optional<long> HandOn(const QString& program, const QStringList& arguments,
-                                      const QString& folder)
+    static std::optional<long> HandOn(const std::string& program, const std::vector<std::string>& arguments,
+                                      const std::string& folder)
     {
         if (!Start(program, arguments, folder))
             return std::nullopt;
@@ -83,20 +101,19 @@ private:
     // Spawned, so that the game's start copies nothing of this program's
     // memory; reaped by a thread of its own once it ends, as it is not waited
     // for.
-    static std::optional<long> Start(const QString& program, const QStringList& arguments,
-                                     const QString& folder,
+    static std::optional<long> Start(const std::string& program, const std::vector<std::string>& arguments,
+                                     const std::string& folder,
                                      const std::optional<std::string>& winePrefix = std::nullopt)
     {
-        std::vector<std::string> words = {QFileInfo(program).absoluteFilePath().toStdString()};
-        for (const QString& argument : arguments)
-            words.push_back(argument.toStdString());
+        std::vector<std::string> words = {Absolute(program)};
+        words.insert(words.end(), arguments.begin(), arguments.end());
         std::vector<std::string> environment;
         for (char** entry = environ; *entry != nullptr; ++entry)
             if (!winePrefix || !std::string_view(*entry).starts_with("WINEPREFIX="))
                 environment.emplace_back(*entry);
         if (winePrefix)
             environment.push_back("WINEPREFIX=" + *winePrefix);
-        const std::optional<pid_t> pid = Spawn(words, environment, folder.toStdString());
+        const std::optional<pid_t> pid = Spawn(words, environment, folder);
         if (!pid)
             return std::nullopt;
         std::thread([child = *pid] {

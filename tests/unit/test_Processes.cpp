@@ -1,5 +1,6 @@
 #include "Processes.h"
 #include "RunningProcess.h"
+#include "Shell.h"
 #include "TempFolder.h"
 #include "TempHome.h"
 #include "TestText.h"
@@ -10,8 +11,10 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <cstdlib>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -197,6 +200,24 @@ TEST_F(Processes, ThisProgramAndItsAncestorsNeverCount)
     EXPECT_EQ(parent.exitCode(), 0) << parent.readAll().toStdString();
     const RunningProcess beside("bash", {Q(exe)});
     EXPECT_TRUE(GameRunning(exe, {}));
+}
+
+// Linux file names are bytes: a game in a folder whose name is not UTF-8
+// (a Windows-1252 "\xE4" here) is started by that very path.
+TEST(GameStart, TakesThePathAsItsBytes)
+{
+    const TempFolder dir;
+    const std::string folder = dir / "G\xE4me";
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    const std::string game = folder + "/game.sh";
+    const int fd = ::open(game.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0755);
+    const std::string script = "#!/bin/sh\necho started > started\n";
+    ASSERT_EQ(::write(fd, script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    ::close(fd);
+
+    ASSERT_TRUE(ShellExecuteOpen(game, folder).has_value());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ::access((folder + "/started").c_str(), F_OK) == 0; }, 10000))
+        << "the game did not start in its folder";
 }
 
 } // namespace
