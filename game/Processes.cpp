@@ -106,6 +106,13 @@ bool HasEnded(std::string_view stat)
     return state.empty() || state == "Z" || state == "X";
 }
 
+// When the process started (field 22, in clock ticks since boot); 0 for one
+// that has ended.
+unsigned long long StartTimeIn(std::string_view stat)
+{
+    return HasEnded(stat) ? 0 : Number(StatField(stat, 22));
+}
+
 // The value of `name` in an environment read from /proc (each "NAME=value"
 // ended by a NUL), "" when unset.
 std::string_view Variable(std::string_view environment, std::string_view name)
@@ -230,8 +237,7 @@ private:
 unsigned long long StartTimeOf(long pid)
 {
     std::string buffer;
-    const std::string& stat = ReadProcFile(AT_FDCWD, "/proc/" + std::to_string(pid) + "/stat", buffer);
-    return HasEnded(stat) ? 0 : Number(StatField(stat, 22));
+    return StartTimeIn(ReadProcFile(AT_FDCWD, "/proc/" + std::to_string(pid) + "/stat", buffer));
 }
 
 bool GameRunning(const std::string& exeFile, const TStartedGame& started)
@@ -263,7 +269,7 @@ bool GameRunning(const std::string& exeFile, const TStartedGame& started)
         };
         if (id == started.Pid && started.StartTime != 0 && own()) {
             const std::string& stat = ReadProcFile(procFd, pid + "/stat", buffer);
-            running = !HasEnded(stat) && Number(StatField(stat, 22)) == started.StartTime;
+            running = StartTimeIn(stat) == started.StartTime;
         }
         // A zombie's command line reads as empty.
         if (!running)

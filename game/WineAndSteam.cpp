@@ -273,7 +273,7 @@ std::optional<TSteamGame> SteamGameOf(const std::string& file)
         for (const TLibrary& known : SteamLibraries())
             if (Canonical(known.Path + "/steamapps") == library)
                 flatpak = known.Flatpak;
-        return TSteamGame{*id, steamapps, flatpak};
+        return TSteamGame{*id, flatpak};
     }
     return std::nullopt;
 }

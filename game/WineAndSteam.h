@@ -26,12 +26,11 @@ std::string LikelyProgramFolder(const std::string& steamInstallDir, const std::s
 // system.reg.
 std::optional<std::string> WinePrefixOf(const std::string& file);
 
-// A game of a Steam library: its app id, the library's steamapps folder, and
-// whether Flatpak's Steam is the one that lists that library (its own data
-// folder, or one its libraryfolders.vdf names and the native Steam's does not).
+// A game of a Steam library: its app id, and whether Flatpak's Steam is the
+// one that lists that library (its own data folder, or one its
+// libraryfolders.vdf names and the native Steam's does not).
 struct TSteamGame {
     std::string AppId;
-    std::string Steamapps;
     bool Flatpak = false;
 };
 
