@@ -69,8 +69,7 @@ public:
             ::usleep(1000);
         if (kind != Kind::Relaunch)
             fixture.SaveIntoSlots(kind == Kind::Launch ? 8 : 2);
-        const bool lastIsOriginal =
-            OpenSettings().ReadString(SectionDescription, KeyLastMod, DefaultLastMod) == "0";
+        const bool lastIsOriginal = LastMod(OpenSettings()) == 0;
         const bool chooseOriginal = kind == Kind::Relaunch ? lastIsOriginal : !lastIsOriginal;
         // Selecting shows the entry; a double-click on it is the launch.
         form->ModList->SetItemIndex(chooseOriginal ? 0 : 1);

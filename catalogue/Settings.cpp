@@ -22,6 +22,11 @@ TIniFile OpenSettings()
     return TIniFile(SettingsFileName());
 }
 
+int LastMod(const TIniFile& settings)
+{
+    return StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
+}
+
 std::string AsRecorded(const TIniValue& key)
 {
     return IniValue(IniWithValue("", key.Section, key.Key, key.Value.value_or("")), key.Section, key.Key)

@@ -37,6 +37,10 @@ std::string EntryKey(const std::string& stem, int index);
 std::string SettingsFileName();
 TIniFile OpenSettings();
 
+// LASTMOD, the entry launched last; raises as StrToInt does for a value that
+// is no number.
+int LastMod(const TIniFile& settings);
+
 // A value as a later read of the settings file gives it back, blanks and
 // quotes around it dropped.
 std::string AsRecorded(const TIniValue& key);

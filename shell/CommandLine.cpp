@@ -63,7 +63,7 @@ int List()
     int installed = -1;
     const bool loaded = Application.Guard([&] {
         const TIniFile settings = OpenSettings();
-        installed = StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
+        installed = LastMod(settings);
         LoadCatalogue(settings, list);
     });
     // What was listed before an entry that cannot be loaded is still the catalogue's.

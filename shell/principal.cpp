@@ -13,7 +13,6 @@
 #include "OpenDialog.h"
 #include "ProgramMessages.h"
 #include "Settings.h"
-#include "StrToInt.h"
 #include "TGTAMod.h"
 #include "Version.h"
 
@@ -49,7 +48,7 @@ bool ProgramFolderWritable()
 int InstalledEntry(const TIniFile& settings)
 {
     try {
-        return StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
+        return LastMod(settings);
     } catch (const Exception&) {
         return -1;
     }

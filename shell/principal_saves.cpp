@@ -6,7 +6,6 @@
 #include "SavesWindow.h"
 #include "Settings.h"
 #include "StartMod.h"
-#include "StrToInt.h"
 #include "TGTAMod.h"
 #include "principal.h"
 
@@ -23,8 +22,7 @@ void TForm1::SavesofthisMOD1Click()
     if (!KnowsSaveGameFolder(mod) || !FoldersThere(Game.SaveFolder, mod))
         return;
     TIniFile settings = OpenSettings();
-    const bool installed =
-        StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod)) == chosen;
+    const bool installed = LastMod(settings) == chosen;
 
     TEntrySaves saves(mod.SaveGameFolder, Game.SaveFolder, installed);
     TSavesDialog dialog("Saves of " + ModList->Items(chosen), this);

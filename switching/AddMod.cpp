@@ -72,8 +72,7 @@ bool EntryIsFree(const TIniFile& settings, const TGameFolders& game, int n)
         ShowMessage(MsgNoFreeEntry);
         return false;
     }
-    if (StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod)) == n &&
-        HoldsSlots(game.SaveFolder)) {
+    if (LastMod(settings) == n && HoldsSlots(game.SaveFolder)) {
         ShowMessage(MsgUnlistedModSavesAtImport);
         return false;
     }

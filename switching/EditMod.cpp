@@ -17,7 +17,6 @@
 #include "RunningGame.h"
 #include "Settings.h"
 #include "StartMod.h"
-#include "StrToInt.h"
 #include "StringList.h"
 #include "TGTAMod.h"
 
@@ -153,7 +152,7 @@ void ChangeModScripts(TListItems& list, int index, TOpenDialog& dialog, const TG
 {
     if (index < 0 || !Choose(dialog, ModdedFilesTitle, "scm"))
         return;
-    const int last = StrToInt(OpenSettings().ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
+    const int last = LastMod(OpenSettings());
     if (index == last && !GameClosed(game.ExeFile, startedGame, MsgGameRunningAtEdit))
         return;
     const std::string from = ExtractFileDir(dialog.FileName) + PathSep;

@@ -9,12 +9,11 @@
 #include "RunningGame.h"
 #include "Settings.h"
 #include "StartMod.h"
-#include "StrToInt.h"
 
 void StartUpCatalogue(const TGameFolders& game, TIniFile& settings, TListItems& list)
 {
     // Each launch reads LASTMOD again.
-    StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
+    LastMod(settings);
     LoadCatalogue(settings, list);
     FinishInterruptedLaunch(game, settings, list);
 }
@@ -27,7 +26,7 @@ bool SwitchForLaunch(const TGameFolders& game, const TListItems& list, int chose
     if (!GameClosed(game.ExeFile, startedGame, MsgGameRunning))
         return false;
     TIniFile settings = OpenSettings();
-    const int last = StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
+    const int last = LastMod(settings);
     const TGTAMod& mod = ListedMod(list, chosen);
     if (!KnowsSaveGameFolder(mod) || !FoldersThere(game.SaveFolder, mod))
         return false;

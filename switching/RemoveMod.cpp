@@ -102,7 +102,7 @@ void RemoveMod(TListItems& list, int index)
     if (index < 0)
         return;
     TIniFile settings = OpenSettings();
-    const int last = StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
+    const int last = LastMod(settings);
     const std::string name = list.Items(index);
     const std::string saveGameFolder = ListedMod(list, index).SaveGameFolder;
     if (!Removable(index, last, name) ||

@@ -235,7 +235,7 @@ void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const
     const TGTAMod& mod = ListedMod(list, journal.Entry);
     if (!KnowsSaveGameFolder(mod) || !FoldersThere(game.SaveFolder, mod))
         return;
-    const int last = StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
+    const int last = LastMod(settings);
     const TLastEntry lastEntry = LastEntryOf(settings, list, last);
     RemoveCopyLeftovers(game, lastEntry);
     // The install step is trusted only where LASTMOD agrees that the entry
