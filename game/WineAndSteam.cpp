@@ -1,5 +1,6 @@
 #include "WineAndSteam.h"
 
+#include "Application.h"
 #include "Paths.h"
 #include "Text.h"
 
@@ -12,11 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::string Home()
-{
-    return FromQString(qEnvironmentVariable("HOME"));
-}
 
 bool IsFolder(const std::string& path)
 {
@@ -146,7 +142,7 @@ struct TLibrary {
 // first: the native one before Flatpak's.
 std::vector<TLibrary> SteamLibraries()
 {
-    const std::string home = Home();
+    const std::string home = HomeFolder();
     if (home.empty())
         return {};
     const std::vector<TLibrary> roots = {{home + "/.steam/steam", false},
@@ -173,7 +169,7 @@ std::vector<std::string> WinePrefixes()
     std::vector<std::string> prefixes;
     if (const std::string set = FromQString(qEnvironmentVariable("WINEPREFIX")); !set.empty())
         prefixes.push_back(set);
-    const std::string home = Home();
+    const std::string home = HomeFolder();
     if (home.empty())
         return prefixes;
     prefixes.push_back(home + "/.wine");

@@ -85,16 +85,6 @@ std::string Variable(const char* name)
     return value == nullptr ? std::string() : value;
 }
 
-// The home folder: HOME, or the user's own when it is unset, as under `env -i`.
-std::string HomeFolder()
-{
-    const std::string home = Variable("HOME");
-    if (!home.empty())
-        return home;
-    const passwd* user = ::getpwuid(::getuid());
-    return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : std::string();
-}
-
 // XDG_DATA_HOME counts only when it is an absolute path.
 std::string DataHome()
 {
@@ -105,6 +95,15 @@ std::string DataHome()
 }
 
 } // namespace
+
+std::string HomeFolder()
+{
+    const std::string home = Variable("HOME");
+    if (!home.empty())
+        return home;
+    const passwd* user = ::getpwuid(::getuid());
+    return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : std::string();
+}
 
 std::string ChooseProgramFolder(const std::string& exeFile)
 {

@@ -71,5 +71,9 @@ std::string ProgramFile(const std::string& extension);
 // not copied.
 std::string ChooseProgramFolder(const std::string& exeFile);
 
+// The user's home folder: HOME, or the user's own when it is unset, as under
+// `env -i`.
+std::string HomeFolder();
+
 // Whether the session has a display to show windows on (X11 or Wayland).
 bool DisplayAvailable();
