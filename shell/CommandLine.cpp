@@ -195,6 +195,7 @@ int RunCommandLine(const TCommandLine& line)
     case TCommandLine::Form::Window:
         break;
     }
-    std::fprintf(stderr, "%s: %s %s\n", Application.Title().c_str(), line.Error.c_str(), MsgTryHelp.c_str());
+    // A wrong command line never needs the window: this goes to standard error.
+    ShowMessage(line.Error + " " + MsgTryHelp);
     return 2;
 }
