@@ -77,7 +77,6 @@ std::string ProgramFile(const std::string& extension)
 namespace {
 
 const std::string InstalledName = "quorvane";
-const std::string OriginalPicture = "original.bmp";
 
 std::string Variable(const char* name)
 {

@@ -61,6 +61,9 @@ std::string ProgramFolder();
 // `extension` in place of the executable's own: "Quorvane.INI".
 std::string ProgramFile(const std::string& extension);
 
+// The picture of the unmodded game, in the program folder.
+inline const std::string OriginalPicture = "original.bmp";
+
 // The program folder for the executable `exeFile`. Its own folder while that
 // can be written: a folder the player keeps, as it always was, and never
 // moved. Otherwise the program is installed (as under /usr/bin) and the

@@ -58,7 +58,7 @@ int InstalledEntry(const TIniFile& settings)
 
 const std::string FormCaption = [] {
     const std::string version = ProgramVersion;
-    return "Quorvane V " + version.substr(0, version.rfind('.'));
+    return ProgramName + " V " + version.substr(0, version.rfind('.'));
 }();
 
 void UseProgramIcon()

@@ -38,7 +38,6 @@ constexpr int OriginalEntry = 0;
 const std::string OriginalName = "ORIGINAL";
 const std::string OriginalDescription = "Play original GTA San Andreas unmodded game";
 const std::string BackupFolderName = "original";
-const std::string OriginalPicture = "original.bmp";
 
 std::string BackupFolder()
 {
