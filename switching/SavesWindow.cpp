@@ -2,10 +2,8 @@
 
 #include "Clock.h"
 #include "Dialogs.h"
-#include "Exception.h"
 #include "FileTransfer.h"
 #include "Files.h"
-#include "Messages.h"
 #include "OpenFolder.h"
 #include "ProgramMessages.h"
 #include "StrToInt.h"
@@ -58,6 +56,5 @@ void TEntrySaves::ShowFolder(int n) const
 {
     const std::string versions = SlotVersionsFolder(saveGameFolder_, n);
     const std::string folder = DirectoryExists(versions) ? versions : saveGameFolder_;
-    if (!OpenFolder(folder))
-        throw Exception(Format(SFolderOpenError, folder));
+    OpenFolder(folder);
 }

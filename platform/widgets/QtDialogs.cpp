@@ -1,7 +1,6 @@
 #include "QtDialogs.h"
 
 #include "Application.h"
-#include "Exception.h"
 #include "FileCase.h"
 #include "Messages.h"
 #include "OpenDialog.h"
@@ -202,12 +201,8 @@ void AddOpenButton(QDialogButtonBox* buttons, const QString& caption, const std:
     QPushButton* button = buttons->addButton(caption, QDialogButtonBox::ActionRole);
     // Only Close answers Enter.
     button->setAutoDefault(false);
-    QObject::connect(button, &QPushButton::clicked, [folder] {
-        Application.Guard([&] {
-            if (!OpenFolder(folder))
-                throw Exception(Format(SFolderOpenError, folder));
-        });
-    });
+    QObject::connect(button, &QPushButton::clicked,
+                     [folder] { Application.Guard([&] { OpenFolder(folder); }); });
 }
 
 } // namespace

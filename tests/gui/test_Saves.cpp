@@ -335,7 +335,7 @@ TEST(OpenFolder, HandsTheFolderToXdgOpen)
     programs.AddRecorder("xdg-open");
     const std::string folder = "/nowhere/mod1/versions/GTASAsf3.b/";
 
-    ASSERT_TRUE(OpenFolder(folder));
+    ASSERT_NO_THROW(OpenFolder(folder));
 
     EXPECT_EQ(WaitForRecord(programs.RecordOf("xdg-open")).arguments, std::vector<std::string>{folder});
 }
