@@ -121,7 +121,7 @@ void DescribeModTyped(TListItems& list, int index)
     const std::string file = mod.ModFolder + DescriptionFileName;
     const std::string kept = KeptName(mod.ModFolder, DescriptionFileName);
     if (const int error = RenameWithoutReplacing(file, kept)) {
-        ShowMessage(WithReason(MsgCouldntCopyFile + file, error));
+        ShowMessage(MsgCopyFailed(file, error));
         return;
     }
     if (!WriteFileBytes(file, lines.Text())) {

@@ -23,7 +23,7 @@ bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy aft
     bool allCopied = errors.size() == copies.size();
     for (std::size_t i = 0; i < errors.size(); ++i) {
         if (errors[i] != 0) {
-            ShowMessage(WithReason(MsgCouldntCopyFile + copies[i].source, errors[i]));
+            ShowMessage(MsgCopyFailed(copies[i].source, errors[i]));
             allCopied = false;
         }
     }
@@ -46,6 +46,9 @@ std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::s
     return copies;
 }
 
+namespace {
+
+// Drops what the copies or moves made of versions beyond those worth keeping.
 void PruneKeptVersions(const std::vector<FileCopy>& copies, const std::string& keeper)
 {
     for (int n = 1; n <= SaveSlotCount; ++n) {
@@ -56,6 +59,8 @@ void PruneKeptVersions(const std::vector<FileCopy>& copies, const std::string& k
             PruneSlotVersions(keeper, n);
     }
 }
+
+} // namespace
 
 bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder, const std::string& keeper)
 {
@@ -76,7 +81,7 @@ bool MoveSaveGames(const std::string& fromFolder, const std::string& toFolder)
         if (moved[i].outcome == MoveOutcome::NotMoved)
             copies.push_back(present[i]);
         if (moved[i].outcome == MoveOutcome::Unflushed) {
-            ShowMessage(WithReason(MsgCouldntCopyFile + present[i].source, moved[i].error));
+            ShowMessage(MsgCopyFailed(present[i].source, moved[i].error));
             allSafe = false;
         }
         if (moved[i].outcome == MoveOutcome::Moved || moved[i].outcome == MoveOutcome::Unflushed)

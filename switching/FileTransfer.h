@@ -37,9 +37,6 @@ bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy aft
 std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::string& toFolder,
                                      const std::string& keeper);
 
-// Drops what the copies or moves made of versions beyond those worth keeping.
-void PruneKeptVersions(const std::vector<FileCopy>& copies, const std::string& keeper);
-
 // Copies each save slot present in `fromFolder` to the same name in
 // `toFolder`, keeping each slot replaced in `keeper`, going on after a failed
 // one. True when every present slot was copied.
@@ -52,8 +49,10 @@ bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder, c
 // copy file ", the slot's path and the reason is shown for each that failed,
 // moved or copied. True when every present slot is safe in `toFolder`;
 // otherwise the slots moved are moved back, and the copies they replaced with
-// them, so that both folders hold what they held. The slots copied are still
-// in `fromFolder`; the moves from it are on disk once it is flushed.
+// them, so that both folders hold what they held, but for the slots copied:
+// those stay copied, what they replaced kept among the entry's versions. The
+// slots copied are still in `fromFolder`; the moves from it are on disk once
+// it is flushed.
 bool MoveSaveGames(const std::string& fromFolder, const std::string& toFolder);
 
 // True when `fromFolder` holds save slots and MoveSaveGames would move every

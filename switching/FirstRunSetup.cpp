@@ -122,7 +122,7 @@ std::string CopyGame(const TGameFolders& game, const std::string& backup)
     std::string failures;
     for (std::size_t i = 0; i < copies.size(); ++i)
         if (errors[i] != 0)
-            failures += WithReason(MsgCouldntCopyFile + copies[i].source, errors[i]) + "\n";
+            failures += MsgCopyFailed(copies[i].source, errors[i]) + "\n";
     if (!failures.empty())
         for (const FileCopy& copy : copies)
             DeleteFile(copy.destination);

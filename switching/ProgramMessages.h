@@ -1,11 +1,15 @@
 #pragma once
 
+#include "Messages.h"
+
 #include <string>
 
 // The program's own texts. "´" is the acute accent U+00B4, never an apostrophe.
 // One line each, so that each text can be found whole.
 // clang-format off
 inline const std::string MsgCouldntCopyFile = "Couldn't copy file ";
+// A copy of `file` that failed, with the system's reason on a second line.
+inline std::string MsgCopyFailed(const std::string& file, int error) { return WithReason(MsgCouldntCopyFile + file, error); }
 
 inline const std::string MsgNoSaveFolder = "You need to point out where savegame files are.\nCan\u00B4t go further, sorry...";
 inline const std::string MsgNoExeFile = "You need to point out where EXE file is.\nCan\u00B4t go further, sorry...";
