@@ -60,8 +60,8 @@ TLaunchJournal ReadLaunchJournal()
     }
 }
 
-bool RemoveLaunchJournal()
+bool RemoveLaunchJournal(FolderFlush flush)
 {
     const std::string file = LaunchJournalFileName();
-    return DeleteFile(file) && FlushFolder(ExtractFileDir(file));
+    return DeleteFile(file) && (flush == FolderFlush::LeftToTheSystem || FlushFolder(ExtractFileDir(file)));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Files.h"
+
 #include <string>
 
 // A launch in progress, recorded beside the settings file so that a launch
@@ -29,5 +31,6 @@ void WriteLaunchJournal(int entry, TLaunchStep step);
 // not name an entry and a step.
 TLaunchJournal ReadLaunchJournal();
 
-// Deletes the journal, the deletion flushed to disk; false when it could not be.
-bool RemoveLaunchJournal();
+// Deletes the journal, the deletion flushed to disk unless `flush` leaves it
+// to the system; false when it could not be.
+bool RemoveLaunchJournal(FolderFlush flush = FolderFlush::Flushed);

@@ -200,7 +200,7 @@ bool SwitchToMod(const TGameFolders& game, TIniFile& settings, int chosen, const
     // again. Its removal needs no flush: one that a power cut brings back
     // names the entry LASTMOD names, and finishing it backs up the slots the
     // game saved before it installs, as a relaunch does.
-    if (DeleteFile(LaunchJournalFileName()))
+    if (RemoveLaunchJournal(FolderFlush::LeftToTheSystem))
         return true;
     ShowMessage(MsgJournalNotRemoved(LaunchJournalFileName()));
     return false;
