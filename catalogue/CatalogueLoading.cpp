@@ -26,6 +26,11 @@ std::string WholeDescription(const std::string& modFolder, const std::string& re
     }
 }
 
+std::string RecordedDescription(const TStringList& lines)
+{
+    return lines.Count() > 0 ? lines.Strings(0) : std::string();
+}
+
 void LoadCatalogue(const TIniFile& settings, TListItems& list)
 {
     list.Clear();

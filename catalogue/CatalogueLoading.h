@@ -4,6 +4,7 @@
 
 class TIniFile;
 class TListItems;
+class TStringList;
 
 // An entry's whole description, kept in its mod folder: the settings file
 // holds one line of it.
@@ -15,6 +16,11 @@ inline const std::string ScreenshotFileName = "sshot.bmp";
 // `modFolder` (ending with the separator), each followed by CR LF, or, where
 // that file is not there or cannot be read, the line `recorded`.
 std::string WholeDescription(const std::string& modFolder, const std::string& recorded);
+
+// The line a description is recorded as in the settings file, its first: a
+// value is one line, later reads see the first only, and further lines would
+// stand in the section as lines of their own.
+std::string RecordedDescription(const TStringList& lines);
 
 // Rebuilds the list from entries 0 to 49 of section "MODS". The catalogue ends
 // at the first entry named "VAZIO" (an absent name reads so); an entry whose

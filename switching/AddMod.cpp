@@ -152,13 +152,6 @@ private:
     std::string made_;
 };
 
-// A value is one line: later reads see the first line only, and further lines
-// would stand in the section as lines of their own.
-std::string FirstLine(const TStringList& lines)
-{
-    return lines.Count() > 0 ? lines.Strings(0) : std::string();
-}
-
 // Everything that can fail is read before the first write, so that a failed
 // import leaves no entry behind in the settings file. Gives the entry's
 // record, whose description is `description`.
@@ -214,6 +207,6 @@ void AddMod(TListItems& list, TOpenDialog& dialog, const TGameFolders& game)
     }
     // A write that fails may still have put the new file in place, naming the
     // files made: they stay.
-    RecordMod(settings, n, choice.Name, FirstLine(description), modFolder);
+    RecordMod(settings, n, choice.Name, RecordedDescription(description), modFolder);
     list.AddObject(choice.Name, std::move(mod));
 }

@@ -46,13 +46,6 @@ void Reload(TListItems& list)
     LoadCatalogue(OpenSettings(), list);
 }
 
-std::string FirstLine(const std::string& text)
-{
-    TStringList lines;
-    lines.SetText(text);
-    return lines.Count() > 0 ? lines.Strings(0) : std::string();
-}
-
 // The description shown so far is in the description file, so that the
 // replacement keeps it whatever it was recorded as.
 bool DescriptionFileThere(const TGTAMod& mod)
@@ -64,9 +57,9 @@ bool DescriptionFileThere(const TGTAMod& mod)
     return false;
 }
 
-void RecordDescription(TListItems& list, int index, const std::string& text)
+void RecordDescription(TListItems& list, int index, const TStringList& lines)
 {
-    RecordKey(index, StemDescription, FirstLine(text));
+    RecordKey(index, StemDescription, RecordedDescription(lines));
     Reload(list);
 }
 
@@ -105,7 +98,7 @@ void DescribeModFromFile(TListItems& list, int index, TOpenDialog& dialog)
     if (!DescriptionFileThere(mod) ||
         !CopyFilesReporting({{dialog.FileName, file, KeptName(mod.ModFolder, DescriptionFileName)}}))
         return;
-    RecordDescription(list, index, lines.Text());
+    RecordDescription(list, index, lines);
 }
 
 void DescribeModTyped(TListItems& list, int index)
@@ -129,7 +122,7 @@ void DescribeModTyped(TListItems& list, int index)
         ShowMessage(MsgCouldntCopyFile + file);
         return;
     }
-    RecordDescription(list, index, lines.Text());
+    RecordDescription(list, index, lines);
 }
 
 void ChangeModScreenshot(TListItems& list, int index, TOpenDialog& dialog)
