@@ -111,8 +111,8 @@ bool AskForMod(TOpenDialog& dialog, TModChoice& choice)
 }
 
 // What the import makes in the mod folder, so that a failed import can take
-// back what it made, and only that: the folder when it was not there, and
-// each file that was not.
+// back what it made, and only that: the folder, found free, and each file
+// that was not there, should another program have made the folder since.
 class TModFolderFiles {
 public:
     TModFolderFiles(const std::string& modFolder, const TModChoice& choice)
@@ -129,10 +129,8 @@ public:
         for (const FileCopy& copy : copies_)
             if (!PathExists(copy.destination))
                 added_.push_back(copy.destination);
-        // An existing folder is used as it is; one that cannot be made fails the first copy.
+        // One that cannot be made fails the first copy.
         made_ = CreateDir(modFolder) ? modFolder : std::string();
-        // An import cut short may have left temporaries there.
-        RemoveCopyTemporaries(modFolder);
     }
 
     // The import ends at the first failed copy, so it says no more than that.
