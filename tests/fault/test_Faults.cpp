@@ -7,6 +7,7 @@
 #include "RecordingShell.h"
 #include "SettingsText.h"
 #include "StrToInt.h"
+#include "TestMount.h"
 #include "TestProgram.h"
 
 #include <QDir>
@@ -304,43 +305,19 @@ const Case Cases[] = {
     {"ImportUnflushedSettingsFile", Import, Fault::Unflushed, "{prog}", {WriteFailed}, true},
 };
 
-// Runs a command; "" when it succeeded, otherwise what it said.
-std::string Run(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return program.toStdString() + ": " + process.readAllStandardError().trimmed().toStdString() +
-               process.errorString().toStdString();
-    return {};
-}
-
 // A small tmpfs mounted on a folder, so that the folder can become read-only
-// or full for root too. Unmounted when it goes.
+// or full for root too.
 class Tmpfs {
 public:
-    Tmpfs() = default;
-    Tmpfs(const Tmpfs&) = delete;
-    Tmpfs& operator=(const Tmpfs&) = delete;
-    ~Tmpfs()
-    {
-        if (!folder_.isEmpty() && !Run("umount", {folder_}).empty())
-            Run("umount", {"-l", folder_});
-    }
-
     // "" once mounted, otherwise why it could not be.
     std::string Mount(const std::string& folder)
     {
-        const QString path = QString::fromStdString(folder);
-        std::string why = Run("mount", {"-t", "tmpfs", "-o", "size=1m", "tmpfs", path});
-        if (why.empty())
-            folder_ = path;
-        return why;
+        return mount_.Mount({"-t", "tmpfs", "-o", "size=1m", "tmpfs"}, folder);
     }
 
     void SetReadOnly(bool readOnly) const
     {
-        EXPECT_EQ(Run("mount", {"-o", readOnly ? "remount,ro" : "remount,rw", folder_}), "");
+        EXPECT_EQ(mount_.Remount(readOnly ? "remount,ro" : "remount,rw"), "");
     }
 
     void Fill() const
@@ -354,9 +331,9 @@ public:
     void Empty() const { QFile::remove(Filler()); }
 
 private:
-    QString Filler() const { return folder_ + "/filler"; }
+    QString Filler() const { return QString::fromStdString(mount_.Folder()) + "/filler"; }
 
-    QString folder_;
+    TestMount mount_;
 };
 
 bool HoldsCopyTemporaries(const std::string& folder)

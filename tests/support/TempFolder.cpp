@@ -1,6 +1,7 @@
 #include "TempFolder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -8,6 +9,18 @@
 TempFolder::TempFolder() : dir_(QDir::tempPath() + "/quorvane-test-XXXXXX")
 {
     EXPECT_TRUE(dir_.isValid());
+}
+
+TempFolder::~TempFolder()
+{
+    const auto writable = [](const QString& folder) {
+        QFile::setPermissions(folder, QFile::permissions(folder) | QFile::WriteOwner);
+    };
+    writable(dir_.path());
+    QDirIterator folders(dir_.path(), QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                         QDirIterator::Subdirectories);
+    while (folders.hasNext())
+        writable(folders.next());
 }
 
 std::string TempFolder::Path() const

@@ -8,6 +8,11 @@
 class TempFolder {
 public:
     TempFolder();
+    // Gives the owner back the right to write every folder below, which a test
+    // may have taken away, so that all of it can be removed.
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
 
     // The folder's path, without a separator at its end.
     std::string Path() const;

@@ -2,6 +2,7 @@
 #include "ScriptedDialogs.h"
 #include "SharedBlocks.h"
 #include "TempFolder.h"
+#include "TestMount.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -102,16 +103,8 @@ protected:
         const QStringList options =
             std::string(GetParam()) == "xfs" ? QStringList{"-q", "-m", "reflink=1"} : QStringList{"-q"};
         ASSERT_EQ(QProcess::execute(mkfs, options + QStringList{"-f", image}), 0);
-        if (QProcess::execute("mount", {"-o", "loop", image, QString::fromStdString(mountPoint)}) != 0)
-            GTEST_SKIP() << "this machine cannot mount a loop device";
-        mounted = true;
-    }
-
-    void TearDown() override
-    {
-        if (mounted) {
-            EXPECT_EQ(QProcess::execute("umount", {QString::fromStdString(mountPoint)}), 0);
-        }
+        if (const std::string why = mount.Mount({"-o", "loop", image}, mountPoint); !why.empty())
+            GTEST_SKIP() << "this machine cannot mount a loop device: " << why;
     }
 
     // Writes `bytes` to `name` on the mounted file system and puts them on disk.
@@ -168,7 +161,7 @@ protected:
 
     TempFolder dir;
     std::string mountPoint;
-    bool mounted = false;
+    TestMount mount;
     ScriptedDialogs dialogs;
 };
 
