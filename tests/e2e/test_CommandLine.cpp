@@ -8,6 +8,7 @@
 #include "RunningProcess.h"
 #include "SettingsText.h"
 #include "StandInGame.h"
+#include "StandInPrograms.h"
 #include "TestProgram.h"
 #include "TestText.h"
 
@@ -46,8 +47,7 @@ protected:
         dir.Write("rainy/script.img", "img rainy");
         PutSlots(rainy, {{2, "rainy 2"}});
         // The game is a Linux program: the wine it is started with runs it.
-        dir.Write("bin/wine", "#!/bin/sh\nexec \"$@\"\n");
-        QFile::setPermissions(Q(dir / "bin/wine"), QFile::ReadOwner | QFile::ExeOwner);
+        programs.AddRunner("wine");
         WriteSettings("0");
     }
 
@@ -87,9 +87,9 @@ protected:
     }
 
     TempFolder dir;
+    StandInPrograms programs;
     std::string program, saves, game, exe, original, rainy;
-    Environment environment{{"PATH", Q(dir / "bin") + ":" + Q(Env("PATH"))},
-                            {"XDG_DATA_HOME", Q(dir / "data")}};
+    Environment environment{{"XDG_DATA_HOME", Q(dir / "data")}};
 };
 
 // A form that changes nothing: its arguments, its exit status, and a part of
@@ -218,7 +218,6 @@ TEST_F(CommandLine, WrapSwitchesThenRunsTheCommandInItsPlace)
     steam.setWorkingDirectory(Q(game));
     QProcessEnvironment steamEnvironment = QProcessEnvironment::systemEnvironment();
     steamEnvironment.remove("DISPLAY");
-    steamEnvironment.insert("PATH", Q(dir / "bin") + ":" + Q(Env("PATH")));
     steam.setProcessEnvironment(steamEnvironment);
     steam.start("sh", {"-c", "\"$@\"; exit $?", Q(exe), Q(program + "/Quorvane"), "--wrap", "Rainy Days",
                        "--", "sh", "-c", script, Q(exe)});

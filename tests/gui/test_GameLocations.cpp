@@ -5,7 +5,6 @@
 #include "TempHome.h"
 #include "TestProgram.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -289,10 +288,8 @@ TEST_P(GameLocations, DialogsOpenWhereTheGameIsThePresetFindsItsFileAndTheGameSt
     // no process behind.
     if (form->StartedGame.Pid != 0) {
         const QString process = QString("/proc/%1").arg(form->StartedGame.Pid);
-        QDeadlineTimer bound(10000);
-        while (QFileInfo::exists(process) && !bound.hasExpired())
-            QTest::qWait(10);
-        EXPECT_FALSE(QFileInfo::exists(process)) << "the ended game is left a zombie";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(process); }, 10000))
+            << "the ended game is left a zombie";
     }
 }
 
