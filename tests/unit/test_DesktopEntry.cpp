@@ -1,29 +1,16 @@
+#include "ProgramRun.h"
 #include "TempFolder.h"
 
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    std::string output;
-};
-
-Outcome RunIn(const TempFolder& home, const QString& program, const QStringList& arguments)
+// Runs with `home` as the home folder and no XDG_DATA_HOME.
+ProgramRun RunIn(const TempFolder& home, const QString& program, const QStringList& arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("HOME", QString::fromStdString(home.Path()));
-    environment.remove("XDG_DATA_HOME");
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, program.toStdString() + " did not finish: " + process.errorString().toStdString()};
-    return {process.exitCode(), process.readAll().toStdString()};
+    return RunProgram(QStringList{program} + arguments, home.Path(),
+                      {{"HOME", QString::fromStdString(home.Path())}, {"XDG_DATA_HOME", std::nullopt}});
 }
 
 std::string SourceFolder()
@@ -59,15 +46,15 @@ TEST_P(DesktopEntry, ValidatesAndStartsTheProgramInItsFolder)
 {
     ASSERT_FALSE(SourceFolder().empty()) << "QUORVANE_SOURCE_DIR names the source tree";
     TempFolder home;
-    const Outcome made = RunIn(home, QString::fromStdString(SourceFolder() + "/scripts/desktop-entry"),
-                               {QString::fromStdString(home / GetParam().relative)});
-    ASSERT_EQ(made.exitCode, 0) << made.output;
+    const ProgramRun made = RunIn(home, QString::fromStdString(SourceFolder() + "/scripts/desktop-entry"),
+                                  {QString::fromStdString(home / GetParam().relative)});
+    ASSERT_EQ(made.exitCode, 0) << made.out << made.err;
     const std::string entry = home / ".local/share/applications/quorvane.desktop";
-    EXPECT_EQ(made.output, entry + "\n");
+    EXPECT_EQ(made.out + made.err, entry + "\n");
 
-    const Outcome validated = RunIn(home, "desktop-file-validate", {QString::fromStdString(entry)});
-    EXPECT_EQ(validated.exitCode, 0) << validated.output;
-    EXPECT_EQ(validated.output, "");
+    const ProgramRun validated = RunIn(home, "desktop-file-validate", {QString::fromStdString(entry)});
+    EXPECT_EQ(validated.exitCode, 0) << validated.out << validated.err;
+    EXPECT_EQ(validated.out + validated.err, "");
 
     const std::string text = home.Read(".local/share/applications/quorvane.desktop");
     EXPECT_NE(text.find("\n" + Expand(GetParam().exec, home.Path()) + "\n"), std::string::npos) << text;
@@ -95,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DesktopEntryRefused, AFolderWithALineBreakWritesNothing)
 {
     TempFolder home;
-    const Outcome made = RunIn(home, QString::fromStdString(SourceFolder() + "/scripts/desktop-entry"),
-                               {QString::fromStdString(home / "two\nlines")});
-    EXPECT_EQ(made.exitCode, 1) << made.output;
+    const ProgramRun made = RunIn(home, QString::fromStdString(SourceFolder() + "/scripts/desktop-entry"),
+                                  {QString::fromStdString(home / "two\nlines")});
+    EXPECT_EQ(made.exitCode, 1) << made.out << made.err;
     EXPECT_FALSE(home.Exists(".local/share/applications/quorvane.desktop"));
 }
 
