@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -209,6 +210,12 @@ TEST(GameStart, TakesThePathAsItsBytes)
     const TempFolder dir;
     const std::string folder = dir / "G\xE4me";
     ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    // Qt cannot name what is in it, so the folder is emptied by its bytes.
+    const std::shared_ptr<void> removed(nullptr, [&](void*) {
+        for (const char* file : {"/game.sh", "/started"})
+            ::unlink((folder + file).c_str());
+        ::rmdir(folder.c_str());
+    });
     const std::string game = folder + "/game.sh";
     const int fd = ::open(game.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0755);
     const std::string script = "#!/bin/sh\necho started > started\n";
