@@ -110,5 +110,11 @@ inline std::string MsgRemovedFolderNotMoved(const std::string& folder, const std
 {
     return "The MOD was removed from the list, but its folder " + folder + " could not be moved into the folder removed and stays where it is.\n" + reason;
 }
+// A save in one line, its parts joined by ", " (SaveGameText.h).
+inline std::string TextNotWholeSave(const std::string& size) { return "not a whole save (" + size + " bytes)"; }
+inline std::string TextSaveProgress(int percent) { return std::to_string(percent) + "%"; }
+inline std::string TextGameTime(int day, const std::string& time) { return "day " + std::to_string(day) + " " + time; }
+inline std::string TextPlayTime(const std::string& time) { return "played " + time; }
+inline std::string TextSavedOn(const std::string& date) { return "saved " + date; }
 inline const std::string MsgGameRunningAtEdit = "The game is still running. Close it before you change the script files of the MOD installed.\nCan\u00B4t go further, sorry...";
 // clang-format on
