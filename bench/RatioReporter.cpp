@@ -14,9 +14,13 @@ struct Ratio {
 // Every launch against the plain copy of the files a launch moves; the
 // switch's target where files are cloned is SwitchTargetWhereCloned.
 const Ratio Ratios[] = {
-    {"switch/copy", "switch", "copy", 0.9},       {"relaunch/copy", "relaunch", "copy", 0.15},
-    {"launch/copy", "launch", "copy", 1.0},       {"catalogue/read", "catalogue", "read", 2.0},
-    {"start50/start1", "start50", "start1", 1.1}, {"start/bare", "start50", "bare", 1.3},
+    {"switch/copy", "switch", "copy", 0.9},
+    {"relaunch/copy", "relaunch", "copy", 0.15},
+    {"launch/copy", "launch", "copy", 1.0},
+    {"catalogue/read", "catalogue", "read", 2.0},
+    {"start50/start1", "start50", "start1", 1.1},
+    {"start/bare", "start50", "bare", 1.3},
+    {"saveslot/slotbytes", "saveslot", "slotbytes", 2.0},
 };
 
 constexpr double SwitchTargetWhereCloned = 1.0;
@@ -29,6 +33,8 @@ bool ClonesFiles(const std::string& fileSystem)
 constexpr double MemoryAllowanceMB = 8;
 // The running check runs at each double-click, before anything else.
 constexpr double ScanAllowanceMs = 2;
+// The saves window and --saves read up to 88 files (8 slots, 10 versions each).
+constexpr double SaveReadAllowanceMs = 1;
 
 const char* Verdict(bool met)
 {
@@ -67,6 +73,11 @@ void RatioReporter::PrintSummary(std::ostream& out) const
         out << "running check: " << medians_.at("scan") << " ms with " << std::setprecision(0) << processes_
             << std::setprecision(2) << " processes (target " << ScanAllowanceMs << " ms, "
             << Verdict(medians_.at("scan") <= ScanAllowanceMs) << ")\n";
+    if (medians_.count("saveslot"))
+        out << "save slot read: " << std::setprecision(3) << medians_.at("saveslot") << " ms (target under "
+            << SaveReadAllowanceMs << " ms, " << Verdict(medians_.at("saveslot") < SaveReadAllowanceMs)
+            << ")\n"
+            << std::setprecision(2);
     for (const Ratio& ratio : Ratios) {
         out << ratio.label << " ";
         if (!medians_.count(ratio.program) || !medians_.count(ratio.yardstick)) {
