@@ -12,9 +12,13 @@
 #include "OpenDialog.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
+#include "SaveGameText.h"
 #include "Settings.h"
 #include "Shell.h"
+#include "SlotVersions.h"
+#include "StartMod.h"
 #include "StrToInt.h"
+#include "TGTAMod.h"
 #include "Text.h"
 #include "Version.h"
 
@@ -24,6 +28,7 @@
 namespace {
 
 const QCommandLineOption ListOption("list", ToQString(MsgHelpList));
+const QCommandLineOption SavesOption("saves", ToQString(MsgHelpSaves), "NAME|INDEX");
 const QCommandLineOption PlayOption("play", ToQString(MsgHelpPlay), "NAME|INDEX");
 const QCommandLineOption WrapOption("wrap", ToQString(MsgHelpWrap), "NAME|INDEX");
 const QCommandLineOption VersionOption({"v", "version"}, ToQString(MsgHelpVersion));
@@ -70,6 +75,32 @@ int List()
     if (list.Count() > 0)
         Print(Listing(list, installed));
     return loaded ? 0 : 1;
+}
+
+// The saves of the entry named, read from its slots and kept versions, as
+// they are: nothing is finished, set up or changed.
+int Saves(const std::string& entry)
+{
+    bool listed = false;
+    Application.Guard([&] {
+        const TIniFile settings = OpenSettings();
+        const TGameFolders game = ReadGameFolders(settings);
+        TItemList list;
+        LoadCatalogue(settings, list);
+        const int chosen = FindEntry(list, entry);
+        if (chosen < 0) {
+            ShowMessage(MsgUnknownMod(entry, Listing(list, -1)));
+            return;
+        }
+        const TGTAMod& mod = ListedMod(list, chosen);
+        if (!KnowsSaveGameFolder(mod) || !FoldersThere(game.SaveFolder, mod))
+            return;
+        std::printf("%s", SlotHistoryLines(
+                              SlotHistories(mod.SaveGameFolder, game.SaveFolder, LastMod(settings) == chosen))
+                              .c_str());
+        listed = true;
+    });
+    return listed ? 0 : 1;
 }
 
 // The start-up of the window, then the launch's switch of the entry named;
@@ -128,7 +159,7 @@ TCommandLine::TCommandLine(int argc, char** argv)
     parser_.setApplicationDescription(ToQString(MsgHelpDescription));
     parser_.addHelpOption();
     parser_.addOption(VersionOption);
-    parser_.addOptions({ListOption, PlayOption, WrapOption});
+    parser_.addOptions({ListOption, SavesOption, PlayOption, WrapOption});
     parser_.addPositionalArgument("COMMAND", ToQString(MsgHelpCommand), "[-- COMMAND [ARGS...]]");
     // The command's own options are its arguments, not ours.
     parser_.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
@@ -147,6 +178,7 @@ TCommandLine::TCommandLine(int argc, char** argv)
     ask(parser_.isSet("help") || parser_.isSet("help-all"), Form::Help);
     ask(parser_.isSet(VersionOption), Form::Version);
     ask(parser_.isSet(ListOption), Form::List);
+    ask(parser_.isSet(SavesOption), Form::Saves);
     ask(parser_.isSet(PlayOption), Form::Play);
     ask(parser_.isSet(WrapOption), Form::Wrap);
     const qsizetype commandSize = parser_.positionalArguments().size();
@@ -160,6 +192,8 @@ TCommandLine::TCommandLine(int argc, char** argv)
         Asked = Form::Wrong;
         return;
     }
+    if (Asked == Form::Saves)
+        Entry = FromQString(parser_.value(SavesOption));
     if (Asked == Form::Play || Asked == Form::Wrap)
         Entry = FromQString(parser_.value(Asked == Form::Play ? PlayOption : WrapOption));
     // The command's arguments are the last ones given.
@@ -188,6 +222,8 @@ int RunCommandLine(const TCommandLine& line)
         return 0;
     case TCommandLine::Form::List:
         return List();
+    case TCommandLine::Form::Saves:
+        return Saves(line.Entry);
     case TCommandLine::Form::Play:
     case TCommandLine::Form::Wrap:
         return PlayOrWrap(line);

@@ -8,12 +8,12 @@
 // the window, and a launch while there is a display, need one with widgets.
 class TCommandLine {
 public:
-    enum class Form { Window, Help, Version, List, Play, Wrap, Wrong };
+    enum class Form { Window, Help, Version, List, Saves, Play, Wrap, Wrong };
 
     TCommandLine(int argc, char** argv);
 
     Form Asked = Form::Window;
-    // The entry of --play and --wrap: its name, or its index in the list.
+    // The entry of --saves, --play and --wrap: its name, or its index in the list.
     std::string Entry;
     // What --wrap runs in its place: the program and its arguments, byte for byte.
     std::vector<std::string> Command;

@@ -77,11 +77,12 @@ inline std::string MsgVersion(const std::string& version, const std::string& fol
 inline const std::string MsgHelpDescription = "Switches GTA San Andreas mods together with their save games, and starts the game.\nWithout an option it opens its window.";
 inline const std::string MsgHelpVersion = "Prints the version and the program folder.";
 inline const std::string MsgHelpList = "Lists the MODs: index, name, and * on the installed one.";
+inline const std::string MsgHelpSaves = "Lists the save games of the MOD named NAME, or numbered INDEX: a line for each slot, and an indented line for each of its kept versions.";
 inline const std::string MsgHelpPlay = "Launches the MOD named NAME, or numbered INDEX, as a double-click on it does.";
 inline const std::string MsgHelpWrap = "Installs the MOD as --play does, then runs COMMAND in place of the game's own start: for Steam's launch options, --wrap NAME -- %command%.";
 inline const std::string MsgHelpCommand = "With --wrap: the command to run, after --, and its arguments.";
 inline const std::string MsgTryHelp = "Try --help.";
-inline const std::string MsgOneForm = "Give one of --help, --version, --list, --play and --wrap.";
+inline const std::string MsgOneForm = "Give one of --help, --version, --list, --saves, --play and --wrap.";
 inline const std::string MsgWrapNeedsCommand = "--wrap needs the command to run: --wrap NAME|INDEX -- COMMAND [ARGS...].";
 inline std::string MsgUnexpectedArgument(const std::string& argument)
 {
@@ -116,5 +117,9 @@ inline std::string TextSaveProgress(int percent) { return std::to_string(percent
 inline std::string TextGameTime(int day, const std::string& time) { return "day " + std::to_string(day) + " " + time; }
 inline std::string TextPlayTime(const std::string& time) { return "played " + time; }
 inline std::string TextSavedOn(const std::string& date) { return "saved " + date; }
+// --saves: a slot's line, and one for each of its kept versions.
+inline std::string TextSlotLine(int slot, const std::string& save) { return "slot " + std::to_string(slot) + ": " + save; }
+inline std::string TextVersionLine(const std::string& save) { return "    " + save; }
+inline const std::string TextNoSave = "none";
 inline const std::string MsgGameRunningAtEdit = "The game is still running. Close it before you change the script files of the MOD installed.\nCan\u00B4t go further, sorry...";
 // clang-format on

@@ -58,3 +58,18 @@ std::string SaveGameLine(const TSaveGame& save)
         parts.push_back(TextSavedOn(SaveTimeText(*save.Saved)));
     return Joined(parts);
 }
+
+std::string SlotHistoryLines(const std::vector<TSlotHistory>& histories)
+{
+    std::string lines;
+    for (const TSlotHistory& history : histories) {
+        if (!history.CurrentStamp.Exists && history.Versions.empty())
+            continue;
+        const std::string current =
+            history.CurrentStamp.Exists ? SaveGameLine(ReadSaveGameFile(history.Current)) : TextNoSave;
+        lines += TextSlotLine(history.Slot, current) + "\n";
+        for (const std::string& version : history.Versions)
+            lines += TextVersionLine(SaveGameLine(ReadSaveGameFile(version))) + "\n";
+    }
+    return lines;
+}

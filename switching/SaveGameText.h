@@ -1,8 +1,10 @@
 #pragma once
 
 #include "SaveGame.h"
+#include "SlotVersions.h"
 
 #include <string>
+#include <vector>
 
 // A save in one line for the player: its title (else its mission key), the
 // progress in whole percent (rounded down, so that 100% means all done), the
@@ -14,3 +16,9 @@ std::string SaveGameLine(const TSaveGame& save);
 
 // "2026-12-21 10:15".
 std::string SaveTimeText(const TSaveTime& time);
+
+// The saves of an entry's slots, read from their files: one line for each
+// slot that has a copy or kept versions ("slot 1: Dirt Track, ..."; "slot 2:
+// none" where only versions are left), and an indented line for each kept
+// version below it, newest first. "" for an entry without saves.
+std::string SlotHistoryLines(const std::vector<TSlotHistory>& histories);

@@ -6,6 +6,7 @@
 #include "ProgramMessages.h"
 #include "ProgramRun.h"
 #include "RunningProcess.h"
+#include "SaveGameBytes.h"
 #include "SettingsText.h"
 #include "StandInGame.h"
 #include "StandInPrograms.h"
@@ -147,7 +148,13 @@ INSTANTIATE_TEST_SUITE_P(
              "",
              "No MOD in the list is named or numbered \"Sunny Days\". " + NamesListed},
         Form{"playIndexPastTheList", {"--play", "2"}, 1, "", NamesListed},
-        Form{"wrapUnknownName", {"--wrap", "rainy days", "--", "true"}, 1, "", NamesListed}),
+        Form{"wrapUnknownName", {"--wrap", "rainy days", "--", "true"}, 1, "", NamesListed},
+        Form{"savesUnknownName", {"--saves", "Sunny Days"}, 1, "", NamesListed},
+        Form{"savesOfAnEntryWithAPartSave",
+             {"--saves", "Rainy Days"},
+             0,
+             "slot 2: not a whole save (7 bytes)\n",
+             ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CommandLine, ListMarksTheInstalledEntry)
@@ -156,6 +163,32 @@ TEST_F(CommandLine, ListMarksTheInstalledEntry)
     const ProgramRun run = Run({"--list"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "0   ORIGINAL\n1 * Rainy Days\n");
+}
+
+// The installed entry's slots are the save folder's, each read from the file
+// with its versions below it, newest first; nothing is changed.
+TEST_F(CommandLine, SavesListsEachSlotWithItsVersions)
+{
+    dir.Write("saves/GTASAsf1.b", SaveGameBytes());
+    SaveGameLayout earlier;
+    earlier.Title = "In the Beginning";
+    earlier.Progress = 1;
+    earlier.PlayTimeMs = 25 * 60000;
+    earlier.Saved = {2026, 12, 0, 20, 21, 9, 5, 0};
+    dir.Write("original/versions/GTASAsf1.b/2026-12-20T21-30-00.b", SaveGameBytes(earlier));
+    dir.Write("original/versions/GTASAsf1.b/2026-12-21T10-20-00.b", "torn");
+    dir.Write("original/versions/GTASAsf4.b/2026-12-19T08-00-00.b", SaveGameBytes(earlier));
+    const auto before = Files();
+
+    const ProgramRun run = Run({"--saves", "0"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "slot 1: Dirt Track, 12%, day 3 14:05, played 13:46, saved 2026-12-21 10:15\n"
+                       "    not a whole save (4 bytes)\n"
+                       "    In the Beginning, 0%, day 3 14:05, played 0:25, saved 2026-12-20 21:09\n"
+                       "slot 4: none\n"
+                       "    In the Beginning, 0%, day 3 14:05, played 0:25, saved 2026-12-20 21:09\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Files(), before);
 }
 
 // Without a display the first start's questions cannot be asked: it says so.
