@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -21,6 +22,11 @@ struct SaveCase {
     std::optional<std::string> missionKey = std::nullopt;
     bool cheated = false;
 };
+
+void PrintTo(const SaveCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
 
 std::string Whole(const SaveGameLayout& layout = {})
 {
