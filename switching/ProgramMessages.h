@@ -111,6 +111,8 @@ inline std::string MsgRemovedFolderNotMoved(const std::string& folder, const std
 {
     return "The MOD was removed from the list, but its folder " + folder + " could not be moved into the folder removed and stays where it is.\n" + reason;
 }
+inline const std::string MsgGameRunningAtEdit = "The game is still running. Close it before you change the script files of the MOD installed.\nCan\u00B4t go further, sorry...";
+
 // A save in one line, its parts joined by ", " (SaveGameText.h).
 inline std::string TextNotWholeSave(const std::string& size) { return "not a whole save (" + size + " bytes)"; }
 inline std::string TextSaveProgress(int percent) { return std::to_string(percent) + "%"; }
@@ -121,5 +123,4 @@ inline std::string TextSavedOn(const std::string& date) { return "saved " + date
 inline std::string TextSlotLine(int slot, const std::string& save) { return "slot " + std::to_string(slot) + ": " + save; }
 inline std::string TextVersionLine(const std::string& save) { return "    " + save; }
 inline const std::string TextNoSave = "none";
-inline const std::string MsgGameRunningAtEdit = "The game is still running. Close it before you change the script files of the MOD installed.\nCan\u00B4t go further, sorry...";
 // clang-format on

@@ -3,7 +3,6 @@
 #include "ProgramMessages.h"
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace {
