@@ -17,7 +17,7 @@ public:
     // False plays a game that could not be started.
     bool Answer = true;
 
-    std::optional<long> ShellExecuteOpen(const std::string& file, const std::string& folder) override;
+    TShellStart ShellExecuteOpen(const std::string& file, const std::string& folder) override;
 };
 
 // Records each folder opened in the file manager, in order, instead of opening

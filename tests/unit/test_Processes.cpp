@@ -233,7 +233,7 @@ TEST(GameStart, TakesThePathAsItsBytes)
     ASSERT_EQ(::write(fd, script.data(), script.size()), static_cast<ssize_t>(script.size()));
     ::close(fd);
 
-    ASSERT_TRUE(ShellExecuteOpen(game, folder).has_value());
+    ASSERT_TRUE(std::holds_alternative<TStartedGame>(ShellExecuteOpen(game, folder)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ::access((folder + "/started").c_str(), F_OK) == 0; }, 10000))
         << "the game did not start in its folder";
 }
