@@ -28,6 +28,6 @@ public:
     ~RecordingFolders();
 
     std::vector<std::string> Opened;
-    // False plays a desktop without a file manager.
+    // False plays a file manager that failed to open the folder.
     bool Answer = true;
 };
