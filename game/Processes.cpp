@@ -1,5 +1,6 @@
 #include "Processes.h"
 
+#include "FileCase.h"
 #include "Paths.h"
 
 #include <algorithm>
@@ -183,7 +184,13 @@ private:
         struct stat st { };
         const int found = path[0] == '/' ? ::stat(path.c_str(), &st)
                                          : ::fstatat(procFd, (pid + "/cwd/" + path).c_str(), &st, 0);
-        return found == 0 && Same(st);
+        if (found == 0)
+            return Same(st);
+        // Not there as typed: Wine also takes "\" for a separator and finds
+        // the file whatever its letter case ("wine .\GTA_SA.EXE").
+        std::string typed = path[0] == '/' ? path : "/proc/" + pid + "/cwd/" + path;
+        std::replace(typed.begin(), typed.end(), '\\', '/');
+        return ::stat(FileIgnoringCase(typed).c_str(), &st) == 0 && Same(st);
     }
 
     // The Wine prefix process `pid` runs in: its WINEPREFIX, else Wine's

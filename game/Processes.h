@@ -17,13 +17,14 @@ unsigned long long StartTimeOf(long pid);
 // user's processes. A live process counts when it is `started` with its
 // recorded start time, or when an argument names the game's file itself: a
 // Unix path that is the same file (links followed, a relative path taken
-// from the process's working folder), or a Windows path ("C:\...",
-// "Z:\...") that the drive links (dosdevices) of the process's own Wine prefix
-// (its WINEPREFIX, else ~/.wine) map to that file, letter case aside (ASCII),
-// as Wine finds files. Only
-// arguments whose file name is the game's, letter case aside, are looked at:
-// a whole argument, or its start up to a space after that name, for a program
-// that rewrote its command line into one. So the game under Wine or Proton and
+// from the process's working folder; one not found as typed is taken as Wine
+// takes it, "\" a separator too and the file's name letter case aside), or a
+// Windows path ("C:\...", "Z:\...") that the drive links (dosdevices) of the
+// process's own Wine prefix (its WINEPREFIX, else ~/.wine) map to that file,
+// letter case aside (ASCII), as Wine finds files. Only arguments whose file
+// name is the game's, letter case aside, are looked at: a whole argument, or
+// its start up to a space after that name, for a program that rewrote its
+// command line into one. So the game under Wine or Proton and
 // the launchers that wait for it (wine, Proton, Steam's reaper) count, while
 // another copy of the game, a file of that name elsewhere, "gta_sa.exe.bak",
 // a zombie, another user's process, and this program and its ancestors never

@@ -16,6 +16,12 @@ inline constexpr std::string_view SInvalidIcon = "Icon image is not valid";
 inline constexpr std::string_view SInvalidMetafile = "Metafile is not valid";
 inline constexpr std::string_view SJPEGError = "JPEG error #%d";
 inline constexpr std::string_view SFolderOpenError = "No file manager could open the folder %s";
+inline constexpr std::string_view SNoFileManager = "No file manager is installed to show the folder %s";
+// How a program that was to open something failed; the first "%s" is its name.
+inline constexpr std::string_view SProgramNotInstalled = "%s is not installed";
+inline constexpr std::string_view SProgramNotRun = "%s could not be run: ";
+inline constexpr std::string_view SProgramExitStatus = "%s ended with exit status %d";
+inline constexpr std::string_view SProgramSignal = "%s was ended by signal %d";
 
 // Replaces the first "%s" or "%d" of a message with the argument.
 std::string Format(std::string_view message, std::string_view argument);

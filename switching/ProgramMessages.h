@@ -21,6 +21,15 @@ inline std::string MsgGameNotStarted(const std::string& exe)
 {
     return "The game could not be started: " + exe + "\nInstall Wine to start a Windows game.";
 }
+inline std::string MsgWineNotInstalled(const std::string& exe, const std::string& prefix)
+{
+    return "Wine is not installed: the game " + exe + " lies in the Wine prefix " + prefix + ", and only wine can start it there.\nThe MOD is installed; install Wine (or put wine on your PATH), then launch again.";
+}
+// `reason`: what failed, as "xdg-open ended with exit status 3".
+inline std::string MsgSteamNotStarted(const std::string& reason)
+{
+    return "Steam could not be started: " + reason + ".\nThe MOD is installed; start the game from Steam yourself, or install Steam and launch again.";
+}
 inline std::string MsgFolderMissing(const std::string& folder)
 {
     return "The folder " + folder + " cannot be found: its disk may not be mounted. Bring it back, then launch again.\nCan\u00B4t go further, sorry...";

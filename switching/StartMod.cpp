@@ -255,10 +255,28 @@ void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const
         ShowMessage(MsgInterruptedLaunchFinished(list.Items(journal.Entry)));
 }
 
+namespace {
+
+std::string NotStartedMessage(const std::string& exe, const TNotStarted& failure)
+{
+    switch (failure.Why) {
+    case TNotStarted::TWhy::NoWine:
+        return MsgWineNotInstalled(exe, failure.Detail);
+    case TNotStarted::TWhy::SteamFailed:
+        return MsgSteamNotStarted(failure.Detail);
+    case TNotStarted::TWhy::NothingStartsIt:
+        break;
+    }
+    return MsgGameNotStarted(exe);
+}
+
+} // namespace
+
 std::optional<TStartedGame> StartGame(const TGameFolders& game)
 {
-    const std::optional<TStartedGame> started = ShellExecuteOpen(game.ExeFile, ExtractFileDir(game.ExeFile));
-    if (!started)
-        ShowMessage(MsgGameNotStarted(game.ExeFile));
-    return started;
+    const auto started = ShellExecuteOpen(game.ExeFile, ExtractFileDir(game.ExeFile));
+    if (const auto* process = std::get_if<TStartedGame>(&started))
+        return *process;
+    ShowMessage(NotStartedMessage(game.ExeFile, std::get<TNotStarted>(started)));
+    return std::nullopt;
 }

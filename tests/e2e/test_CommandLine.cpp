@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QTest>
 #include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -240,6 +241,56 @@ TEST_P(PlayByName, LaunchesAndStartsTheGame)
 
 INSTANTIATE_TEST_SUITE_P(, PlayByName, ::testing::Values("Rainy Days", "1"),
                          [](const auto& row) { return std::string(row.param[0] == '1' ? "index" : "name"); });
+
+// A start that starts nothing is said and fails, though the switch is made:
+// a Steam copy whose link nothing takes (xdg-open ends with status 3), and a
+// game in a Wine prefix with no wine, which is never handed to xdg-open.
+struct NothingStarts {
+    const char* name;
+    std::string gameFolder; // below the test's folder
+    std::function<std::string(const std::string& exe)> message;
+};
+
+void PrintTo(const NothingStarts& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class PlayStartingNothing : public CommandLine, public ::testing::WithParamInterface<NothingStarts> { };
+
+TEST_P(PlayStartingNothing, SaysWhyAndFails)
+{
+    game = dir.MakeFolder(GetParam().gameFolder);
+    exe = game + "/gta_sa.exe";
+    dir.Write(GetParam().gameFolder + "/gta_sa.exe", "game");
+    dir.Write(GetParam().gameFolder + "/data/script/main.scm", "main unmodded");
+    dir.Write(GetParam().gameFolder + "/data/script/script.img", "img unmodded");
+    dir.Write("lib/steamapps/appmanifest_12120.acf",
+              "\"AppState\" { \"appid\" \"12120\" \"installdir\" \"Grand Theft Auto San Andreas\" }");
+    dir.Write("prefix/system.reg", "WINE REGISTRY Version 2\n");
+    dir.MakeFolder("prefix/drive_c");
+    WriteSettings("0");
+    StandInPrograms alone(true);
+    alone.AddFailing("xdg-open", 3);
+
+    const ProgramRun run = Run({"--play", "1"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Quorvane: " + GetParam().message(exe) + "\n");
+    EXPECT_EQ(dir.Read(GetParam().gameFolder + "/data/script/main.scm"), "main rainy");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PlayStartingNothing,
+    ::testing::Values(NothingStarts{"steamLinkNothingTakes",
+                                    "lib/steamapps/common/Grand Theft Auto San Andreas",
+                                    [](const std::string&) {
+                                        return MsgSteamNotStarted("xdg-open ended with exit status 3");
+                                    }},
+                      NothingStarts{"wineGameWithoutWine", "prefix/drive_c/Games/San Andreas",
+                                    [](const std::string& exe) {
+                                        return MsgWineNotInstalled(exe, exe.substr(0, exe.find("/drive_c/")));
+                                    }}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The program itself is the game's launcher: its own command line names the
 // game, and so does Steam's, which waits on it; after the switch the command

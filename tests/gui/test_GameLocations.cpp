@@ -71,7 +71,12 @@ struct Layout {
     std::string startedBy;
     std::vector<std::string> arguments; // "<exe>" stands for the game's file
     std::optional<std::string> winePrefix;
+    std::vector<std::string> failing; // on PATH, ending at once with status 3
+    std::string message;              // what is said when nothing starts
 };
+
+const std::string SteamNotStarted =
+    ".\nThe MOD is installed; start the game from Steam yourself, or install Steam and launch again.";
 
 // The game's folder in a library `library` of Steam, known to it, and its
 // saves in Steam's prefix for it, under `documents`.
@@ -89,7 +94,9 @@ Layout SteamGameIn(const TempFolder& root, const std::string& library, const std
             {"steam", "wine"},
             "steam",
             {"-applaunch", "12120"},
-            std::nullopt};
+            std::nullopt,
+            {},
+            ""};
 }
 
 // A Wine prefix at `prefix` with the saves of `user` and the game in
@@ -103,7 +110,14 @@ Layout WineGameIn(const TempFolder& root, const std::string& prefix, const std::
     root.Write(prefix + "/system.reg", "WINE REGISTRY Version 2\n");
     root.Write(game + "/" + exe, "exe");
     root.Write(documents + SaveFiles + "/GTASAsf1.b", "slot 1");
-    return {root / (documents + SaveFiles), root / game, {"steam", "wine"}, "wine", {"<exe>"}, root / prefix};
+    return {root / (documents + SaveFiles),
+            root / game,
+            {"steam", "wine"},
+            "wine",
+            {"<exe>"},
+            root / prefix,
+            {},
+            ""};
 }
 
 struct Row {
@@ -225,13 +239,44 @@ const Row Rows[] = {
      [](TempHome&, const TempFolder& elsewhere, const std::string& exe) {
          elsewhere.Write("saves/GTASAsf1.b", "slot 1");
          elsewhere.Write("game/" + exe, "exe");
-         return Layout{"", "", {"steam", "wine"}, "wine", {"<exe>"}, std::nullopt};
+         return Layout{"", "", {"steam", "wine"}, "wine", {"<exe>"}, std::nullopt, {}, ""};
      }},
     {"noCommandForASteamGameIsReported",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
          Layout layout = SteamGameIn(home, ".local/share/Steam", exe);
          layout.onPath = {"wine"};
          layout.startedBy = "";
+         layout.message = "Steam could not be started: xdg-open is not installed" + SteamNotStarted;
+         return layout;
+     }},
+    {"steamLinkThatNothingTakesIsReported",
+     [](TempHome& home, const TempFolder&, const std::string& exe) {
+         Layout layout = SteamGameIn(home, ".local/share/Steam", exe);
+         layout.onPath = {"wine"};
+         layout.failing = {"xdg-open"};
+         layout.startedBy = "";
+         layout.message = "Steam could not be started: xdg-open ended with exit status 3" + SteamNotStarted;
+         return layout;
+     }},
+    {"steamThatFailsAtOnceIsReported",
+     [](TempHome& home, const TempFolder&, const std::string& exe) {
+         Layout layout = SteamGameIn(home, ".local/share/Steam", exe);
+         layout.onPath = {"wine", "xdg-open"};
+         layout.failing = {"steam"};
+         layout.startedBy = "";
+         layout.message = "Steam could not be started: steam ended with exit status 3" + SteamNotStarted;
+         return layout;
+     }},
+    {"wineGameWithoutWineStartsNothing",
+     [](TempHome& home, const TempFolder&, const std::string& exe) {
+         Layout layout = WineGameIn(home, ".wine", exe);
+         layout.onPath = {"steam", "xdg-open"};
+         layout.startedBy = "";
+         layout.message =
+             "Wine is not installed: the game " + layout.game + "/" + exe + " lies in the Wine prefix " +
+             home / ".wine" +
+             ", and only wine can start it there.\nThe MOD is installed; install Wine (or put wine "
+             "on your PATH), then launch again.";
          return layout;
      }},
 };
@@ -256,6 +301,8 @@ TEST_P(GameLocations, DialogsOpenWhereTheGameIsThePresetFindsItsFileAndTheGameSt
     StandInPrograms programs(true);
     for (const std::string& name : layout.onPath)
         programs.AddRecorder(name);
+    for (const std::string& name : layout.failing)
+        programs.AddFailing(name, 3);
     program.Dialogs->AnswerOpen(saves + "/GTASAsf1.b");
     program.Dialogs->AnswerOpen(game + "/" + Upper(exe));
 
@@ -274,8 +321,10 @@ TEST_P(GameLocations, DialogsOpenWhereTheGameIsThePresetFindsItsFileAndTheGameSt
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
 
     if (layout.startedBy.empty()) {
-        EXPECT_EQ(program.Dialogs->Shown.back(), "message: The game could not be started: " + game + "/" +
-                                                     exe + "\nInstall Wine to start a Windows game.");
+        EXPECT_EQ(program.Dialogs->Shown.back(), "message: " + layout.message);
+        for (const std::string& name : layout.onPath)
+            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(programs.RecordOf(name))))
+                << name << " ran";
         return;
     }
     StartRecord expected{Canonical(game), layout.winePrefix, layout.arguments};

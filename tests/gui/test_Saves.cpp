@@ -1,3 +1,4 @@
+#include "Exception.h"
 #include "ListBox.h"
 #include "ModalDriver.h"
 #include "OpenFolder.h"
@@ -339,5 +340,42 @@ TEST(OpenFolder, HandsTheFolderToXdgOpen)
 
     EXPECT_EQ(WaitForRecord(programs.RecordOf("xdg-open")).arguments, std::vector<std::string>{folder});
 }
+
+// An xdg-open that is missing or fails is said, not taken for a folder shown:
+// its status 3 is "no tool found", that is no file manager.
+struct FailingOpener {
+    const char* name;
+    std::optional<int> status; // none: no xdg-open
+    std::string error;
+};
+
+void PrintTo(const FailingOpener& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class OpenFolderFailing : public ::testing::TestWithParam<FailingOpener> { };
+
+TEST_P(OpenFolderFailing, SaysWhyNothingShowsTheFolder)
+{
+    StandInPrograms programs(true);
+    if (GetParam().status)
+        programs.AddFailing("xdg-open", *GetParam().status);
+    try {
+        OpenFolder("/saves/");
+        ADD_FAILURE() << "the failure went unsaid";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), GetParam().error);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , OpenFolderFailing,
+    ::testing::Values(
+        FailingOpener{"noXdgOpen", std::nullopt, "No file manager is installed to show the folder /saves/"},
+        FailingOpener{"noToolFound", 3, "No file manager is installed to show the folder /saves/"},
+        FailingOpener{"actionFailed", 4,
+                      "No file manager could open the folder /saves/\nxdg-open ended with exit status 4"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -12,10 +12,12 @@ RecordingShell::~RecordingShell()
     SetShell(nullptr);
 }
 
-std::optional<long> RecordingShell::ShellExecuteOpen(const std::string& file, const std::string& folder)
+TShellStart RecordingShell::ShellExecuteOpen(const std::string& file, const std::string& folder)
 {
     Started.push_back("started " + file + " in " + folder);
-    return Answer ? std::optional<long>(0) : std::nullopt;
+    if (!Answer)
+        return TNotStarted{};
+    return 0L;
 }
 
 RecordingFolders::RecordingFolders()

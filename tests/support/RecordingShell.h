@@ -17,7 +17,7 @@ public:
     // False plays a game that could not be started.
     bool Answer = true;
 
-    std::optional<long> ShellExecuteOpen(const std::string& file, const std::string& folder) override;
+    TShellStart ShellExecuteOpen(const std::string& file, const std::string& folder) override;
 };
 
 // Records each folder opened in the file manager, in order, instead of opening
@@ -28,6 +28,6 @@ public:
     ~RecordingFolders();
 
     std::vector<std::string> Opened;
-    // False plays a desktop without a file manager.
+    // False plays a file manager that failed to open the folder.
     bool Answer = true;
 };

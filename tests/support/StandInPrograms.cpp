@@ -52,6 +52,11 @@ void StandInPrograms::AddRecorder(const std::string& name) const
     WriteRecorder(dir_ / name, RecordOf(name));
 }
 
+void StandInPrograms::AddFailing(const std::string& name, int status) const
+{
+    WriteScript(dir_ / name, "exit " + std::to_string(status) + "\n");
+}
+
 std::string StandInPrograms::RecordOf(const std::string& name) const
 {
     return dir_ / (name + ".started");

@@ -22,6 +22,9 @@ public:
     void AddRunner(const std::string& name) const;
     // A stand-in `name` that records how it was started, see WriteRecorder.
     void AddRecorder(const std::string& name) const;
+    // A stand-in `name` that does nothing and ends with exit status `status`
+    // at once, as xdg-open does when nothing takes what it was given (3).
+    void AddFailing(const std::string& name, int status) const;
     // Where recorder `name` records.
     std::string RecordOf(const std::string& name) const;
 

@@ -102,6 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "", true},
         CommandLine{"bareNameInTheGamesFolder", [](const std::string&) { return std::string("gta_sa.exe"); },
                     None, "linked", true},
+        CommandLine{"bareNameInOtherCase", [](const std::string&) { return std::string("GTA_SA.EXE"); }, None,
+                    "linked", true},
+        CommandLine{"bareNameInMixedCase", [](const std::string&) { return std::string("Gta_Sa.exe"); }, None,
+                    "linked", true},
+        CommandLine{"dotBackslash", [](const std::string&) { return std::string(".\\gta_sa.exe"); }, None,
+                    "linked", true},
+        CommandLine{"relativeWithBackslashesInOtherCase",
+                    [](const std::string&) { return std::string("Games\\San Andreas\\GTA_SA.EXE"); }, None,
+                    "prefix/drive_c", true},
         CommandLine{"relativeToItsWorkingFolder",
                     [](const std::string&) { return std::string("Games/San Andreas/gta_sa.exe"); }, None,
                     "prefix/drive_c", true},
@@ -127,6 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         CommandLine{"bareNameElsewhere", [](const std::string&) { return std::string("gta_sa.exe"); }, None,
                     "copy", false},
+        CommandLine{"bareNameInOtherCaseElsewhere",
+                    [](const std::string&) { return std::string("GTA_SA.EXE"); }, None, "copy", false},
         CommandLine{"decoyNamingAFileOfItsName", [](const std::string&) { return std::string("decoy"); },
                     [](const std::string& d) { return QStringList{Q(d + "/Downloads/gta_sa.exe")}; }, "",
                     false},
@@ -222,7 +233,7 @@ TEST(GameStart, TakesThePathAsItsBytes)
     ASSERT_EQ(::write(fd, script.data(), script.size()), static_cast<ssize_t>(script.size()));
     ::close(fd);
 
-    ASSERT_TRUE(ShellExecuteOpen(game, folder).has_value());
+    ASSERT_TRUE(std::holds_alternative<TStartedGame>(ShellExecuteOpen(game, folder)));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ::access((folder + "/started").c_str(), F_OK) == 0; }, 10000))
         << "the game did not start in its folder";
 }

@@ -56,7 +56,7 @@ TEST_F(RealWine, TheGameStartsInItsPrefixAndItsFolder)
     ASSERT_TRUE(QFile::copy(probe, QString::fromStdString(exe)));
     const std::string record = game + "/started.txt";
 
-    ASSERT_TRUE(ShellExecuteOpen(exe, game).has_value());
+    ASSERT_TRUE(std::holds_alternative<TStartedGame>(ShellExecuteOpen(exe, game)));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(QString::fromStdString(record)); }, 120000))
         << "the game never wrote " << record;

@@ -62,7 +62,7 @@ public:
 // never waited for. Saving is played below.
 class NoGame : public TShell {
 public:
-    std::optional<long> ShellExecuteOpen(const std::string&, const std::string&) override { return 0; }
+    TShellStart ShellExecuteOpen(const std::string&, const std::string&) override { return 0L; }
 };
 
 // The game writes its save whole, as a player's game does, so that only the
