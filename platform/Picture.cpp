@@ -314,6 +314,18 @@ void CheckJpeg(const std::string& bytes)
         throw Exception(Format(SJPEGError, manager.code));
 }
 
+// How much of a file of a kind without pixels its check reads: an icon's
+// directory of 65535 entries at most, a metafile's header, and a JPEG image's
+// markers up to its first scan, which hold its size and colour profile and
+// take far less than this in any picture a writer makes.
+std::size_t HeadCheckedBytes(Kind kind)
+{
+    constexpr std::size_t IconHeadBytes = 6 + 16 * 65535;
+    constexpr std::size_t MetafileHeadBytes = 44;
+    constexpr std::size_t JpegHeadBytes = 16 << 20;
+    return kind == Kind::Icon ? IconHeadBytes : kind == Kind::Metafile ? MetafileHeadBytes : JpegHeadBytes;
+}
+
 } // namespace
 
 void TPicture::LoadFromFile(const std::string& fileName)
@@ -332,7 +344,7 @@ void TPicture::LoadFromFile(const std::string& fileName)
         LoadFromBytes(kind, ReadBitmapBytes(fileName, head));
         return;
     }
-    LoadFromBytes(kind, ReadFileBytes(fileName));
+    LoadFromBytes(kind, ReadFileHead(fileName, HeadCheckedBytes(kind)).bytes);
 }
 
 void TPicture::LoadFromBytes(Kind kind, std::string bytes)

@@ -352,6 +352,47 @@ TEST_P(HugePicture, IsRefusedFromItsHeaders)
 INSTANTIATE_TEST_SUITE_P(Files, HugePicture, ::testing::ValuesIn(HugeCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+struct HugeHeadCase {
+    const char* name;
+    const char* fileName;
+    std::string (*head)();
+    Kind kind;
+};
+
+void PrintTo(const HugeHeadCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const HugeHeadCase HugeHeadCases[] = {
+    {"Icon", "shot.ico", [] { return IconBytes(1, 1, 1); }, Kind::Icon},
+    {"Metafile", "shot.emf", EmfBytes, Kind::Metafile},
+    {"Jpeg", "shot.jpg", JpegBytes, Kind::Jpeg},
+};
+
+class HugePictureWithoutPixels : public ::testing::TestWithParam<HugeHeadCase> { };
+
+// A picture that holds no pixels is judged from its head, however long the
+// file.
+TEST_P(HugePictureWithoutPixels, IsCheckedFromItsHead)
+{
+    const HugeHeadCase& row = GetParam();
+    TempFolder folder;
+    const std::string path = folder.Write(row.fileName, row.head());
+    std::filesystem::resize_file(path, TwoGibibytes);
+
+    constexpr std::uint64_t Headroom = 256 << 20;
+    const std::string loaded = InBoundedMemory(Headroom, [&] {
+        TPicture picture;
+        picture.LoadFromFile(path);
+        return picture.GetKind() == row.kind ? std::string("loaded") : std::string("another kind");
+    });
+    EXPECT_EQ(loaded, "loaded");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HugePictureWithoutPixels, ::testing::ValuesIn(HugeHeadCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
 TEST(Picture, MissingFileCannotBeOpened)
 {
     TempFolder folder;
