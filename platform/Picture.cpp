@@ -120,7 +120,7 @@ bool PixelsFit(const std::string& head, std::uint64_t size, const DibHeader& dib
 // The most bytes a bitmap of these dimensions takes: the largest headers with
 // masks and a full palette, its pixels (run-length encoded, two bytes a pixel
 // and an end to each row at worst), and room for what writers add after
-// them, padding or a colour profile.
+// them: padding, the end of a run-length encoding, a colour profile.
 std::uint64_t MostFileBytes(const DibHeader& dib)
 {
     constexpr std::uint64_t MostHeaderBytes = BitmapHeadSize + 16 + 256 * 4;
@@ -128,7 +128,7 @@ std::uint64_t MostFileBytes(const DibHeader& dib)
     std::uint64_t rowBytes = StoredRowBytes(dib, dib.bitCount);
     if (!IsUncompressed(dib))
         rowBytes = std::max(rowBytes, 2 * static_cast<std::uint64_t>(dib.width) + 2);
-    const std::uint64_t pixels = Times(RowCount(dib), rowBytes) + 2;
+    const std::uint64_t pixels = Times(RowCount(dib), rowBytes);
     return std::min(pixels, UINT64_MAX - MostHeaderBytes - TrailingBytes) + MostHeaderBytes + TrailingBytes;
 }
 

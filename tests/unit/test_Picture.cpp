@@ -304,7 +304,7 @@ std::string InBoundedMemory(std::uint64_t headroom, const std::function<std::str
             try {
                 result = load();
             } catch (...) {
-                result = "failed otherwise, out of memory as like as not";
+                result = "failed otherwise (out of memory, most likely)";
             }
         }
         const bool written =
