@@ -5,6 +5,7 @@
 #include "IniFile.h"
 #include "ListItems.h"
 #include "MemIniFile.h"
+#include "PlainText.h"
 #include "Settings.h"
 #include "StringList.h"
 #include "TGTAMod.h"
@@ -18,8 +19,9 @@ std::string WholeDescription(const std::string& modFolder, const std::string& re
     if (!FileExists(file))
         return recorded;
     try {
+        const FileHead head = ReadFileHead(file, DescriptionReadBytes);
         TStringList lines;
-        lines.LoadFromFile(file);
+        lines.SetText(std::string(head.size > head.bytes.size() ? WholeLinesOf(head.bytes) : head.bytes));
         return lines.Text();
     } catch (const Exception&) {
         return recorded;

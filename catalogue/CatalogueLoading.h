@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 class TIniFile;
@@ -12,9 +13,15 @@ inline const std::string DescriptionFileName = "description.txt";
 // The screenshot, in the mod folder, as the import and an edit copy it.
 inline const std::string ScreenshotFileName = "sshot.bmp";
 
+// How much of a description file is read: far more than a description holds
+// or its box shows at a glance, and little enough that a huge file costs next
+// to nothing at each start.
+inline constexpr std::size_t DescriptionReadBytes = 256 * 1024;
+
 // The description shown for an entry: the lines of the description file in
 // `modFolder` (ending with the separator), each followed by CR LF, or, where
-// that file is not there or cannot be read, the line `recorded`.
+// that file is not there or cannot be read, the line `recorded`. Of a file
+// longer than DescriptionReadBytes, the lines within those first bytes.
 std::string WholeDescription(const std::string& modFolder, const std::string& recorded);
 
 // The line a description is recorded as in the settings file, its first: a

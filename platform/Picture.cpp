@@ -8,6 +8,7 @@
 
 #include <QImageReader>
 #include <algorithm>
+#include <climits>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -85,6 +86,27 @@ bool IsSaneDib(const DibHeader& dib)
 // The headers are judged from the file's first bytes and its size alone.
 constexpr std::size_t BitmapHeadSize = FileHeaderSize + 124;
 
+// A product of header fields, saturated rather than wrapped.
+std::uint64_t Times(std::uint64_t a, std::uint64_t b)
+{
+    return b != 0 && a > UINT64_MAX / b ? UINT64_MAX : a * b;
+}
+
+std::uint64_t RowCount(const DibHeader& dib)
+{
+    return static_cast<std::uint64_t>(dib.height < 0 ? -dib.height : dib.height);
+}
+
+std::uint64_t StoredRowBytes(const DibHeader& dib, std::uint64_t bitsPerPixel)
+{
+    return (static_cast<std::uint64_t>(dib.width) * bitsPerPixel + 31) / 32 * 4;
+}
+
+bool IsUncompressed(const DibHeader& dib)
+{
+    return dib.compression == UncompressedRgb || dib.compression == Bitfields;
+}
+
 // Qt's reader fills missing rows instead of failing, so a cut-off pixel array
 // of an uncompressed bitmap is caught here.
 bool PixelsFit(const std::string& head, std::uint64_t size, const DibHeader& dib, std::size_t headerSize)
@@ -92,14 +114,39 @@ bool PixelsFit(const std::string& head, std::uint64_t size, const DibHeader& dib
     const std::uint32_t offset = U32At(head, 10);
     if (offset < FileHeaderSize + headerSize || offset > size)
         return false;
-    if (dib.compression != UncompressedRgb && dib.compression != Bitfields)
-        return true;
-    const std::int64_t rowBytes = (dib.width * dib.bitCount + 31) / 32 * 4;
-    const std::int64_t rows = dib.height < 0 ? -dib.height : dib.height;
-    return rows <= static_cast<std::int64_t>(size - offset) / rowBytes;
+    return !IsUncompressed(dib) || Times(RowCount(dib), StoredRowBytes(dib, dib.bitCount)) <= size - offset;
 }
 
-// `head` holds the file's first BitmapHeadSize bytes, or all of a shorter file.
+// The most bytes a bitmap of these dimensions takes: the largest headers with
+// masks and a full palette, its pixels (run-length encoded, two bytes a pixel
+// and an end to each row at worst), and room for what writers add after
+// them: padding, the end of a run-length encoding, a colour profile.
+std::uint64_t MostFileBytes(const DibHeader& dib)
+{
+    constexpr std::uint64_t MostHeaderBytes = BitmapHeadSize + 16 + 256 * 4;
+    constexpr std::uint64_t TrailingBytes = 1 << 20;
+    std::uint64_t rowBytes = StoredRowBytes(dib, dib.bitCount);
+    if (!IsUncompressed(dib))
+        rowBytes = std::max(rowBytes, 2 * static_cast<std::uint64_t>(dib.width) + 2);
+    const std::uint64_t pixels = Times(RowCount(dib), rowBytes);
+    return std::min(pixels, UINT64_MAX - MostHeaderBytes - TrailingBytes) + MostHeaderBytes + TrailingBytes;
+}
+
+// Qt's reader refuses a picture whose decoded image passes its allocation
+// limit; it decodes 1-bit bitmaps at 1 bit a pixel, 4- and 8-bit ones at 8,
+// the others at 32. Its decoder takes the file's size as an int.
+bool WithinDecoderLimits(const DibHeader& dib, std::uint64_t size)
+{
+    const std::uint64_t depth = dib.bitCount == 1 ? 1 : dib.bitCount <= 8 ? 8 : 32;
+    const std::uint64_t limit = static_cast<std::uint64_t>(std::max(QImageReader::allocationLimit(), 0))
+                                << 20;
+    return size <= INT_MAX && (limit == 0 || Times(RowCount(dib), StoredRowBytes(dib, depth)) <= limit);
+}
+
+// `head` holds the file's first BitmapHeadSize bytes, or all of a shorter
+// file. A file far longer than its headers' dimensions need, or one the
+// decoder would refuse for its size, is refused here, before its pixels are
+// read.
 bool HasBitmapHeaders(const std::string& head, std::uint64_t size)
 {
     if (size < FileHeaderSize + 4 || head[0] != 'B' || head[1] != 'M')
@@ -108,7 +155,8 @@ bool HasBitmapHeaders(const std::string& head, std::uint64_t size)
     if (!IsInfoHeaderSize(headerSize) || size < FileHeaderSize + headerSize)
         return false;
     const DibHeader dib = ReadDibHeader(head, headerSize);
-    return IsSaneDib(dib) && PixelsFit(head, size, dib, headerSize);
+    return IsSaneDib(dib) && PixelsFit(head, size, dib, headerSize) && size <= MostFileBytes(dib) &&
+           WithinDecoderLimits(dib, size);
 }
 
 bool HasBitmapHeaders(const std::string& bytes)
@@ -117,18 +165,31 @@ bool HasBitmapHeaders(const std::string& bytes)
 }
 
 // Once the headers have passed, Qt's reader cannot fail on plainly stored
-// pixels (24 or 32 bits, uncompressed, no masks after a 40-byte header) whose
-// decoded size is within its allocation limit: it takes such rows as they come.
+// pixels (24 or 32 bits, uncompressed, no masks after a 40-byte header): it
+// takes such rows as they come.
 bool DecodesSurely(const std::string& bytes)
 {
     constexpr std::size_t InfoHeaderSize = 40;
     if (U32At(bytes, FileHeaderSize) != InfoHeaderSize)
         return false;
     const DibHeader dib = ReadDibHeader(bytes, InfoHeaderSize);
-    const std::int64_t rows = dib.height < 0 ? -dib.height : dib.height;
-    const std::int64_t limit = static_cast<std::int64_t>(QImageReader::allocationLimit()) * 1024 * 1024;
-    return dib.compression == UncompressedRgb && (dib.bitCount == 24 || dib.bitCount == 32) &&
-           (limit == 0 || dib.width * rows * 4 <= limit);
+    return dib.compression == UncompressedRgb && (dib.bitCount == 24 || dib.bitCount == 32);
+}
+
+// The first bytes and the size of a bitmap file whose headers pass; its
+// bytes are then read no further than that size. Raises "Bitmap image is not
+// valid" from the headers alone; an empty file passes.
+FileHead ReadBitmapHead(const std::string& fileName)
+{
+    FileHead head = ReadFileHead(fileName, BitmapHeadSize);
+    if (head.size > 0 && !HasBitmapHeaders(head.bytes, head.size))
+        throw Exception(std::string(SInvalidBitmap));
+    return head;
+}
+
+std::string ReadBitmapBytes(const std::string& fileName, const FileHead& head)
+{
+    return ReadFileHead(fileName, static_cast<std::size_t>(head.size)).bytes;
 }
 
 QImage DecodeBitmap(const std::string& bytes)
@@ -163,7 +224,7 @@ QImage ReadBitmapLate(const std::string& fileName)
 {
     std::string bytes;
     try {
-        bytes = ReadFileBytes(fileName);
+        bytes = ReadBitmapBytes(fileName, ReadBitmapHead(fileName));
     } catch (const Exception&) {
         return {};
     }
@@ -253,6 +314,18 @@ void CheckJpeg(const std::string& bytes)
         throw Exception(Format(SJPEGError, manager.code));
 }
 
+// How much of a file of a kind without pixels its check reads: an icon's
+// directory of 65535 entries at most, a metafile's header, and a JPEG image's
+// markers up to its first scan, which hold its size and colour profile and
+// take far less than this in any picture a writer makes.
+std::size_t HeadCheckedBytes(Kind kind)
+{
+    constexpr std::size_t IconHeadBytes = 6 + 16 * 65535;
+    constexpr std::size_t MetafileHeadBytes = 44;
+    constexpr std::size_t JpegHeadBytes = 16 << 20;
+    return kind == Kind::Icon ? IconHeadBytes : kind == Kind::Metafile ? MetafileHeadBytes : JpegHeadBytes;
+}
+
 } // namespace
 
 void TPicture::LoadFromFile(const std::string& fileName)
@@ -260,16 +333,18 @@ void TPicture::LoadFromFile(const std::string& fileName)
     const std::string extension = ExtractFileExt(fileName);
     const Kind kind = KindOfExtension(extension.empty() ? extension : extension.substr(1));
     if (kind == Kind::Bitmap) {
-        const FileHead head = ReadFileHead(fileName, BitmapHeadSize);
-        if (head.size > 0 && HasBitmapHeaders(head.bytes, head.size) && DecodesSurely(head.bytes)) {
+        const FileHead head = ReadBitmapHead(fileName);
+        if (head.size > 0 && DecodesSurely(head.bytes)) {
             kind_ = kind;
             bitmap_ = QImage();
             undecoded_ = std::string();
             unread_ = fileName;
             return;
         }
+        LoadFromBytes(kind, ReadBitmapBytes(fileName, head));
+        return;
     }
-    LoadFromBytes(kind, ReadFileBytes(fileName));
+    LoadFromBytes(kind, ReadFileHead(fileName, HeadCheckedBytes(kind)).bytes);
 }
 
 void TPicture::LoadFromBytes(Kind kind, std::string bytes)

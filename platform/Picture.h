@@ -9,7 +9,10 @@
 // size show it sure to decode is judged from those alone, and its pixels are
 // read when it is first shown, so that loading a catalogue costs the same
 // whatever its pictures weigh; a bitmap given as bytes keeps them until then.
-// One that can no longer be read by then shows as an empty bitmap.
+// One that can no longer be read by then shows as an empty bitmap. Loading
+// reads no more of a file than its check needs, whatever its size: a bitmap's
+// headers bound the size of its file and of its decoded pixels, and one
+// beyond them is refused from its headers.
 class TPicture {
 public:
     enum class Kind { None, Bitmap, Icon, Metafile, Jpeg };

@@ -2,6 +2,24 @@
 
 #include <algorithm>
 
+namespace {
+
+// The length of `text` less a UTF-8 sequence that its end cuts short: a lead
+// byte among the last three whose sequence runs past the end.
+std::size_t WholeCharactersLength(std::string_view text)
+{
+    for (std::size_t back = 1; back <= std::min<std::size_t>(3, text.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? text.size() - back : text.size();
+    }
+    return text.size();
+}
+
+} // namespace
+
 char LowerAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -26,4 +44,11 @@ TextLine LineAt(std::string_view text, std::size_t begin)
 std::string_view FirstLineOf(std::string_view text)
 {
     return text.substr(0, LineAt(text, 0).contentEnd);
+}
+
+std::string_view WholeLinesOf(std::string_view prefix)
+{
+    const std::size_t lastBreak = prefix.find_last_of("\r\n");
+    return prefix.substr(0,
+                         lastBreak != std::string_view::npos ? lastBreak + 1 : WholeCharactersLength(prefix));
 }

@@ -23,3 +23,8 @@ TextLine LineAt(std::string_view text, std::size_t begin);
 
 // The text before its first line break; all of it when it has none.
 std::string_view FirstLineOf(std::string_view text);
+
+// The start of `prefix`, the first bytes of a longer text, that cuts neither a
+// line nor a character: up to its last line break, or, where it holds none, up
+// to its last whole UTF-8 character.
+std::string_view WholeLinesOf(std::string_view prefix);

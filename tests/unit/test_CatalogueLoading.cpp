@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 struct Catalogue {
     const char* name;
     // Entries as name, screenshot ("" for none: the key is left out); "-" skips the index.
@@ -134,6 +136,59 @@ TEST(CatalogueRecord, FieldsComeFromTheEntryAndAbsentDescriptionReadsXxx)
     EXPECT_EQ(b.ModFolder, "xxx");
     EXPECT_EQ(b.SaveGameFolder, "xxx");
 }
+
+struct DescriptionCase {
+    const char* name;
+    std::string file;
+    std::string shown;
+};
+
+void PrintTo(const DescriptionCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+// `kept` bytes of filler, then `rest`.
+std::string Filled(std::size_t kept, const std::string& rest)
+{
+    return std::string(kept, 'x') + rest;
+}
+
+constexpr std::size_t Bound = DescriptionReadBytes;
+
+class DescriptionShown : public ::testing::TestWithParam<DescriptionCase> { };
+
+// A description file is read no further than the bound, and cut where neither
+// a line nor a character is torn.
+TEST_P(DescriptionShown, IsTheFilesLinesWithinTheReadBound)
+{
+    TempFolder dir;
+    dir.Write("mod/description.txt", GetParam().file);
+    const std::string shown = WholeDescription(dir / "mod/", "recorded");
+    // Their ends, rather than a quarter of a megabyte of each.
+    const auto end = [](const std::string& text) {
+        return std::to_string(text.size()) + " bytes ending " +
+               ::testing::PrintToString(text.substr(text.size() - std::min<std::size_t>(text.size(), 16)));
+    };
+    EXPECT_TRUE(shown == GetParam().shown) << "shown " << end(shown) << ", not " << end(GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , DescriptionShown,
+    ::testing::Values(
+        DescriptionCase{"ShortFileWhole", "First\nSecond\rThird", "First\r\nSecond\r\nThird\r\n"},
+        DescriptionCase{"FillingTheBoundWhole", Filled(Bound - 1, "\n"), Filled(Bound - 1, "\r\n")},
+        DescriptionCase{"CutAfterTheLastWholeLine", Filled(Bound - 10, "\nnext line passes the bound\n"),
+                        Filled(Bound - 10, "\r\n")},
+        DescriptionCase{"CrLfAcrossTheBound", Filled(Bound - 1, "\r\nnext"), Filled(Bound - 1, "\r\n")},
+        DescriptionCase{"OneLongLineCutBeforeACharacterAcrossTheBound",
+                        Filled(Bound - 1, "\xC3\xA9 and more"), Filled(Bound - 1, "\r\n")},
+        DescriptionCase{"OneLongLineCutBeforeAFourByteCharacter",
+                        Filled(Bound - 2, "\xF0\x9F\x98\x80 and more"), Filled(Bound - 2, "\r\n")},
+        DescriptionCase{"OneLongLineKeepsACharacterEndingAtTheBound", Filled(Bound - 2, "\xC3\xA9 and more"),
+                        Filled(Bound - 2, "\xC3\xA9\r\n")},
+        DescriptionCase{"NulEndsTheText", "Shown\n\0hidden"s + Filled(Bound, "\n"), "Shown\r\n"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Loading judges each screenshot without its pixels, which are read when the
 // entry is first shown: a picture changed since shows as it is then.

@@ -8,11 +8,16 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <jerror.h>
 #include <jpeglib.h>
 #include <optional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -170,6 +175,14 @@ const LoadCase LoadCases[] = {
      },
      "Bitmap image is not valid"},
     {"BitmapWithOversizedPalette", "shot.bmp", OversizedPaletteBitmapBytes, "Bitmap image is not valid"},
+    {"BitmapWithBytesAfterItsPixels",
+     "shot.bmp",
+     [] { return BitmapBytes() + std::string(4096, '\0'); },
+     "",
+     Kind::Bitmap,
+     {350, 239}},
+    {"BitmapFarLongerThanItsPixels", "shot.bmp", [] { return BitmapBytes() + std::string(2 << 20, '\0'); },
+     "Bitmap image is not valid"},
     {"Icon", "shot.ico", [] { return IconBytes(1, 1, 1); }, "", Kind::Icon},
     {"CursorAsIcon", "shot.ico", [] { return IconBytes(2, 1, 1); }, "Icon image is not valid"},
     {"IconMissingEntries", "shot.ico", [] { return IconBytes(1, 2, 1); }, "Icon image is not valid"},
@@ -214,6 +227,170 @@ TEST_P(PictureLoad, ChoosesKindByExtensionAndChecksContent)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PictureLoad, ::testing::ValuesIn(LoadCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// The headers' fields at their offsets in the file.
+std::string WithField(std::string bytes, std::size_t at, std::uint32_t value)
+{
+    for (std::size_t i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>(value >> (8 * i));
+    return bytes;
+}
+
+std::string WithDimensions(std::string bytes, std::uint32_t width, std::uint32_t height)
+{
+    return WithField(WithField(std::move(bytes), 18, width), 22, height);
+}
+
+std::uint64_t PixelOffset(const std::string& bytes)
+{
+    std::uint64_t offset = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        offset |= std::uint64_t{static_cast<unsigned char>(bytes[10 + i])} << (8 * i);
+    return offset;
+}
+
+constexpr std::uint64_t TwoGibibytes = std::uint64_t{2} << 30;
+
+struct HugeCase {
+    const char* name;
+    // The file's first bytes; the rest of it, up to `size`, is a hole.
+    std::string (*head)();
+    std::uint64_t size;
+};
+
+void PrintTo(const HugeCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const HugeCase HugeCases[] = {
+    {"ScreenshotHeadersOnTwoGibibytes", BitmapBytes, TwoGibibytes},
+    {"TextOfTwoGibibytes", [] { return std::string("This is a text file, not a picture."); }, TwoGibibytes},
+    // 32768 by 21845 pixels of 24 bits fill two gibibytes, as the file does.
+    {"TwoGibibytesOfPixels", [] { return WithDimensions(BitmapBytes().substr(0, 54), 32768, 21845); },
+     54 + std::uint64_t{32768 * 3} * 21845},
+    // Its 400 MB of pixels, after a palette of 256 colours at most, decode to
+    // more than Qt's reader allocates.
+    {"PaletteBitmapBeyondTheDecoderLimit",
+     [] {
+         const std::string bytes = PaletteBitmapBytes();
+         return WithDimensions(bytes.substr(0, PixelOffset(bytes)), 20000, 20000);
+     },
+     54 + 256 * 4 + std::uint64_t{20000} * 20000},
+};
+
+// Runs `load` in a child process whose address space may grow by `headroom`
+// at most: what it gives, or how it ended.
+std::string InBoundedMemory(std::uint64_t headroom, const std::function<std::string()>& load)
+{
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        long pages = 0;
+        if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        const rlim_t limit =
+            static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + headroom;
+        const rlimit bound{limit, limit};
+        std::string result = pages > 0 && ::setrlimit(RLIMIT_AS, &bound) == 0 ? "" : "no memory limit";
+        if (result.empty()) {
+            try {
+                result = load();
+            } catch (...) {
+                result = "failed otherwise (out of memory, most likely)";
+            }
+        }
+        const bool written =
+            ::write(pipeEnds[1], result.data(), result.size()) == static_cast<ssize_t>(result.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string result;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "the child ended by signal or status " + std::to_string(status);
+    return result;
+}
+
+class HugePicture : public ::testing::TestWithParam<HugeCase> { };
+
+// A picture the program would not show is refused from its headers, whatever
+// the file's size: its pixels are never read, nor room made for them.
+TEST_P(HugePicture, IsRefusedFromItsHeaders)
+{
+    const HugeCase& row = GetParam();
+    TempFolder folder;
+    const std::string head = row.head();
+    const std::string path = folder.Write("shot.bmp", head);
+    std::filesystem::resize_file(path, row.size);
+
+    constexpr std::uint64_t Headroom = 256 << 20;
+    const std::string refusal = InBoundedMemory(Headroom, [&] {
+        TPicture picture;
+        try {
+            picture.LoadFromFile(path);
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return std::string("loaded, showing ") + (picture.Bitmap().isNull() ? "nothing" : "pixels");
+    });
+    EXPECT_EQ(refusal, "Bitmap image is not valid");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HugePicture, ::testing::ValuesIn(HugeCases),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+struct HugeHeadCase {
+    const char* name;
+    const char* fileName;
+    std::string (*head)();
+    Kind kind;
+};
+
+void PrintTo(const HugeHeadCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+const HugeHeadCase HugeHeadCases[] = {
+    {"Icon", "shot.ico", [] { return IconBytes(1, 1, 1); }, Kind::Icon},
+    {"Metafile", "shot.emf", EmfBytes, Kind::Metafile},
+    {"Jpeg", "shot.jpg", JpegBytes, Kind::Jpeg},
+};
+
+class HugePictureWithoutPixels : public ::testing::TestWithParam<HugeHeadCase> { };
+
+// A picture that holds no pixels is judged from its head, however long the
+// file.
+TEST_P(HugePictureWithoutPixels, IsCheckedFromItsHead)
+{
+    const HugeHeadCase& row = GetParam();
+    TempFolder folder;
+    const std::string path = folder.Write(row.fileName, row.head());
+    std::filesystem::resize_file(path, TwoGibibytes);
+
+    constexpr std::uint64_t Headroom = 256 << 20;
+    const std::string loaded = InBoundedMemory(Headroom, [&] {
+        TPicture picture;
+        picture.LoadFromFile(path);
+        return picture.GetKind() == row.kind ? std::string("loaded") : std::string("another kind");
+    });
+    EXPECT_EQ(loaded, "loaded");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HugePictureWithoutPixels, ::testing::ValuesIn(HugeHeadCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Picture, MissingFileCannotBeOpened)
