@@ -119,6 +119,10 @@ std::string WholeBackupFailed(const std::string& reason)
 const std::string NoSaveGameFolder =
     "message: A MOD in the list has no savegame folder recorded.\nCan\u00B4t go further, sorry...";
 
+const std::string SaveGameFolderIsSaveFolder =
+    "message: The savegame folder of A is the game's save folder itself, {saves}./: its save games cannot be "
+    "kept apart from the game's. Give it its own SAVEGAME folder in the settings file; until then it cannot "
+    "be launched.";
 const Operation Launch = Operation::Launch;
 const Operation Setup = Operation::Setup;
 const Operation Import = Operation::Import;
@@ -204,7 +208,8 @@ const Case Cases[] = {
      Launch,
      Fault::SaveFolder,
      "SAVEGAME1",
-     {Copy("{saves}GTASAsf1.b", OntoItself), Copy("{saves}GTASAsf2.b", OntoItself)},
+     // Said at the start, and again at the launch it refuses.
+     {SaveGameFolderIsSaveFolder, SaveGameFolderIsSaveFolder},
      false},
     {"LaunchLeftoverInProgramFolder", Launch, Fault::Leftover, "{prog}", {}, true},
     {"LaunchLeftoverInSaveFolder", Launch, Fault::Leftover, "{saves}", {}, true},
