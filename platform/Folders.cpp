@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -90,4 +91,15 @@ bool IsEmptyFolder(const std::string& path)
 bool RemoveEmptyFolder(const std::string& folder)
 {
     return ::rmdir(folder.c_str()) == 0;
+}
+
+std::string FolderIdentity(const std::string& folder)
+{
+    struct stat st { };
+    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return "@" + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino);
+    std::string spelled = folder;
+    while (spelled.size() > 1 && spelled.back() == PathDelim)
+        spelled.pop_back();
+    return spelled;
 }

@@ -29,3 +29,8 @@ bool IsEmptyFolder(const std::string& path);
 
 // Removes `folder` when it is empty; false when it is not or cannot be removed.
 bool RemoveEmptyFolder(const std::string& folder);
+
+// A key that two paths naming one folder share: the folder's identity on
+// disk where it exists, under any spelling or link, otherwise the path
+// without the separators at its end.
+std::string FolderIdentity(const std::string& folder);

@@ -1,6 +1,7 @@
 #include "Text.h"
 
 #include <QStringDecoder>
+#include <optional>
 
 namespace {
 
@@ -22,19 +23,44 @@ QString FromWindows1252(const std::string& text)
     return decoded;
 }
 
+std::optional<QString> FromUtf8(const std::string& text)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString decoded = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    if (utf8.hasError())
+        return std::nullopt;
+    return decoded;
+}
+
 } // namespace
 
 // Texts that are not UTF-8 come almost always from Windows, where mods are
 // made, written in its Western code page.
 QString ToQString(const std::string& text)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    const QString decoded = utf8(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-    return utf8.hasError() ? FromWindows1252(text) : decoded;
+    const std::optional<QString> decoded = FromUtf8(text);
+    return decoded ? *decoded : FromWindows1252(text);
 }
 
 std::string FromQString(const QString& text)
 {
     return text.toUtf8().toStdString();
+}
+
+bool SameTextIgnoringCase(const std::string& text, const std::string& other)
+{
+    return ToQString(text).compare(ToQString(other), Qt::CaseInsensitive) == 0;
+}
+
+std::string CutOnCharacter(const std::string& text, std::size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return text;
+    std::size_t cut = maxBytes;
+    // In Windows-1252 every byte is a character.
+    if (FromUtf8(text))
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+            --cut;
+    return text.substr(0, cut);
 }

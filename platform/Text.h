@@ -1,9 +1,18 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <string>
 
 // The one crossing between the program's byte texts (UTF-8) and Qt's strings.
 // A text that is not valid UTF-8 is read as Windows-1252.
 QString ToQString(const std::string& text);
 std::string FromQString(const QString& text);
+
+// True when the two texts, decoded as ToQString decodes them, are the same
+// but for letter case.
+bool SameTextIgnoringCase(const std::string& text, const std::string& other);
+
+// `text` cut to at most `maxBytes` bytes, never inside a character: a UTF-8
+// text loses the whole character the cut would split.
+std::string CutOnCharacter(const std::string& text, std::size_t maxBytes);

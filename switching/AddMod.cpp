@@ -11,11 +11,13 @@
 #include "ListItems.h"
 #include "OpenDialog.h"
 #include "Paths.h"
+#include "Picture.h"
 #include "ProgramMessages.h"
 #include "Settings.h"
 #include "StrToInt.h"
 #include "StringList.h"
 #include "TGTAMod.h"
+#include "Text.h"
 
 #include <memory>
 #include <vector>
@@ -26,12 +28,13 @@ const std::string NameCaption = "Add a new MOD";
 const std::string NamePrompt = "MOD name";
 const std::string NamePreset = "undefined";
 
-// What the user chose for the new mod.
+// What the user chose for the new mod, and the description as read.
 struct TModChoice {
     std::string Name = NamePreset;
     std::string Screenshot;
     std::string Description;
     std::string ModdedFile;
+    TStringList DescriptionLines;
 };
 
 // An absent key reads as the default it is given, so two different defaults
@@ -79,35 +82,46 @@ bool EntryIsFree(const TIniFile& settings, const TGameFolders& game, int n)
     return true;
 }
 
-bool ChooseFile(TOpenDialog& dialog, const std::string& cancelled, std::string& file)
+// Asks the question until its answer passes `check`, which says why one
+// does not: each answer is checked when it is given, so that the player
+// learns which one was wrong. A cancel shows `cancelled`.
+template <typename Check>
+bool AskFile(TOpenDialog& dialog, const std::string& title, const std::string& defaultExt,
+             const std::string& cancelled, Check check, std::string& file)
 {
-    if (!dialog.Execute()) {
-        ShowMessage(cancelled);
-        return false;
+    for (;;) {
+        PrepareDialog(dialog, title, defaultExt);
+        if (!dialog.Execute()) {
+            ShowMessage(cancelled);
+            return false;
+        }
+        file = dialog.FileName;
+        if (check(file))
+            return true;
     }
-    file = dialog.FileName;
-    return true;
 }
 
-// A name that reads back empty would list a blank entry: it is asked for again.
-bool AskName(std::string& name)
+bool AskName(const TListItems& list, std::string& name)
 {
     while (InputQuery(NameCaption, NamePrompt, name))
-        if (!AsRecorded({SectionMods, StemName, name}).empty())
+        if (NameAccepted(list, name, -1))
             return true;
     return false;
 }
 
-bool AskForMod(TOpenDialog& dialog, TModChoice& choice)
+// The errors of reading a file are shown as any error is, by the
+// application's display, and the question is asked again.
+bool AskForMod(const TListItems& list, TOpenDialog& dialog, TModChoice& choice)
 {
     PrepareDialog(dialog, ScreenshotTitle, "bmp");
-    if (!AskName(choice.Name) || !ChooseFile(dialog, MsgNoScreenshot, choice.Screenshot))
-        return false;
-    PrepareDialog(dialog, DescriptionTitle, "txt");
-    if (!ChooseFile(dialog, MsgNoDescription, choice.Description))
-        return false;
-    PrepareDialog(dialog, ModdedFilesTitle, "scm");
-    return ChooseFile(dialog, MsgNoModdedFiles, choice.ModdedFile);
+    const auto bitmap = [](const std::string& file) { return Application.Guard([&] { CheckBitmap(file); }); };
+    const auto text = [&choice](const std::string& file) {
+        return Application.Guard([&] { choice.DescriptionLines.LoadFromFile(file); });
+    };
+    return AskName(list, choice.Name) &&
+           AskFile(dialog, ScreenshotTitle, "bmp", MsgNoScreenshot, bitmap, choice.Screenshot) &&
+           AskFile(dialog, DescriptionTitle, "txt", MsgNoDescription, text, choice.Description) &&
+           AskFile(dialog, ModdedFilesTitle, "scm", MsgNoModdedFiles, ScriptFilesThere, choice.ModdedFile);
 }
 
 // What the import makes in the mod folder, so that a failed import can take
@@ -173,10 +187,49 @@ void RecordMod(TIniFile& settings, int n, const std::string& name, const std::st
 
 } // namespace
 
+bool NameAccepted(const TListItems& list, const std::string& name, int self)
+{
+    // A name that reads back empty would list a blank entry: it is asked for again.
+    const std::string recorded = AsRecorded({SectionMods, StemName, name});
+    if (recorded.empty())
+        return false;
+    if (recorded == Vazio) {
+        ShowMessage(MsgNameVazio);
+        return false;
+    }
+    for (int n = 0; n < list.Count(); ++n)
+        if (n != self && SameTextIgnoringCase(list.Items(n), recorded)) {
+            ShowMessage(MsgNameTaken(list.Items(n)));
+            return false;
+        }
+    return true;
+}
+
+bool ScriptFilesThere(const std::string& chosen)
+{
+    const std::string folder = ExtractFileDir(chosen) + PathSep;
+    for (const std::string& file : {MainScm, ScriptImg})
+        if (!FileExists(folder + file)) {
+            ShowMessage(MsgScriptFileMissing(ExtractFileDir(chosen), file));
+            return false;
+        }
+    return true;
+}
+
 void PrepareDialog(TOpenDialog& dialog, const std::string& title, const std::string& defaultExt)
 {
     dialog.Title = title;
     dialog.DefaultExt = defaultExt;
+    // The file chosen last answered another question: preselected, Enter
+    // would take it for this one's answer.
+    if (!dialog.FileName.empty())
+        dialog.InitialDir = ExtractFileDir(dialog.FileName);
+    dialog.FileName.clear();
+}
+
+void CheckBitmap(const std::string& file)
+{
+    TPicture().LoadFromBytes(TPicture::Kind::Bitmap, ReadFileBytes(file));
 }
 
 void AddMod(TListItems& list, TOpenDialog& dialog, const TGameFolders& game)
@@ -184,12 +237,9 @@ void AddMod(TListItems& list, TOpenDialog& dialog, const TGameFolders& game)
     TIniFile settings = OpenSettings();
     const int n = list.Count();
     TModChoice choice;
-    if (!EntryIsFree(settings, game, n) || !AskForMod(dialog, choice))
+    if (!EntryIsFree(settings, game, n) || !AskForMod(list, dialog, choice))
         return;
-    // Read before anything is made: a description that cannot be read fails
-    // its copy too, with less to say.
-    TStringList description;
-    description.LoadFromFile(choice.Description);
+    const TStringList& description = choice.DescriptionLines;
     const std::string modFolder = FreeModFolder(settings, n);
     const TModFolderFiles files(modFolder, choice);
     if (!files.Copy()) {

@@ -11,12 +11,30 @@ inline const std::string ScreenshotTitle = "Where is screenshot file (only BMP)?
 inline const std::string DescriptionTitle = "Where is description file? (TXT)";
 inline const std::string ModdedFilesTitle = "Where are modded files? (main.scm and script.img)";
 
-// Sets the open dialog's title and default extension for its next show.
+// Sets the open dialog's title and default extension for its next show; it
+// opens in the folder of the file chosen last, with no file preselected.
 void PrepareDialog(TOpenDialog& dialog, const std::string& title, const std::string& defaultExt);
 
+// Raises the picture loader's error for a file the program would not show as
+// a mod's screenshot, a Windows bitmap, or cannot read.
+void CheckBitmap(const std::string& file);
+
+// True when `name` may name list entry `self` (-1: a new one): it does not
+// read back empty, is not "VAZIO", which would end the catalogue there, and
+// no other entry is named so as the list shows it, letter case aside (the
+// player and --play could not tell the two apart). Says why for the last two.
+bool NameAccepted(const TListItems& list, const std::string& name, int self);
+
+// True when the folder of `chosen`, a file chosen for a mod's script files,
+// holds both of them: otherwise the mod's pair would be mismatched. Says
+// which one is missing.
+bool ScriptFilesThere(const std::string& chosen);
+
 // Imports a mod the user has on disk as the next catalogue entry, N, the list's
-// count: asks for its name (again while it is empty), screenshot, description
-// file and script folder, copies the screenshot, the description file and the
+// count: asks for its name (again until NameAccepted takes it), screenshot,
+// description file and script folder, each question again, with the reason,
+// while its answer is no bitmap, no readable file or no folder holding both
+// script files; then copies the screenshot, the description file and the
 // two script files into a new folder beside the program ("mod" N, or the first
 // "mod" N+1, ... that nothing stands at and no entry names), records the entry
 // in the settings file and appends it to the list. Refused up front when N is

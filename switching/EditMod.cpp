@@ -12,7 +12,6 @@
 #include "Messages.h"
 #include "OpenDialog.h"
 #include "Paths.h"
-#include "Picture.h"
 #include "ProgramMessages.h"
 #include "RunningGame.h"
 #include "Settings.h"
@@ -79,8 +78,7 @@ void RenameMod(TListItems& list, int index)
     for (;;) {
         if (!InputQuery(RenameCaption, NamePrompt, name))
             return;
-        const std::string recorded = AsRecorded({SectionMods, StemName, name});
-        if (!recorded.empty() && recorded != Vazio)
+        if (NameAccepted(list, name, index))
             break;
     }
     RecordKey(index, StemName, name);
@@ -131,7 +129,7 @@ void ChangeModScreenshot(TListItems& list, int index, TOpenDialog& dialog)
         return;
     // Read as a bitmap, as its copy will be: a picture of another kind is
     // refused before it replaces one.
-    TPicture().LoadFromBytes(TPicture::Kind::Bitmap, ReadFileBytes(dialog.FileName));
+    CheckBitmap(dialog.FileName);
     const std::string folder = ListedMod(list, index).ModFolder;
     const std::string shot = folder + ScreenshotFileName;
     if (!CopyFilesReporting({{dialog.FileName, shot, KeptName(folder, ScreenshotFileName)}}))
@@ -143,7 +141,7 @@ void ChangeModScreenshot(TListItems& list, int index, TOpenDialog& dialog)
 void ChangeModScripts(TListItems& list, int index, TOpenDialog& dialog, const TGameFolders& game,
                       const TStartedGame& startedGame)
 {
-    if (index < 0 || !Choose(dialog, ModdedFilesTitle, "scm"))
+    if (index < 0 || !Choose(dialog, ModdedFilesTitle, "scm") || !ScriptFilesThere(dialog.FileName))
         return;
     const int last = LastMod(OpenSettings());
     if (index == last && !GameClosed(game.ExeFile, startedGame, MsgGameRunningAtEdit))

@@ -12,8 +12,7 @@ struct TGameFolders;
 // as "<file>.<time>.previous", never deleted. The list is then loaded again
 // from the settings file.
 
-// A new name, asked for again while it reads back empty or as "VAZIO",
-// which would end the catalogue there.
+// A new name, asked for again until NameAccepted (AddMod.h) takes it.
 void RenameMod(TListItems& list, int index);
 
 // A new whole description, from a text file chosen or typed: kept as the
@@ -29,7 +28,8 @@ void DescribeModTyped(TListItems& list, int index);
 void ChangeModScreenshot(TListItems& list, int index, TOpenDialog& dialog);
 
 // New script files from the folder of the file chosen, both copied into the
-// mod folder, which the settings go on naming. Refused while the game runs
+// mod folder, which the settings go on naming; refused, changing nothing,
+// when that folder lacks either. Refused while the game runs
 // when the entry is the one launched last: the game has its scripts loaded
 // and the next launch installs them.
 void ChangeModScripts(TListItems& list, int index, TOpenDialog& dialog, const TGameFolders& game,

@@ -15,6 +15,7 @@ void StartUpCatalogue(const TGameFolders& game, TIniFile& settings, TListItems& 
     // Each launch reads LASTMOD again.
     LastMod(settings);
     LoadCatalogue(settings, list);
+    ReportSharedSaveGameFolders(game.SaveFolder, list);
     FinishInterruptedLaunch(game, settings, list);
 }
 
@@ -28,7 +29,8 @@ bool SwitchForLaunch(const TGameFolders& game, const TListItems& list, int chose
     TIniFile settings = OpenSettings();
     const int last = LastMod(settings);
     const TGTAMod& mod = ListedMod(list, chosen);
-    if (!KnowsSaveGameFolder(mod) || !FoldersThere(game.SaveFolder, mod))
+    if (!KnowsSaveGameFolder(mod) || !SaveGameFoldersApart(game.SaveFolder, list, chosen, last) ||
+        !FoldersThere(game.SaveFolder, mod))
         return false;
     const TLastEntry lastEntry = LastEntryOf(settings, list, last);
     RemoveCopyLeftovers(game, lastEntry);

@@ -120,6 +120,24 @@ inline std::string MsgRemovedFolderNotMoved(const std::string& folder, const std
 {
     return "The MOD was removed from the list, but its folder " + folder + " could not be moved into the folder removed and stays where it is.\n" + reason;
 }
+// A folder chosen for a MOD's script files that lacks `file`, one of the two.
+inline std::string MsgScriptFileMissing(const std::string& folder, const std::string& file)
+{
+    return "The folder " + folder + " has no " + file + ". A MOD's script files, main.scm and script.img, come together from one folder: choose a folder that holds both.";
+}
+inline const std::string MsgNameVazio = "The name VAZIO marks the end of the list in the settings file. Choose another name.";
+inline std::string MsgNameTaken(const std::string& name)
+{
+    return "Another entry of the list is already named " + name + " (letter case aside). Choose another name.";
+}
+inline std::string MsgSharedSaveGameFolder(const std::string& one, const std::string& other, const std::string& folder)
+{
+    return "The MODs " + one + " and " + other + " keep their save games in the same folder, " + folder + ": each would overwrite the other's. Give each its own SAVEGAME folder in the settings file; until then neither can be launched.";
+}
+inline std::string MsgSaveGameFolderIsSaveFolder(const std::string& name, const std::string& folder)
+{
+    return "The savegame folder of " + name + " is the game's save folder itself, " + folder + ": its save games cannot be kept apart from the game's. Give it its own SAVEGAME folder in the settings file; until then it cannot be launched.";
+}
 inline const std::string MsgGameRunningAtEdit = "The game is still running. Close it before you change the script files of the MOD installed.\nCan\u00B4t go further, sorry...";
 
 // A save in one line, its parts joined by ", " (SaveGameText.h).

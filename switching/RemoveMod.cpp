@@ -17,6 +17,7 @@
 #include "StartMod.h"
 #include "StrToInt.h"
 #include "TGTAMod.h"
+#include "Text.h"
 
 #include <vector>
 
@@ -71,13 +72,14 @@ std::vector<TIniValue> EntriesMovedUp(const TIniFile& settings, int index, int l
     return values;
 }
 
-// A name as a folder name can hold it: no separator, not too long.
+// A name as a folder name can hold it: no separator, not too long, and no
+// character cut in two, which file managers cannot show.
 std::string AsFolderName(std::string name)
 {
     for (char& c : name)
         if (c == PathDelim)
             c = '_';
-    return name.substr(0, MaxNameBytes);
+    return CutOnCharacter(name, MaxNameBytes);
 }
 
 // The folder goes where the program's own folders are kept aside, dated; a

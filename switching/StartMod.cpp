@@ -5,6 +5,7 @@
 #include "Exception.h"
 #include "FileTransfer.h"
 #include "Files.h"
+#include "Folders.h"
 #include "GameFolders.h"
 #include "IniFile.h"
 #include "LaunchJournal.h"
@@ -16,6 +17,9 @@
 #include "Shell.h"
 #include "StrToInt.h"
 #include "TGTAMod.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -43,6 +47,63 @@ bool KnowsSaveGameFolder(const TGTAMod& mod)
         return true;
     ShowMessage(MsgNoSaveGameFolder);
     return false;
+}
+
+namespace {
+
+// The identity of each listed entry's savegame folder, "" for none recorded.
+std::vector<std::string> SaveGameFolderIdentities(const TListItems& list)
+{
+    std::vector<std::string> identities;
+    for (int n = 0; n < list.Count(); ++n) {
+        const std::string& folder = ListedMod(list, n).SaveGameFolder;
+        identities.push_back(IsFolderValue(folder) ? FolderIdentity(folder) : std::string());
+    }
+    return identities;
+}
+
+// What is wrong with entry `index`'s savegame folder, "" when it is its own;
+// entries before `firstOther` are not compared with it.
+std::string SaveGameFolderClash(const std::string& saveFolder, const TListItems& list,
+                                const std::vector<std::string>& identities, int index, int firstOther)
+{
+    const std::string& identity = identities[static_cast<std::size_t>(index)];
+    const std::string& folder = ListedMod(list, index).SaveGameFolder;
+    if (identity.empty())
+        return {};
+    if (identity == FolderIdentity(saveFolder))
+        return MsgSaveGameFolderIsSaveFolder(list.Items(index), folder);
+    for (int n = firstOther; n < list.Count(); ++n)
+        if (n != index && identities[static_cast<std::size_t>(n)] == identity)
+            return MsgSharedSaveGameFolder(list.Items(std::min(n, index)), list.Items(std::max(n, index)),
+                                           folder);
+    return {};
+}
+
+} // namespace
+
+bool SaveGameFoldersApart(const std::string& saveFolder, const TListItems& list, int chosen, int last)
+{
+    const std::vector<std::string> identities = SaveGameFolderIdentities(list);
+    for (const int n : {chosen, last}) {
+        if (!IsListed(list, n))
+            continue;
+        if (const std::string clash = SaveGameFolderClash(saveFolder, list, identities, n, 0);
+            !clash.empty()) {
+            ShowMessage(clash);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ReportSharedSaveGameFolders(const std::string& saveFolder, const TListItems& list)
+{
+    const std::vector<std::string> identities = SaveGameFolderIdentities(list);
+    for (int n = 0; n < list.Count(); ++n)
+        if (const std::string clash = SaveGameFolderClash(saveFolder, list, identities, n, n + 1);
+            !clash.empty())
+            ShowMessage(clash);
 }
 
 TLastEntry LastEntryOf(const TIniFile& settings, const TListItems& list, int last)
@@ -233,9 +294,10 @@ void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const
     if (!GameClosed(game.ExeFile, {}, MsgGameRunning))
         return;
     const TGTAMod& mod = ListedMod(list, journal.Entry);
-    if (!KnowsSaveGameFolder(mod) || !FoldersThere(game.SaveFolder, mod))
-        return;
     const int last = LastMod(settings);
+    if (!KnowsSaveGameFolder(mod) || !SaveGameFoldersApart(game.SaveFolder, list, journal.Entry, last) ||
+        !FoldersThere(game.SaveFolder, mod))
+        return;
     const TLastEntry lastEntry = LastEntryOf(settings, list, last);
     RemoveCopyLeftovers(game, lastEntry);
     // The install step is trusted only where LASTMOD agrees that the entry

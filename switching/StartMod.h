@@ -20,6 +20,18 @@ const TGTAMod& ListedMod(const TListItems& list, int index);
 // it says so and gives false.
 bool KnowsSaveGameFolder(const TGTAMod& mod);
 
+// True when the savegame folders of list entry `chosen` and of entry `last`,
+// the one launched last, where the list holds it, are each their own: neither
+// the game's save folder nor, under any spelling, the folder of another
+// listed entry. Otherwise a launch would delete an entry's slots with the
+// save folder's, or file them over another entry's: it says so and gives
+// false.
+bool SaveGameFoldersApart(const std::string& saveFolder, const TListItems& list, int chosen, int last);
+
+// At start-up, after a hand edit of the settings file: says so for each
+// listed entry whose savegame folder is not its own, once for each pair.
+void ReportSharedSaveGameFolders(const std::string& saveFolder, const TListItems& list);
+
 // The entry launched last, as a launch needs it: whether the list holds it,
 // and the folder its save games go back to, "" when none is known.
 struct TLastEntry {

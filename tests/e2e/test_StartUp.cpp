@@ -125,11 +125,11 @@ protected:
 
     void Configure() const
     {
-        dir.Write("Quorvane/Quorvane.INI",
-                  SettingsText()
-                      .Game(saves, exe, dir.Path() + "/game/data/script/")
-                      .LastMod("0")
-                      .Entry(0, "ORIGINAL", "unmodded", program + "/original.bmp", saves, saves));
+        dir.Write("Quorvane/Quorvane.INI", SettingsText()
+                                               .Game(saves, exe, dir.Path() + "/game/data/script/")
+                                               .LastMod("0")
+                                               .Entry(0, "ORIGINAL", "unmodded", program + "/original.bmp",
+                                                      program + "/original/", program + "/original/"));
     }
 
     // `scale`: the factor the desktop scales windows by.

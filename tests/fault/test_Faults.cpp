@@ -4,6 +4,7 @@
 #include "GameFolders.h"
 #include "IniFile.h"
 #include "ListBox.h"
+#include "Paths.h"
 #include "RecordingShell.h"
 #include "SettingsText.h"
 #include "StrToInt.h"
@@ -85,7 +86,6 @@ const std::string NotAFolder = "Not a directory";
 const std::string IsAFolder = "Is a directory";
 const std::string Denied = "Permission denied";
 const std::string IoError = "Input/output error";
-const std::string OntoItself = "Invalid argument";
 
 const std::string WriteFailed = "error: Unable to write to {ini}.";
 
@@ -118,6 +118,18 @@ std::string WholeBackupFailed(const std::string& reason)
 
 const std::string NoSaveGameFolder =
     "message: A MOD in the list has no savegame folder recorded.\nCan\u00B4t go further, sorry...";
+
+const std::string SaveGameFolderIsSaveFolder =
+    "message: The savegame folder of A is the game's save folder itself, {saves}./: its save games cannot be "
+    "kept apart from the game's. Give it its own SAVEGAME folder in the settings file; until then it cannot "
+    "be launched.";
+// An import's answer refused when it is given: the question comes back, and is cancelled.
+const std::string NoScreenshot =
+    "message: You need to point out where screenshot is.\nCan\u00B4t add a mod...";
+const std::string NoDescription =
+    "message: You need to point out where description file is.\nCan\u00B4t add a mod...";
+const std::string NoModdedFiles =
+    "message: You need to point out where modded files are.\nCan\u00B4t add a mod...";
 
 const Operation Launch = Operation::Launch;
 const Operation Setup = Operation::Setup;
@@ -204,7 +216,8 @@ const Case Cases[] = {
      Launch,
      Fault::SaveFolder,
      "SAVEGAME1",
-     {Copy("{saves}GTASAsf1.b", OntoItself), Copy("{saves}GTASAsf2.b", OntoItself)},
+     // Said at the start, and again at the launch it refuses.
+     {SaveGameFolderIsSaveFolder, SaveGameFolderIsSaveFolder},
      false},
     {"LaunchLeftoverInProgramFolder", Launch, Fault::Leftover, "{prog}", {}, true},
     {"LaunchLeftoverInSaveFolder", Launch, Fault::Leftover, "{saves}", {}, true},
@@ -279,19 +292,21 @@ const Case Cases[] = {
      Import,
      Fault::Missing,
      "{src}",
-     {Copy("{src}/main.scm", NoSuchFile)},
+     {"message: The folder {src} has no main.scm. A MOD's script files, main.scm and script.img, come "
+      "together from one folder: choose a folder that holds both.",
+      NoModdedFiles},
      false},
     {"ImportDescriptionIsAFolder",
      Import,
      Fault::Folder,
      "{in}/about.txt",
-     {"error: Cannot open file {in}/about.txt."},
+     {"error: Cannot open file {in}/about.txt.", NoDescription},
      false},
     {"ImportUnreadableScreenshot",
      Import,
      Fault::Unreadable,
      "{in}/shot.bmp",
-     {Copy("{in}/shot.bmp", Denied)},
+     {"error: Cannot open file {in}/shot.bmp.", NoScreenshot},
      false},
     {"ImportFullProgramDisk", Import, Fault::FullDisk, "{prog}", {Copy("{in}/shot.bmp", NoSpace)}, false},
     {"ImportSettingsFileReadFails",
@@ -595,9 +610,14 @@ protected:
                 break;
             ArmReadFault();
             program.Dialogs->AnswerInput("C");
-            program.Dialogs->AnswerOpen(in + "/shot.bmp");
-            program.Dialogs->AnswerOpen(in + "/about.txt");
-            program.Dialogs->AnswerOpen(in + "/src/main.scm");
+            // A question whose answer is refused is asked again: that time cancelled.
+            for (const std::string& file : {in + "/shot.bmp", in + "/about.txt", in + "/src/main.scm"}) {
+                program.Dialogs->AnswerOpen(file);
+                if (Expand(c.target) == file || Expand(c.target) == ExtractFileDir(file)) {
+                    program.Dialogs->AnswerOpen(std::nullopt);
+                    break;
+                }
+            }
             Application.Guard([&] { form->AddaMOD1Click(); });
             break;
         }

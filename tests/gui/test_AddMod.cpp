@@ -3,6 +3,7 @@
 #include "Memo.h"
 #include "ModalDriver.h"
 #include "OpenDialog.h"
+#include "Paths.h"
 #include "SettingsText.h"
 #include "StartMod.h"
 #include "TGTAMod.h"
@@ -91,6 +92,8 @@ protected:
         EXPECT_TRUE(program.Dialogs->AllAnswersUsed());
     }
 
+    std::string from() const { return program.Dir / "from"; }
+
     TestProgram program;
     std::unique_ptr<TForm1> form;
     SettingsText configured;
@@ -105,9 +108,11 @@ TEST_F(AddMod, ImportCopiesRecordsAndListsTheModLast)
 
     Import("Big mod", {shot, readme, scriptImg});
 
+    // Each file question opens where the last one ended, with no file of
+    // another question preselected.
     EXPECT_EQ(program.Dialogs->Shown, (Lines{NamePrompt, "open: " + ScreenshotTitle + " | bmp | ",
-                                             "open: " + DescriptionTitle + " | txt | " + shot,
-                                             "open: " + ModdedTitle + " | scm | " + readme}));
+                                             "open: " + DescriptionTitle + " | txt |  | in " + from(),
+                                             "open: " + ModdedTitle + " | scm |  | in " + from()}));
     EXPECT_EQ(program.Dir.Read("mod1/sshot.bmp"), program.Dir.Read("from/shot.bmp"));
     EXPECT_EQ(program.Dir.Read("mod1/main.scm"), "new main");
     EXPECT_EQ(program.Dir.Read("mod1/script.img"), "new script");
@@ -152,8 +157,8 @@ TEST_P(AddModCancel, EndsWithItsMessageHavingMadeNothing)
     Import(GetParam().answered > 0 ? std::optional<std::string>("M") : std::nullopt, answers);
 
     const Lines prompts{NamePrompt, "open: " + ScreenshotTitle + " | bmp | ",
-                        "open: " + DescriptionTitle + " | txt | " + shot,
-                        "open: " + ModdedTitle + " | scm | " + readme};
+                        "open: " + DescriptionTitle + " | txt |  | in " + from(),
+                        "open: " + ModdedTitle + " | scm |  | in " + from()};
     Lines expected(prompts.begin(), prompts.begin() + static_cast<long>(GetParam().answered) + 1);
     if (!GetParam().message.empty())
         expected.push_back("message: " + GetParam().message);
@@ -178,13 +183,18 @@ INSTANTIATE_TEST_SUITE_P(
 struct Name {
     const char* name;
     std::string entered;
-    bool askedAgain; // the name reads back empty, so the prompt comes back
-    Lines listedAfterRestart;
+    std::string refusal; // the message before the prompt comes back; "" for none
+    bool askedAgain;     // the name reads back empty or is refused, so the prompt comes back
 };
+
+const std::string NameVazio =
+    "message: The name VAZIO marks the end of the list in the settings file. Choose another name.";
+const std::string NamedOriginal = "message: Another entry of the list is already named ORIGINAL (letter case "
+                                  "aside). Choose another name.";
 
 class AddModName : public AddMod, public ::testing::WithParamInterface<Name> { };
 
-TEST_P(AddModName, AnyNameThatReadsBackIsAcceptedAsEnteredAndOtherwiseAskedAgain)
+TEST_P(AddModName, AnyNameThatReadsBackAndNamesNoOtherEntryIsAcceptedAsEnteredAndOtherwiseAskedAgain)
 {
     Start(base);
     const std::string name = GetParam().askedAgain ? "Named at last" : GetParam().entered;
@@ -193,22 +203,27 @@ TEST_P(AddModName, AnyNameThatReadsBackIsAcceptedAsEnteredAndOtherwiseAskedAgain
     Import(name, {shot, readme, mainScm});
 
     Lines prompts{NamePrompt};
+    if (!GetParam().refusal.empty())
+        prompts.push_back(GetParam().refusal);
     if (GetParam().askedAgain)
         prompts.push_back("input: Add a new MOD | MOD name | " + GetParam().entered);
     EXPECT_EQ(Lines(program.Dialogs->Shown.begin(), program.Dialogs->Shown.end() - 3), prompts);
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", name}));
     EXPECT_EQ(program.Settings(), WithImport(1, name, "First line"));
     Restart();
-    EXPECT_EQ(ListTexts(*form), GetParam().listedAfterRestart);
+    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", name}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , AddModName,
-    ::testing::Values(Name{"preset", "undefined", false, {"ORIGINAL", "undefined"}},
-                      Name{"empty", "", true, {"ORIGINAL", "Named at last"}},
-                      Name{"blanks", "   ", true, {"ORIGINAL", "Named at last"}},
-                      Name{"quotesAroundNothing", "\"\"", true, {"ORIGINAL", "Named at last"}},
-                      Name{"vazioEndsTheNextLoading", "VAZIO", false, {"ORIGINAL"}}),
+    ::testing::Values(Name{"preset", "undefined", "", false}, Name{"empty", "", "", true},
+                      Name{"blanks", "   ", "", true}, Name{"quotesAroundNothing", "\"\"", "", true},
+                      // It would end the list at the next start.
+                      Name{"vazio", "VAZIO", NameVazio, true}, Name{"vazioInOtherCase", "Vazio", "", false},
+                      Name{"anotherEntrys", "ORIGINAL", NamedOriginal, true},
+                      Name{"anotherEntrysInOtherCase", "original", NamedOriginal, true},
+                      Name{"anotherEntrysWithBlanks", "  Original ", NamedOriginal, true},
+                      Name{"anotherEntrysAndMore", "ORIGINAL 2", "", false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 class AddModScriptChoice : public AddMod, public ::testing::WithParamInterface<const char*> { };
@@ -230,76 +245,79 @@ INSTANTIATE_TEST_SUITE_P(, AddModScriptChoice, ::testing::Values("script.img", "
                              return name.substr(0, name.find('.'));
                          });
 
-struct CopyFailure {
+struct RefusedAnswer {
     const char* name;
-    std::string screenshot; // relative to the program folder
-    std::string modded;
-    std::string failed;
+    std::size_t question;    // 0 the screenshot, 1 the description, 2 the script files
+    std::string answer;      // relative to the program folder
+    const char* imageFormat; // written in this format; nullptr: the answer is left as it is
+    std::string refusal;     // "%p" stands for the program folder
 };
 
-class AddModCopyFailure : public AddMod, public ::testing::WithParamInterface<CopyFailure> { };
-
-TEST_P(AddModCopyFailure, EndsAtTheFailedCopyHavingMadeNothing)
+void PrintTo(const RefusedAnswer& r, std::ostream* os)
 {
+    *os << r.name;
+}
+
+class AddModRefusedAnswer : public AddMod, public ::testing::WithParamInterface<RefusedAnswer> { };
+
+// Each answer is checked when it is given: a wrong one is refused with the
+// reason, the question comes back, and the import goes on from there.
+TEST_P(AddModRefusedAnswer, AsksThatQuestionAgainWithTheReason)
+{
+    const RefusedAnswer& row = GetParam();
     program.Dir.Write("half/main.scm", "half main");
     program.Dir.Write("half/readme.txt", "x");
     program.Dir.Write("other/script.img", "other script");
+    const std::string wrong = program.Dir / row.answer;
+    if (row.imageFormat != nullptr) {
+        ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(QString::fromStdString(wrong), row.imageFormat));
+    }
     Start(base);
-    Import("M", {program.Dir / GetParam().screenshot, readme, program.Dir / GetParam().modded});
+    std::vector<std::optional<std::string>> answers{shot, readme, scriptImg};
+    answers.insert(answers.begin() + static_cast<long>(row.question), wrong);
+    Import("M", answers);
 
-    EXPECT_EQ(program.Dialogs->Shown.back(), "message: Couldn't copy file " +
-                                                 program.Dir / GetParam().failed +
-                                                 "\nNo such file or directory");
-    EXPECT_FALSE(program.Dir.Exists("mod1"));
-    EXPECT_EQ(program.Settings(), base);
-    EXPECT_EQ(form->ModList->Count(), 1);
+    std::string refusal = row.refusal;
+    if (const auto at = refusal.find("%p"); at != std::string::npos)
+        refusal.replace(at, 2, program.Dir.Path());
+    const std::string titles[] = {ScreenshotTitle + " | bmp", DescriptionTitle + " | txt",
+                                  ModdedTitle + " | scm"};
+    Lines expected{NamePrompt};
+    for (std::size_t q = 0; q < 3; ++q) {
+        const auto opened = [&](const std::string& folder) {
+            expected.push_back("open: " + titles[q] + " | " + (folder.empty() ? "" : " | in " + folder));
+        };
+        opened(q == 0 ? "" : from());
+        if (q == row.question) {
+            expected.push_back(refusal);
+            opened(ExtractFileDir(wrong));
+        }
+    }
+    EXPECT_EQ(program.Dialogs->Shown, expected);
+    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "M"}));
+    EXPECT_EQ(program.Settings(), WithImport(1, "M", "First line"));
+    EXPECT_EQ(program.Dir.Read("mod1/main.scm"), "new main");
+    EXPECT_EQ(program.Dir.Read("mod1/script.img"), "new script");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , AddModCopyFailure,
-    ::testing::Values(CopyFailure{"screenshot", "from/none.bmp", "from/modded/main.scm", "from/none.bmp"},
-                      CopyFailure{"mainScm", "from/shot.bmp", "other/script.img", "other/main.scm"},
-                      CopyFailure{"scriptImg", "from/shot.bmp", "half/readme.txt", "half/script.img"}),
+    , AddModRefusedAnswer,
+    ::testing::Values(
+        RefusedAnswer{"missingScreenshot", 0, "from/none.bmp", nullptr,
+                      "error: Cannot open file %p/from/none.bmp."},
+        RefusedAnswer{"jpegScreenshot", 0, "from/shot.jpg", "JPG", "error: Bitmap image is not valid."},
+        RefusedAnswer{"pngScreenshot", 0, "from/shot.png", "PNG", "error: Bitmap image is not valid."},
+        RefusedAnswer{"missingDescription", 1, "from/none.txt", nullptr,
+                      "error: Cannot open file %p/from/none.txt."},
+        RefusedAnswer{"descriptionIsAFolder", 1, "from/modded", nullptr,
+                      "error: Cannot open file %p/from/modded."},
+        RefusedAnswer{"scriptsWithoutMainScm", 2, "other/script.img", nullptr,
+                      "message: The folder %p/other has no main.scm. A MOD's script files, main.scm and "
+                      "script.img, come together from one folder: choose a folder that holds both."},
+        RefusedAnswer{"scriptsWithoutScriptImg", 2, "half/readme.txt", nullptr,
+                      "message: The folder %p/half has no script.img. A MOD's script files, main.scm and "
+                      "script.img, come together from one folder: choose a folder that holds both."}),
     [](const auto& row) { return std::string(row.param.name); });
-
-struct ReadFailure {
-    const char* name;
-    std::string screenshot;       // relative to the program folder
-    const char* screenshotFormat; // written in this format; nullptr: the fixture's bitmap
-    std::string description;      // relative to the program folder
-    std::string error;            // "%p" stands for the program folder
-};
-
-class AddModReadFailure : public AddMod, public ::testing::WithParamInterface<ReadFailure> { };
-
-TEST_P(AddModReadFailure, ShowsTheErrorAndLeavesNothing)
-{
-    const std::string& screenshot = GetParam().screenshot;
-    if (GetParam().screenshotFormat != nullptr) {
-        ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888)
-                        .save(QString::fromStdString(program.Dir / screenshot), GetParam().screenshotFormat));
-    }
-    Start(base);
-    Import("M", {program.Dir / screenshot, program.Dir / GetParam().description, scriptImg});
-
-    std::string error = GetParam().error;
-    if (const auto at = error.find("%p"); at != std::string::npos)
-        error.replace(at, 2, program.Dir.Path());
-    EXPECT_EQ(program.Dialogs->Shown.back(), "error: " + error);
-    EXPECT_EQ(program.Settings(), base);
-    EXPECT_EQ(form->ModList->Count(), 1);
-    EXPECT_FALSE(program.Dir.Exists("mod1")) << "what the import made is taken back";
-}
-
-INSTANTIATE_TEST_SUITE_P(, AddModReadFailure,
-                         ::testing::Values(ReadFailure{"jpegScreenshot", "from/shot.jpg", "JPG",
-                                                       "from/readme.txt", "Bitmap image is not valid."},
-                                           ReadFailure{"pngScreenshot", "from/shot.png", "PNG",
-                                                       "from/readme.txt", "Bitmap image is not valid."},
-                                           ReadFailure{"missingDescription", "from/shot.bmp", nullptr,
-                                                       "from/none.txt",
-                                                       "Cannot open file %p/from/none.txt."}),
-                         [](const auto& row) { return std::string(row.param.name); });
 
 struct Description {
     const char* name;
@@ -349,9 +367,10 @@ TEST_F(AddMod, AnImportLeavesAFolderOfItsNameAlone)
     const std::string png = program.Dir / "from/shot.png";
     ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(QString::fromStdString(png), "PNG"));
     Start(base);
-    Import("M", {png, readme, scriptImg});
+    Import("M", {png, std::nullopt});
 
-    EXPECT_EQ(program.Dialogs->Shown.back(), "error: Bitmap image is not valid.");
+    EXPECT_EQ(program.Dialogs->Shown.back(),
+              "message: You need to point out where screenshot is.\nCan\u00B4t add a mod...");
     EXPECT_EQ(FilesUnder(program.Dir / "mod1"), before);
     EXPECT_FALSE(program.Dir.Exists("mod2"));
     EXPECT_EQ(program.Settings(), base);
@@ -500,18 +519,43 @@ TEST(AddModRealDialogs, ImportsThroughTheMenuAndTheQtDialogs)
                               .Key("MODS", "SCREENSHOT0", shot));
     const auto form = program.Start();
     const auto clickAddaMod = [&] { ClickMenu(*form, *form->Mods1, *form->AddaMOD1); };
+    const std::string png = program.Dir / "from/shot.png";
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(Q(png), "PNG"));
+    // A PNG is refused at its question, which comes back; no question opens
+    // with another's file preselected, and each opens where the last ended.
+    QString seen[4], folder, refusal;
     ModalDriver first;
-    first.PressOk().ChooseFile(Q(shot)).ChooseFile(Q(readme)).ChooseFile(Q(scriptImg));
+    first.PressOk()
+        .ChooseFile(Q(png), &seen[0])
+        .ReadMessage(&refusal)
+        .ChooseFile(Q(shot), &seen[1])
+        .ChooseFile(Q(readme), &seen[2], &folder)
+        .ChooseFile(Q(scriptImg), &seen[3]);
     clickAddaMod();
-    EXPECT_TRUE(first.Done());
+    // The later dialogs would not be the ones the next drivers wait for.
+    ASSERT_TRUE(first.Done());
+    EXPECT_EQ(refusal.toStdString(), "Quorvane | Bitmap image is not valid.");
+    EXPECT_EQ(seen[1].toStdString(), "Where is screenshot file (only BMP)? | ");
+    EXPECT_EQ(seen[2].toStdString(), "Where is description file? (TXT) | ");
+    EXPECT_EQ(seen[3].toStdString(), "Where are modded files? (main.scm and script.img) | ");
+    EXPECT_EQ(folder.toStdString(), program.Dir / "from");
 
-    QString typed;
+    // A name another entry has, in another letter case, is asked for again.
+    QString typed, taken;
     for (int i = 0; i < 30; ++i)
         typed += "0123456789";
     ModalDriver second;
-    second.TypeAndAccept(typed).ChooseFile(Q(shot)).ChooseFile(Q(readme)).ChooseFile(Q(mainScm));
+    second.TypeAndAccept("UNDEFINED")
+        .ReadMessage(&taken)
+        .TypeAndAccept(typed)
+        .ChooseFile(Q(shot))
+        .ChooseFile(Q(readme))
+        .ChooseFile(Q(mainScm));
     clickAddaMod();
-    EXPECT_TRUE(second.Done());
+    ASSERT_TRUE(second.Done());
+    EXPECT_EQ(taken.toStdString(),
+              "Quorvane | Another entry of the list is already named undefined (letter case "
+              "aside). Choose another name.");
 
     const std::string capped = typed.left(255).toStdString();
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "undefined", capped}));
@@ -523,7 +567,7 @@ TEST(AddModRealDialogs, ImportsThroughTheMenuAndTheQtDialogs)
 
     QString message;
     ModalDriver third;
-    third.PressOk().CancelDialog().ReadMessage(&message);
+    third.TypeAndAccept("Third").CancelDialog().ReadMessage(&message);
     clickAddaMod();
     EXPECT_TRUE(third.Done());
     EXPECT_EQ(message.toStdString(),

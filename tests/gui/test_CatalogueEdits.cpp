@@ -314,20 +314,49 @@ INSTANTIATE_TEST_SUITE_P(
                                "old main"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(Catalogue, RenameAsksAgainForANameThatWouldEndTheList)
+// Asked again for a name that reads back empty, that would end the list, or
+// that another entry has as the list shows it; its own in another case is taken.
+TEST_F(Catalogue, RenameAsksAgainForANameThatWouldEndTheListOrNamesAnotherEntry)
 {
     Start(Full("0"));
     form->ModList->SetItemIndex(2);
-    for (const std::string name : {"", "VAZIO", "Bee"})
+    for (const std::string name : {"", "VAZIO", "a", " C ", "b"})
         program.Dialogs->AnswerInput(name);
     QTest::keyClick(form->ModList, Qt::Key_F2);
-    EXPECT_EQ(program.Dialogs->Shown,
-              (Lines{"input: Rename a MOD | MOD name | B", "input: Rename a MOD | MOD name | ",
-                     "input: Rename a MOD | MOD name | VAZIO"}));
-    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "A", "Bee", "C"}));
+    const auto taken = [](const std::string& name) {
+        return "message: Another entry of the list is already named " + name +
+               " (letter case aside). Choose another name.";
+    };
+    EXPECT_EQ(
+        program.Dialogs->Shown,
+        (Lines{"input: Rename a MOD | MOD name | B", "input: Rename a MOD | MOD name | ",
+               "message: The name VAZIO marks the end of the list in the settings file. Choose another name.",
+               "input: Rename a MOD | MOD name | VAZIO", taken("A"), "input: Rename a MOD | MOD name | a",
+               taken("C"), "input: Rename a MOD | MOD name |  C "}));
+    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "A", "b", "C"}));
     std::string expected = Full("0").Text();
-    expected.replace(expected.find("NAME2=B"), 7, "NAME2=Bee");
+    expected.replace(expected.find("NAME2=B"), 7, "NAME2=b");
     EXPECT_EQ(program.Settings(), expected);
+}
+
+// Removed with a name longer than a folder's name may be, in letters of two
+// bytes each: the name is cut before the letter the cut would split.
+TEST_F(Catalogue, ALongNameIsCutOnALetterForTheRemovedFolder)
+{
+    std::string name = "a";
+    for (int i = 0; i < 150; ++i)
+        name += "\u00E9";
+    std::string settings = Full("0").Text();
+    settings.replace(settings.find("NAME2=B"), 7, "NAME2=" + name);
+    Start(settings);
+    program.Dialogs->AnswerConfirm(true);
+    form->ModList->SetItemIndex(2);
+    form->RemoveaMOD1->trigger();
+
+    ASSERT_EQ(Removed().size(), 1);
+    const std::string kept = Removed()[0].toStdString();
+    EXPECT_EQ(kept.substr(0, 200), name.substr(0, 199) + " ") << "199 bytes: 'a' and 99 letters";
+    EXPECT_TRUE(program.Dir.Exists("removed/" + kept + "/GTASAsf4.b"));
 }
 
 TEST_F(Catalogue, AnEditThatCannotBeMadeChangesNothing)
@@ -335,6 +364,8 @@ TEST_F(Catalogue, AnEditThatCannotBeMadeChangesNothing)
     const std::string png = program.Dir.Write("shot.png", "\x89PNG\r\n\x1a\n not a bitmap at all");
     const std::string game = program.Dir.Write("gta_sa.exe", "");
     const std::string script = program.Dir.Write("new/main.scm", "new main");
+    program.Dir.Write("new/script.img", "new script");
+    const std::string lonely = program.Dir.Write("lonely/main.scm", "lonely main");
     std::string settings = Full("2").Text();
     settings.replace(settings.find("/game/gta_sa.exe"), 16, game);
     Start(settings);
@@ -344,16 +375,24 @@ TEST_F(Catalogue, AnEditThatCannotBeMadeChangesNothing)
 
     program.Dialogs->AnswerOpen(png);
     form->ChangeScreenshot1->trigger();
+    // A pair half replaced would not fit together.
+    program.Dialogs->AnswerOpen(lonely);
+    form->ChangeScripts1->trigger();
     const RunningProcess running(game);
     program.Dialogs->AnswerOpen(script);
     form->ChangeScripts1->trigger();
 
     EXPECT_EQ(
         program.Dialogs->Shown,
-        (Lines{"open: Where is screenshot file (only BMP)? | bmp | ", "error: Bitmap image is not valid.",
-               "open: Where are modded files? (main.scm and script.img) | scm | " + png,
-               "message: The game is still running. Close it before you change the script files of the MOD "
-               "installed.\nCan\u00B4t go further, sorry..."}));
+        (Lines{
+            "open: Where is screenshot file (only BMP)? | bmp | ", "error: Bitmap image is not valid.",
+            "open: Where are modded files? (main.scm and script.img) | scm |  | in " + program.Dir.Path(),
+            "message: The folder " + program.Dir / "lonely" +
+                " has no script.img. A MOD's script files, main.scm and script.img, come together from one "
+                "folder: choose a folder that holds both.",
+            "open: Where are modded files? (main.scm and script.img) | scm |  | in " + program.Dir / "lonely",
+            "message: The game is still running. Close it before you change the script files of the MOD "
+            "installed.\nCan\u00B4t go further, sorry..."}));
     EXPECT_EQ(program.Settings(), settings);
     EXPECT_EQ(FilesUnder(program.Dir / "mod2"), before);
 }

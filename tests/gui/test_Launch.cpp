@@ -765,6 +765,81 @@ INSTANTIATE_TEST_SUITE_P(
                       Unlisted{"NoFolderKnownAndNoSlotsGoesOn", "7", {}, true, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A hand edit gives entry `entry` a savegame folder that is not its own:
+// A's, spelled another way, or the save folder itself. The start says so and
+// goes on; a launch that would file slots there is refused, changing nothing.
+struct NotItsOwn {
+    const char* name;
+    int entry;
+    std::string saveGame; // {A} and {saves} stand for A's folder and the save folder
+    std::string lastMod;
+    int clicked;
+    std::string atStart;
+    std::string atLaunch;
+};
+
+void PrintTo(const NotItsOwn& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class LaunchFromAFolderNotItsOwn : public Launch, public ::testing::WithParamInterface<NotItsOwn> { };
+
+TEST_P(LaunchFromAFolderNotItsOwn, IsRefusedAndSaidAtTheStart)
+{
+    const NotItsOwn& r = GetParam();
+    const auto fill = [&](std::string text) {
+        for (const auto& [name, value] :
+             {std::pair{"{A}", folders[1]}, std::pair{"{B}", folders[2]}, std::pair{"{saves}", saves}})
+            for (auto at = text.find(name); at != std::string::npos; at = text.find(name))
+                text.replace(at, std::string(name).size(), value);
+        return text;
+    };
+    PutSlots(saves, {{1, "in the save folder"}});
+    PutSlots(folders[1], {{2, "a2"}});
+    SettingsText settings;
+    settings.Game(saves, exe, game + "/data/script/").LastMod(r.lastMod);
+    const std::string names[] = {"ORIGINAL", "A", "B"};
+    for (int i = 0; i < 3; ++i) {
+        const std::string& folder = folders[static_cast<std::size_t>(i)];
+        settings.Entry(i, names[i], "about", screenshot, folder, i == r.entry ? fill(r.saveGame) : folder);
+    }
+    program.WriteSettings(settings);
+    form = program.Start();
+    ASSERT_EQ(form->ModList->Count(), 3);
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"message: " + fill(r.atStart)});
+    program.Dialogs->Shown.clear();
+    const auto before = FilesUnder(program.ProgramFolder());
+
+    DoubleClick(r.clicked);
+
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"message: " + fill(r.atLaunch)});
+    EXPECT_EQ(FilesUnder(program.ProgramFolder()), before);
+    EXPECT_EQ(shell->Started, std::vector<std::string>{});
+}
+
+const std::string SharedByAAndB = "The MODs A and B keep their save games in the same folder, ";
+const std::string NeitherLaunched =
+    ": each would overwrite the other's. Give each its own SAVEGAME folder in "
+    "the settings file; until then neither can be launched.";
+const std::string TheSaveFolderItself =
+    "The savegame folder of ORIGINAL is the game's save folder itself, {saves}: its save games cannot be "
+    "kept apart from the game's. Give it its own SAVEGAME folder in the settings file; until then it cannot "
+    "be launched.";
+
+INSTANTIATE_TEST_SUITE_P(
+    , LaunchFromAFolderNotItsOwn,
+    ::testing::Values(
+        NotItsOwn{"OneOfAPair", 2, "{A}./", "0", 2, SharedByAAndB + "{A}" + NeitherLaunched,
+                  SharedByAAndB + "{A}./" + NeitherLaunched},
+        NotItsOwn{"TheOtherOfAPair", 2, "{A}./", "0", 1, SharedByAAndB + "{A}" + NeitherLaunched,
+                  SharedByAAndB + "{A}" + NeitherLaunched},
+        // Its slots in the save folder would go back over B's.
+        NotItsOwn{"AnotherAfterOneOfAPair", 2, "{A}", "1", 0, SharedByAAndB + "{A}" + NeitherLaunched,
+                  SharedByAAndB + "{A}" + NeitherLaunched},
+        NotItsOwn{"TheSaveFolderItself", 0, "{saves}", "0", 1, TheSaveFolderItself, TheSaveFolderItself}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // A save the game writes after a refused launch stays with the entry it
 // belongs to.
 TEST_F(LaunchTheGame, UnderTheGameItStartedChangesNothingUntilTheGameQuits)

@@ -38,6 +38,45 @@ INSTANTIATE_TEST_SUITE_P(
                       Decoding{"plain", "plain", "plain"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct Cut {
+    const char* name;
+    std::string text;
+    std::size_t maxBytes;
+    std::string kept;
+};
+
+void PrintTo(const Cut& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TextCut : public ::testing::TestWithParam<Cut> { };
+
+TEST_P(TextCut, KeepsNoPartOfACharacter)
+{
+    EXPECT_EQ(CutOnCharacter(GetParam().text, GetParam().maxBytes), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TextCut,
+                         ::testing::Values(Cut{"short", "Caf\xC3\xA9", 5, "Caf\xC3\xA9"},
+                                           Cut{"ascii", "abcdef", 4, "abcd"},
+                                           Cut{"twoBytesSplit", "Caf\xC3\xA9s", 4, "Caf"},
+                                           Cut{"fourBytesSplit", "a\xF0\x9F\x8E\xAE", 4, "a"},
+                                           Cut{"onABoundary", "a\xF0\x9F\x8E\xAE!", 5, "a\xF0\x9F\x8E\xAE"},
+                                           // Each byte of Windows-1252 is a character.
+                                           Cut{"windows1252", "Caf\xE9\xE9", 4, "Caf\xE9"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Names are told apart as the list shows them: letter case aside, accents
+// and Windows-1252 bytes decoded first.
+TEST(SameTextIgnoringCase, ComparesTheTextsShown)
+{
+    EXPECT_TRUE(SameTextIgnoringCase("Fast Cars", "FAST cars"));
+    EXPECT_TRUE(SameTextIgnoringCase("Caf\xC3\xA9", "CAF\xC3\x89"));
+    EXPECT_TRUE(SameTextIgnoringCase("Caf\xE9", "caf\xC3\xA9"));
+    EXPECT_FALSE(SameTextIgnoringCase("Cafe", "Caf\xC3\xA9"));
+}
+
 // A save file's time is shown whatever year it gives, even one of five digits.
 TEST(LocalDateTime, ShowsAnyYearWhole)
 {
