@@ -333,18 +333,23 @@ void TPicture::LoadFromFile(const std::string& fileName)
     const std::string extension = ExtractFileExt(fileName);
     const Kind kind = KindOfExtension(extension.empty() ? extension : extension.substr(1));
     if (kind == Kind::Bitmap) {
-        const FileHead head = ReadBitmapHead(fileName);
-        if (head.size > 0 && DecodesSurely(head.bytes)) {
-            kind_ = kind;
-            bitmap_ = QImage();
-            undecoded_ = std::string();
-            unread_ = fileName;
-            return;
-        }
-        LoadFromBytes(kind, ReadBitmapBytes(fileName, head));
+        LoadBitmapFromFile(fileName);
         return;
     }
     LoadFromBytes(kind, ReadFileHead(fileName, HeadCheckedBytes(kind)).bytes);
+}
+
+void TPicture::LoadBitmapFromFile(const std::string& fileName)
+{
+    const FileHead head = ReadBitmapHead(fileName);
+    if (head.size > 0 && DecodesSurely(head.bytes)) {
+        kind_ = Kind::Bitmap;
+        bitmap_ = QImage();
+        undecoded_ = std::string();
+        unread_ = fileName;
+        return;
+    }
+    LoadFromBytes(Kind::Bitmap, ReadBitmapBytes(fileName, head));
 }
 
 void TPicture::LoadFromBytes(Kind kind, std::string bytes)

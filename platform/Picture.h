@@ -22,6 +22,9 @@ public:
     // "Metafile is not valid" or "JPEG error #%d" (libjpeg's message code).
     // A zero-length bitmap file loads as an empty bitmap.
     void LoadFromFile(const std::string& fileName);
+    // Loads `fileName` as a bitmap whatever its extension, as LoadFromFile
+    // loads one.
+    void LoadBitmapFromFile(const std::string& fileName);
     // The same checks on bytes already in memory; raises the same messages
     // apart from the two about the file's name.
     void LoadFromBytes(Kind kind, std::string bytes);

@@ -229,7 +229,7 @@ void PrepareDialog(TOpenDialog& dialog, const std::string& title, const std::str
 
 void CheckBitmap(const std::string& file)
 {
-    TPicture().LoadFromBytes(TPicture::Kind::Bitmap, ReadFileBytes(file));
+    TPicture().LoadBitmapFromFile(file);
 }
 
 void AddMod(TListItems& list, TOpenDialog& dialog, const TGameFolders& game)
