@@ -84,6 +84,8 @@ TEST_F(Package, PassesLintian)
     if (const std::string tool = Missing({"cpack", "dpkg-deb", "dpkg-shlibdeps", "file", "lintian"});
         !tool.empty())
         GTEST_SKIP() << tool << " is not installed (scripts/install-deps package)";
+    if (Env("QUORVANE_HARDENED") != "ON")
+        GTEST_SKIP() << "this build is not hardened (a sanitizer or Debug build, or QUORVANE_HARDENING off)";
     const QString deb = Make();
     ASSERT_FALSE(deb.isEmpty());
     const ProgramRun lintian = RunProgram({"lintian", "--pedantic", "--display-info", deb}, dir.Path());
@@ -101,6 +103,8 @@ TEST_F(Package, ItsExecutableIsHardened)
     if (const std::string tool = Missing({"cpack", "dpkg-deb", "dpkg-shlibdeps", "file", "hardening-check"});
         !tool.empty())
         GTEST_SKIP() << tool << " is not installed (scripts/install-deps package)";
+    if (Env("QUORVANE_HARDENED") != "ON")
+        GTEST_SKIP() << "this build is not hardened (a sanitizer or Debug build, or QUORVANE_HARDENING off)";
     const QString deb = Make();
     ASSERT_FALSE(deb.isEmpty());
     ASSERT_EQ(RunProgram({"dpkg-deb", "-x", deb, Q(dir / "root")}, dir.Path()).exitCode, 0);
