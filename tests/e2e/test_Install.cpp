@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -51,12 +52,25 @@ TEST_F(Installed, PutsEachFileInItsPlaceAndTheyValidate)
     EXPECT_EQ(desktop.out + desktop.err, "");
     EXPECT_NE(ReadFile(entry).find("\nExec=Quorvane\n"), std::string::npos) << "started from PATH";
 
-    const std::string metainfo = prefix + "/share/metainfo/org.quorvane.Quorvane.metainfo.xml";
-    const ProgramRun validated =
-        RunProgram({"appstreamcli", "validate", "--no-net", QString::fromStdString(metainfo)}, dir.Path());
+    // Pedantic, and clean of every remark, down to the informational ones.
+    const std::string metainfo = prefix + "/share/metainfo/org.quorvane.quorvane.metainfo.xml";
+    const ProgramRun validated = RunProgram(
+        {"appstreamcli", "validate", "--pedantic", "--no-net", QString::fromStdString(metainfo)}, dir.Path());
     EXPECT_EQ(validated.exitCode, 0) << validated.out << validated.err;
-    EXPECT_NE(ReadFile(metainfo).find("<release version=\"0.7.0\""), std::string::npos)
-        << "the release is the program's version";
+    EXPECT_FALSE(QString::fromStdString(validated.out)
+                     .contains(QRegularExpression("^[EWIP]: ", QRegularExpression::MultilineOption)))
+        << validated.out;
+    EXPECT_NE(ReadFile(metainfo).find("<release version=\"0.7.0\" date=\"2026-12-21\"/>"), std::string::npos)
+        << "the release is the program's version, dated as in CHANGELOG.md";
+
+    // The manual page, gzipped, formats without a warning.
+    const std::string manual = prefix + "/share/man/man1/Quorvane.1.gz";
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(manual)));
+    const ProgramRun man = RunProgram({"man", "--warnings", "-l", QString::fromStdString(manual)}, dir.Path(),
+                                      {{"MANWIDTH", "80"}, {"MANPAGER", "cat"}, {"PAGER", "cat"}});
+    EXPECT_EQ(man.exitCode, 0) << man.err;
+    EXPECT_EQ(man.err, "");
+    EXPECT_TRUE(Contains(man.out, "--wrap NAME|INDEX -- COMMAND [ARGS...]")) << man.out;
 }
 
 // Where the data folder is: XDG_DATA_HOME, else under the home folder.
