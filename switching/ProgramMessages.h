@@ -106,6 +106,10 @@ inline std::string MsgInstalledNotRemovable(const std::string& name)
 {
     return name + " is installed: the save games in the save folder are its own. Launch another MOD first, then remove it.";
 }
+inline std::string MsgLaunchWaitsAtRemoval(const std::string& name)
+{
+    return "A launch that was cut short is not finished yet, and removing " + name + " would change which MOD it installs. Launch a MOD, or start Quorvane again, to finish it first, then remove it.";
+}
 inline std::string MsgRemovedFolderNotMoved(const std::string& folder, const std::string& reason)
 {
     return "The MOD was removed from the list, but its folder " + folder + " could not be moved into the folder removed and stays where it is.\n" + reason;
