@@ -33,12 +33,34 @@ std::string AsRecorded(const TIniValue& key)
         .value_or(Vazio);
 }
 
+namespace {
+
+bool NamesNothing(const std::string& value)
+{
+    return value.empty() || value == Vazio || value == NoValue;
+}
+
+} // namespace
+
+std::string RecordedPath(const std::string& value)
+{
+    if (NamesNothing(value) || value.front() == PathDelim)
+        return value;
+    return ProgramFolder() + PathSep + value;
+}
+
+std::string RecordedFolder(const std::string& value)
+{
+    const std::string path = RecordedPath(value);
+    return NamesNothing(path) || path.back() == PathDelim ? path : path + PathSep;
+}
+
 bool EntryNamesFolder(const TIniFile& settings, const std::string& folder)
 {
     const TMemIniFile recorded(settings.FileName());
     for (int n = 0; n < CatalogueSize; ++n)
         for (const std::string& stem : {StemScreenshot, StemFolder, StemSaveGame}) {
-            const std::string path = recorded.ReadString(SectionMods, EntryKey(stem, n), "");
+            const std::string path = RecordedPath(recorded.ReadString(SectionMods, EntryKey(stem, n), ""));
             if (path == folder || path.starts_with(folder + PathSep))
                 return true;
         }

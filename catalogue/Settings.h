@@ -45,6 +45,17 @@ int LastMod(const TIniFile& settings);
 // quotes around it dropped.
 std::string AsRecorded(const TIniValue& key);
 
+// A path read from the settings file, made whole once where it is read: a
+// relative one, which only a hand edit writes, is taken from the program
+// folder, never from the working folder. A value naming nothing ("", "VAZIO",
+// "xxx") stays as it is.
+std::string RecordedPath(const std::string& value);
+
+// A folder read from the settings file, as RecordedPath gives it and ending
+// with the separator, which a hand edit may leave out: file names are
+// appended to folders as they are.
+std::string RecordedFolder(const std::string& value);
+
 // The file locked while the program runs: one per program folder, whatever
 // the executable is called, since every copy there shares its entries' folders.
 std::string InstanceLockFileName();

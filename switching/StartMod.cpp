@@ -48,9 +48,9 @@ bool KnowsSaveGameFolder(const TGTAMod& mod)
 TLastEntry LastEntryOf(const TIniFile& settings, const TListItems& list, int last)
 {
     const bool listed = IsListed(list, last);
-    const std::string folder = listed
-                                   ? ListedMod(list, last).SaveGameFolder
-                                   : settings.ReadString(SectionMods, EntryKey(StemSaveGame, last), NoValue);
+    const std::string folder =
+        listed ? ListedMod(list, last).SaveGameFolder
+               : RecordedFolder(settings.ReadString(SectionMods, EntryKey(StemSaveGame, last), NoValue));
     return {listed, IsFolderValue(folder) ? folder : std::string()};
 }
 
@@ -141,8 +141,8 @@ namespace {
 // same files installed already, makes the install again after a crash.
 bool InstallScripts(const TGameFolders& game, const TGTAMod& mod)
 {
-    return CopyFilesReporting({{mod.ModFolder + PathSep + MainScm, game.ScriptsFolder + MainScm},
-                               {mod.ModFolder + PathSep + ScriptImg, game.ScriptsFolder + ScriptImg}},
+    return CopyFilesReporting({{mod.ModFolder + MainScm, game.ScriptsFolder + MainScm},
+                               {mod.ModFolder + ScriptImg, game.ScriptsFolder + ScriptImg}},
                               AfterFailedCopy::GoOn, FolderFlush::LeftToTheSystem);
 }
 

@@ -141,7 +141,7 @@ const Case Cases[] = {
      Launch,
      Fault::Folder,
      "{B}main.scm",
-     {Copy("{B}/main.scm", IsAFolder)},
+     {Copy("{B}main.scm", IsAFolder)},
      true},
     {"LaunchFolderNamedLikeASlot", Launch, Fault::Folder, "{saves}GTASAsf7.b", {}, true},
     // Slot 1 is moved before slot 2 is refused: it is moved back.
@@ -182,7 +182,7 @@ const Case Cases[] = {
      Launch,
      Fault::FullDisk,
      "{scripts}",
-     {Copy("{B}/main.scm", NoSpace), Copy("{B}/script.img", NoSpace)},
+     {Copy("{B}main.scm", NoSpace), Copy("{B}script.img", NoSpace)},
      true},
     // Slots cannot be moved between file systems: they are copied and deleted.
     {"LaunchSaveFolderOnAnotherDisk", Launch, Fault::OtherDisk, "{saves}", {}, true},

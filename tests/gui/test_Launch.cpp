@@ -321,6 +321,67 @@ TEST_F(Launch, ARelaunchPastAJournalLeftInPlaceRemovesIt)
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
 }
 
+// A folder a hand edit wrote without its separator at its end, or relative
+// (taken from the program folder, whatever the working folder), is that
+// folder: no file lands beside it under a joined name.
+struct HandWrittenFolder {
+    const char* name;
+    std::string key;
+    bool relative;
+};
+
+class LaunchWithAHandWrittenFolder : public Launch,
+                                     public ::testing::WithParamInterface<HandWrittenFolder> { };
+
+TEST_P(LaunchWithAHandWrittenFolder, IsThatFolder)
+{
+    const HandWrittenFolder& row = GetParam();
+    const auto written = [&](const std::string& key, const std::string& folder) {
+        if (key != row.key)
+            return folder;
+        const std::string cut = folder.substr(0, folder.size() - 1);
+        return row.relative ? cut.substr(program.ProgramFolder().size() + 1) : cut;
+    };
+    PutSlots(saves, {{1, "unmodded 1"}});
+    PutSlots(folders[0], {{1, "unmodded 1 before"}});
+    PutSlots(folders[1], {{2, "A 2"}});
+    program.WriteSettings(
+        SettingsText()
+            .Game(written("SAVEFOLDER", saves), exe, written("SCRIPTS", game + "/data/script/"))
+            .LastMod("0")
+            .Entry(0, "ORIGINAL", "about", screenshot, written("FOLDER0", folders[0]),
+                   written("SAVEGAME0", folders[0]))
+            .Entry(1, "A", "about A", screenshot, written("FOLDER1", folders[1]),
+                   written("SAVEGAME1", folders[1])));
+    form = program.Start();
+    ASSERT_EQ(form->ModList->Count(), 2);
+
+    DoubleClick(1);
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    EXPECT_EQ(shell->Started, GameStarted(1));
+    EXPECT_EQ(SlotsIn(folders[0]), (Slots{{1, "unmodded 1"}}));
+    EXPECT_EQ(SlotsIn(saves), (Slots{{2, "A 2"}}));
+    EXPECT_EQ(Installed("main.scm"), "main A");
+    EXPECT_EQ(Installed("script.img"), "img A");
+    EXPECT_EQ(SettingsLastMod(), "1");
+    for (const auto& [path, bytes] : FilesUnder(program.ProgramFolder())) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        for (const std::string file : {"GTASAsf1.b", "GTASAsf2.b", "main.scm", "script.img"})
+            EXPECT_FALSE(name != file && name.ends_with(file)) << path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LaunchWithAHandWrittenFolder,
+                         ::testing::Values(HandWrittenFolder{"SAVEFOLDER", "SAVEFOLDER", false},
+                                           HandWrittenFolder{"SCRIPTS", "SCRIPTS", false},
+                                           HandWrittenFolder{"FOLDER1", "FOLDER1", false},
+                                           HandWrittenFolder{"SAVEGAME0", "SAVEGAME0", false},
+                                           HandWrittenFolder{"SAVEGAME1", "SAVEGAME1", false},
+                                           HandWrittenFolder{"relativeSAVEGAME0", "SAVEGAME0", true},
+                                           HandWrittenFolder{"relativeSAVEGAME1", "SAVEGAME1", true},
+                                           HandWrittenFolder{"relativeFOLDER1", "FOLDER1", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 // An install that fails part-way starts no game, which would show a slot of
 // the entry's missing and let the player save over it; the launch's record
 // stays, and the next start installs the entry whole.
@@ -336,7 +397,7 @@ TEST_P(FailedInstall, StartsNoGameAndTheNextStartFinishesIt)
 
     DoubleClick(2);
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"message: Couldn't copy file " + folders[2] +
-                                                               "/main.scm\nNo such file or directory"});
+                                                               "main.scm\nNo such file or directory"});
     EXPECT_EQ(shell->Started, std::vector<std::string>{});
     EXPECT_EQ(SettingsLastMod(), "2");
     // A launch's record stays at its first step, which LASTMOD now carries on.
