@@ -14,6 +14,9 @@ bool PathExists(const std::string& path);
 // True only for an existing folder, or a link to one.
 bool DirectoryExists(const std::string& path);
 
+// True when both paths name one existing file or folder, under any spelling.
+bool SamePlace(const std::string& path, const std::string& other);
+
 // The size and the time of the last change (seconds since 1970) of a
 // regular file; Exists is false for anything else.
 struct FileStamp {

@@ -1,6 +1,8 @@
 #include "LaunchMod.h"
 
+#include "Application.h"
 #include "CatalogueLoading.h"
+#include "Dialogs.h"
 #include "GameFolders.h"
 #include "IniFile.h"
 #include "LaunchJournal.h"
@@ -14,6 +16,15 @@ void StartUpCatalogue(const TGameFolders& game, TIniFile& settings, TListItems& 
 {
     // Each launch reads LASTMOD again.
     LastMod(settings);
+    // A copy of the program folder would otherwise file its saves into the
+    // folder it was copied from.
+    const std::vector<std::string> from = FollowProgramFolder(settings);
+    if (!from.empty()) {
+        std::string folders = from.front();
+        for (std::size_t i = 1; i < from.size(); ++i)
+            folders += ", " + from[i];
+        ShowMessage(MsgFollowedProgramFolder(folders, ProgramFolder()));
+    }
     LoadCatalogue(settings, list);
     FinishInterruptedLaunch(game, settings, list);
 }

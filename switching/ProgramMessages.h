@@ -27,6 +27,10 @@ inline std::string MsgFolderMissing(const std::string& folder)
 }
 inline const std::string MsgGameRunning = "The game is still running. Close it before you launch a MOD.\nCan\u00B4t go further, sorry...";
 inline const std::string MsgGameRunningAtSetup = "The game is still running. Close it before its save games are backed up.\nCan\u00B4t go further, sorry...";
+inline std::string MsgFollowedProgramFolder(const std::string& from, const std::string& to)
+{
+    return "The program folder was copied or moved from " + from + ": the MODs' files recorded there are now taken from " + to + ".";
+}
 inline std::string MsgJournalUnreadable(const std::string& file)
 {
     return "The record of an interrupted launch, " + file + ", cannot be read.\nCan\u00B4t go further, sorry...";
