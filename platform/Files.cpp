@@ -612,12 +612,13 @@ std::vector<int> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy 
     return errors;
 }
 
-bool SameBytes(const std::string& path, const std::string& other)
+bool SameBytes(const std::string& path, const std::string& other, Compare how)
 {
     Fd from(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st { };
     return from.ok() && ::fstat(from.get(), &st) == 0 && S_ISREG(st.st_mode) &&
-           HoldsSameBytes(from.get(), st, other, Telling::ByBytes);
+           HoldsSameBytes(from.get(), st, other,
+                          how == Compare::BlocksOrBytes ? Telling::ByBlocksOrBytes : Telling::ByBytes);
 }
 
 namespace {

@@ -31,8 +31,12 @@ FileStamp StampOf(const std::string& path);
 // that cannot be read.
 std::vector<std::string> FileNamesIn(const std::string& folder);
 
-// True when both are regular files holding exactly the same bytes.
-bool SameBytes(const std::string& path, const std::string& other);
+// True when both are regular files holding exactly the same bytes. With
+// Compare::BlocksOrBytes the file system is first asked whether both share
+// every data block (SharedBlocks.h), as a copy and what it copied do on file
+// systems that clone, which tells it without reading either.
+enum class Compare { Bytes, BlocksOrBytes };
+bool SameBytes(const std::string& path, const std::string& other, Compare how = Compare::Bytes);
 
 // Deletes one file; the result says whether it is gone.
 bool DeleteFile(const std::string& path);

@@ -44,13 +44,13 @@ bool SwitchForLaunch(const TGameFolders& game, const TListItems& list, int chose
     const TLastEntry lastEntry = LastEntryOf(settings, list, last);
     RemoveCopyLeftovers(game, lastEntry);
     if (chosen == last && ReadLaunchJournal().Found == TLaunchJournal::State::None)
-        return RelaunchMod(game, lastEntry, chosen, mod);
+        return RelaunchMod(game, lastEntry, list, chosen);
     // The save folder's slots are deleted below: a slot not safely backed up
     // would be lost, so the launch ends here. From the journal on, a crash
     // would leave the game half switched: the journal lets the next start
     // finish the launch.
     return BackUpAndBeginLaunch(game.SaveFolder, lastEntry, chosen) &&
-           SwitchToMod(game, settings, chosen, mod, TLaunchStep::Empty);
+           SwitchToMod(game, settings, list, last, chosen, TLaunchStep::Empty);
 }
 
 bool LaunchMod(const TGameFolders& game, const TListItems& list, int chosen, TStartedGame& startedGame)

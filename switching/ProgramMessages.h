@@ -31,6 +31,10 @@ inline std::string MsgFollowedProgramFolder(const std::string& from, const std::
 {
     return "The program folder was copied or moved from " + from + ": the MODs' files recorded there are now taken from " + to + ".";
 }
+inline std::string MsgScriptsKept(const std::string& scripts, const std::string& folder)
+{
+    return "The game's script files in " + scripts + " were those of no MOD in the list: they are kept in " + folder + ".";
+}
 inline std::string MsgJournalUnreadable(const std::string& file)
 {
     return "The record of an interrupted launch, " + file + ", cannot be read.\nCan\u00B4t go further, sorry...";

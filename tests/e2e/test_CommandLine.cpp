@@ -194,9 +194,10 @@ TEST_F(CommandLine, PlayFinishesAnInterruptedLaunchFirst)
 // leaves the folder it came from as it was. The game's folders stay.
 TEST_F(CommandLine, ACopiedAndAMovedProgramFolderFileSavesIntoTheirOwn)
 {
-    for (const std::string folder : {"original", "mod1"})
-        for (const std::string file : {"main.scm", "script.img"})
-            dir.Write("Quorvane/" + folder + "/" + file, file + " " + folder);
+    for (const auto& [folder, own] : {std::pair{"original", "unmodded"}, {"mod1", "rainy"}}) {
+        dir.Write("Quorvane/" + std::string(folder) + "/main.scm", "main " + std::string(own));
+        dir.Write("Quorvane/" + std::string(folder) + "/script.img", "img " + std::string(own));
+    }
     PutSlots(program + "/mod1/", {{2, "rainy 2"}});
     const auto inside = [&](const std::string& folder) { return program + "/" + folder + "/"; };
     dir.Write("Quorvane/Quorvane.INI",
@@ -217,7 +218,7 @@ TEST_F(CommandLine, ACopiedAndAMovedProgramFolderFileSavesIntoTheirOwn)
     EXPECT_EQ(copied.err, "Quorvane: " + MsgFollowedProgramFolder(program, copy) + "\n");
     EXPECT_EQ(SlotsIn(copy + "/original/"), (Slots{{1, "unmodded 1"}}));
     EXPECT_EQ(SlotsIn(saves), (Slots{{2, "rainy 2"}}));
-    EXPECT_EQ(dir.Read("game/data/script/main.scm"), "main.scm mod1");
+    EXPECT_EQ(dir.Read("game/data/script/main.scm"), "main rainy");
     EXPECT_FALSE(Contains(dir.Read("Copy/Quorvane.INI"), program + "/")) << dir.Read("Copy/Quorvane.INI");
     EXPECT_TRUE(Contains(dir.Read("Copy/Quorvane.INI"), "\r\nSAVEFOLDER=" + saves + "\r\n"));
     EXPECT_EQ(FilesUnder(program), left) << "the folder copied from is not touched";
@@ -228,7 +229,7 @@ TEST_F(CommandLine, ACopiedAndAMovedProgramFolderFileSavesIntoTheirOwn)
     EXPECT_EQ(first.err, "Quorvane: " + MsgFollowedProgramFolder(copy, moved) + "\n");
     EXPECT_EQ(SlotsIn(moved + "/mod1/"), (Slots{{2, "rainy 2"}}));
     EXPECT_EQ(SlotsIn(saves), (Slots{{1, "unmodded 1"}}));
-    EXPECT_EQ(dir.Read("game/data/script/main.scm"), "main.scm original");
+    EXPECT_EQ(dir.Read("game/data/script/main.scm"), "main unmodded");
 
     const ProgramRun second = RunProgram({Q(moved + "/Quorvane"), "--wrap", "1", "--", "true"}, dir.Path());
     EXPECT_EQ(second.exitCode, 0) << second.err;

@@ -419,6 +419,9 @@ protected:
             PutSlots(saves, {{1, "g1"}, {3, "g3"}});
             return;
         }
+        // A's script files, as its launch installed them.
+        outside.Write("game/data/script/main.scm", "main A");
+        outside.Write("game/data/script/script.img", "img A");
         const std::string shot = program.Dir.Write("shot.bmp", BitmapBytes(4, 4, Qt::red));
         const std::vector<Slots> own = {{{2, "o2"}}, {{1, "a1 old"}}, {{1, "b1"}, {3, "b3"}, {4, "b4"}}};
         const char* names[] = {"ORIGINAL", "A", "B"};
