@@ -18,6 +18,8 @@
 #include "StrToInt.h"
 #include "TGTAMod.h"
 
+#include <cerrno>
+
 namespace {
 
 // An empty value would put the slots beside the program's working folder.
@@ -159,13 +161,19 @@ bool IsCatalogueCopy(const std::string& installed, const std::string& file, cons
 // saying which copy failed, when they are not all kept.
 bool KeepScripts(const TGameFolders& game, const std::vector<std::string>& replaced)
 {
-    const std::string folder = DatedFreeName(ProgramFolder() + PathSep + KeptScriptsFolderName + PathSep, "");
+    const std::string kept = ProgramFolder() + PathSep + KeptScriptsFolderName;
+    const std::string folder = DatedFreeName(kept + PathSep, "");
     MakeFolders(folder);
     std::vector<FileCopy> copies;
     for (const std::string& file : replaced)
         copies.push_back({game.ScriptsFolder + file, folder + PathSep + file});
     if (!CopyFilesReporting(copies, AfterFailedCopy::Stop))
         return false;
+    // The folders made on disk too, before the install replaces the files.
+    if (!FlushFolder(kept) || !FlushFolder(ProgramFolder())) {
+        ShowMessage(MsgCopyFailed(copies.front().source, EIO));
+        return false;
+    }
     ShowMessage(MsgScriptsKept(game.ScriptsFolder, folder));
     return true;
 }
