@@ -206,7 +206,8 @@ TEST_F(CommandLine, ACopiedAndAMovedProgramFolderFileSavesIntoTheirOwn)
                   .LastMod("0")
                   .Entry(0, "ORIGINAL", "unmodded", inside("original") + "original.bmp", inside("original"),
                          inside("original"))
-                  .Entry(1, "Rainy Days", "rain", program + "/original.bmp", inside("mod1"), inside("mod1")));
+                  .Entry(1, "Rainy Days", "rain", program + "/original.bmp", inside("mod1"), inside("mod1"))
+                  .Entry(2, "Kept outside", "out", program + "/original.bmp", rainy, rainy));
     ASSERT_TRUE(QFile::copy(Q(program + "/original.bmp"), Q(inside("original") + "original.bmp")));
     const auto left = FilesUnder(program);
     const std::string copy = dir / "Copy";
@@ -221,6 +222,7 @@ TEST_F(CommandLine, ACopiedAndAMovedProgramFolderFileSavesIntoTheirOwn)
     EXPECT_EQ(dir.Read("game/data/script/main.scm"), "main rainy");
     EXPECT_FALSE(Contains(dir.Read("Copy/Quorvane.INI"), program + "/")) << dir.Read("Copy/Quorvane.INI");
     EXPECT_TRUE(Contains(dir.Read("Copy/Quorvane.INI"), "\r\nSAVEFOLDER=" + saves + "\r\n"));
+    EXPECT_TRUE(Contains(dir.Read("Copy/Quorvane.INI"), "\r\nFOLDER2=" + rainy + "\r\nSAVEGAME2=" + rainy));
     EXPECT_EQ(FilesUnder(program), left) << "the folder copied from is not touched";
 
     ASSERT_EQ(RunProgram({"mv", Q(copy), Q(moved)}, dir.Path()).exitCode, 0);
