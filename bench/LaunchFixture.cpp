@@ -27,6 +27,8 @@ std::vector<std::string> SaveSlotNames()
 LaunchFixture::LaunchFixture()
 {
     std::uint32_t& seed = seed_;
+    // Entry 0's script files are installed, as a launch of it leaves them.
+    std::string installedMain, installedImg;
     SettingsText settings;
     settings.Game(SaveFolder(), QStandardPaths::findExecutable("true").toStdString(), ScriptsFolder())
         .LastMod("0");
@@ -34,16 +36,22 @@ LaunchFixture::LaunchFixture()
         const std::string index = std::to_string(n);
         const std::string entry = EntryFolder(n);
         const std::string shot = folder_.Write("mod" + index + "/sshot.bmp", BitmapBytes(350, 239, seed++));
-        folder_.Write("mod" + index + "/main.scm", NoiseBytes(MainScmSize, seed++));
-        folder_.Write("mod" + index + "/script.img", NoiseBytes(ScriptImgSize, seed++));
+        const std::string main = NoiseBytes(MainScmSize, seed++);
+        const std::string img = NoiseBytes(ScriptImgSize, seed++);
+        folder_.Write("mod" + index + "/main.scm", main);
+        folder_.Write("mod" + index + "/script.img", img);
+        if (n == 0) {
+            installedMain = main;
+            installedImg = img;
+        }
         for (const std::string& slot : SaveSlotNames())
             folder_.Write("mod" + index + "/" + slot, NoiseBytes(SlotSize, seed++));
         settings.Entry(n, EntryNames[n], "A mod.", shot, entry, entry);
     }
     for (const std::string& slot : SaveSlotNames())
         folder_.Write("save/" + slot, NoiseBytes(SlotSize, seed++));
-    folder_.Write("data/script/main.scm", NoiseBytes(MainScmSize, seed++));
-    folder_.Write("data/script/script.img", NoiseBytes(ScriptImgSize, seed++));
+    folder_.Write("data/script/main.scm", installedMain);
+    folder_.Write("data/script/script.img", installedImg);
     folder_.Write("Quorvane.INI", settings);
 }
 

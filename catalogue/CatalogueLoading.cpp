@@ -43,10 +43,11 @@ void LoadCatalogue(const TIniFile& settings, TListItems& list)
         const std::string description =
             catalogue.ReadString(SectionMods, EntryKey(StemDescription, n), NoValue);
         const std::string screenshot =
-            catalogue.ReadString(SectionMods, EntryKey(StemScreenshot, n), NoValue);
-        const std::string modFolder = catalogue.ReadString(SectionMods, EntryKey(StemFolder, n), NoValue);
+            RecordedPath(catalogue.ReadString(SectionMods, EntryKey(StemScreenshot, n), NoValue));
+        const std::string modFolder =
+            RecordedFolder(catalogue.ReadString(SectionMods, EntryKey(StemFolder, n), NoValue));
         const std::string saveGameFolder =
-            catalogue.ReadString(SectionMods, EntryKey(StemSaveGame, n), NoValue);
+            RecordedFolder(catalogue.ReadString(SectionMods, EntryKey(StemSaveGame, n), NoValue));
         if (name == Vazio)
             return;
         list.AddObject(name, std::make_unique<TGTAMod>(WholeDescription(modFolder, description),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class TIniFile;
 struct TIniValue;
@@ -44,6 +45,26 @@ int LastMod(const TIniFile& settings);
 // A value as a later read of the settings file gives it back, blanks and
 // quotes around it dropped.
 std::string AsRecorded(const TIniValue& key);
+
+// A path read from the settings file, made whole once where it is read: a
+// relative one, which only a hand edit writes, is taken from the program
+// folder, never from the working folder. A value naming nothing ("", "VAZIO",
+// "xxx") stays as it is.
+std::string RecordedPath(const std::string& value);
+
+// A folder read from the settings file, as RecordedPath gives it and ending
+// with the separator, which a hand edit may leave out: file names are
+// appended to folders as they are.
+std::string RecordedFolder(const std::string& value);
+
+// Where a copied or moved program folder is started: the entries' paths (a
+// screenshot, a mod or savegame folder) that point into another program
+// folder, one holding a settings file of this name or gone, are made to point
+// into this one wherever the same path within it is there, in one write of
+// the settings file. Other paths, and the game's, stay as they are. The paths
+// stay absolute, as every earlier version of the program reads them. Gives
+// the other program folders, none when nothing was changed.
+std::vector<std::string> FollowProgramFolder(TIniFile& settings);
 
 // The file locked while the program runs: one per program folder, whatever
 // the executable is called, since every copy there shares its entries' folders.

@@ -539,6 +539,14 @@ bool DirectoryExists(const std::string& path)
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool SamePlace(const std::string& path, const std::string& other)
+{
+    struct stat a { };
+    struct stat b { };
+    return ::stat(path.c_str(), &a) == 0 && ::stat(other.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
 bool DeleteFile(const std::string& path)
 {
     return ::unlink(path.c_str()) == 0;
@@ -604,12 +612,13 @@ std::vector<int> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy 
     return errors;
 }
 
-bool SameBytes(const std::string& path, const std::string& other)
+bool SameBytes(const std::string& path, const std::string& other, Compare how)
 {
     Fd from(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st { };
     return from.ok() && ::fstat(from.get(), &st) == 0 && S_ISREG(st.st_mode) &&
-           HoldsSameBytes(from.get(), st, other, Telling::ByBytes);
+           HoldsSameBytes(from.get(), st, other,
+                          how == Compare::BlocksOrBytes ? Telling::ByBlocksOrBytes : Telling::ByBytes);
 }
 
 namespace {

@@ -14,6 +14,9 @@ bool PathExists(const std::string& path);
 // True only for an existing folder, or a link to one.
 bool DirectoryExists(const std::string& path);
 
+// True when both paths name one existing file or folder, under any spelling.
+bool SamePlace(const std::string& path, const std::string& other);
+
 // The size and the time of the last change (seconds since 1970) of a
 // regular file; Exists is false for anything else.
 struct FileStamp {
@@ -28,8 +31,12 @@ FileStamp StampOf(const std::string& path);
 // that cannot be read.
 std::vector<std::string> FileNamesIn(const std::string& folder);
 
-// True when both are regular files holding exactly the same bytes.
-bool SameBytes(const std::string& path, const std::string& other);
+// True when both are regular files holding exactly the same bytes. With
+// Compare::BlocksOrBytes the file system is first asked whether both share
+// every data block (SharedBlocks.h), as a copy and what it copied do on file
+// systems that clone, which tells it without reading either.
+enum class Compare { Bytes, BlocksOrBytes };
+bool SameBytes(const std::string& path, const std::string& other, Compare how = Compare::Bytes);
 
 // Deletes one file; the result says whether it is gone.
 bool DeleteFile(const std::string& path);

@@ -6,8 +6,8 @@
 TGameFolders ReadGameFolders(const TIniFile& settings)
 {
     TGameFolders game;
-    game.ExeFile = settings.ReadString(SectionOriginal, KeyExe, Vazio);
-    game.SaveFolder = settings.ReadString(SectionOriginal, KeySaveFolder, Vazio);
-    game.ScriptsFolder = settings.ReadString(SectionOriginal, KeyScripts, Vazio);
+    game.ExeFile = RecordedPath(settings.ReadString(SectionOriginal, KeyExe, Vazio));
+    game.SaveFolder = RecordedFolder(settings.ReadString(SectionOriginal, KeySaveFolder, Vazio));
+    game.ScriptsFolder = RecordedFolder(settings.ReadString(SectionOriginal, KeyScripts, Vazio));
     return game;
 }

@@ -1,6 +1,8 @@
 #include "LaunchMod.h"
 
+#include "Application.h"
 #include "CatalogueLoading.h"
+#include "Dialogs.h"
 #include "GameFolders.h"
 #include "IniFile.h"
 #include "LaunchJournal.h"
@@ -14,6 +16,15 @@ void StartUpCatalogue(const TGameFolders& game, TIniFile& settings, TListItems& 
 {
     // Each launch reads LASTMOD again.
     LastMod(settings);
+    // A copy of the program folder would otherwise file its saves into the
+    // folder it was copied from.
+    const std::vector<std::string> from = FollowProgramFolder(settings);
+    if (!from.empty()) {
+        std::string folders = from.front();
+        for (std::size_t i = 1; i < from.size(); ++i)
+            folders += ", " + from[i];
+        ShowMessage(MsgFollowedProgramFolder(folders, ProgramFolder()));
+    }
     LoadCatalogue(settings, list);
     ReportSharedSaveGameFolders(game.SaveFolder, list);
     FinishInterruptedLaunch(game, settings, list);
@@ -35,13 +46,13 @@ bool SwitchForLaunch(const TGameFolders& game, const TListItems& list, int chose
     const TLastEntry lastEntry = LastEntryOf(settings, list, last);
     RemoveCopyLeftovers(game, lastEntry);
     if (chosen == last && ReadLaunchJournal().Found == TLaunchJournal::State::None)
-        return RelaunchMod(game, lastEntry, chosen, mod);
+        return RelaunchMod(game, lastEntry, list, chosen);
     // The save folder's slots are deleted below: a slot not safely backed up
     // would be lost, so the launch ends here. From the journal on, a crash
     // would leave the game half switched: the journal lets the next start
     // finish the launch.
     return BackUpAndBeginLaunch(game.SaveFolder, lastEntry, chosen) &&
-           SwitchToMod(game, settings, chosen, mod, TLaunchStep::Empty);
+           SwitchToMod(game, settings, list, last, chosen, TLaunchStep::Empty);
 }
 
 bool LaunchMod(const TGameFolders& game, const TListItems& list, int chosen, TStartedGame& startedGame)

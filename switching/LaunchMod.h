@@ -7,9 +7,10 @@ class TIniFile;
 class TListItems;
 
 // The start-up's steps once the game is recorded, for the window and the
-// command line alike: a LASTMOD that is no integer reported, the catalogue
-// listed, each savegame folder that is not its entry's own reported, and a
-// launch cut short finished.
+// command line alike: a LASTMOD that is no integer reported, the entries'
+// paths made to follow a copied or moved program folder (saying so once), the
+// catalogue listed, each savegame folder that is not its entry's own
+// reported, and a launch cut short finished.
 void StartUpCatalogue(const TGameFolders& game, TIniFile& settings, TListItems& list);
 
 // The switch of a launch of entry `chosen` of `list`, without the game's

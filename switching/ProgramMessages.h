@@ -36,6 +36,14 @@ inline std::string MsgFolderMissing(const std::string& folder)
 }
 inline const std::string MsgGameRunning = "The game is still running. Close it before you launch a MOD.\nCan\u00B4t go further, sorry...";
 inline const std::string MsgGameRunningAtSetup = "The game is still running. Close it before its save games are backed up.\nCan\u00B4t go further, sorry...";
+inline std::string MsgFollowedProgramFolder(const std::string& from, const std::string& to)
+{
+    return "The program folder was copied or moved from " + from + ": the MODs' files recorded there are now taken from " + to + ".";
+}
+inline std::string MsgScriptsKept(const std::string& scripts, const std::string& folder)
+{
+    return "The game's script files in " + scripts + " were those of no MOD in the list: they are kept in " + folder + ".";
+}
 inline std::string MsgJournalUnreadable(const std::string& file)
 {
     return "The record of an interrupted launch, " + file + ", cannot be read.\nCan\u00B4t go further, sorry...";
@@ -115,6 +123,10 @@ inline const std::string MsgOriginalNotRemovable = "The unmodded game cannot be 
 inline std::string MsgInstalledNotRemovable(const std::string& name)
 {
     return name + " is installed: the save games in the save folder are its own. Launch another MOD first, then remove it.";
+}
+inline std::string MsgLaunchWaitsAtRemoval(const std::string& name)
+{
+    return "A launch that was cut short is not finished yet, and removing " + name + " would change which MOD it installs. Launch a MOD, or start Quorvane again, to finish it first, then remove it.";
 }
 inline std::string MsgRemovedFolderNotMoved(const std::string& folder, const std::string& reason)
 {

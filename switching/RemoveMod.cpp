@@ -7,6 +7,7 @@
 #include "Files.h"
 #include "Folders.h"
 #include "IniFile.h"
+#include "LaunchJournal.h"
 #include "ListItems.h"
 #include "MemIniFile.h"
 #include "Messages.h"
@@ -35,6 +36,14 @@ bool Removable(int index, int last, const std::string& name)
     }
     if (index == last) {
         ShowMessage(MsgInstalledNotRemovable(name));
+        return false;
+    }
+    // A launch record names its entry by its place in the list, which the
+    // removal of an entry before it, or of that entry, would give to another.
+    const TLaunchJournal journal = ReadLaunchJournal();
+    if (journal.Found == TLaunchJournal::State::Unreadable ||
+        (journal.Found == TLaunchJournal::State::Found && journal.Entry >= index)) {
+        ShowMessage(MsgLaunchWaitsAtRemoval(name));
         return false;
     }
     return true;

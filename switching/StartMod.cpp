@@ -19,6 +19,7 @@
 #include "TGTAMod.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 namespace {
@@ -109,9 +110,9 @@ void ReportSharedSaveGameFolders(const std::string& saveFolder, const TListItems
 TLastEntry LastEntryOf(const TIniFile& settings, const TListItems& list, int last)
 {
     const bool listed = IsListed(list, last);
-    const std::string folder = listed
-                                   ? ListedMod(list, last).SaveGameFolder
-                                   : settings.ReadString(SectionMods, EntryKey(StemSaveGame, last), NoValue);
+    const std::string folder =
+        listed ? ListedMod(list, last).SaveGameFolder
+               : RecordedFolder(settings.ReadString(SectionMods, EntryKey(StemSaveGame, last), NoValue));
     return {listed, IsFolderValue(folder) ? folder : std::string()};
 }
 
@@ -198,19 +199,70 @@ void BeginLaunchJournal(int chosen)
 
 namespace {
 
-// The script folder is not flushed: a launch's record, or for a relaunch the
-// same files installed already, makes the install again after a crash.
-bool InstallScripts(const TGameFolders& game, const TGTAMod& mod)
+const std::string KeptScriptsFolderName = "kept scripts";
+
+// Whether the program holds a copy of the game's script file `installed`
+// (named `file`): the entry LASTMOD named before the launch first, whose
+// copy it is as a rule, then every listed one.
+bool IsCatalogueCopy(const std::string& installed, const std::string& file, const TListItems& list, int last)
 {
-    return CopyFilesReporting({{mod.ModFolder + PathSep + MainScm, game.ScriptsFolder + MainScm},
-                               {mod.ModFolder + PathSep + ScriptImg, game.ScriptsFolder + ScriptImg}},
-                              AfterFailedCopy::GoOn, FolderFlush::LeftToTheSystem);
+    if (IsListed(list, last) &&
+        SameBytes(installed, ListedMod(list, last).ModFolder + file, Compare::BlocksOrBytes))
+        return true;
+    for (int n = 0; n < list.Count(); ++n)
+        if (n != last && SameBytes(installed, ListedMod(list, n).ModFolder + file, Compare::BlocksOrBytes))
+            return true;
+    return false;
+}
+
+// Copies the game's script files that `replaced` names into a dated folder
+// of their own in the program folder, flushed, and says where; false, after
+// saying which copy failed, when they are not all kept.
+bool KeepScripts(const TGameFolders& game, const std::vector<std::string>& replaced)
+{
+    const std::string kept = ProgramFolder() + PathSep + KeptScriptsFolderName;
+    const std::string folder = DatedFreeName(kept + PathSep, "");
+    MakeFolders(folder);
+    std::vector<FileCopy> copies;
+    for (const std::string& file : replaced)
+        copies.push_back({game.ScriptsFolder + file, folder + PathSep + file});
+    if (!CopyFilesReporting(copies, AfterFailedCopy::Stop))
+        return false;
+    // The folders made on disk too, before the install replaces the files.
+    if (!FlushFolder(kept) || !FlushFolder(ProgramFolder())) {
+        ShowMessage(MsgCopyFailed(copies.front().source, EIO));
+        return false;
+    }
+    ShowMessage(MsgScriptsKept(game.ScriptsFolder, folder));
+    return true;
+}
+
+// The script folder is not flushed: a launch's record, or for a relaunch the
+// same files installed already, makes the install again after a crash. A
+// file that already holds the entry's bytes is left out; one that holds
+// bytes no entry has (a SCRIPTS edited by hand, a game never backed up) is
+// kept first, since the copy would leave no trace of it.
+bool InstallScripts(const TGameFolders& game, const TGTAMod& mod, const TListItems& list, int last)
+{
+    std::vector<FileCopy> copies;
+    std::vector<std::string> unknown;
+    for (const std::string& file : {MainScm, ScriptImg}) {
+        const std::string installed = game.ScriptsFolder + file;
+        if (SameBytes(mod.ModFolder + file, installed, Compare::BlocksOrBytes))
+            continue;
+        copies.push_back({mod.ModFolder + file, installed});
+        if (FileExists(installed) && !IsCatalogueCopy(installed, file, list, last))
+            unknown.push_back(file);
+    }
+    if (!unknown.empty() && !KeepScripts(game, unknown))
+        return false;
+    return CopyFilesReporting(copies, AfterFailedCopy::GoOn, FolderFlush::LeftToTheSystem);
 }
 
 // After a relaunch's backup each slot in the save folder holds the bytes of
 // the entry's own copy: only the slots missing there are copied, so that each
 // slot is compared once.
-bool ReinstallMod(const TGameFolders& game, const TGTAMod& mod)
+bool ReinstallMod(const TGameFolders& game, const TGTAMod& mod, const TListItems& list, int last)
 {
     std::vector<FileCopy> missing;
     for (int n = 1; n <= SaveSlotCount; ++n) {
@@ -219,20 +271,21 @@ bool ReinstallMod(const TGameFolders& game, const TGTAMod& mod)
             missing.push_back({mod.SaveGameFolder + slot, game.SaveFolder + slot});
     }
     const bool saves = CopyFilesReporting(missing, AfterFailedCopy::GoOn, FolderFlush::LeftToTheSystem);
-    return InstallScripts(game, mod) && saves;
+    return InstallScripts(game, mod, list, last) && saves;
 }
 
 } // namespace
 
-bool InstallMod(const TGameFolders& game, const TGTAMod& mod)
+bool InstallMod(const TGameFolders& game, const TGTAMod& mod, const TListItems& list, int last)
 {
     const bool saves = RestoreModSaves(mod, game.SaveFolder);
-    return InstallScripts(game, mod) && saves;
+    return InstallScripts(game, mod, list, last) && saves;
 }
 
-bool SwitchToMod(const TGameFolders& game, TIniFile& settings, int chosen, const TGTAMod& mod,
+bool SwitchToMod(const TGameFolders& game, TIniFile& settings, const TListItems& list, int last, int chosen,
                  TLaunchStep step)
 {
+    const TGTAMod& mod = ListedMod(list, chosen);
     if (step == TLaunchStep::Empty) {
         // The chosen entry is recorded only once the save folder holds none of
         // the last entry's slots: a crash or a failed write at any moment then
@@ -255,7 +308,7 @@ bool SwitchToMod(const TGameFolders& game, TIniFile& settings, int chosen, const
     // Half installed, the game would show a slot missing that the entry holds,
     // and a save into it would later replace the stored one: the journal
     // stays, so that the next start or launch installs the entry whole.
-    if (!InstallMod(game, mod))
+    if (!InstallMod(game, mod, list, last))
         return false;
     // A journal left behind would make the next start install the entry
     // again. Its removal needs no flush: one that a power cut brings back
@@ -267,11 +320,11 @@ bool SwitchToMod(const TGameFolders& game, TIniFile& settings, int chosen, const
     return false;
 }
 
-bool RelaunchMod(const TGameFolders& game, const TLastEntry& last, int chosen, const TGTAMod& mod)
+bool RelaunchMod(const TGameFolders& game, const TLastEntry& last, const TListItems& list, int chosen)
 {
     if (!BackupLastModSaves(game.SaveFolder, last, TBackup::Copy))
         return false;
-    if (ReinstallMod(game, mod))
+    if (ReinstallMod(game, ListedMod(list, chosen), list, chosen))
         return true;
     // As for a launch: the next start finishes the install.
     WriteLaunchJournal(chosen, TLaunchStep::Install);
@@ -313,7 +366,7 @@ void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const
     const TBackup how = step == TLaunchStep::Empty ? TBackup::Move : TBackup::Copy;
     if (!BackupLastModSaves(game.SaveFolder, lastEntry, how))
         return;
-    if (SwitchToMod(game, settings, journal.Entry, mod, step))
+    if (SwitchToMod(game, settings, list, last, journal.Entry, step))
         ShowMessage(MsgInterruptedLaunchFinished(list.Items(journal.Entry)));
 }
 

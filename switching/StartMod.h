@@ -93,15 +93,19 @@ void BeginLaunchJournal(int chosen);
 
 // Installs the record's save slots and script files into the emptied save
 // and script folders, saying which copies failed; true when all were made.
-bool InstallMod(const TGameFolders& game, const TGTAMod& mod);
+// A script file of the game's whose bytes are no listed entry's (`last`, the
+// entry LASTMOD named before the launch, is compared first) is first copied
+// into "kept scripts/<time>/" in the program folder, said once; when that
+// fails, no script file is replaced.
+bool InstallMod(const TGameFolders& game, const TGTAMod& mod, const TListItems& list, int last);
 
-// The launch of entry `chosen`, its record `mod`, from `step` up to the
-// game's start: empties the save folder, records the entry as LASTMOD,
+// The launch of entry `chosen` of `list` from `step` up to the game's start,
+// `last` the entry LASTMOD named before it: empties the save folder, records the entry as LASTMOD,
 // installs it, and removes the journal. False, after
 // saying why, when a step fails, the install included; the journal then
 // stays, so that the next start finishes the launch, and the game must not
 // be started.
-bool SwitchToMod(const TGameFolders& game, TIniFile& settings, int chosen, const TGTAMod& mod,
+bool SwitchToMod(const TGameFolders& game, TIniFile& settings, const TListItems& list, int last, int chosen,
                  TLaunchStep step);
 
 // At start-up, once the catalogue is listed: a journal still there is a
@@ -118,7 +122,7 @@ void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const
 // journal is needed. False, after saying why, when a slot is not safely backed
 // up, the save folder then as it was, or when the install fails, which
 // leaves a journal at its install step for the next start to finish.
-bool RelaunchMod(const TGameFolders& game, const TLastEntry& last, int chosen, const TGTAMod& mod);
+bool RelaunchMod(const TGameFolders& game, const TLastEntry& last, const TListItems& list, int chosen);
 
 // Starts the game; says so when it could not start. Gives the game process
 // started (pid 0 when a launcher took it), nothing when none was started.

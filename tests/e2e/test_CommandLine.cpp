@@ -222,6 +222,58 @@ TEST_F(CommandLine, PlayFinishesAnInterruptedLaunchFirst)
         << "the game did not start";
 }
 
+// Entries kept in the program folder follow it when it is copied (the old
+// folder keeps its own settings file) and when it is moved (the old one is
+// gone): each copy files the saves into its own folders, says so once, and
+// leaves the folder it came from as it was. The game's folders stay.
+TEST_F(CommandLine, ACopiedAndAMovedProgramFolderFileSavesIntoTheirOwn)
+{
+    for (const auto& [folder, own] : {std::pair{"original", "unmodded"}, {"mod1", "rainy"}}) {
+        dir.Write("Quorvane/" + std::string(folder) + "/main.scm", "main " + std::string(own));
+        dir.Write("Quorvane/" + std::string(folder) + "/script.img", "img " + std::string(own));
+    }
+    PutSlots(program + "/mod1/", {{2, "rainy 2"}});
+    const auto inside = [&](const std::string& folder) { return program + "/" + folder + "/"; };
+    dir.Write("Quorvane/Quorvane.INI",
+              SettingsText()
+                  .Game(saves, exe, game + "/data/script/")
+                  .LastMod("0")
+                  .Entry(0, "ORIGINAL", "unmodded", inside("original") + "original.bmp", inside("original"),
+                         inside("original"))
+                  .Entry(1, "Rainy Days", "rain", program + "/original.bmp", inside("mod1"), inside("mod1"))
+                  .Entry(2, "Kept outside", "out", program + "/original.bmp", rainy, rainy));
+    ASSERT_TRUE(QFile::copy(Q(program + "/original.bmp"), Q(inside("original") + "original.bmp")));
+    const auto left = FilesUnder(program);
+    const std::string copy = dir / "Copy";
+    const std::string moved = dir / "Moved";
+    ASSERT_EQ(RunProgram({"cp", "-a", Q(program), Q(copy)}, dir.Path()).exitCode, 0);
+
+    const ProgramRun copied = RunProgram({Q(copy + "/Quorvane"), "--wrap", "1", "--", "true"}, dir.Path());
+    EXPECT_EQ(copied.exitCode, 0) << copied.err;
+    EXPECT_EQ(copied.err, "Quorvane: " + MsgFollowedProgramFolder(program, copy) + "\n");
+    EXPECT_EQ(SlotsIn(copy + "/original/"), (Slots{{1, "unmodded 1"}}));
+    EXPECT_EQ(SlotsIn(saves), (Slots{{2, "rainy 2"}}));
+    EXPECT_EQ(dir.Read("game/data/script/main.scm"), "main rainy");
+    EXPECT_FALSE(Contains(dir.Read("Copy/Quorvane.INI"), program + "/")) << dir.Read("Copy/Quorvane.INI");
+    EXPECT_TRUE(Contains(dir.Read("Copy/Quorvane.INI"), "\r\nSAVEFOLDER=" + saves + "\r\n"));
+    EXPECT_TRUE(Contains(dir.Read("Copy/Quorvane.INI"), "\r\nFOLDER2=" + rainy + "\r\nSAVEGAME2=" + rainy));
+    EXPECT_EQ(FilesUnder(program), left) << "the folder copied from is not touched";
+
+    ASSERT_EQ(RunProgram({"mv", Q(copy), Q(moved)}, dir.Path()).exitCode, 0);
+    const ProgramRun first = RunProgram({Q(moved + "/Quorvane"), "--wrap", "0", "--", "true"}, dir.Path());
+    EXPECT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.err, "Quorvane: " + MsgFollowedProgramFolder(copy, moved) + "\n");
+    EXPECT_EQ(SlotsIn(moved + "/mod1/"), (Slots{{2, "rainy 2"}}));
+    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "unmodded 1"}}));
+    EXPECT_EQ(dir.Read("game/data/script/main.scm"), "main unmodded");
+
+    const ProgramRun second = RunProgram({Q(moved + "/Quorvane"), "--wrap", "1", "--", "true"}, dir.Path());
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(second.err, "") << "said once";
+    EXPECT_EQ(SlotsIn(moved + "/original/"), (Slots{{1, "unmodded 1"}}));
+    EXPECT_EQ(FilesUnder(program), left);
+}
+
 class PlayByName : public CommandLine, public ::testing::WithParamInterface<const char*> { };
 
 // The double-click's launch: the slots and script files switched, LASTMOD

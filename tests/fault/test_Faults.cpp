@@ -153,7 +153,7 @@ const Case Cases[] = {
      Launch,
      Fault::Folder,
      "{B}main.scm",
-     {Copy("{B}/main.scm", IsAFolder)},
+     {Copy("{B}main.scm", IsAFolder)},
      true},
     {"LaunchFolderNamedLikeASlot", Launch, Fault::Folder, "{saves}GTASAsf7.b", {}, true},
     // Slot 1 is moved before slot 2 is refused: it is moved back.
@@ -194,7 +194,7 @@ const Case Cases[] = {
      Launch,
      Fault::FullDisk,
      "{scripts}",
-     {Copy("{B}/main.scm", NoSpace), Copy("{B}/script.img", NoSpace)},
+     {Copy("{B}main.scm", NoSpace), Copy("{B}script.img", NoSpace)},
      true},
     // Slots cannot be moved between file systems: they are copied and deleted.
     {"LaunchSaveFolderOnAnotherDisk", Launch, Fault::OtherDisk, "{saves}", {}, true},
@@ -434,6 +434,9 @@ protected:
             PutSlots(saves, {{1, "g1"}, {3, "g3"}});
             return;
         }
+        // A's script files, as its launch installed them.
+        outside.Write("game/data/script/main.scm", "main A");
+        outside.Write("game/data/script/script.img", "img A");
         const std::string shot = program.Dir.Write("shot.bmp", BitmapBytes(4, 4, Qt::red));
         const std::vector<Slots> own = {{{2, "o2"}}, {{1, "a1 old"}}, {{1, "b1"}, {3, "b3"}, {4, "b4"}}};
         const char* names[] = {"ORIGINAL", "A", "B"};

@@ -162,6 +162,53 @@ INSTANTIATE_TEST_SUITE_P(
             false, ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// B's install failed and its launch record waits: a removal before B would
+// hand the record's number to C, one after it shifts nothing.
+struct WaitingLaunchCase {
+    const char* name;
+    std::string record;
+    int selected;
+    bool removed;
+};
+
+class RemoveWhileALaunchWaits : public Catalogue, public ::testing::WithParamInterface<WaitingLaunchCase> { };
+
+TEST_P(RemoveWhileALaunchWaits, NeverMovesTheEntryUnderTheRecord)
+{
+    const WaitingLaunchCase& row = GetParam();
+    Start(Full("2"));
+    const std::string record = program.Dir.Write("Quorvane.LAUNCH", row.record);
+    if (row.removed)
+        program.Dialogs->AnswerConfirm(true);
+    form->ModList->SetItemIndex(row.selected);
+    const std::string name = ListTexts(*form)[static_cast<std::size_t>(row.selected)];
+
+    form->RemoveaMOD1->trigger();
+
+    EXPECT_TRUE(program.Dialogs->AllAnswersUsed());
+    EXPECT_EQ(program.Dir.Read("Quorvane.LAUNCH"), row.record);
+    if (row.removed) {
+        EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "A", "B"}));
+        return;
+    }
+    EXPECT_EQ(
+        program.Dialogs->Shown,
+        Lines{"message: A launch that was cut short is not finished yet, and removing " + name +
+              " would change which MOD it installs. Launch a MOD, or start Quorvane again, to finish it "
+              "first, then remove it."});
+    EXPECT_EQ(program.Settings(), Full("2").Text());
+    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "A", "B", "C"}));
+}
+
+const std::string WaitsForB = "[LAUNCH]\r\nENTRY=2\r\nSTEP=INSTALL\r\n";
+
+INSTANTIATE_TEST_SUITE_P(, RemoveWhileALaunchWaits,
+                         ::testing::Values(WaitingLaunchCase{"anEntryBeforeItsRefused", WaitsForB, 1, false},
+                                           WaitingLaunchCase{"anEntryAfterItsRemoved", WaitsForB, 3, true},
+                                           WaitingLaunchCase{"anyWithAnUnreadableRecordRefused",
+                                                             "[LAUNCH]\r\nENTRY=two\r\n", 3, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(Catalogue, AFolderElsewhereAndAFolderAnotherEntryNamesStay)
 {
     program.Dir.Write("elsewhere/B/sshot.bmp", BitmapBytes(4, 4, Qt::red));

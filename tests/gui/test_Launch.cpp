@@ -62,10 +62,12 @@ protected:
     void SetUp() override
     {
         saves = program.Dir.MakeFolder("saves") + "/";
+        // ORIGINAL holds the game's own script files, as the first start backs them up.
         for (const std::string name : {"original", "A", "B"}) {
             folders.push_back(program.Dir.MakeFolder(name) + "/");
-            program.Dir.Write(name + "/main.scm", "main " + name);
-            program.Dir.Write(name + "/script.img", "img " + name);
+            const std::string own = name == "original" ? "unmodded" : name;
+            program.Dir.Write(name + "/main.scm", "main " + own);
+            program.Dir.Write(name + "/script.img", "img " + own);
         }
         screenshot = program.Dir.Write("sshot.bmp", BitmapBytes(4, 4, Qt::blue));
         MakeGame("game");
@@ -321,6 +323,147 @@ TEST_F(Launch, ARelaunchPastAJournalLeftInPlaceRemovesIt)
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
 }
 
+// A folder a hand edit wrote without its separator at its end, or relative
+// (taken from the program folder, whatever the working folder), is that
+// folder: no file lands beside it under a joined name.
+struct HandWrittenFolder {
+    const char* name;
+    std::string key;
+    bool relative;
+};
+
+class LaunchWithAHandWrittenFolder : public Launch,
+                                     public ::testing::WithParamInterface<HandWrittenFolder> { };
+
+TEST_P(LaunchWithAHandWrittenFolder, IsThatFolder)
+{
+    const HandWrittenFolder& row = GetParam();
+    const auto written = [&](const std::string& key, const std::string& folder) {
+        if (key != row.key)
+            return folder;
+        const std::string cut = folder.substr(0, folder.size() - 1);
+        return row.relative ? cut.substr(program.ProgramFolder().size() + 1) : cut;
+    };
+    PutSlots(saves, {{1, "unmodded 1"}});
+    PutSlots(folders[0], {{1, "unmodded 1 before"}});
+    PutSlots(folders[1], {{2, "A 2"}});
+    program.WriteSettings(
+        SettingsText()
+            .Game(written("SAVEFOLDER", saves), exe, written("SCRIPTS", game + "/data/script/"))
+            .LastMod("0")
+            .Entry(0, "ORIGINAL", "about", screenshot, written("FOLDER0", folders[0]),
+                   written("SAVEGAME0", folders[0]))
+            .Entry(1, "A", "about A", screenshot, written("FOLDER1", folders[1]),
+                   written("SAVEGAME1", folders[1])));
+    form = program.Start();
+    ASSERT_EQ(form->ModList->Count(), 2);
+
+    DoubleClick(1);
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    EXPECT_EQ(shell->Started, GameStarted(1));
+    EXPECT_EQ(SlotsIn(folders[0]), (Slots{{1, "unmodded 1"}}));
+    EXPECT_EQ(SlotsIn(saves), (Slots{{2, "A 2"}}));
+    EXPECT_EQ(Installed("main.scm"), "main A");
+    EXPECT_EQ(Installed("script.img"), "img A");
+    EXPECT_EQ(SettingsLastMod(), "1");
+    for (const auto& [path, bytes] : FilesUnder(program.ProgramFolder())) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        for (const std::string file : {"GTASAsf1.b", "GTASAsf2.b", "main.scm", "script.img"})
+            EXPECT_FALSE(name != file && name.ends_with(file)) << path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LaunchWithAHandWrittenFolder,
+                         ::testing::Values(HandWrittenFolder{"SAVEFOLDER", "SAVEFOLDER", false},
+                                           HandWrittenFolder{"SCRIPTS", "SCRIPTS", false},
+                                           HandWrittenFolder{"FOLDER1", "FOLDER1", false},
+                                           HandWrittenFolder{"SAVEGAME0", "SAVEGAME0", false},
+                                           HandWrittenFolder{"SAVEGAME1", "SAVEGAME1", false},
+                                           HandWrittenFolder{"relativeSAVEGAME0", "SAVEGAME0", true},
+                                           HandWrittenFolder{"relativeSAVEGAME1", "SAVEGAME1", true},
+                                           HandWrittenFolder{"relativeFOLDER1", "FOLDER1", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The game's script files that no entry holds a copy of (SCRIPTS edited by
+// hand to name another folder, a game never backed up) are kept before a
+// launch replaces them, and the player is told where; those an entry holds
+// are replaced without a copy.
+struct UnknownScripts {
+    const char* name;
+    std::string main, img; // in the game's script folder before the launch
+    std::map<std::string, std::string> kept;
+};
+
+class LaunchOverUnknownScripts : public Launch, public ::testing::WithParamInterface<UnknownScripts> { };
+
+TEST_P(LaunchOverUnknownScripts, KeepsThemFirst)
+{
+    const UnknownScripts& row = GetParam();
+    program.Dir.Write("game/data/script/main.scm", row.main);
+    program.Dir.Write("game/data/script/script.img", row.img);
+    Begin("0");
+
+    DoubleClick(1);
+    EXPECT_EQ(Installed("main.scm"), "main A");
+    EXPECT_EQ(Installed("script.img"), "img A");
+    EXPECT_EQ(shell->Started, GameStarted(1));
+    const QStringList keptFolders = QDir(QString::fromStdString(program.Dir / "kept scripts"))
+                                        .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    if (row.kept.empty()) {
+        EXPECT_TRUE(keptFolders.isEmpty());
+        EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+        return;
+    }
+    ASSERT_EQ(keptFolders.size(), 1);
+    const std::string kept = program.Dir / ("kept scripts/" + keptFolders[0].toStdString());
+    std::map<std::string, std::string> keptFiles;
+    for (const auto& [path, bytes] : FilesUnder(kept))
+        keptFiles[path.substr(kept.size() + 1)] = bytes;
+    EXPECT_EQ(keptFiles, row.kept);
+    EXPECT_EQ(program.Dialogs->Shown,
+              std::vector<std::string>{"message: The game's script files in " + game +
+                                       "/data/script/ were those of no MOD in the list: they are kept in " +
+                                       kept + "."});
+
+    program.Dialogs->Shown.clear();
+    DoubleClick(2);
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{}) << "A's files are a copy the program holds";
+    EXPECT_EQ(QDir(QString::fromStdString(program.Dir / "kept scripts"))
+                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              keptFolders);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LaunchOverUnknownScripts,
+    ::testing::Values(UnknownScripts{"anotherFoldersFiles",
+                                     "main elsewhere",
+                                     "img elsewhere",
+                                     {{"main.scm", "main elsewhere"}, {"script.img", "img elsewhere"}}},
+                      UnknownScripts{"aMainScmNeverBackedUp",
+                                     "main never backed up",
+                                     "img unmodded",
+                                     {{"main.scm", "main never backed up"}}},
+                      UnknownScripts{"anotherEntrysFiles", "main B", "img unmodded", {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Where the game's files cannot be kept, they are not replaced: the launch
+// stops with its record, as for any failed install.
+TEST_F(Launch, UnknownScriptsThatCannotBeKeptAreNotReplaced)
+{
+    program.Dir.Write("game/data/script/main.scm", "main elsewhere");
+    program.Dir.Write("kept scripts", "a file where the folder would go");
+    Begin("0");
+
+    DoubleClick(1);
+    EXPECT_EQ(Installed("main.scm"), "main elsewhere");
+    EXPECT_EQ(shell->Started, std::vector<std::string>{});
+    ASSERT_EQ(program.Dialogs->Shown.size(), 1u);
+    EXPECT_TRUE(program.Dialogs->Shown[0].starts_with("message: Couldn't copy file " + game +
+                                                      "/data/script/main.scm\n"))
+        << program.Dialogs->Shown[0];
+    EXPECT_TRUE(program.Dir.Exists("Quorvane.LAUNCH"));
+}
+
 // An install that fails part-way starts no game, which would show a slot of
 // the entry's missing and let the player save over it; the launch's record
 // stays, and the next start installs the entry whole.
@@ -336,7 +479,7 @@ TEST_P(FailedInstall, StartsNoGameAndTheNextStartFinishesIt)
 
     DoubleClick(2);
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"message: Couldn't copy file " + folders[2] +
-                                                               "/main.scm\nNo such file or directory"});
+                                                               "main.scm\nNo such file or directory"});
     EXPECT_EQ(shell->Started, std::vector<std::string>{});
     EXPECT_EQ(SettingsLastMod(), "2");
     // A launch's record stays at its first step, which LASTMOD now carries on.
