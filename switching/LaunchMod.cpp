@@ -15,6 +15,7 @@ void StartUpCatalogue(const TGameFolders& game, TIniFile& settings, TListItems& 
     // Each launch reads LASTMOD again.
     LastMod(settings);
     LoadCatalogue(settings, list);
+    RemoveEntryLeftovers(list);
     FinishInterruptedLaunch(game, settings, list);
 }
 

@@ -8,7 +8,8 @@ class TListItems;
 
 // The start-up's steps once the game is recorded, for the window and the
 // command line alike: a LASTMOD that is no integer reported, the catalogue
-// listed, and a launch cut short finished.
+// listed, what copies cut short left in the entries' folders removed, and a
+// launch cut short finished.
 void StartUpCatalogue(const TGameFolders& game, TIniFile& settings, TListItems& list);
 
 // The switch of a launch of entry `chosen` of `list`, without the game's
