@@ -455,9 +455,12 @@ bool HoldsSameBytes(int from, const struct stat& source, const std::string& dest
     // each file would cost more in page faults than the comparison itself.
     char ours[1 << 16];
     char theirs[1 << 16];
-    for (off_t at = 0;;) {
-        const ssize_t n = ReadAt(from, ours, sizeof ours, at);
-        if (n < 0 || ReadAt(to.get(), theirs, sizeof theirs, at) != n ||
+    // A small first read: files that differ mostly do so from their start
+    // (the kept versions a new one is told apart from).
+    for (off_t at = 0, chunk = 4096;; chunk = sizeof ours) {
+        const auto size = static_cast<std::size_t>(chunk);
+        const ssize_t n = ReadAt(from, ours, size, at);
+        if (n < 0 || ReadAt(to.get(), theirs, size, at) != n ||
             std::memcmp(ours, theirs, static_cast<std::size_t>(n)) != 0)
             return false;
         if (n == 0)
