@@ -1,7 +1,7 @@
 // The kill test's child: launches entries of a configured program one after
 // the other through the real double-click handler, the game saving one slot
-// after each, and after each brings back the newest kept version of a slot of
-// an entry not installed, as the saves window does, until it is killed.
+// after each, and after each brings back the newest kept version of each slot
+// of an entry not installed, as the saves window does, until it is killed.
 //
 //   launchchild <program executable path> <first generation>
 //
@@ -137,6 +137,7 @@ int main(int argc, char** argv)
         if (LastMod() != std::to_string(k))
             return 1;
         GameSaves(form.Game.SaveFolder, k, 1 + i % KillSlots, firstGeneration + i);
-        BringBack(*form.ModList, form.Game.SaveFolder, (k + 1) % KillEntries, 1 + (i + 1) % KillSlots);
+        for (int slot = 1; slot <= KillSlots; ++slot)
+            BringBack(*form.ModList, form.Game.SaveFolder, (k + 1) % KillEntries, slot);
     }
 }
