@@ -28,3 +28,23 @@ std::string FileIgnoringCase(const std::string& path)
         return path;
     return folder.empty() ? found : (folder == PathSep ? folder : folder + PathSep) + found;
 }
+
+std::vector<std::vector<std::string>> NamesIgnoringCase(const std::string& folder,
+                                                        const std::vector<std::string>& names)
+{
+    std::vector<QString> wanted;
+    for (const std::string& name : names)
+        wanted.push_back(ToQString(name));
+    std::vector<std::vector<std::string>> found(names.size());
+    for (const std::string& there : NamesIn(folder)) {
+        const QString name = ToQString(there);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (name.compare(wanted[i], Qt::CaseInsensitive) != 0)
+                continue;
+            std::vector<std::string>& matches = found[i];
+            // Sorted already: only the name itself moves to the front.
+            matches.insert(there == names[i] ? matches.begin() : matches.end(), there);
+        }
+    }
+    return found;
+}

@@ -236,9 +236,12 @@ bool RenameNoReplace(const std::string& from, const std::string& to)
 enum class Keeping { Failed, NothingThere, Kept };
 
 // Moves the regular file at `destination`, if any, to `keepAs` before it is
-// replaced. The rename is one metadata change, which the flush of the
-// destination's folder puts on disk with the replacement.
-Keeping KeepReplaced(const std::string& destination, const std::string& keepAs)
+// replaced, making the folders `keepAs` lies in where they are missing. The
+// folders whose entries the keeping changed are added to `changed`: the
+// kept file may be the only copy of its bytes, so they are flushed before the
+// destination's folder puts the replacement on disk.
+Keeping KeepReplaced(const std::string& destination, const std::string& keepAs,
+                     std::vector<std::string>& changed)
 {
     struct stat st { };
     if (keepAs.empty())
@@ -249,10 +252,44 @@ Keeping KeepReplaced(const std::string& destination, const std::string& keepAs)
         errno = NotRegularError(st);
         return Keeping::Failed;
     }
-    if (RenameNoReplace(destination, keepAs))
-        return Keeping::Kept;
-    MakeFolders(ExtractFileDir(keepAs));
-    return RenameNoReplace(destination, keepAs) ? Keeping::Kept : Keeping::Failed;
+    const std::string folder = ExtractFileDir(keepAs);
+    bool kept = RenameNoReplace(destination, keepAs);
+    if (!kept) {
+        std::vector<std::string> made;
+        MakeFolders(folder, made);
+        for (const std::string& one : made)
+            changed.push_back(ExtractFileDir(one));
+        kept = RenameNoReplace(destination, keepAs);
+    }
+    if (kept)
+        changed.push_back(folder);
+    return kept ? Keeping::Kept : Keeping::Failed;
+}
+
+// Flushes, once each, the folders that keeping replaced files changed, but
+// for those in `flushedAfter`, which are flushed after them anyway. Gives the
+// system's reason for each folder that could not be flushed.
+std::map<std::string, int> FlushKeptFolders(const std::vector<std::vector<std::string>>& changed,
+                                            const std::set<std::string>& flushedAfter)
+{
+    std::set<std::string> flushed;
+    std::map<std::string, int> failed;
+    for (const std::vector<std::string>& folders : changed)
+        for (const std::string& folder : folders)
+            if (!flushedAfter.contains(folder) && flushed.insert(folder).second)
+                if (const int error = SyncFolder(folder))
+                    failed[folder] = error;
+    return failed;
+}
+
+// The reason the first of `folders` that could not be flushed gives, 0 when
+// each was.
+int KeptFolderError(const std::vector<std::string>& folders, const std::map<std::string, int>& failed)
+{
+    for (const std::string& folder : folders)
+        if (const auto found = failed.find(folder); found != failed.end())
+            return found->second;
+    return 0;
 }
 
 // Renames `from` to `to`, replacing only what the caller chose to replace: a
@@ -310,10 +347,10 @@ Replacement WriteTemporary(const std::string& destination, mode_t newMode, Fill&
 // the destination as it was and gives the system's reason in `error`. The
 // renaming is on disk once the destination's folder is flushed.
 bool PutTemporaryInPlace(Temporary& temporary, const std::string& destination, int& error,
-                         const std::string& keepAs = "", bool wasThere = true)
+                         const std::string& keepAs, bool wasThere, std::vector<std::string>& keptIn)
 {
     const bool flushed = ::fsync(temporary.fd.get()) == 0 && temporary.fd.close();
-    const Keeping kept = flushed ? KeepReplaced(destination, keepAs) : Keeping::Failed;
+    const Keeping kept = flushed ? KeepReplaced(destination, keepAs, keptIn) : Keeping::Failed;
     if (kept != Keeping::Failed && PutInPlace(temporary.path, destination, wasThere && keepAs.empty()))
         return true;
     error = errno;
@@ -345,9 +382,11 @@ bool ReplaceFile(const std::string& destination, mode_t newMode, Fill&& fill)
 {
     Temporary temporary;
     int error = 0;
+    std::vector<std::string> keptIn;
     return WriteTemporary(destination, newMode, std::forward<Fill>(fill), temporary, error) ==
                Replacement::Done &&
-           PutTemporaryInPlace(temporary, destination, error) && SyncFolder(ExtractFileDir(destination)) == 0;
+           PutTemporaryInPlace(temporary, destination, error, "", true, keptIn) &&
+           SyncFolder(ExtractFileDir(destination)) == 0;
 }
 
 // Where no temporary can be made beside the destination (a folder the user
@@ -416,9 +455,12 @@ bool HoldsSameBytes(int from, const struct stat& source, const std::string& dest
     // each file would cost more in page faults than the comparison itself.
     char ours[1 << 16];
     char theirs[1 << 16];
-    for (off_t at = 0;;) {
-        const ssize_t n = ReadAt(from, ours, sizeof ours, at);
-        if (n < 0 || ReadAt(to.get(), theirs, sizeof theirs, at) != n ||
+    // A small first read: files that differ mostly do so from their start
+    // (the kept versions a new one is told apart from).
+    for (off_t at = 0, chunk = 4096;; chunk = sizeof ours) {
+        const auto size = static_cast<std::size_t>(chunk);
+        const ssize_t n = ReadAt(from, ours, size, at);
+        if (n < 0 || ReadAt(to.get(), theirs, size, at) != n ||
             std::memcmp(ours, theirs, static_cast<std::size_t>(n)) != 0)
             return false;
         if (n == 0)
@@ -432,9 +474,10 @@ enum class CopyOutcome { Failed, Made, AlreadyThere, Pending };
 
 struct Copied {
     CopyOutcome outcome;
-    int error = 0;         // why it failed
-    std::string target;    // the file written, links followed
-    bool wasThere = false; // whether the target stood when checked
+    int error = 0;                        // why it failed
+    std::string target;                   // the file written, links followed
+    bool wasThere = false;                // whether the target stood when checked
+    std::vector<std::string> keptIn = {}; // the folders keeping the old target changed
 };
 
 Copied CopyFailed(int error)
@@ -533,6 +576,22 @@ std::vector<std::string> FileNamesIn(const std::string& folder)
     return names;
 }
 
+std::vector<std::string> NamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool DirectoryExists(const std::string& path)
 {
     struct stat st { };
@@ -582,24 +641,35 @@ std::vector<int> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy 
                 continue;
             }
             result.outcome = PutTemporaryInPlace(temporaries[i], result.target, result.error,
-                                                 copies[i].keepAs, result.wasThere)
+                                                 copies[i].keepAs, result.wasThere, result.keptIn)
                                  ? CopyOutcome::Made
                                  : CopyOutcome::Failed;
         }
         failed = failed || result.outcome == CopyOutcome::Failed;
     }
-    // A copy whose folder could not be flushed may not be on disk: it counts
-    // as failed, like any other.
+    // A file kept is on disk before what replaced it, whichever the flush: it
+    // may be the only copy of its bytes. A copy whose folders could not be
+    // flushed may not be on disk: it counts as failed, like any other.
+    std::vector<std::vector<std::string>> keptIn;
+    std::set<std::string> destinations;
+    for (const Copied& result : results) {
+        keptIn.push_back(result.keptIn);
+        if (result.outcome == CopyOutcome::Made && flush == FolderFlush::Flushed)
+            destinations.insert(ExtractFileDir(result.target));
+    }
+    const std::map<std::string, int> keptFailed = FlushKeptFolders(keptIn, destinations);
     std::map<std::string, int> flushed;
     std::vector<int> errors;
     for (const Copied& result : results) {
         int error = result.error;
+        if (result.outcome == CopyOutcome::Made)
+            error = KeptFolderError(result.keptIn, keptFailed);
         if (result.outcome == CopyOutcome::Made && flush == FolderFlush::Flushed) {
             const std::string folder = ExtractFileDir(result.target);
             const auto [at, first] = flushed.try_emplace(folder, 0);
             if (first)
                 at->second = SyncFolder(folder);
-            error = at->second;
+            error = error != 0 ? error : at->second;
         }
         errors.push_back(error);
     }
@@ -700,9 +770,9 @@ void FlushMoved(PendingMove& pending)
         pending.result = {MoveOutcome::NotMoved, errno};
 }
 
-MoveResult MoveOne(const FileCopy& move, bool wasThere)
+MoveResult MoveOne(const FileCopy& move, bool wasThere, std::vector<std::string>& keptIn)
 {
-    const Keeping kept = KeepReplaced(move.destination, move.keepAs);
+    const Keeping kept = KeepReplaced(move.destination, move.keepAs, keptIn);
     if (kept == Keeping::Failed)
         return {MoveOutcome::NotMoved, errno};
     if (!PutInPlace(move.source, move.destination, wasThere && move.keepAs.empty())) {
@@ -736,22 +806,30 @@ std::vector<MoveResult> MoveFiles(const std::vector<FileCopy>& moves)
         if (move.result.outcome == MoveOutcome::Moved)
             FlushMoved(move);
     std::vector<MoveResult> results;
+    std::vector<std::vector<std::string>> keptIn(moves.size());
     std::set<std::string> folders;
     for (std::size_t i = 0; i < moves.size(); ++i) {
         results.push_back(pending[i].result.outcome == MoveOutcome::Moved
-                              ? MoveOne(moves[i], pending[i].wasThere)
+                              ? MoveOne(moves[i], pending[i].wasThere, keptIn[i])
                               : pending[i].result);
         if (results.back().outcome == MoveOutcome::Moved)
             folders.insert(ExtractFileDir(moves[i].destination));
     }
+    // As for copies: what was kept is on disk before what replaced it.
+    const std::map<std::string, int> keptFailed = FlushKeptFolders(keptIn, folders);
     std::map<std::string, int> unflushed;
     for (const std::string& folder : folders)
         if (const int error = SyncFolder(folder))
             unflushed[folder] = error;
-    for (std::size_t i = 0; i < results.size(); ++i)
-        if (const auto found = unflushed.find(ExtractFileDir(moves[i].destination));
-            results[i].outcome == MoveOutcome::Moved && found != unflushed.end())
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (results[i].outcome != MoveOutcome::Moved)
+            continue;
+        if (const int error = KeptFolderError(keptIn[i], keptFailed))
+            results[i] = {MoveOutcome::Unflushed, error};
+        else if (const auto found = unflushed.find(ExtractFileDir(moves[i].destination));
+                 found != unflushed.end())
             results[i] = {MoveOutcome::Unflushed, found->second};
+    }
     return results;
 }
 

@@ -31,6 +31,10 @@ FileStamp StampOf(const std::string& path);
 // that cannot be read.
 std::vector<std::string> FileNamesIn(const std::string& folder);
 
+// The names of everything in `folder`, whatever it is, sorted by byte value;
+// none for a folder that cannot be read.
+std::vector<std::string> NamesIn(const std::string& folder);
+
 // True when both are regular files holding exactly the same bytes. With
 // Compare::BlocksOrBytes the file system is first asked whether both share
 // every data block (SharedBlocks.h), as a copy and what it copied do on file
@@ -52,7 +56,11 @@ struct FileCopy {
     // rather than lost: a rename on the destination's own file system, never
     // over a file that is there. "" replaces it outright. A destination that
     // was not there when the copy was checked is never replaced: a file found
-    // there by then is left as it is, and the copy fails.
+    // there by then is left as it is, and the copy fails. The kept file may be
+    // the only copy of its bytes: its folder, and the folder of each folder
+    // made for it, is flushed before the destination's, whatever the flush
+    // asked, and a copy or move whose kept file cannot be put on disk so
+    // fails (is Unflushed) with the reason.
     std::string keepAs = {};
 };
 

@@ -52,14 +52,29 @@ int RenameWithoutReplacing(const std::string& from, const std::string& to)
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-bool MakeFolders(const std::string& folder)
+bool MakeFolders(const std::string& folder, std::vector<std::string>& made)
 {
     if (DirectoryExists(folder))
         return true;
     const std::string parent = ExtractFileDir(folder);
     if (!parent.empty() && parent != folder)
-        MakeFolders(parent);
-    return CreateDir(folder) || DirectoryExists(folder);
+        MakeFolders(parent, made);
+    if (CreateDir(folder)) {
+        made.push_back(folder);
+        return true;
+    }
+    return DirectoryExists(folder);
+}
+
+bool MakeFolders(const std::string& folder)
+{
+    std::vector<std::string> made;
+    if (!MakeFolders(folder, made))
+        return false;
+    for (const std::string& one : made)
+        if (!FlushFolder(ExtractFileDir(one)))
+            return false;
+    return true;
 }
 
 std::string DatedFreeName(const std::string& before, const std::string& after)

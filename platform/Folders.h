@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Operations on whole folders.
 
@@ -16,7 +17,12 @@ std::string FolderWriteError(const std::string& folder);
 int RenameWithoutReplacing(const std::string& from, const std::string& to);
 
 // Makes `folder` and the folders it lies in, as mkdir -p does; true when it
-// is there afterwards.
+// is there afterwards. Each folder made is added to `made`, outermost first:
+// a folder is on disk once the one it lies in is flushed.
+bool MakeFolders(const std::string& folder, std::vector<std::string>& made);
+
+// As above, each folder made put on disk before it returns: false also when
+// one of them could not be.
 bool MakeFolders(const std::string& folder);
 
 // A path where nothing stands, for keeping something aside under the time it

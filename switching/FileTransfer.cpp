@@ -1,6 +1,7 @@
 #include "FileTransfer.h"
 
 #include "Dialogs.h"
+#include "FileCase.h"
 #include "Files.h"
 #include "Folders.h"
 #include "Messages.h"
@@ -10,6 +11,7 @@
 #include "TGTAMod.h"
 
 #include <algorithm>
+#include <cerrno>
 
 std::string SaveSlotName(int n)
 {
@@ -30,18 +32,101 @@ bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy aft
     return allCopied;
 }
 
+namespace {
+
+// What stands in `folder` under each slot's name letter case aside, slot 1 first.
+std::vector<std::vector<std::string>> SlotNamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (int n = 1; n <= SaveSlotCount; ++n)
+        names.push_back(SaveSlotName(n));
+    return NamesIgnoringCase(folder, names);
+}
+
+// Slot n's versions folder, made where it is missing and put on disk; says
+// so, for the copy of `file` into it, when it cannot be.
+bool MakeVersionsFolder(const std::string& keeper, int n, const std::string& file)
+{
+    if (MakeFolders(SlotVersionsFolder(keeper, n)))
+        return true;
+    ShowMessage(MsgCopyFailed(file, errno));
+    return false;
+}
+
+// Keeps `file` as the newest version of slot n in `keeper`, moved there, or
+// copied and then deleted where it cannot be moved; says which copy failed.
+bool KeepAsVersion(const std::string& file, const std::string& keeper, int n)
+{
+    if (!MakeVersionsFolder(keeper, n, file))
+        return false;
+    const FileCopy keep = {file, NewSlotVersion(keeper, n)};
+    const MoveResult moved = MoveFiles({keep}).front();
+    if (moved.outcome == MoveOutcome::Unflushed)
+        ShowMessage(MsgCopyFailed(file, moved.error));
+    if (moved.outcome != MoveOutcome::NotMoved)
+        return moved.outcome == MoveOutcome::Moved;
+    if (!CopyFilesReporting({keep}))
+        return false;
+    DeleteFile(file);
+    return true;
+}
+
+// Gives each slot in `folder` its own name, so that the copies and deletes
+// that go by it find it: a slot there only under another letter case is
+// renamed to it, and every other file under the slot's name letter case
+// aside, which the game does not open while the slot's own name is there,
+// is kept as a version of the slot in `keeper` and taken out of `folder`.
+// False, once it said which copy failed, when such a file could not be kept:
+// it is then left where it was.
+bool TidySlotNames(const std::string& folder, const std::string& keeper)
+{
+    const std::vector<std::vector<std::string>> found = SlotNamesIn(folder);
+    bool tidy = true;
+    for (int n = 1; n <= SaveSlotCount; ++n) {
+        const std::vector<std::string>& names = found[static_cast<std::size_t>(n - 1)];
+        if (names.empty())
+            continue;
+        if (names.front() != SaveSlotName(n) && FileExists(folder + names.front()))
+            RenameWithoutReplacing(folder + names.front(), folder + SaveSlotName(n));
+        for (std::size_t i = 1; i < names.size(); ++i)
+            if (FileExists(folder + names[i]))
+                tidy = KeepAsVersion(folder + names[i], keeper, n) && tidy;
+        if (names.size() > 1)
+            PruneSlotVersions(keeper, n);
+    }
+    return tidy;
+}
+
+} // namespace
+
+std::vector<std::string> SlotFilesIn(const std::string& folder)
+{
+    const std::vector<std::vector<std::string>> found = SlotNamesIn(folder);
+    std::vector<std::string> files;
+    for (int n = 1; n <= SaveSlotCount; ++n) {
+        const std::vector<std::string>& names = found[static_cast<std::size_t>(n - 1)];
+        files.push_back(folder + (names.empty() ? SaveSlotName(n) : names.front()));
+    }
+    return files;
+}
+
 std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::string& toFolder,
                                      const std::string& keeper)
 {
+    const std::vector<std::vector<std::string>> found = SlotNamesIn(fromFolder);
     std::vector<FileCopy> copies;
     for (int n = 1; n <= SaveSlotCount; ++n) {
-        const std::string slot = SaveSlotName(n);
-        if (!FileExists(fromFolder + slot))
+        // Whatever stands there is the slot: what is not a plain file fails
+        // its copy, with a message, rather than being passed over.
+        const std::vector<std::string>& names = found[static_cast<std::size_t>(n - 1)];
+        if (names.empty())
             continue;
+        const std::string slot = SaveSlotName(n);
         // Naming a version reads the slot's versions folder: only a slot
         // that stands to be replaced needs one.
         const bool replaces = !keeper.empty() && PathExists(toFolder + slot);
-        copies.push_back({fromFolder + slot, toFolder + slot, replaces ? NewSlotVersion(keeper, n) : ""});
+        copies.push_back(
+            {fromFolder + names.front(), toFolder + slot, replaces ? NewSlotVersion(keeper, n) : ""});
     }
     return copies;
 }
@@ -64,6 +149,8 @@ void PruneKeptVersions(const std::vector<FileCopy>& copies, const std::string& k
 
 bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder, const std::string& keeper)
 {
+    if (!keeper.empty() && !(TidySlotNames(fromFolder, keeper) && TidySlotNames(toFolder, keeper)))
+        return false;
     const std::vector<FileCopy> copies = SaveGameCopies(fromFolder, toFolder, keeper);
     const bool copied = CopyFilesReporting(copies);
     PruneKeptVersions(copies, keeper);
@@ -72,6 +159,8 @@ bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder, c
 
 bool MoveSaveGames(const std::string& fromFolder, const std::string& toFolder)
 {
+    if (!TidySlotNames(fromFolder, toFolder) || !TidySlotNames(toFolder, toFolder))
+        return false;
     const std::vector<FileCopy> present = SaveGameCopies(fromFolder, toFolder, toFolder);
     const std::vector<MoveResult> moved = MoveFiles(present);
     std::vector<FileCopy> copies;
@@ -111,19 +200,26 @@ bool CanMoveSaveGames(const std::string& fromFolder, const std::string& toFolder
 
 void DeleteSaveGames(const std::string& saveFolder)
 {
-    for (int n = 1; n <= SaveSlotCount; ++n) {
-        const std::string slot = saveFolder + SaveSlotName(n);
-        if (FileExists(slot))
-            DeleteFile(slot);
-    }
+    for (const std::vector<std::string>& names : SlotNamesIn(saveFolder))
+        for (const std::string& name : names)
+            if (FileExists(saveFolder + name))
+                DeleteFile(saveFolder + name);
 }
 
 bool HoldsSlots(const std::string& folder)
 {
-    for (int n = 1; n <= SaveSlotCount; ++n)
-        if (FileExists(folder + SaveSlotName(n)))
-            return true;
+    for (const std::vector<std::string>& names : SlotNamesIn(folder))
+        for (const std::string& name : names)
+            if (FileExists(folder + name))
+                return true;
     return false;
+}
+
+void RemoveSlotLeftovers(const std::string& folder)
+{
+    RemoveCopyTemporaries(folder);
+    for (int n = 1; n <= SaveSlotCount; ++n)
+        RemoveCopyTemporaries(SlotVersionsFolder(folder, n));
 }
 
 bool RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder)
@@ -137,18 +233,22 @@ bool RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder)
 bool BringBackVersion(const std::string& keeper, int n, const std::string& version,
                       const std::string& saveFolder, bool installed)
 {
-    const std::string slot = SaveSlotName(n);
-    bool done = false;
-    if (installed) {
-        // The game's copy may lie on another file system: it is kept by a copy.
-        const FileCopy keep = {saveFolder + slot, NewSlotVersion(keeper, n)};
-        MakeFolders(SlotVersionsFolder(keeper, n));
-        done = (!FileExists(keep.source) || CopyFilesReporting({keep})) &&
-               CopyFilesReporting({{version, saveFolder + slot}});
-    } else {
-        const FileCopy back = {version, keeper + slot, NewSlotVersion(keeper, n)};
-        done = MoveFiles({back}).front().outcome == MoveOutcome::Moved || CopyFilesReporting({back});
-    }
+    const std::string folder = installed ? saveFolder : keeper;
+    const std::string current = folder + SaveSlotName(n);
+    if (!TidySlotNames(folder, keeper))
+        return false;
+    // Bringing back the bytes the slot holds would change nothing.
+    if (SameBytes(version, current))
+        return true;
+    // The current copy is kept by a copy, then the version is copied over
+    // it, each through a temporary renamed into place: the slot is whole at
+    // every moment, a kill between the two included, and the version stays
+    // kept. The game's copy may lie on another file system. Bytes kept
+    // already are not kept again.
+    const bool kept = !FileExists(current) || HoldsKeptVersion(keeper, n, current) ||
+                      (MakeVersionsFolder(keeper, n, current) &&
+                       CopyFilesReporting({{current, NewSlotVersion(keeper, n)}}));
+    const bool done = kept && CopyFilesReporting({{version, current}});
     PruneSlotVersions(keeper, n);
     return done;
 }

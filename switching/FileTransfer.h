@@ -26,24 +26,36 @@ inline constexpr int SaveSlotCount = 8;
 bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy after = AfterFailedCopy::GoOn,
                         FolderFlush flush = FolderFlush::Flushed);
 
+// The path of each slot, 1 to 8, in `folder`: whatever stands there under
+// the slot's name letter case aside, as the game under Wine finds it (the
+// name itself where something stands under it), else the slot's own name.
+// The functions below find slots so, and write them under their own names.
+std::vector<std::string> SlotFilesIn(const std::string& folder);
+
 // Every write of a save slot goes through these, so that none replaces a
 // slot's bytes without keeping them: a slot replaced is first kept as a
 // version (SlotVersions.h) of the entry whose slots they are, `keeper`, its
 // savegame folder.
 
-// A copy of each save slot present in `fromFolder` to the same name in
+// A copy of each save slot present in `fromFolder` to its own name in
 // `toFolder`, each slot it replaces kept as a version in `keeper`; none kept
-// where `keeper` is empty.
+// where `keeper` is empty. Whatever stands under a slot's name is copied, so
+// that a folder, a pipe or a device there fails its copy with a message.
 std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::string& toFolder,
                                      const std::string& keeper);
 
 // Copies each save slot present in `fromFolder` to the same name in
 // `toFolder`, keeping each slot replaced in `keeper`, going on after a failed
-// one. True when every present slot was copied.
+// one. True when every present slot was copied. First, in each folder, a slot
+// there only under another letter case is given its own name, and any other
+// file under the slot's name letter case aside, which the game does not open,
+// is kept as a version in `keeper` and taken out; a file that cannot be kept
+// so fails the copies, after its message, with nothing copied.
 bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder, const std::string& keeper);
 
 // Moves each save slot present in `fromFolder` to the same name in the
-// savegame folder `toFolder`, keeping each slot replaced there, where
+// savegame folder `toFolder`, after the letter cases are put right as for
+// CopySaveGames, keeping each slot replaced there, where
 // MoveFiles does, leaves those whose copy there is already
 // the same, and copies the others, going on after a failed one; "Couldn't
 // copy file ", the slot's path and the reason is shown for each that failed,
@@ -59,11 +71,16 @@ bool MoveSaveGames(const std::string& fromFolder, const std::string& toFolder);
 // one of them.
 bool CanMoveSaveGames(const std::string& fromFolder, const std::string& toFolder);
 
-// Deletes each save slot present in `saveFolder`, silently.
+// Deletes each save slot present in `saveFolder`, under any letter case,
+// silently.
 void DeleteSaveGames(const std::string& saveFolder);
 
-// True when `folder` holds at least one save slot.
+// True when `folder` holds at least one save slot, under any letter case.
 bool HoldsSlots(const std::string& folder);
+
+// Removes the temporaries that copies cut short left in the savegame folder
+// `folder` and in its slots' versions folders.
+void RemoveSlotLeftovers(const std::string& folder);
 
 // The record's slots into the save folder, which holds none of another
 // entry's; true when every one was copied. The save folder is not flushed:
@@ -74,7 +91,9 @@ bool RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder);
 // Makes `version`, a kept version of slot n of the entry whose savegame
 // folder is `keeper`, that slot's current copy: in `saveFolder` when the
 // entry is the one installed, else in `keeper`. The current copy is kept as
-// a version first, so that bringing back can itself be undone. Says which
-// copy failed; true when done.
+// a version first, unless its bytes are kept already, so that bringing back
+// can itself be undone; the version stays kept. The slot is whole at every
+// moment. A version holding the current copy's bytes changes nothing. Says
+// which copy failed; true when done.
 bool BringBackVersion(const std::string& keeper, int n, const std::string& version,
                       const std::string& saveFolder, bool installed);

@@ -27,6 +27,7 @@ void StartUpCatalogue(const TGameFolders& game, TIniFile& settings, TListItems& 
     }
     LoadCatalogue(settings, list);
     ReportSharedSaveGameFolders(game.SaveFolder, list);
+    RemoveEntryLeftovers(list);
     FinishInterruptedLaunch(game, settings, list);
 }
 

@@ -10,7 +10,8 @@ class TListItems;
 // command line alike: a LASTMOD that is no integer reported, the entries'
 // paths made to follow a copied or moved program folder (saying so once), the
 // catalogue listed, each savegame folder that is not its entry's own
-// reported, and a launch cut short finished.
+// reported, what copies cut short left in the entries' folders removed, and a
+// launch cut short finished.
 void StartUpCatalogue(const TGameFolders& game, TIniFile& settings, TListItems& list);
 
 // The switch of a launch of entry `chosen` of `list`, without the game's

@@ -52,8 +52,8 @@ bool Removable(int index, int last, const std::string& name)
 int SavesIn(const std::string& saveGameFolder)
 {
     int saves = 0;
-    for (int n = 1; n <= SaveSlotCount; ++n)
-        saves += FileExists(saveGameFolder + SaveSlotName(n)) ? 1 : 0;
+    for (const std::string& slot : SlotFilesIn(saveGameFolder))
+        saves += FileExists(slot) ? 1 : 0;
     return saves;
 }
 

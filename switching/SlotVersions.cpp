@@ -7,11 +7,88 @@
 #include "StrToInt.h"
 
 #include <algorithm>
+#include <cctype>
+#include <utility>
 
 namespace {
 
 const std::string VersionsFolderName = "versions";
 const std::string VersionExt = ".b";
+
+bool IsDigit(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// Whether version name `a` sorts before `b`: as texts, but each run of
+// digits as the number it spells, so that "_1000" follows "_999"; time
+// stamps, whose fields have fixed widths, sort as their times. Names that
+// spell the same numbers differently are ordered by their bytes.
+bool KeptBefore(const std::string& a, const std::string& b)
+{
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (!IsDigit(a[i]) || !IsDigit(b[j])) {
+            if (a[i] != b[j])
+                return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]);
+            ++i;
+            ++j;
+            continue;
+        }
+        const auto run = [](const std::string& s, std::size_t& at) {
+            while (at < s.size() && s[at] == '0')
+                ++at;
+            const std::size_t from = at;
+            while (at < s.size() && IsDigit(s[at]))
+                ++at;
+            return s.substr(from, at - from);
+        };
+        const std::string x = run(a, i);
+        const std::string y = run(b, j);
+        if (x.size() != y.size())
+            return x.size() < y.size();
+        if (x != y)
+            return x < y;
+    }
+    if (i < a.size() || j < b.size())
+        return j < b.size();
+    return a < b;
+}
+
+// Slot n's kept version names, oldest first.
+std::vector<std::string> KeptNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const std::string& name : FileNamesIn(folder))
+        if (name.ends_with(VersionExt))
+            names.push_back(name);
+    std::sort(names.begin(), names.end(), KeptBefore);
+    return names;
+}
+
+// A version's name without its extension and the counter ending it, if any,
+// and that counter (0 for none).
+std::pair<std::string, long long> StemAndCounter(const std::string& name)
+{
+    const std::string stem = name.substr(0, name.size() - VersionExt.size());
+    const std::size_t bar = stem.rfind('_');
+    const std::string digits = bar == std::string::npos ? std::string() : stem.substr(bar + 1);
+    // Within what a counter holds; a longer run of digits is part of the stem.
+    if (digits.empty() || digits.size() > 18 || !std::all_of(digits.begin(), digits.end(), IsDigit))
+        return {stem, 0};
+    return {stem.substr(0, bar), std::stoll(digits)};
+}
+
+// "_001" ... "_999", "_1000" ...: three digits at least, as the names a
+// second's versions took before.
+std::string CounterName(const std::string& stem, long long counter)
+{
+    std::string number = std::to_string(counter);
+    if (number.size() < 3)
+        number.insert(0, 3 - number.size(), '0');
+    return stem + "_" + number + VersionExt;
+}
 
 } // namespace
 
@@ -23,17 +100,18 @@ std::string SlotVersionsFolder(const std::string& saveGameFolder, int n)
 std::string NewSlotVersion(const std::string& saveGameFolder, int n)
 {
     const std::string folder = SlotVersionsFolder(saveGameFolder, n);
-    const std::string stamp = LocalTimeStamp();
-    const std::vector<std::string> kept = FileNamesIn(folder);
-    // Several kept within one second: "_001" sorts after the plain name, and
-    // the numbers as they count, so that the new one sorts as the newest.
-    const std::string newest = !kept.empty() && kept.back().starts_with(stamp) ? kept.back() : "";
-    std::string name = stamp + VersionExt;
-    for (int k = 1; name <= newest || PathExists(folder + name); ++k) {
-        const std::string number = IntToStr(k);
-        name =
-            stamp + "_" + std::string(number.size() < 3 ? 3 - number.size() : 0, '0') + number + VersionExt;
-    }
+    const std::vector<std::string> kept = KeptNames(folder);
+    std::string name = LocalTimeStamp() + VersionExt;
+    // The pruning drops the oldest: the version kept now must be the newest,
+    // whatever the clock says.
+    if (!kept.empty() && !KeptBefore(kept.back(), name))
+        name = kept.back();
+    else if (!PathExists(folder + name))
+        return folder + name;
+    auto [stem, counter] = StemAndCounter(name);
+    do
+        name = CounterName(stem, ++counter);
+    while (PathExists(folder + name));
     return folder + name;
 }
 
@@ -41,18 +119,27 @@ std::vector<std::string> SlotVersions(const std::string& saveGameFolder, int n)
 {
     const std::string folder = SlotVersionsFolder(saveGameFolder, n);
     std::vector<std::string> versions;
-    for (const std::string& name : FileNamesIn(folder))
-        if (name.ends_with(VersionExt))
-            versions.push_back(folder + name);
+    for (const std::string& name : KeptNames(folder))
+        versions.push_back(folder + name);
     std::reverse(versions.begin(), versions.end());
     return versions;
+}
+
+bool HoldsKeptVersion(const std::string& saveGameFolder, int n, const std::string& file)
+{
+    const std::vector<std::string> versions = SlotVersions(saveGameFolder, n);
+    return std::any_of(versions.begin(), versions.end(), [&](const std::string& version) {
+        return version != file && SameBytes(version, file);
+    });
 }
 
 void PruneSlotVersions(const std::string& saveGameFolder, int n)
 {
     std::vector<std::string> versions = SlotVersions(saveGameFolder, n);
-    if (versions.size() >= 2 && SameBytes(versions[0], versions[1])) {
-        DeleteFile(versions[0]);
+    if (!versions.empty() &&
+        std::any_of(versions.begin() + 1, versions.end(),
+                    [&](const std::string& version) { return SameBytes(version, versions.front()); })) {
+        DeleteFile(versions.front());
         versions.erase(versions.begin());
     }
     for (std::size_t i = KeptVersionsPerSlot; i < versions.size(); ++i)
@@ -62,11 +149,12 @@ void PruneSlotVersions(const std::string& saveGameFolder, int n)
 std::vector<TSlotHistory> SlotHistories(const std::string& saveGameFolder, const std::string& saveFolder,
                                         bool installed)
 {
+    const std::vector<std::string> current = SlotFilesIn(installed ? saveFolder : saveGameFolder);
     std::vector<TSlotHistory> histories;
     for (int n = 1; n <= SaveSlotCount; ++n) {
         TSlotHistory history;
         history.Slot = n;
-        history.Current = (installed ? saveFolder : saveGameFolder) + SaveSlotName(n);
+        history.Current = current[static_cast<std::size_t>(n - 1)];
         history.CurrentStamp = StampOf(history.Current);
         history.Versions = SlotVersions(saveGameFolder, n);
         for (const std::string& version : history.Versions)

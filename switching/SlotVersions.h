@@ -7,22 +7,30 @@
 
 // The copies of an entry's save slots that a backup or a bring-back replaced,
 // kept in the entry's savegame folder rather than lost, one folder per slot:
-// versions/GTASAsf4.b/2026-12-21T10-15-03.b, each named after when it was
-// replaced, so that they sort by time.
+// versions/GTASAsf4.b/2026-12-21T10-15-03.b. They are ordered by their
+// names, each run of digits read as the number it spells, and each is named
+// after the moment it was kept, unless that would not sort after every name
+// kept before it (the clock went back, or named one this second already):
+// it then takes the newest name with the next counter after it,
+// "2026-12-21T10-15-03_001.b". So the order is the order they were kept in.
 inline constexpr int KeptVersionsPerSlot = 10;
 
 // The folder of slot n's versions in `saveGameFolder`, ending with the separator.
 std::string SlotVersionsFolder(const std::string& saveGameFolder, int n);
 
-// A path, which no file holds yet, for a version of slot n kept now.
+// A path, which no file holds yet, for a version of slot n kept now: it
+// sorts after every version of the slot.
 std::string NewSlotVersion(const std::string& saveGameFolder, int n);
 
 // The versions of slot n, newest first.
 std::vector<std::string> SlotVersions(const std::string& saveGameFolder, int n);
 
-// Once a version of slot n was kept: drops it when the version kept before it
-// holds the same bytes, since those are kept already, and the oldest beyond
-// the newest KeptVersionsPerSlot.
+// True when one of slot n's versions holds exactly the bytes of `file`.
+bool HoldsKeptVersion(const std::string& saveGameFolder, int n, const std::string& file);
+
+// Once a version of slot n was kept: drops it when another version holds
+// the same bytes, since those are kept already, and the oldest beyond the
+// newest KeptVersionsPerSlot.
 void PruneSlotVersions(const std::string& saveGameFolder, int n);
 
 // What the player sees of slot n of an entry: its current copy, absent when

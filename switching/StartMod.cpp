@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <set>
 #include <vector>
 
 namespace {
@@ -123,6 +124,18 @@ void RemoveCopyLeftovers(const TGameFolders& game, const TLastEntry& last)
     RemoveCopyTemporaries(game.ScriptsFolder);
     if (!last.SaveGameFolder.empty())
         RemoveCopyTemporaries(last.SaveGameFolder);
+}
+
+void RemoveEntryLeftovers(const TListItems& list)
+{
+    std::set<std::string> folders;
+    for (const std::string& name : NamesIn(ProgramFolder()))
+        folders.insert(ProgramFolder() + PathSep + name + PathSep);
+    for (int i = 0; i < list.Count(); ++i)
+        if (IsFolderValue(ListedMod(list, i).SaveGameFolder))
+            folders.insert(ListedMod(list, i).SaveGameFolder);
+    for (const std::string& folder : folders)
+        RemoveSlotLeftovers(folder);
 }
 
 bool BackupLastModSaves(const std::string& saveFolder, const TLastEntry& last, TBackup how)

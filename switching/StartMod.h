@@ -49,6 +49,11 @@ TLastEntry LastEntryOf(const TIniFile& settings, const TListItems& list, int las
 // which a cut-short launch was backing up.
 void RemoveCopyLeftovers(const TGameFolders& game, const TLastEntry& last);
 
+// At start-up: removes what copies cut short left in the entries' folders
+// and their versions folders, each listed entry's and each folder in the
+// program folder, where an import killed half-way leaves one no entry names.
+void RemoveEntryLeftovers(const TListItems& list);
+
 // Backs up the save folder's slots into the savegame folder of the entry
 // launched last: by copies, which leave the save folder as it is, or by
 // moves, which take them out of it, copying those it cannot move (another

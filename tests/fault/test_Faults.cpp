@@ -155,7 +155,13 @@ const Case Cases[] = {
      "{B}main.scm",
      {Copy("{B}main.scm", IsAFolder)},
      true},
-    {"LaunchFolderNamedLikeASlot", Launch, Fault::Folder, "{saves}GTASAsf7.b", {}, true},
+    // A folder is no slot to back up: the launch is refused, naming it.
+    {"LaunchFolderNamedLikeASlot",
+     Launch,
+     Fault::Folder,
+     "{saves}GTASAsf7.b",
+     {Copy("{saves}GTASAsf7.b", IsAFolder)},
+     false},
     // Slot 1 is moved before slot 2 is refused: it is moved back.
     {"LaunchFolderNamedLikeASlotOfTheLastMod",
      Launch,

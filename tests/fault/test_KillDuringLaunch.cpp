@@ -77,12 +77,15 @@ unsigned Seed()
 // What a killed child said before it died.
 struct ChildReport {
     bool diedInLaunch = false;
+    bool diedInBringBack = false;
+    int bringBacks = 0;
     std::vector<std::string> shown;
 };
 
 // A configured program with three entries whose files are large, entry 0
-// installed; a child launches entries until it is killed, and the program,
-// started again here, must then find every slot whole and with its entry.
+// installed; a child launches entries, and brings back versions of entries
+// not installed, until it is killed, and the program, started again here,
+// must then find every slot whole and with its entry.
 class KillDuringLaunch : public ::testing::Test {
 protected:
     void SetUp() override
@@ -254,6 +257,8 @@ protected:
                 EXPECT_EQ(SlotsOf(saves, k), expected) << "the save folder";
             }
             EXPECT_FALSE(HoldsCopyTemporaries(folders[e]));
+            for (int s = 1; s <= KillSlots; ++s)
+                EXPECT_FALSE(HoldsCopyTemporaries(SlotVersionsFolder(folders[e], s)));
         }
         EXPECT_EQ(VersionOf(ReadBytes(scripts + "main.scm")), (FileVersion{ScriptTag(k, "main.scm"), 0}));
         for (const std::string& folder : {program.Dir.Path(), saves, scripts})
@@ -295,8 +300,14 @@ protected:
             std::string word;
             words >> word;
             report.diedInLaunch = word == "launch";
+            report.diedInBringBack = word == "bring";
             if (int e, s, g; word == "saved" && words >> e >> s >> g)
                 newest[e][s] = std::max(newest[e][s], g);
+            // From here the slot may hold the older version brought back.
+            if (int e, s, g; word == "bring" && words >> e >> s >> g) {
+                newest[e][s] = std::min(newest[e][s], g);
+                ++report.bringBacks;
+            }
             if (word == "shown")
                 report.shown.push_back(line);
         }
@@ -332,6 +343,8 @@ TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
     std::uniform_int_distribution<int> entry(0, KillEntries - 1);
 
     int inLaunch = 0;
+    int inBringBack = 0;
+    int bringBacks = 0;
     int leftTemporaries = 0;
     int finished = 0;
     const int kills = Kills();
@@ -341,8 +354,15 @@ TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
         const ChildReport report = KillChildAfter(calls(random), kill * 1000);
         EXPECT_EQ(report.shown, std::vector<std::string>{});
         inLaunch += report.diedInLaunch;
-        for (const std::string& folder :
-             {program.Dir.Path(), saves, scripts, folders[0], folders[1], folders[2]})
+        inBringBack += report.diedInBringBack;
+        bringBacks += report.bringBacks;
+        std::vector<std::string> written = {program.Dir.Path(), saves, scripts};
+        for (int e = 0; e < KillEntries; ++e) {
+            written.push_back(folders[e]);
+            for (int s = 1; s <= KillSlots; ++s)
+                written.push_back(SlotVersionsFolder(folders[e], s));
+        }
+        for (const std::string& folder : written)
             if (HoldsCopyTemporaries(folder)) {
                 ++leftTemporaries;
                 break;
@@ -361,8 +381,9 @@ TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
         for (const auto& kept : ofEntry)
             versions += kept.size();
     std::cout << kill - 1 << " kills survived (" << launchCalls << " reads and writes a launch): " << inLaunch
-              << " struck inside a launch, " << finished << " finished at the next start, " << leftTemporaries
-              << " left a copy's temporary behind; " << versions << " versions kept" << std::endl;
+              << " struck inside a launch, " << inBringBack << " inside a bring-back, " << finished
+              << " finished at the next start, " << leftTemporaries << " left a copy's temporary behind; "
+              << bringBacks << " bring-backs, " << versions << " versions kept" << std::endl;
 }
 
 } // namespace

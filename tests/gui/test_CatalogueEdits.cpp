@@ -31,14 +31,16 @@ std::string Confirmation(const std::string& name, int saves, int versions)
 }
 
 // A catalogue of the unmodded game and three mods, A, B and C, each in its
-// folder beside the program; B's holds two saves and one kept version.
+// folder beside the program; B's holds two saves, one of them under another
+// letter case, as the game under Wine may write it, and one kept version.
 class Catalogue : public ::testing::Test {
 protected:
     void SetUp() override
     {
         for (const std::string folder : {"original", "mod1", "mod2", "mod3"})
             program.Dir.Write(folder + "/sshot.bmp", BitmapBytes(4, 4, Qt::red));
-        PutSlots(program.Dir / "mod2/", {{1, "B save 1"}, {4, "B save 4"}});
+        PutSlots(program.Dir / "mod2/", {{1, "B save 1"}});
+        program.Dir.Write("mod2/gtasasf4.b", "B save 4");
         program.Dir.Write("mod2/versions/GTASAsf4.b/2026-01-01T00-00-00.b", "B save 4 before");
         program.Dir.Write("mod2/description.txt", "About B\r\nmore\r\n");
     }
@@ -240,7 +242,7 @@ TEST_F(Catalogue, AFailedSettingsWriteChangesNothing)
     EXPECT_EQ(program.Dialogs->Shown,
               (Lines{Confirmation("B", 2, 1), "error: Unable to write to " + program.SettingsPath() + "."}));
     EXPECT_EQ(program.Settings(), Full("0").Text());
-    EXPECT_TRUE(program.Dir.Exists("mod2/GTASAsf4.b"));
+    EXPECT_TRUE(program.Dir.Exists("mod2/gtasasf4.b"));
     EXPECT_TRUE(Removed().isEmpty());
     EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "A", "B", "C"}));
 }

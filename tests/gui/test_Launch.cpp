@@ -500,33 +500,76 @@ TEST_P(FailedInstall, StartsNoGameAndTheNextStartFinishesIt)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(program.Dir / "Quorvane.LAUNCH")));
 }
 
-// The walk's case: B's slot 4 could not be installed, the game was played
-// anyway and saved into slot 4. The next launch keeps both saves.
-TEST_F(Launch, ASaveIntoASlotThatFailedToInstallKeepsTheStoredOneAsAVersion)
+// The walk's case: a folder stood where the game's slot 4 goes. A folder is
+// no slot to back up: the launch is refused, naming it, and changes nothing.
+// Once it is gone, B is launched whole, and the game's later save into slot
+// 4 goes home keeping B's stored one as a version.
+TEST_F(Launch, AFolderWhereASlotGoesRefusesTheLaunchUntilItIsGone)
 {
+    PutSlots(saves, {{1, "o1"}});
+    PutSlots(folders[0], {{1, "o1"}});
     PutSlots(folders[2], {{1, "b1"}, {4, "b4"}});
     Begin("0");
     const std::string blocked = saves + "GTASAsf4.b";
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(blocked)));
     DoubleClick(2);
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"message: Couldn't copy file " + folders[2] +
-                                                               "GTASAsf4.b\nIs a directory"});
+    EXPECT_EQ(program.Dialogs->Shown,
+              std::vector<std::string>{"message: Couldn't copy file " + blocked + "\nIs a directory"});
     EXPECT_EQ(shell->Started, std::vector<std::string>{});
+    EXPECT_EQ(SettingsLastMod(), "0");
+    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "o1"}}));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(program.Dir / "Quorvane.LAUNCH")));
 
     ASSERT_TRUE(QDir().rmdir(QString::fromStdString(blocked)));
-    PutSlots(saves, {{4, "b4 played anyway"}});
     program.Dialogs->Shown.clear();
+    DoubleClick(2);
+    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "b1"}, {4, "b4"}}));
+    PutSlots(saves, {{4, "b4 played"}});
     DoubleClick(1);
-    EXPECT_EQ(SlotsIn(folders[2]), (Slots{{1, "b1"}, {4, "b4 played anyway"}}));
+    EXPECT_EQ(SlotsIn(folders[2]), (Slots{{1, "b1"}, {4, "b4 played"}}));
     const std::vector<std::string> kept = SlotVersions(folders[2], 4);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(ReadFileBytes(kept[0]), "b4");
-    EXPECT_EQ(shell->Started, GameStarted(1));
+    EXPECT_EQ(shell->Started, GameStarted(2));
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailedInstall, ::testing::Values("0", "2"), [](const auto& row) {
     return std::string(row.param) == "2" ? "OfARelaunch" : "OfALaunch";
 });
+
+// The game under Wine finds a slot whatever its letter case: one saved as
+// gtasasf3.b goes home with its entry, and the switch leaves no file of any
+// case in the save folder for the next entry's game to take as its own.
+TEST_F(Launch, ASlotUnderAnotherLetterCaseGoesHomeAndNothingIsLeftBehind)
+{
+    PutSlots(folders[1], {{3, "a3 stored"}});
+    program.Dir.Write("saves/gtasasf3.b", "a3 played");
+    PutSlots(folders[2], {{1, "b1"}});
+    Begin("1");
+
+    DoubleClick(2);
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    EXPECT_EQ(SlotsIn(folders[1]), (Slots{{3, "a3 played"}}));
+    EXPECT_EQ(QDir(QString::fromStdString(saves)).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"GTASAsf1.b"});
+}
+
+// A copy cut short by a kill leaves its temporary: in the half-made folder
+// of an import, which no entry names, or in an entry's folder or a slot's
+// versions folder after a bring-back. The next start takes them away.
+TEST_F(Launch, TheStartRemovesWhatCopiesCutShortLeftInTheEntriesFolders)
+{
+    const std::vector<std::string> left = {
+        program.Dir.Write("mod3/.quorvane-copy-aB3dE9", "half an import"),
+        program.Dir.Write("B/.quorvane-copy-Q9w8E7", "half a bring-back"),
+        program.Dir.Write("A/versions/GTASAsf2.b/.quorvane-copy-x1Y2z3", "half a version")};
+
+    Begin("0");
+    for (const std::string& file : left)
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(file))) << file;
+    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+}
 
 TEST_F(Launch, AGameThatCannotStartIsReportedOnceWithEverythingInstalled)
 {

@@ -264,8 +264,7 @@ TEST_P(SavesBroughtBack, ByTheKeyboardKeepingTheCopyReplaced)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return driver.Done(); })) << "the saves window never opened";
     EXPECT_EQ(program.Dir.Read(current.substr(program.Dir.Path().size() + 1)), "older");
-    EXPECT_EQ(Kept(3), installed ? (std::vector<std::string>{replaced, "newer", "older"})
-                                 : (std::vector<std::string>{replaced, "newer"}));
+    EXPECT_EQ(Kept(3), (std::vector<std::string>{replaced, "newer", "older"}));
     EXPECT_EQ(lines.size(), 8 + Kept(3).size() + 1) << "the list shows the versions as they are now";
     EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
 }

@@ -17,18 +17,23 @@
 
 namespace {
 
+enum class TBackupWay { Move, Copy };
+
 struct SlotCase {
     const char* name;
-    // What the from-folder holds; a name ending in "/" is a folder.
+    // What the from-folder holds; a name ending in "/" is a folder, in "|" a
+    // pipe, in "@" a link to a device.
     std::vector<std::string> from;
     bool toFolderExists;
     // The to-folder's files that now hold the from-folder's content.
     std::vector<std::string> copied;
     // What is left in the from-folder once it has been emptied as the save folder.
     std::vector<std::string> leftAfterDelete;
-    // The slots whose copy failed, each shown with its source.
-    std::vector<std::string> failed;
+    // The slots whose copy failed, each shown with its source and the reason.
+    std::vector<std::pair<std::string, std::string>> failed;
 };
+
+const std::string NoSuchFile = "No such file or directory";
 
 const std::vector<std::string> AllSlots = {"GTASAsf1.b", "GTASAsf2.b", "GTASAsf3.b", "GTASAsf4.b",
                                            "GTASAsf5.b", "GTASAsf6.b", "GTASAsf7.b", "GTASAsf8.b"};
@@ -37,7 +42,8 @@ std::vector<std::string> Listing(const std::string& folder)
 {
     std::vector<std::string> names;
     const QDir dir(QString::fromStdString(folder));
-    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+    for (const QString& name :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         names.push_back(name.toStdString());
     return names;
 }
@@ -56,9 +62,15 @@ TEST_P(FileTransfer, CopiesThePresentSlotsAndDeletesOnlySlots)
 {
     const SlotCase& c = GetParam();
     QDir().mkpath(QString::fromStdString(from));
+    std::vector<std::string> pipes;
     for (const std::string& name : c.from) {
+        const std::string path = from + name.substr(0, name.size() - 1);
         if (name.ends_with('/'))
             dir.MakeFolder("from/" + name);
+        else if (name.ends_with('|'))
+            ASSERT_EQ(::mkfifo(pipes.emplace_back(path).c_str(), 0644), 0);
+        else if (name.ends_with('@'))
+            ASSERT_EQ(::symlink("/dev/null", path.c_str()), 0);
         else
             dir.Write("from/" + name, "new " + name);
     }
@@ -68,11 +80,17 @@ TEST_P(FileTransfer, CopiesThePresentSlotsAndDeletesOnlySlots)
         for (const std::string& name : toFiles)
             dir.Write("to/" + name, "old");
 
-    const bool allCopied = CopySaveGames(from, to, to);
+    auto copy = std::async(std::launch::async, [&] { return CopySaveGames(from, to, to); });
+    if (copy.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the copy waits for the other end of a pipe";
+        for (const std::string& pipe : pipes)
+            ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+    }
+    const bool allCopied = copy.get();
 
     std::vector<std::string> shown;
-    for (const std::string& slot : c.failed)
-        shown.push_back("message: Couldn't copy file " + from + slot + "\nNo such file or directory");
+    for (const auto& [slot, reason] : c.failed)
+        shown.push_back("message: Couldn't copy file " + from + slot + "\n" + reason);
     EXPECT_EQ(dialogs.Shown, shown);
     EXPECT_EQ(allCopied, c.failed.empty());
     if (c.toFolderExists) {
@@ -108,12 +126,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SlotCase{"NoSlots", {}, true, {}, {}, {}},
         SlotCase{"OnlySlots2And5", {"GTASAsf2.b", "GTASAsf5.b"}, true, {"GTASAsf2.b", "GTASAsf5.b"}, {}, {}},
+        // What is no plain file fails its copy with a message, at once.
         SlotCase{"Slot3IsAFolder",
                  {"GTASAsf1.b", "GTASAsf3.b/", "GTASAsf4.b"},
                  true,
                  {"GTASAsf1.b", "GTASAsf4.b"},
                  {"GTASAsf3.b"},
-                 {}},
+                 {{"GTASAsf3.b", "Is a directory"}}},
+        SlotCase{"Slot5IsAPipe",
+                 {"GTASAsf2.b", "GTASAsf5.b|"},
+                 true,
+                 {"GTASAsf2.b"},
+                 {"GTASAsf5.b"},
+                 {{"GTASAsf5.b", "Operation not supported"}}},
+        SlotCase{"Slot6IsALinkToADevice",
+                 {"GTASAsf6.b@"},
+                 true,
+                 {},
+                 {"GTASAsf6.b"},
+                 {{"GTASAsf6.b", "Operation not supported"}}},
         SlotCase{"Slots0And9AreNoSlots",
                  {"GTASAsf0.b", "GTASAsf8.b", "GTASAsf9.b"},
                  true,
@@ -126,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false,
                  {},
                  {},
-                 {"GTASAsf1.b", "GTASAsf6.b"}}),
+                 {{"GTASAsf1.b", NoSuchFile}, {"GTASAsf6.b", NoSuchFile}}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Slot 1 replaced again and again, within a second, sometimes by the same
@@ -199,6 +230,255 @@ mode_t ModeOf(const std::string& path)
 {
     return StatOf(path).st_mode & 07777;
 }
+
+// The versions are kept in order whatever the clock says: after the clock
+// went back, or past the thousandth version of one name, the version kept
+// last is the newest, and the oldest goes.
+struct Naming {
+    const char* name;
+    // The names kept before, oldest first.
+    std::vector<std::string> kept;
+};
+
+void PrintTo(const Naming& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class VersionNaming : public ::testing::TestWithParam<Naming> { };
+
+TEST_P(VersionNaming, TheVersionKeptLastIsTheNewest)
+{
+    const Naming& c = GetParam();
+    TempFolder dir;
+    ScriptedDialogs dialogs;
+    const std::string from = dir.MakeFolder("from") + "/";
+    const std::string to = dir.MakeFolder("to") + "/";
+    std::vector<std::string> contents;
+    for (const std::string& name : c.kept)
+        dir.Write("to/versions/GTASAsf1.b/" + name, contents.emplace_back("kept as " + name));
+    dir.Write("to/GTASAsf1.b", "stored");
+    for (const std::string content : {"played", "played again"}) {
+        dir.Write("from/GTASAsf1.b", content);
+        ASSERT_TRUE(CopySaveGames(from, to, to));
+    }
+
+    std::vector<std::string> kept;
+    for (const std::string& version : SlotVersions(to, 1))
+        kept.push_back(ReadFileBytes(version));
+    std::vector<std::string> expected = {"played", "stored"};
+    expected.insert(expected.end(), contents.rbegin(), contents.rend());
+    expected.resize(std::min<std::size_t>(expected.size(), KeptVersionsPerSlot));
+    EXPECT_EQ(kept, expected);
+    EXPECT_EQ(dir.Read("to/GTASAsf1.b"), "played again");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , VersionNaming,
+    ::testing::Values(Naming{"ClockBehindEveryName",
+                             {"2999-01-01T00-00-00.b", "2999-01-02T00-00-00.b", "2999-01-03T00-00-00.b",
+                              "2999-01-04T00-00-00.b", "2999-01-05T00-00-00.b", "2999-01-06T00-00-00.b",
+                              "2999-01-07T00-00-00.b", "2999-01-08T00-00-00.b", "2999-01-09T00-00-00.b",
+                              "2999-01-10T00-00-00.b"}},
+                      Naming{"PastTheThousandthOfOneSecond",
+                             {"2999-01-01T00-00-00.b", "2999-01-01T00-00-00_998.b",
+                              "2999-01-01T00-00-00_999.b", "2999-01-01T00-00-00_1000.b"}},
+                      Naming{"ANameGivenByHand", {"2026-01-01T00-00-00.b", "my best save.b"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Bringing back never keeps bytes twice, so that no distinct version is
+// pushed out by a copy of another: a version holding the current copy's
+// bytes changes nothing, nor does bringing back one version twice.
+struct Repeat {
+    const char* name;
+    // The slot's current copy, and the versions' contents, newest first.
+    std::string current;
+    std::vector<std::string> versions;
+    // The versions brought back one after the other, by their contents.
+    std::vector<std::string> broughtBack;
+    std::vector<std::string> versionsAfter;
+};
+
+void PrintTo(const Repeat& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BringBackRepeated : public ::testing::TestWithParam<std::tuple<Repeat, bool>> { };
+
+const std::vector<std::string> TenVersions = {"v10", "v9", "v8", "v7", "v6", "v5", "v4", "v3", "v2", "v1"};
+
+TEST_P(BringBackRepeated, KeepsNoBytesTwice)
+{
+    const auto& [c, installed] = GetParam();
+    TempFolder dir;
+    ScriptedDialogs dialogs;
+    const std::string entry = dir.MakeFolder("entry") + "/";
+    const std::string saves = dir.MakeFolder("saves") + "/";
+    const std::string current = (installed ? saves : entry) + "GTASAsf2.b";
+    dir.Write(installed ? "saves/GTASAsf2.b" : "entry/GTASAsf2.b", c.current);
+    for (std::size_t i = 0; i < c.versions.size(); ++i)
+        dir.Write("entry/versions/GTASAsf2.b/2020-01-" + std::to_string(20 - i) + "T00-00-00.b",
+                  c.versions[i]);
+    const struct stat before = StatOf(current);
+
+    for (const std::string& content : c.broughtBack) {
+        const std::vector<std::string> versions = SlotVersions(entry, 2);
+        const auto chosen = std::find_if(versions.begin(), versions.end(),
+                                         [&](const std::string& v) { return ReadFileBytes(v) == content; });
+        ASSERT_NE(chosen, versions.end()) << content;
+        ASSERT_TRUE(BringBackVersion(entry, 2, *chosen, saves, installed));
+        EXPECT_EQ(ReadFileBytes(current), content);
+    }
+
+    std::vector<std::string> kept;
+    for (const std::string& version : SlotVersions(entry, 2))
+        kept.push_back(ReadFileBytes(version));
+    EXPECT_EQ(kept, c.versionsAfter);
+    if (c.broughtBack.size() == 1 && c.broughtBack.front() == c.current) {
+        EXPECT_EQ(StatOf(current).st_ino, before.st_ino) << "the slot was rewritten";
+    }
+    EXPECT_EQ(dialogs.Shown, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BringBackRepeated,
+    ::testing::Combine(
+        ::testing::Values(Repeat{"AVersionHoldingTheCurrentCopy", "v4", TenVersions, {"v4"}, TenVersions},
+                          Repeat{"TheSameVersionTwice", "c", {"b", "a"}, {"a", "a"}, {"c", "b", "a"}},
+                          Repeat{"AndBackAgain", "c", {"b", "a"}, {"a", "c"}, {"c", "b", "a"}},
+                          Repeat{"ACurrentCopyKeptAlready", "v5", TenVersions, {"v10"}, TenVersions}),
+        ::testing::Bool()),
+    [](const auto& row) {
+        return std::string(std::get<0>(row.param).name) + (std::get<1>(row.param) ? "IntoTheGame" : "");
+    });
+
+// A slot found under another letter case is the game's slot all the same
+// (Wine finds it so): it goes home under its own name, a file under another
+// case that the game does not open is kept as a version, and once the save
+// folder is emptied no file of any case is left there for the next entry.
+struct CaseRow {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> from;
+    std::vector<std::pair<std::string, std::string>> to;
+    // What slot 3 holds in the to-folder then, and its versions, newest first.
+    std::string slot;
+    std::vector<std::string> versions;
+};
+
+void PrintTo(const CaseRow& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SlotLetterCase : public ::testing::TestWithParam<std::tuple<CaseRow, TBackupWay>> { };
+
+TEST_P(SlotLetterCase, IsTheSlotAndLeavesNoVariantBehind)
+{
+    const auto& [c, way] = GetParam();
+    TempFolder dir;
+    ScriptedDialogs dialogs;
+    const std::string from = dir.MakeFolder("from") + "/";
+    const std::string to = dir.MakeFolder("to") + "/";
+    for (const auto& [name, content] : c.from)
+        dir.Write("from/" + name, content);
+    for (const auto& [name, content] : c.to)
+        dir.Write("to/" + name, content);
+    EXPECT_TRUE(HoldsSlots(from));
+
+    EXPECT_TRUE(way == TBackupWay::Move ? MoveSaveGames(from, to) : CopySaveGames(from, to, to));
+    DeleteSaveGames(from);
+
+    EXPECT_EQ(dir.Read("to/GTASAsf3.b"), c.slot);
+    std::vector<std::string> kept;
+    for (const std::string& version : SlotVersions(to, 3))
+        kept.push_back(ReadFileBytes(version));
+    EXPECT_EQ(kept, c.versions);
+    EXPECT_EQ(Listing(to), (std::vector<std::string>{"GTASAsf3.b", "versions"}));
+    EXPECT_EQ(Listing(from), std::vector<std::string>{});
+    EXPECT_FALSE(HoldsSlots(from));
+    EXPECT_EQ(dialogs.Shown, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , SlotLetterCase,
+    ::testing::Combine(::testing::Values(CaseRow{"OnlyUnderAnotherCase",
+                                                 {{"gtasasf3.b", "game 3"}},
+                                                 {{"GTASAsf3.b", "stored 3"}},
+                                                 "game 3",
+                                                 {"stored 3"}},
+                                         CaseRow{"UnderCapitals",
+                                                 {{"GTASASF3.B", "game 3"}},
+                                                 {{"GTASAsf3.b", "stored 3"}},
+                                                 "game 3",
+                                                 {"stored 3"}},
+                                         CaseRow{"UnderBothCases",
+                                                 {{"GTASAsf3.b", "game 3"}, {"gtasasf3.b", "hidden 3"}},
+                                                 {{"GTASAsf3.b", "stored 3"}},
+                                                 "game 3",
+                                                 {"stored 3", "hidden 3"}},
+                                         CaseRow{"StoredUnderAnotherCase",
+                                                 {{"GTASAsf3.b", "game 3"}},
+                                                 {{"gtasasf3.b", "stored 3"}},
+                                                 "game 3",
+                                                 {"stored 3"}},
+                                         CaseRow{"StoredUnderBothCases",
+                                                 {{"GTASAsf3.b", "game 3"}},
+                                                 {{"GTASAsf3.b", "stored 3"}, {"Gtasasf3.b", "hand copy 3"}},
+                                                 "game 3",
+                                                 {"stored 3", "hand copy 3"}}),
+                       ::testing::Values(TBackupWay::Move, TBackupWay::Copy)),
+    [](const auto& row) {
+        return std::string(std::get<0>(row.param).name) +
+               (std::get<1>(row.param) == TBackupWay::Move ? "Moved" : "Copied");
+    });
+
+// A kept version may be the only copy of its bytes: its folder, and the
+// folder a new one was made in, are flushed before the replacement is on
+// disk, and a copy or move whose kept file cannot be flushed fails.
+struct KeptFlush {
+    const char* name;
+    // The folders there before the keep, and the one whose flush fails.
+    std::vector<std::string> folders;
+    std::string failing;
+};
+
+void PrintTo(const KeptFlush& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class KeptVersionFlush : public ::testing::TestWithParam<std::tuple<KeptFlush, TBackupWay>> { };
+
+TEST_P(KeptVersionFlush, FailsTheCopyWhoseKeptFileIsNotOnDisk)
+{
+    const auto& [c, way] = GetParam();
+    TempFolder dir;
+    const std::string source = dir.Write("saves/GTASAsf1.b", "new");
+    const std::string destination = dir.Write("mod/GTASAsf1.b", "stored");
+    for (const std::string& folder : c.folders)
+        dir.MakeFolder(folder);
+    const FileCopy copy = {source, destination, dir / "mod/versions/GTASAsf1.b/kept.b"};
+
+    FailFolderFlush(dir / c.failing, 0);
+    const int error = way == TBackupWay::Move ? MoveFiles({copy}).front().error : CopyFiles({copy}).front();
+    FailFolderFlush(dir / c.failing, -1);
+
+    EXPECT_EQ(error, EIO);
+    EXPECT_EQ(dir.Read("mod/versions/GTASAsf1.b/kept.b"), "stored");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , KeptVersionFlush,
+    ::testing::Combine(::testing::Values(KeptFlush{"TheVersionsFolder",
+                                                   {"mod/versions/GTASAsf1.b"},
+                                                   "mod/versions/GTASAsf1.b"},
+                                         KeptFlush{"TheFolderItWasMadeIn", {"mod/versions"}, "mod/versions"}),
+                       ::testing::Values(TBackupWay::Move, TBackupWay::Copy)),
+    [](const auto& row) {
+        return std::string(std::get<0>(row.param).name) +
+               (std::get<1>(row.param) == TBackupWay::Move ? "Moved" : "Copied");
+    });
 
 // The same file as "saves/GTASAsf1.b", reached by another spelling of its path.
 struct SameFile {

@@ -1,23 +1,31 @@
 // The kill test's child: launches entries of a configured program one after
 // the other through the real double-click handler, the game saving one slot
-// after each, until it is killed.
+// after each, and after each brings back the newest kept version of each slot
+// of an entry not installed, as the saves window does, until it is killed.
 //
 //   launchchild <program executable path> <first generation>
 //
 // Prints, each line flushed at once: "ready" once the catalogue is listed,
 // "launch <k>" before each launch, "saved <k> <slot> <generation>" once the
-// game's save is on disk, and "shown <text>" for anything the program shows.
+// game's save is on disk, "bring <entry> <slot> <generation>" before a
+// version of that generation is brought back, and "shown <text>" for
+// anything the program shows.
 
 #include "Application.h"
 #include "Dialogs.h"
 #include "FileVersion.h"
 #include "IniFile.h"
 #include "ListBox.h"
+#include "SavesWindow.h"
 #include "Settings.h"
 #include "Shell.h"
+#include "SlotVersions.h"
+#include "StartMod.h"
+#include "TGTAMod.h"
 #include "principal.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QSaveFile>
 #include <cstdio>
 #include <string>
@@ -76,6 +84,27 @@ void GameSaves(const std::string& saveFolder, int entry, int slot, int generatio
         Say("saved " + std::to_string(entry) + " " + std::to_string(slot) + " " + std::to_string(generation));
 }
 
+// The newest kept version of slot `slot` of entry `entry`, not installed,
+// brought back through the saves window's own code.
+void BringBack(const TListItems& list, const std::string& saveFolder, int entry, int slot)
+{
+    const std::string folder = ListedMod(list, entry).SaveGameFolder;
+    const std::vector<std::string> versions = SlotVersions(folder, slot);
+    if (versions.empty())
+        return;
+    QFile file(QString::fromStdString(versions.front()));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const std::optional<FileVersion> version = VersionOf(file.readAll().toStdString());
+    if (!version)
+        return;
+    Say("bring " + std::to_string(entry) + " " + std::to_string(slot) + " " +
+        std::to_string(version->generation));
+    TEntrySaves saves(folder, saveFolder, false);
+    saves.List();
+    saves.BringBack(slot, 0);
+}
+
 // The entry launched last, as the settings file records it.
 std::string LastMod()
 {
@@ -108,5 +137,7 @@ int main(int argc, char** argv)
         if (LastMod() != std::to_string(k))
             return 1;
         GameSaves(form.Game.SaveFolder, k, 1 + i % KillSlots, firstGeneration + i);
+        for (int slot = 1; slot <= KillSlots; ++slot)
+            BringBack(*form.ModList, form.Game.SaveFolder, (k + 1) % KillEntries, slot);
     }
 }
