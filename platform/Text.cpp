@@ -38,3 +38,15 @@ std::string FromQString(const QString& text)
 {
     return text.toUtf8().toStdString();
 }
+
+std::string TerminalText(const std::string& text)
+{
+    QString shown;
+    for (const QChar c : ToQString(text)) {
+        if (c.category() == QChar::Other_Control && c != u'\n')
+            shown += "\\x" + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+        else
+            shown += c;
+    }
+    return FromQString(shown);
+}
