@@ -1,8 +1,8 @@
 #include "Folders.h"
 
 #include "Application.h"
-#include "Exception.h"
 #include "Clock.h"
+#include "Exception.h"
 #include "Files.h"
 #include "Messages.h"
 #include "Paths.h"

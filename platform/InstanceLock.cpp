@@ -9,7 +9,7 @@
 TInstanceLock::TInstanceLock(const std::string& path)
     : fd_(::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644))
 {
-    struct stat status {};
+    struct stat status { };
     const bool found = fd_ >= 0 ? ::fstat(fd_, &status) == 0 : ::stat(path.c_str(), &status) == 0;
     if (found && !S_ISREG(status.st_mode)) {
         notAFile_ = true;

@@ -135,13 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
 // holds no picture, so the program is the installed one all the same.
 TEST_F(Installed, AWritableFolderWithoutThePictureIsNoProgramFolder)
 {
-    const ProgramRun play =
-        RunProgram({QString::fromStdString(prefix + "/bin/Quorvane"), "--play", "0"}, dir.Path(),
-                   {{"XDG_DATA_HOME", QString::fromStdString(dir / "data")}});
+    const ProgramRun play = RunProgram({QString::fromStdString(prefix + "/bin/Quorvane"), "--play", "0"},
+                                       dir.Path(), {{"XDG_DATA_HOME", QString::fromStdString(dir / "data")}});
     EXPECT_EQ(play.exitCode, 1);
     EXPECT_EQ(play.err, "Quorvane: " + MsgSetupNeedsWindow + "\n");
     EXPECT_EQ(FilesUnder(prefix + "/bin").size(), 1u) << "nothing written beside the executable";
-    EXPECT_EQ(ReadFile(dir / "data/quorvane/original.bmp"), ReadFile(prefix + "/share/quorvane/original.bmp"));
+    EXPECT_EQ(ReadFile(dir / "data/quorvane/original.bmp"),
+              ReadFile(prefix + "/share/quorvane/original.bmp"));
 }
 
 } // namespace

@@ -170,7 +170,8 @@ protected:
     }
 
     // Closes the program's box with Enter, once it is shown and has the
-    // keyboard focus: a box listed but not yet mapped takes no key.
+    // keyboard focus: a box listed but not yet mapped takes no key, and the
+    // main window's own activation may take the focus back from it once.
     static void CloseTheBox()
     {
         const auto shown = [] {
@@ -178,8 +179,11 @@ protected:
             return !box.isEmpty() && Output("xwininfo", {"-id", box}).contains("Map State: IsViewable");
         };
         ASSERT_TRUE(QTest::qWaitFor(shown, 20000)) << "no message box\n" << WindowTree().toStdString();
-        Output("xdotool", {"windowfocus", "--sync", WindowIds("Quorvane").value(0)});
-        WaitForFocus("Quorvane");
+        const auto focused = [] {
+            Output("xdotool", {"windowfocus", "--sync", WindowIds("Quorvane").value(0)});
+            return Output("xdotool", {"getwindowfocus", "getwindowname"}).trimmed() == "Quorvane";
+        };
+        ASSERT_TRUE(QTest::qWaitFor(focused, 20000)) << "the box never got the focus";
         Output("xdotool", {"key", "Return"});
     }
 
