@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -295,6 +296,18 @@ TEST_F(StartUp, AStartUpEndingOnAnErrorBoxEndsWithAFailure)
     FocusTheWindow("Quorvane");
     CloseAsTheWindowManagerDoes(WindowIds("Quorvane V 0.7").value(0));
     ExpectEnded(1);
+}
+
+// A pipe in the lock's place would hold the start up for good: a box says
+// what to remove, and the program ends with a failure.
+TEST_F(StartUp, APipeInTheLocksPlaceIsRefusedWithABox)
+{
+    Configure();
+    ASSERT_EQ(::mkfifo((program + "/Quorvane.lock").c_str(), 0644), 0);
+    Start();
+    CloseTheBox();
+    ExpectEnded(1);
+    EXPECT_FALSE(HasWindow("Quorvane V 0.7"));
 }
 
 // The second start on the folder, as a second double-click on the desktop

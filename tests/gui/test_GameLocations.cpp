@@ -345,15 +345,15 @@ TEST(GameLocationsQtDialog, EachQuestionOpensWhereItsAnswerIsWithAFileThereForTh
     EXPECT_EQ(form->Game.ExeFile, layout.game + "/gta_sa.exe");
 }
 
-// Nothing found: both questions open in the working folder, the second not
-// where the first ended.
-TEST(GameLocationsQtDialog, NothingFoundOpensBothInTheWorkingFolder)
+// The saves found and the game not: the game's question opens in the
+// working folder, not in the save folder where the first question ended.
+TEST(GameLocationsQtDialog, AGameNotFoundIsAskedForInTheWorkingFolder)
 {
     TempHome home;
     TestProgram program("Quorvane", false);
+    const std::string saves = WineGameIn(home, ".wine", "gta_sa.exe").saves;
+    QDir(QString::fromStdString(home / ".wine/drive_c/Program Files (x86)")).removeRecursively();
     TempFolder elsewhere;
-    const std::string saves = elsewhere.MakeFolder("saves");
-    elsewhere.Write("saves/GTASAsf1.b", "slot 1");
     const std::string exe = elsewhere.Write("game/gta_sa.exe", "exe");
     CompleteTheGame(program, elsewhere / "game");
     QString saveFolder, gameFolder;
@@ -364,8 +364,8 @@ TEST(GameLocationsQtDialog, NothingFoundOpensBothInTheWorkingFolder)
     const auto form = program.Start();
 
     EXPECT_TRUE(driver.Done());
-    EXPECT_EQ(saveFolder, QDir::currentPath());
-    EXPECT_EQ(gameFolder, QDir::currentPath());
+    EXPECT_EQ(saveFolder.toStdString(), saves);
+    EXPECT_EQ(gameFolder.toStdString(), QDir::currentPath().toStdString());
     EXPECT_EQ(form->Game.ExeFile, exe);
 }
 
