@@ -2,9 +2,6 @@
 
 #include "Dialogs.h"
 #include "Exception.h"
-#include "Files.h"
-#include "Folders.h"
-#include "Messages.h"
 #include "Paths.h"
 #include "Text.h"
 
