@@ -2,9 +2,6 @@
 
 #include "Dialogs.h"
 #include "Exception.h"
-#include "Files.h"
-#include "Folders.h"
-#include "Messages.h"
 #include "Paths.h"
 #include "Text.h"
 
@@ -76,21 +73,10 @@ std::string ProgramFile(const std::string& extension)
 
 namespace {
 
-const std::string InstalledName = "quorvane";
-
 std::string Variable(const char* name)
 {
     const char* value = std::getenv(name);
     return value == nullptr ? std::string() : value;
-}
-
-// XDG_DATA_HOME counts only when it is an absolute path.
-std::string DataHome()
-{
-    const std::string data = Variable("XDG_DATA_HOME");
-    if (!data.empty() && data.front() == PathDelim)
-        return data;
-    return HomeFolder() + PathSep + ".local" + PathSep + "share";
 }
 
 } // namespace
@@ -102,24 +88,6 @@ std::string HomeFolder()
         return home;
     const passwd* user = ::getpwuid(::getuid());
     return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : std::string();
-}
-
-std::string ChooseProgramFolder(const std::string& exeFile)
-{
-    const std::string own = ExtractFileDir(exeFile);
-    if (FolderWriteError(own).empty())
-        return own;
-    const std::string folder = DataHome() + PathSep + InstalledName;
-    if (!MakeFolders(folder))
-        throw Exception(Format(SCreateDirError, folder));
-    const std::string picture = folder + PathSep + OriginalPicture;
-    if (!FileExists(picture)) {
-        const std::string installed =
-            ExtractFileDir(own) + PathSep + "share" + PathSep + InstalledName + PathSep + OriginalPicture;
-        if (CopyFiles({{installed, picture}}).front() != 0)
-            throw Exception(Format(SFOpenError, installed));
-    }
-    return folder;
 }
 
 bool DisplayAvailable()

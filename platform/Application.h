@@ -14,7 +14,7 @@ public:
     // Sets the executable, and the program folder to the executable's folder.
     void SetExeName(std::string exeName);
     // Where the program keeps its files, when that is not the executable's
-    // folder (an installed program, see ChooseProgramFolder).
+    // folder (an installed program, see ChooseProgramFolder in Folders.h).
     void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
     const std::string& ProgramFolder() const { return programFolder_; }
 
@@ -63,16 +63,6 @@ std::string ProgramFile(const std::string& extension);
 
 // The picture of the unmodded game, in the program folder.
 inline const std::string OriginalPicture = "original.bmp";
-
-// The program folder for the executable `exeFile`. Its own folder while that
-// can be written: a folder the player keeps, as it always was, and never
-// moved. Otherwise the program is installed (as under /usr/bin) and the
-// folder is $XDG_DATA_HOME/quorvane (~/.local/share/quorvane without it),
-// made when missing, with the picture of the unmodded game, original.bmp,
-// copied in from the installed data folder, <exe's folder>/../share/quorvane.
-// Raises the platform's error when that folder cannot be made or the picture
-// not copied.
-std::string ChooseProgramFolder(const std::string& exeFile);
 
 // The user's home folder: HOME, or the user's own when it is unset, as under
 // `env -i`.

@@ -1,6 +1,7 @@
 #include "ConsoleDialogs.h"
 
 #include "Application.h"
+#include "Text.h"
 
 #include <cstdio>
 
@@ -9,7 +10,7 @@ namespace {
 // Prefixed with the program's title, as a box would be captioned with it.
 void Print(const std::string& text)
 {
-    std::fprintf(stderr, "%s: %s\n", Application.Title().c_str(), text.c_str());
+    std::fprintf(stderr, "%s: %s\n", TerminalText(Application.Title()).c_str(), TerminalText(text).c_str());
     std::fflush(stderr);
 }
 

@@ -1,6 +1,8 @@
 #include "Folders.h"
 
+#include "Application.h"
 #include "Clock.h"
+#include "Exception.h"
 #include "Files.h"
 #include "Messages.h"
 #include "Paths.h"
@@ -8,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -20,6 +23,17 @@ namespace {
 std::string Done(bool done)
 {
     return done ? std::string() : SystemReason(errno);
+}
+
+const std::string InstalledName = "quorvane";
+
+// XDG_DATA_HOME counts only when it is an absolute path.
+std::string DataHome()
+{
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data != nullptr && data[0] == PathDelim)
+        return data;
+    return HomeFolder() + PathSep + ".local" + PathSep + "share";
 }
 
 } // namespace
@@ -117,4 +131,32 @@ std::string FolderIdentity(const std::string& folder)
     while (spelled.size() > 1 && spelled.back() == PathDelim)
         spelled.pop_back();
     return spelled;
+}
+
+std::string ChooseProgramFolder(const std::string& exeFile)
+{
+    const std::string own = ExtractFileDir(exeFile);
+    if (FileExists(own + PathSep + OriginalPicture))
+        return own;
+    return DataHome() + PathSep + InstalledName;
+}
+
+bool IsPortableFolder(const std::string& folder, const std::string& exeFile)
+{
+    return folder == ExtractFileDir(exeFile);
+}
+
+void MakeProgramFolder(const std::string& folder, const std::string& exeFile)
+{
+    if (IsPortableFolder(folder, exeFile))
+        return;
+    if (!MakeFolders(folder))
+        throw Exception(Format(SCreateDirError, folder));
+    const std::string picture = folder + PathSep + OriginalPicture;
+    if (FileExists(picture))
+        return;
+    const std::string installed = ExtractFileDir(ExtractFileDir(exeFile)) + PathSep + "share" + PathSep +
+                                  InstalledName + PathSep + OriginalPicture;
+    if (CopyFiles({{installed, picture}}).front() != 0)
+        throw Exception(Format(SFOpenError, installed));
 }

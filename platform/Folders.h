@@ -40,3 +40,20 @@ bool RemoveEmptyFolder(const std::string& folder);
 // disk where it exists, under any spelling or link, otherwise the path
 // without the separators at its end.
 std::string FolderIdentity(const std::string& folder);
+
+// The program folder for the executable `exeFile`; nothing is made. Portable
+// when the picture of the unmodded game, original.bmp, lies beside the
+// executable: that folder, which the player keeps and moves as one, never
+// swapped for another. Otherwise the program is installed (under /usr/bin, or
+// a prefix of the user's own) and the folder is $XDG_DATA_HOME/quorvane
+// (~/.local/share/quorvane without it), one for each user.
+std::string ChooseProgramFolder(const std::string& exeFile);
+
+// True when `folder` is the portable program folder of `exeFile`.
+bool IsPortableFolder(const std::string& folder, const std::string& exeFile);
+
+// Makes an installed program's folder where it is missing, with original.bmp
+// copied in from the installed data folder, <exe's folder>/../share/quorvane;
+// a portable folder is left as it is. Raises the platform's error when the
+// folder cannot be made or the picture not copied.
+void MakeProgramFolder(const std::string& folder, const std::string& exeFile);

@@ -5,7 +5,8 @@
 // An advisory lock on the file `path`, made when absent, held while the object
 // lives. The system releases it when the process ends in any way, so a crash
 // never leaves it held; the file itself stays, empty. Programs this process
-// starts do not inherit it.
+// starts do not inherit it. Never waits: a pipe at `path` is opened without
+// waiting for a writer, and refused as anything else that is no plain file.
 class TInstanceLock {
 public:
     explicit TInstanceLock(const std::string& path);
@@ -16,8 +17,12 @@ public:
     // True only when another holder has the lock. Where the file cannot be
     // made or locked at all, nothing can be told and nobody is refused.
     bool HeldElsewhere() const { return heldElsewhere_; }
+    // True when something other than a plain file stands at the path (a pipe,
+    // a folder, a device): nothing is locked, and the program must not go on.
+    bool NotAFile() const { return notAFile_; }
 
 private:
     int fd_ = -1;
     bool heldElsewhere_ = false;
+    bool notAFile_ = false;
 };

@@ -64,3 +64,15 @@ std::string CutOnCharacter(const std::string& text, std::size_t maxBytes)
             --cut;
     return text.substr(0, cut);
 }
+
+std::string TerminalText(const std::string& text)
+{
+    QString shown;
+    for (const QChar c : ToQString(text)) {
+        if (c.category() == QChar::Other_Control && c != u'\n')
+            shown += "\\x" + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
+        else
+            shown += c;
+    }
+    return FromQString(shown);
+}

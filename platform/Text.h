@@ -16,3 +16,8 @@ bool SameTextIgnoringCase(const std::string& text, const std::string& other);
 // `text` cut to at most `maxBytes` bytes, never inside a character: a UTF-8
 // text loses the whole character the cut would split.
 std::string CutOnCharacter(const std::string& text, std::size_t maxBytes);
+
+// The text as a terminal is to show it, in UTF-8: decoded as ToQString reads
+// it, each control character but the line break written as \xHH, so that a
+// name can neither cut the output short nor drive the terminal.
+std::string TerminalText(const std::string& text);

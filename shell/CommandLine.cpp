@@ -21,6 +21,7 @@
 #include "TGTAMod.h"
 #include "Text.h"
 #include "Version.h"
+#include "principal.h"
 
 #include <QStringList>
 #include <cstdio>
@@ -33,16 +34,33 @@ const QCommandLineOption PlayOption("play", ToQString(MsgHelpPlay), "NAME|INDEX"
 const QCommandLineOption WrapOption("wrap", ToQString(MsgHelpWrap), "NAME|INDEX");
 const QCommandLineOption VersionOption({"v", "version"}, ToQString(MsgHelpVersion));
 
-void Print(const std::string& text)
+// The refusal of an option given twice, "" when none is: a second value
+// would silently win over the first.
+std::string RepeatedOption(const QCommandLineParser& parser)
 {
-    std::printf("%s\n", text.c_str());
+    for (const QCommandLineOption* option : {&VersionOption, &ListOption, &PlayOption, &WrapOption}) {
+        qsizetype given = 0;
+        for (const QString& name : option->names())
+            given += parser.optionNames().count(name);
+        if (given > 1)
+            return MsgRepeatedOption("--" + FromQString(option->names().constLast()));
+    }
+    return {};
 }
 
-// The entry named `entry`, else the one it numbers; -1 for none.
+void Print(const std::string& text)
+{
+    std::printf("%s\n", TerminalText(text).c_str());
+}
+
+// The entry named `entry`, else the one it numbers; -1 for none. Names are
+// compared as the list shows them, so that a name typed in UTF-8 finds one
+// written in Windows-1252.
 int FindEntry(const TListItems& list, const std::string& entry)
 {
+    const QString name = ToQString(entry);
     for (int n = 0; n < list.Count(); ++n)
-        if (list.Items(n) == entry)
+        if (ToQString(list.Items(n)) == name)
             return n;
     bool isIndex = !entry.empty();
     for (const char c : entry)
@@ -66,11 +84,17 @@ int List()
 {
     TItemList list;
     int installed = -1;
+    bool setUp = true;
     const bool loaded = Application.Guard([&] {
         const TIniFile settings = OpenSettings();
+        setUp = !SetupNeeded(ReadGameFolders(settings));
         installed = LastMod(settings);
         LoadCatalogue(settings, list);
     });
+    if (loaded && !setUp && list.Count() == 0) {
+        ShowMessage(MsgNotSetUp(ProgramFolder()));
+        return 1;
+    }
     // What was listed before an entry that cannot be loaded is still the catalogue's.
     if (list.Count() > 0)
         Print(Listing(list, installed));
@@ -112,6 +136,11 @@ bool Launch(const std::string& entry, bool start)
         TIniFile settings = OpenSettings();
         TGameFolders game = ReadGameFolders(settings);
         if (SetupNeeded(game)) {
+            // Its questions are file dialogs.
+            if (!DisplayAvailable()) {
+                ShowMessage(MsgSetupNeedsWindow);
+                return;
+            }
             TOpenDialog dialog;
             const auto recorded = FirstRunSetup(settings, dialog);
             if (!recorded)
@@ -133,11 +162,11 @@ bool Launch(const std::string& entry, bool start)
 
 int PlayOrWrap(const TCommandLine& line)
 {
-    const TInstanceLock lock(InstanceLockFileName());
-    if (lock.HeldElsewhere()) {
-        ShowMessage(MsgAlreadyRunning);
+    if (!ProgramFolderWritable())
         return 1;
-    }
+    const TInstanceLock lock(InstanceLockFileName());
+    if (StartRefused(lock))
+        return 1;
     const bool wrap = line.Asked == TCommandLine::Form::Wrap;
     if (!Launch(line.Entry, !wrap))
         return 1;
@@ -182,7 +211,9 @@ TCommandLine::TCommandLine(int argc, char** argv)
     ask(parser_.isSet(PlayOption), Form::Play);
     ask(parser_.isSet(WrapOption), Form::Wrap);
     const qsizetype commandSize = parser_.positionalArguments().size();
-    if (forms > 1)
+    if (const std::string repeated = RepeatedOption(parser_); !repeated.empty())
+        Error = repeated;
+    else if (forms > 1)
         Error = MsgOneForm;
     else if (Asked == Form::Wrap && commandSize == 0)
         Error = MsgWrapNeedsCommand;
@@ -201,9 +232,23 @@ TCommandLine::TCommandLine(int argc, char** argv)
         Command.emplace_back(argv[n]);
 }
 
+bool StartRefused(const TInstanceLock& lock)
+{
+    if (lock.NotAFile())
+        ShowMessage(MsgLockNotAFile(InstanceLockFileName()));
+    else if (lock.HeldElsewhere())
+        ShowMessage(MsgAlreadyRunning);
+    return lock.NotAFile() || lock.HeldElsewhere();
+}
+
 bool TCommandLine::NeedsWidgets() const
 {
     return Asked == Form::Window || ((Asked == Form::Play || Asked == Form::Wrap) && DisplayAvailable());
+}
+
+bool TCommandLine::Writes() const
+{
+    return Asked == Form::Window || Asked == Form::Play || Asked == Form::Wrap;
 }
 
 std::string TCommandLine::HelpText() const

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "ConsoleDialogs.h"
 #include "Dialogs.h"
+#include "Folders.h"
 #include "Fonts.h"
 #include "InstanceLock.h"
 #include "Paths.h"
@@ -15,30 +16,39 @@
 
 namespace {
 
-// The folder the program's files are kept in; false, after saying
-// why, when that folder cannot be had.
-bool FindProgramFolder()
+// The folder the program's files are kept in, made where the program is
+// installed and `make` asks for it; false, after saying why, when that folder
+// cannot be had.
+bool FindProgramFolder(bool make)
 {
-    return Application.Guard(
-        [] { Application.SetProgramFolder(ChooseProgramFolder(Application.ExeName())); });
+    return Application.Guard([make] {
+        const std::string exe = Application.ExeName();
+        const std::string folder = ChooseProgramFolder(exe);
+        if (make)
+            MakeProgramFolder(folder, exe);
+        Application.SetProgramFolder(folder);
+    });
 }
 
+// Ends with 0 only when the window started up and ran: a refused second
+// start, a first start cancelled or failed, and a start-up that stopped on
+// an error tell a launcher so.
 int RunWindow()
 {
     // A second copy on the same folder would launch and import against the
     // same entries' folders and save folder at the same time.
     const TInstanceLock lock(InstanceLockFileName());
-    if (lock.HeldElsewhere()) {
-        ShowMessage(MsgAlreadyRunning);
-        return 0;
-    }
-    Application.Guard([] {
+    if (StartRefused(lock))
+        return 1;
+    bool startedUp = false;
+    Application.Guard([&] {
         TForm1 Form1;
         Form1.Show();
         if (!Application.Terminated())
             QApplication::exec();
+        startedUp = Form1.StartedUp;
     });
-    return 0;
+    return startedUp && !Application.Terminated() ? 0 : 1;
 }
 
 } // namespace
@@ -52,9 +62,10 @@ int main(int argc, char** argv)
         TConsoleDialogs dialogs;
         SetDialogs(&dialogs);
         Application.SetExeName(FromQString(QCoreApplication::applicationFilePath()));
-        // --help and wrong arguments need no folder.
+        // --help and wrong arguments need no folder; --version and --list
+        // only read it.
         if (line.Asked != TCommandLine::Form::Help && line.Asked != TCommandLine::Form::Wrong &&
-            !FindProgramFolder())
+            !FindProgramFolder(line.Writes()))
             return 1;
         return RunCommandLine(line);
     }
@@ -67,7 +78,7 @@ int main(int argc, char** argv)
     TQtDialogs dialogs;
     SetDialogs(&dialogs);
     Application.SetExeName(FromQString(QCoreApplication::applicationFilePath()));
-    if (!FindProgramFolder())
+    if (!FindProgramFolder(line.Writes()))
         return 1;
     return line.Asked == TCommandLine::Form::Window ? RunWindow() : RunCommandLine(line);
 }

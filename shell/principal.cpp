@@ -32,17 +32,6 @@ const char* const DefaultPicture = ":/form/default.bmp";
 // The program's icon, drawn from quorvane.svg, which the desktop entry names.
 const char* const ProgramIcon = ":/form/quorvane.png";
 
-// Everything the program keeps lies beside it: where nothing can be written
-// there, a first start would ask its questions in vain and a launch stop half
-// way. Says so when that is the case.
-bool ProgramFolderWritable()
-{
-    const std::string why = FolderWriteError(ProgramFolder());
-    if (!why.empty())
-        ShowMessage(MsgProgramFolderNotWritable(ProgramFolder(), why));
-    return why.empty();
-}
-
 // The entry LASTMOD names, -1 for none. A LASTMOD that cannot be read or is no
 // integer was reported by the handler that read it first.
 int InstalledEntry(const TIniFile& settings)
@@ -55,6 +44,19 @@ int InstalledEntry(const TIniFile& settings)
 }
 
 } // namespace
+
+bool ProgramFolderWritable()
+{
+    const std::string why = FolderWriteError(ProgramFolder());
+    if (why.empty())
+        return true;
+    // A portable folder is the player's own: it cannot be swapped for another
+    // without hiding its catalogue.
+    ShowMessage(IsPortableFolder(ProgramFolder(), Application.ExeName())
+                    ? MsgPortableFolderNotWritable(ProgramFolder(), why)
+                    : MsgProgramFolderNotWritable(ProgramFolder(), why));
+    return false;
+}
 
 const std::string FormCaption = [] {
     const std::string version = ProgramVersion;
@@ -123,6 +125,7 @@ void TForm1::FormActivate()
     }
     StartUpCatalogue(Game, settings, *ModList);
     ShowInstalledMod(settings);
+    StartedUp = true;
 }
 
 void TForm1::ShowInstalledMod(const TIniFile& settings)

@@ -43,6 +43,10 @@ public:
     TGameFolders Game;
     // The game process that the last launch started, while one is known.
     TStartedGame StartedGame;
+    // Set once the activation has read the settings and listed the catalogue:
+    // a start-up that ended early (refused, cancelled, on an error) is a
+    // failure, which the exit status tells.
+    bool StartedUp = false;
 
     void FormActivate();
     void ModListClick();
@@ -70,6 +74,11 @@ inline const std::string ProgramName = "Quorvane";
 // The build's version, "0.7.0", and the caption, which names its first two
 // numbers: "Quorvane V 0.7".
 extern const std::string FormCaption;
+
+// Everything the program keeps lies in its program folder: where nothing can
+// be written there, a first start would ask its questions in vain and a
+// launch stop half way. Says so, and what to do, when that is the case.
+bool ProgramFolderWritable();
 
 // The program's icon, for every window it opens; main sets it before the first.
 void UseProgramIcon();

@@ -72,6 +72,16 @@ std::optional<std::string> AskFile(TOpenDialog& dialog, const std::string& folde
     return std::nullopt;
 }
 
+// The name the save question presets: the first slot the save folder holds,
+// so that the dialog shows it selected and Open takes it with the mouse.
+std::string SaveFilePresetIn(const std::string& saveFolder)
+{
+    for (int n = 1; n <= SaveSlotCount && !saveFolder.empty(); ++n)
+        if (FileExists(saveFolder + PathSep + SaveSlotName(n)))
+            return SaveSlotName(n);
+    return SaveFilePreset;
+}
+
 // The nine keys, in the order the settings file lists them.
 std::vector<TIniValue> SetupKeys(const std::string& saveFile, const std::string& exe,
                                  const std::string& backup)
@@ -157,8 +167,9 @@ bool SetupNeeded(const TGameFolders& game)
 
 std::optional<TGameFolders> FirstRunSetup(TIniFile& settings, TOpenDialog& dialog)
 {
-    const auto saveFile = AskFile(dialog, LikelyDocumentsFolder(SteamAppId, SaveFolderName), SaveFilePreset,
-                                  SaveFileTitle, MsgNoSaveFolder);
+    const std::string saveFolder = LikelyDocumentsFolder(SteamAppId, SaveFolderName);
+    const auto saveFile =
+        AskFile(dialog, saveFolder, SaveFilePresetIn(saveFolder), SaveFileTitle, MsgNoSaveFolder);
     if (!saveFile)
         return std::nullopt;
     const auto exe = AskFile(dialog, LikelyProgramFolder(SteamGameFolder, GameFolder), ExeFilePreset,

@@ -78,6 +78,19 @@ inline std::string MsgEarlierBackupKept(const std::string& folder)
     return "The earlier backup of the unmodded game is kept in " + folder + ".";
 }
 inline const std::string MsgAlreadyRunning = "The program is already running from this folder. Use its window.\nCan\u00B4t go further, sorry...";
+inline std::string MsgLockNotAFile(const std::string& file)
+{
+    return "The lock file " + file + " is not a plain file. Remove it, then start again.\nCan\u00B4t go further, sorry...";
+}
+inline std::string MsgPortableFolderNotWritable(const std::string& folder, const std::string& reason)
+{
+    return "The program's folder " + folder + " cannot be written to. Copy the folder to a place you can write to, or install the package.\n" + reason + "\nCan\u00B4t go further, sorry...";
+}
+inline std::string MsgNotSetUp(const std::string& folder)
+{
+    return "No MOD is listed yet: the program folder " + folder + " is not set up. Start Quorvane once from its window.";
+}
+inline const std::string MsgSetupNeedsWindow = "The game is not set up yet: the first start asks where the game and its save games are, which needs the window. Start Quorvane once on your desktop.\nCan\u00B4t go further, sorry...";
 
 inline std::string MsgUnknownMod(const std::string& entry, const std::string& names)
 {
@@ -101,6 +114,10 @@ inline const std::string MsgHelpCommand = "With --wrap: the command to run, afte
 inline const std::string MsgTryHelp = "Try --help.";
 inline const std::string MsgOneForm = "Give one of --help, --version, --list, --saves, --play and --wrap.";
 inline const std::string MsgWrapNeedsCommand = "--wrap needs the command to run: --wrap NAME|INDEX -- COMMAND [ARGS...].";
+inline std::string MsgRepeatedOption(const std::string& option)
+{
+    return option + " is given more than once.";
+}
 inline std::string MsgUnexpectedArgument(const std::string& argument)
 {
     return "Unexpected argument: " + argument + ".";

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QKeySequence>
@@ -172,8 +173,8 @@ bool TQtDialogs::ExecuteOpenDialog(TOpenDialog& dialog)
     files.setDefaultSuffix(ToQString(dialog.DefaultExt));
     const std::string named = ExtractFileDir(dialog.FileName);
     const std::string folder = named.empty() ? dialog.InitialDir : named;
-    if (!folder.empty())
-        files.setDirectory(ToQString(folder));
+    // Set always: left unset, Qt opens where its last dialog ended.
+    files.setDirectory(folder.empty() ? QDir::currentPath() : ToQString(folder));
     // The file the preset names without regard to case is shown selected, so
     // that Open takes it with the mouse as with Enter.
     const std::string preset = ExtractFileName(dialog.FileName);

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -143,6 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         Form{"wrapWithoutCommand", {"--wrap", "1"}, 2, "", MsgWrapNeedsCommand},
         Form{"argumentWithoutWrap", {"--play", "1", "gta_sa.exe"}, 2, "", "Unexpected argument: gta_sa.exe."},
         Form{"playWithoutEntry", {"--play"}, 2, "", "Missing value after '--play'."},
+        Form{"playTwice", {"--play", "1", "--play", "0"}, 2, "", MsgRepeatedOption("--play")},
+        Form{"listTwice", {"--list", "--list"}, 2, "", MsgRepeatedOption("--list")},
+        Form{"versionTwiceByBothNames", {"-v", "--version"}, 2, "", MsgRepeatedOption("--version")},
         Form{"playUnknownName",
              {"--play", "Sunny Days"},
              1,
@@ -193,13 +197,53 @@ TEST_F(CommandLine, SavesListsEachSlotWithItsVersions)
 }
 
 // Without a display the first start's questions cannot be asked: it says so.
-TEST_F(CommandLine, PlayBeforeTheGameIsSetUpSaysWhatIsMissing)
+TEST_F(CommandLine, PlayBeforeTheGameIsSetUpSaysTheFirstStartNeedsTheWindow)
 {
     QFile::remove(Q(program + "/Quorvane.INI"));
     const ProgramRun run = Run({"--play", "0"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, "Quorvane: " + MsgNoSaveFolder + "\n");
+    EXPECT_EQ(run.err, "Quorvane: " + MsgSetupNeedsWindow + "\n");
     EXPECT_FALSE(dir.Exists("Quorvane/Quorvane.INI"));
+}
+
+TEST_F(CommandLine, ListBeforeTheGameIsSetUpSaysSo)
+{
+    QFile::remove(Q(program + "/Quorvane.INI"));
+    const auto before = FilesUnder(dir.Path());
+    const ProgramRun run = Run({"--list"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "Quorvane: " + MsgNotSetUp(program) + "\n");
+    EXPECT_EQ(FilesUnder(dir.Path()), before);
+}
+
+// Names as a hand edit or a Windows editor leaves them: Windows-1252, a NUL
+// byte, terminal controls. Each is listed whole, as the window shows it, with
+// its controls escaped; a name typed in UTF-8 finds its Windows-1252 entry.
+TEST_F(CommandLine, NamesAreListedWholeWithControlsEscapedAndMatchedAsText)
+{
+    const std::string shot = program + "/original.bmp";
+    dir.Write("Quorvane/Quorvane.INI", SettingsText()
+                                           .Game(saves, exe, game + "/data/script/")
+                                           .LastMod("0")
+                                           .Entry(0, "ORIGINAL", "unmodded", shot, original, original)
+                                           .Entry(1, "Caf\xE9", "rain", shot, rainy, rainy)
+                                           .Entry(2, std::string("Nul\0after", 9), "d", shot, rainy, rainy)
+                                           .Entry(3, "Bell\a and \x1B[31mred", "d", shot, rainy, rainy));
+
+    const ProgramRun list = Run({"--list"});
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_EQ(list.out, "0 * ORIGINAL\n1   Caf\xC3\xA9\n2   Nul\\x00after\n3   Bell\\x07 and \\x1B[31mred\n");
+
+    const ProgramRun unknown = Run({"--play", "\x1B]0;title\a"});
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_EQ(unknown.err.find_first_of(std::string("\x1B\a\0", 3)), std::string::npos) << unknown.err;
+    EXPECT_TRUE(Contains(unknown.err, "\"\\x1B]0;title\\x07\"")) << unknown.err;
+    EXPECT_TRUE(Contains(unknown.err, "\n3   Bell\\x07 and \\x1B[31mred\n")) << unknown.err;
+
+    const ProgramRun play = Run({"--play", "Caf\xC3\xA9"});
+    EXPECT_EQ(play.exitCode, 0) << play.err;
+    ExpectRainyDaysInstalled();
 }
 
 // As the window's start does, a launch cut short is finished first: here one
@@ -414,6 +458,46 @@ TEST_F(CommandLine, PlayAndWrapRefusedWhileTheWindowIsOpen)
     }
     EXPECT_EQ(Files(), before);
     EXPECT_FALSE(dir.Exists("ran"));
+}
+
+// A portable folder (its picture beside the executable) that cannot be
+// written, with its settings: never swapped for the data folder an installed
+// program uses. It is listed, and a launch is refused with what to do.
+TEST_F(CommandLine, AReadOnlyPortableFolderIsListedAndALaunchRefused)
+{
+    const auto readOnly = WithReadOnlyFolder(dir.Path(), program, {dir / "data"});
+    if (!readOnly)
+        GTEST_SKIP() << "no way to make a folder read-only here";
+    const auto before = Files();
+
+    const ProgramRun version = Run({"--version"}, *readOnly);
+    EXPECT_EQ(version.out, "Quorvane 0.7.0\nProgram folder: " + program + "\n");
+    const ProgramRun list = Run({"--list"}, *readOnly);
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_EQ(list.out, "0 * ORIGINAL\n1   Rainy Days\n");
+    const ProgramRun play = Run({"--play", "1"}, *readOnly);
+    EXPECT_EQ(play.exitCode, 1);
+    EXPECT_TRUE(Contains(play.err, "Quorvane: " + MsgPortableFolderNotWritable(program, "").substr(0, 40)))
+        << play.err;
+    EXPECT_TRUE(Contains(play.err, "Copy the folder to a place you can write to, or install the package."))
+        << play.err;
+
+    EXPECT_EQ(Files(), before);
+    EXPECT_TRUE(FilesUnder(dir / "data").empty());
+}
+
+// A pipe in the lock's place: refused at once with a message, never waited on.
+TEST_F(CommandLine, PlayAndWrapRefusedWhenTheLockIsNotAFile)
+{
+    ASSERT_EQ(::mkfifo((program + "/Quorvane.lock").c_str(), 0644), 0);
+    const auto before = FilesUnder(dir.Path());
+    for (const QStringList& arguments :
+         {QStringList{"--play", "1"}, QStringList{"--wrap", "1", "--", "touch", "ran"}}) {
+        const ProgramRun run = Run(arguments);
+        EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_EQ(run.err, "Quorvane: " + MsgLockNotAFile(program + "/Quorvane.lock") + "\n");
+    }
+    EXPECT_EQ(FilesUnder(dir.Path()), before);
 }
 
 // A command that cannot be run: the switch is made, the message says the game

@@ -3,6 +3,7 @@
 // the installed executable, whose folder it cannot write, keeping its files in
 // the user's data folder.
 
+#include "ProgramMessages.h"
 #include "ProgramRun.h"
 #include "TempFolder.h"
 #include "TestProgram.h"
@@ -100,8 +101,9 @@ protected:
     }
 };
 
-// Made at the first start with the installed picture, named by --version, and
-// the settings file is read from it, named after the executable.
+// Named by --version and --list, which make nothing; made at the first start
+// that needs it, with the installed picture; the settings file is read from
+// it, named after the executable.
 TEST_P(InstalledProgramFolder, IsTheUsersDataFolderWhenTheExecutablesCannotBeWritten)
 {
     const std::string folder = dir / GetParam().folder;
@@ -112,6 +114,13 @@ TEST_P(InstalledProgramFolder, IsTheUsersDataFolderWhenTheExecutablesCannotBeWri
     const ProgramRun version = RunInstalled(*readOnly, {"--version"});
     EXPECT_EQ(version.exitCode, 0) << version.err;
     EXPECT_EQ(version.out, "Quorvane 0.7.0\nProgram folder: " + folder + "\n");
+    const ProgramRun notSetUp = RunInstalled(*readOnly, {"--list"});
+    EXPECT_EQ(notSetUp.exitCode, 1);
+    EXPECT_EQ(notSetUp.err, "Quorvane: " + MsgNotSetUp(folder) + "\n");
+    EXPECT_TRUE(FilesUnder(dir / GetParam().madeFirst).empty()) << "--version and --list make nothing";
+
+    const ProgramRun play = RunInstalled(*readOnly, {"--play", "0"});
+    EXPECT_EQ(play.err, "Quorvane: " + MsgSetupNeedsWindow + "\n");
     EXPECT_EQ(ReadFile(folder + "/original.bmp"), ReadFile(prefix + "/share/quorvane/original.bmp"));
 
     dir.Write(GetParam().folder + "/Quorvane.INI",
@@ -135,15 +144,18 @@ INSTANTIATE_TEST_SUITE_P(
                                "home"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// A folder beside the executable that can be written stays the program
-// folder, as a folder the player keeps by hand.
-TEST_F(Installed, AWritableFolderBesideTheExecutableStaysTheProgramFolder)
+// Installed under a prefix the user can write (`--prefix ~/.local`), or
+// run by root, whom nothing stops writing /usr/bin: the executable's folder
+// holds no picture, so the program is the installed one all the same.
+TEST_F(Installed, AWritableFolderWithoutThePictureIsNoProgramFolder)
 {
-    const ProgramRun version =
-        RunProgram({QString::fromStdString(prefix + "/bin/Quorvane"), "--version"}, dir.Path(),
-                   {{"XDG_DATA_HOME", QString::fromStdString(dir / "data")}});
-    EXPECT_EQ(version.out, "Quorvane 0.7.0\nProgram folder: " + prefix + "/bin\n");
-    EXPECT_FALSE(dir.Exists("data"));
+    const ProgramRun play = RunProgram({QString::fromStdString(prefix + "/bin/Quorvane"), "--play", "0"},
+                                       dir.Path(), {{"XDG_DATA_HOME", QString::fromStdString(dir / "data")}});
+    EXPECT_EQ(play.exitCode, 1);
+    EXPECT_EQ(play.err, "Quorvane: " + MsgSetupNeedsWindow + "\n");
+    EXPECT_EQ(FilesUnder(prefix + "/bin").size(), 1u) << "nothing written beside the executable";
+    EXPECT_EQ(ReadFile(dir / "data/quorvane/original.bmp"),
+              ReadFile(prefix + "/share/quorvane/original.bmp"));
 }
 
 } // namespace

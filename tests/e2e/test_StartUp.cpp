@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -154,14 +155,45 @@ protected:
     // keys sent before that go astray.
     static void TypeInto(const QString& title, const std::string& text)
     {
+        WaitForFocus(title);
+        Output("xdotool", {"type", "--delay", "5", Q(text)});
+        Output("xdotool", {"key", "Return"});
+    }
+
+    static void WaitForFocus(const QString& title)
+    {
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 return Output("xdotool", {"getwindowfocus", "getwindowname"}).trimmed() == title;
             },
             20000))
             << "\"" << title.toStdString() << "\" never got the focus";
-        Output("xdotool", {"type", "--delay", "5", Q(text)});
+    }
+
+    // Closes the program's box with Enter, once it is shown and has the
+    // keyboard focus: a box listed but not yet mapped takes no key, and the
+    // main window's own activation may take the focus back from it once.
+    static void CloseTheBox()
+    {
+        const auto shown = [] {
+            const QString box = WindowIds("Quorvane").value(0);
+            return !box.isEmpty() && Output("xwininfo", {"-id", box}).contains("Map State: IsViewable");
+        };
+        ASSERT_TRUE(QTest::qWaitFor(shown, 20000)) << "no message box\n" << WindowTree().toStdString();
+        const auto focused = [] {
+            Output("xdotool", {"windowfocus", "--sync", WindowIds("Quorvane").value(0)});
+            return Output("xdotool", {"getwindowfocus", "getwindowname"}).trimmed() == "Quorvane";
+        };
+        ASSERT_TRUE(QTest::qWaitFor(focused, 20000)) << "the box never got the focus";
         Output("xdotool", {"key", "Return"});
+    }
+
+    // The program ended by itself, with status `code`.
+    void ExpectEnded(int code)
+    {
+        ASSERT_TRUE(process.waitForFinished(20000)) << "still running\n" << WindowTree().toStdString();
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), code) << process.readAllStandardError().toStdString();
     }
 
     // The main window stays up alone: no error box, no exit. It opens its menu
@@ -227,6 +259,57 @@ TEST_F(StartUp, FirstStartAsksForTheGameAndStays)
     Stop();
 }
 
+// A first start that records nothing ends, once its box is closed, with a
+// status that tells a launcher it failed.
+TEST_F(StartUp, FirstStartCancelledEndsWithAFailure)
+{
+    Start();
+    ExpectWindow("Where save files are located??");
+    WaitForFocus("Where save files are located??");
+    Output("xdotool", {"key", "Escape"});
+    CloseTheBox();
+    ExpectEnded(1);
+    EXPECT_FALSE(dir.Exists("Quorvane/Quorvane.INI"));
+}
+
+TEST_F(StartUp, FirstStartWhoseBackupFailedEndsWithAFailure)
+{
+    QFile::remove(Q(dir / "game/data/script/script.img"));
+    Start();
+    ExpectWindow("Where save files are located??");
+    TypeInto("Where save files are located??", saves + "GTASAsf1.b");
+    ExpectWindow("Where EXE file is located??");
+    TypeInto("Where EXE file is located??", exe);
+    CloseTheBox();
+    ExpectEnded(1);
+    EXPECT_FALSE(dir.Exists("Quorvane/Quorvane.INI"));
+}
+
+// The settings cannot be read (a folder in their place): the error box, and
+// the window, once closed, ends the program with a failure.
+TEST_F(StartUp, AStartUpEndingOnAnErrorBoxEndsWithAFailure)
+{
+    dir.MakeFolder("Quorvane/Quorvane.INI");
+    Start();
+    CloseTheBox();
+    ExpectWindow("Quorvane V 0.7");
+    FocusTheWindow("Quorvane");
+    CloseAsTheWindowManagerDoes(WindowIds("Quorvane V 0.7").value(0));
+    ExpectEnded(1);
+}
+
+// A pipe in the lock's place would hold the start up for good: a box says
+// what to remove, and the program ends with a failure.
+TEST_F(StartUp, APipeInTheLocksPlaceIsRefusedWithABox)
+{
+    Configure();
+    ASSERT_EQ(::mkfifo((program + "/Quorvane.lock").c_str(), 0644), 0);
+    Start();
+    CloseTheBox();
+    ExpectEnded(1);
+    EXPECT_FALSE(HasWindow("Quorvane V 0.7"));
+}
+
 // The second start on the folder, as a second double-click on the desktop
 // entry makes it, or as a copy of the program under another name: a box says
 // why, and it ends having touched nothing.
@@ -260,7 +343,8 @@ TEST_P(SecondStart, ShowsWhyAndLeavesAllToTheFirst)
     // A second start that was not refused has a window of its own, which the
     // steps below would take for the first's.
     ASSERT_TRUE(second.waitForFinished(10000)) << "the second start goes on";
-    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 1) << "refused";
 
     EXPECT_EQ(FilesUnder(dir.Path()), before);
     // The box took the keyboard focus from the window, and nothing gives it

@@ -96,8 +96,8 @@ std::string ReadFailed(const std::string& reason)
 const std::string NotDeleted =
     "message: The save games in the save folder could not be deleted.\nCan\u00B4t go further, sorry...";
 const std::string ReadOnlyProgramFolder =
-    "message: The program's folder {prog} cannot be written to. Make it writable, or move the program to a "
-    "folder of your own.\nRead-only file system\nCan\u00B4t go further, sorry...";
+    "message: The program's folder {prog} cannot be written to. Copy the folder to a place you can write to, "
+    "or install the package.\nRead-only file system\nCan\u00B4t go further, sorry...";
 
 // The one message of a backup that is not whole, naming the copies that failed.
 std::string BackupNotWhole(const std::vector<std::string>& sources, const std::string& reason)

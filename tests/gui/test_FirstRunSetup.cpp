@@ -365,8 +365,8 @@ TEST_F(FirstStart, UnwritableProgramFolderSaysSoBeforeAnyQuestionAndEnds)
 
     EXPECT_EQ(program.Dialogs->Shown,
               std::vector<std::string>{"message: The program's folder " + program.Dir / "plain file" +
-                                       " cannot be written to. Make it writable, or move the program to a "
-                                       "folder of your own.\n" +
+                                       " cannot be written to. Copy the folder to a place you can write "
+                                       "to, or install the package.\n" +
                                        std::strerror(ENOTDIR) + "\nCan\xC2\xB4t go further, sorry..."});
     EXPECT_TRUE(Application.Terminated());
     EXPECT_EQ(FileNames(program.Dir.Path()), (std::vector<std::string>{"original.bmp", "plain file"}));

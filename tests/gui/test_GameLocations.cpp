@@ -368,6 +368,56 @@ TEST(GameLocationsQtDialog, OpensInTheFoundFolderAndTakesThePresetForItsFile)
     EXPECT_EQ(form->Game.ExeFile, layout.game + "/gta_sa.exe");
 }
 
+// Steam's save folder holding slot 2 alone, and the game in Steam's library:
+// each question opens where its answer lies with a file there selected, and
+// Open takes it with the mouse.
+TEST(GameLocationsQtDialog, EachQuestionOpensWhereItsAnswerIsWithAFileThereForTheMouse)
+{
+    TempHome home;
+    TestProgram program("Quorvane", false);
+    const Layout layout = SteamGameIn(home, ".local/share/Steam", "gta_sa.exe");
+    ASSERT_TRUE(QFile::rename(QString::fromStdString(layout.saves + "/GTASAsf1.b"),
+                              QString::fromStdString(layout.saves + "/GTASAsf2.b")));
+    CompleteTheGame(program, layout.game);
+    QString saveFolder, gameFolder, first, second;
+    ModalDriver driver;
+    driver.ClickOpen(&first, &saveFolder).ClickOpen(&second, &gameFolder);
+
+    const auto form = program.Start();
+
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(saveFolder.toStdString(), layout.saves);
+    EXPECT_EQ(first.toStdString(), "Where save files are located?? | GTASAsf2.b");
+    EXPECT_EQ(gameFolder.toStdString(), layout.game);
+    EXPECT_EQ(second.toStdString(), "Where EXE file is located?? | gta_sa.exe");
+    EXPECT_EQ(form->Game.SaveFolder, layout.saves + "/");
+    EXPECT_EQ(form->Game.ExeFile, layout.game + "/gta_sa.exe");
+}
+
+// The saves found and the game not: the game's question opens in the
+// working folder, not in the save folder where the first question ended.
+TEST(GameLocationsQtDialog, AGameNotFoundIsAskedForInTheWorkingFolder)
+{
+    TempHome home;
+    TestProgram program("Quorvane", false);
+    const std::string saves = WineGameIn(home, ".wine", "gta_sa.exe").saves;
+    QDir(QString::fromStdString(home / ".wine/drive_c/Program Files (x86)")).removeRecursively();
+    TempFolder elsewhere;
+    const std::string exe = elsewhere.Write("game/gta_sa.exe", "exe");
+    CompleteTheGame(program, elsewhere / "game");
+    QString saveFolder, gameFolder;
+    ModalDriver driver;
+    driver.ChooseFile(QString::fromStdString(saves + "/GTASAsf1.b"), nullptr, &saveFolder)
+        .ChooseFile(QString::fromStdString(exe), nullptr, &gameFolder);
+
+    const auto form = program.Start();
+
+    EXPECT_TRUE(driver.Done());
+    EXPECT_EQ(saveFolder.toStdString(), saves);
+    EXPECT_EQ(gameFolder.toStdString(), QDir::currentPath().toStdString());
+    EXPECT_EQ(form->Game.ExeFile, exe);
+}
+
 // Two files whose names differ only in case are the user's to tell apart.
 TEST(FileIgnoringCase, TakesTheOneFileMatchingWithoutRegardToCase)
 {

@@ -74,7 +74,7 @@ TEST_F(Package, HoldsTheProgramWithItsDependenciesAndRunsInstalled)
                    {{"XDG_DATA_HOME", Q(dir / "data")}});
     EXPECT_EQ(version.exitCode, 0) << version.err;
     EXPECT_EQ(version.out, "Quorvane 0.7.0\nProgram folder: " + dir / "data/quorvane" + "\n");
-    EXPECT_TRUE(dir.Exists("data/quorvane/original.bmp"));
+    EXPECT_FALSE(dir.Exists("data/quorvane")) << "--version makes nothing";
 }
 
 // Every tag lintian knows up to the pedantic ones, informational included:

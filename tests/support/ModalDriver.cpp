@@ -2,10 +2,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -112,6 +114,27 @@ ModalDriver& ModalDriver::ChooseFile(const QString& path, QString* seen, QString
                                       files->selectedFiles().join(", ").toStdString() + " for " +
                                       path.toStdString());
         QTest::keyClick(edit, Qt::Key_Return);
+    });
+}
+
+ModalDriver& ModalDriver::ClickOpen(QString* seen, QString* folder)
+{
+    return Then([seen, folder](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+        auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+        QPushButton* open = buttons == nullptr ? nullptr : buttons->button(QDialogButtonBox::Open);
+        if (files == nullptr || edit == nullptr || open == nullptr)
+            return GiveUp(dialog, "not a file dialog with an Open button");
+        if (!MakeActive(dialog) || !FolderShown(files, edit->text()))
+            return;
+        if (seen != nullptr)
+            *seen = dialog->windowTitle() + " | " + edit->text();
+        if (folder != nullptr)
+            *folder = files->directory().path();
+        if (!open->isEnabled())
+            return GiveUp(dialog, "Open is greyed for " + edit->text().toStdString());
+        QTest::mouseClick(open, Qt::LeftButton);
     });
 }
 

@@ -28,6 +28,10 @@ public:
     // title and preset file name as "title | name", `folder` the folder it
     // opened in.
     ModalDriver& ChooseFile(const QString& path, QString* seen = nullptr, QString* folder = nullptr);
+    // A file dialog: click its Open button with the mouse, taking the file
+    // it shows selected; `seen` and `folder` as above. An Open button that
+    // is greyed fails the test.
+    ModalDriver& ClickOpen(QString* seen = nullptr, QString* folder = nullptr);
     ModalDriver& CancelDialog();                     // any dialog: press Esc
     ModalDriver& TypeAndAccept(const QString& text); // an input dialog: type, press Enter
     ModalDriver& PressOk();                          // a message box: press Enter

@@ -1,8 +1,10 @@
 #include "InstanceLock.h"
 #include "TempFolder.h"
 
+#include <QDir>
 #include <QProcess>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -43,6 +45,22 @@ TEST(InstanceLock, AFolderWhereNoLockCanBeMadeRefusesNobody)
     TempFolder dir;
     const TInstanceLock lock(dir / "missing/Quorvane.lock");
     EXPECT_FALSE(lock.HeldElsewhere());
+}
+
+// A pipe would hold the open up until something writes into it. Told apart
+// from a lock held elsewhere, so that the player hears what to remove.
+TEST(InstanceLock, AnythingButAPlainFileAtItsPathIsRefusedAtOnce)
+{
+    TempFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(dir / "folder")));
+    for (const char* name : {"pipe", "folder"}) {
+        const TInstanceLock lock(dir / name);
+        EXPECT_TRUE(lock.NotAFile()) << name;
+        EXPECT_FALSE(lock.HeldElsewhere()) << name;
+    }
+    const TInstanceLock plain(dir / "Quorvane.lock");
+    EXPECT_FALSE(plain.NotAFile());
 }
 
 } // namespace
