@@ -42,8 +42,8 @@ xcb_connection_t* Connection()
 // sent before, the painted picture of the window included.
 void WaitForServer()
 {
-    xcb_connection_t* connection = Connection();
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    xcb_connection_t* xcb = Connection();
+    std::free(xcb_get_input_focus_reply(xcb, xcb_get_input_focus(xcb), nullptr));
 }
 
 // Whether the server's pixels of the list's area hold more than one colour.
@@ -63,13 +63,13 @@ bool ShowsEntries(const QAbstractItemView* view)
     const qreal ratio = viewport->devicePixelRatioF();
     const QPoint at = shown.topLeft() * ratio;
     const QSize size = shown.size() * ratio;
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* xcb = Connection();
     const auto cookie =
-        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_window_t>(window->winId()),
+        xcb_get_image(xcb, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_window_t>(window->winId()),
                       static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y()),
                       static_cast<uint16_t>(size.width()), static_cast<uint16_t>(size.height()), ~0u);
     const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
-        xcb_get_image_reply(connection, cookie, nullptr), &std::free);
+        xcb_get_image_reply(xcb, cookie, nullptr), &std::free);
     // A screen of 24 or 32 bits keeps each pixel in four bytes.
     const int count = size.width() * size.height();
     if (!image || count == 0 || xcb_get_image_data_length(image.get()) != 4 * count)

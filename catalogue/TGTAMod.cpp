@@ -1,10 +1,10 @@
 #include "TGTAMod.h"
 
-TGTAMod::TGTAMod(const std::string& description, const std::string& saveGameFolder,
-                 const std::string& modFolder, const std::string& screenshot)
+TGTAMod::TGTAMod(const std::string& description, const std::string& saveGames,
+                 const std::string& folder, const std::string& screenshot)
 {
     Picture.LoadFromFile(screenshot);
     DescriptionText = description;
-    SaveGameFolder = saveGameFolder;
-    ModFolder = modFolder;
+    SaveGameFolder = saveGames;
+    ModFolder = folder;
 }

@@ -156,8 +156,8 @@ std::vector<TLibrary> SteamLibraries()
     std::vector<TLibrary> libraries;
     std::set<QString> seen;
     for (const TLibrary& candidate : candidates) {
-        const QString canonical = Canonical(candidate.Path + "/steamapps");
-        if (!canonical.isEmpty() && seen.insert(canonical).second)
+        const QString resolved = Canonical(candidate.Path + "/steamapps");
+        if (!resolved.isEmpty() && seen.insert(resolved).second)
             libraries.push_back(candidate);
     }
     return libraries;

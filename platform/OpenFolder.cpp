@@ -18,7 +18,7 @@
 
 namespace {
 
-std::function<bool(const std::string&)>& Opener()
+std::function<bool(const std::string&)>& InstalledOpener()
 {
     static std::function<bool(const std::string&)> opener;
     return opener;
@@ -144,8 +144,8 @@ std::string StartOpener(const std::vector<std::string>& command, const std::stri
 
 void OpenFolder(const std::string& folder)
 {
-    if (Opener()) {
-        if (!Opener()(folder))
+    if (InstalledOpener()) {
+        if (!InstalledOpener()(folder))
             throw Exception(Format(SFolderOpenError, folder));
         return;
     }
@@ -162,5 +162,5 @@ void OpenFolder(const std::string& folder)
 
 void SetFolderOpener(std::function<bool(const std::string& folder)> opener)
 {
-    Opener() = std::move(opener);
+    InstalledOpener() = std::move(opener);
 }

@@ -57,7 +57,7 @@ TSavesDialog::TSavesDialog(const std::string& caption, QWidget* parent)
     layout->addLayout(buttons);
     resize(520, 400);
 
-    connect(list_, &QTreeWidget::currentItemChanged, this, [this] { Chosen(); });
+    connect(list_, &QTreeWidget::currentItemChanged, this, [this] { ShowChosen(); });
     connect(bringBack_, &QPushButton::clicked, this, [this] {
         if (OnBringBack && ChosenVersion() != NoVersion)
             Application.Guard([this] { OnBringBack(ChosenSlot(), ChosenVersion()); });
@@ -87,7 +87,7 @@ void TSavesDialog::SetSlots(const std::vector<TSlotLines>& lines)
     }
     list_->expandAll();
     list_->setCurrentItem(current);
-    Chosen();
+    ShowChosen();
 }
 
 void TSavesDialog::BackToTheList()
@@ -97,7 +97,7 @@ void TSavesDialog::BackToTheList()
     list_->setFocus();
 }
 
-void TSavesDialog::Chosen()
+void TSavesDialog::ShowChosen()
 {
     bringBack_->setEnabled(list_->currentItem() != nullptr && ChosenVersion() != NoVersion);
     showFolder_->setEnabled(list_->currentItem() != nullptr);

@@ -30,7 +30,7 @@ public:
 
 private:
     void BackToTheList();
-    void Chosen();
+    void ShowChosen();
     int ChosenSlot() const;
     int ChosenVersion() const;
 
