@@ -1,36 +1,25 @@
 #include "ProgramRun.h"
 
+#include "ChildProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 ProgramRun RunProgram(const QStringList& command, const std::string& folder, const Environment& changes)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    for (const auto& [name, value] : changes) {
-        if (value)
-            environment.insert(name, *value);
-        else
-            environment.remove(name);
-    }
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(QString::fromStdString(folder));
-    process.start(command.front(), command.mid(1));
-    const bool finished = process.waitForFinished(60000);
-    EXPECT_TRUE(finished && process.exitStatus() == QProcess::NormalExit)
-        << command.join(' ').toStdString() << " did not finish: " << process.errorString().toStdString();
-    if (!finished) {
-        process.kill();
-        process.waitForFinished();
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+    ChildEnvironment environment = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
+    for (const auto& [name, value] : changes)
+        environment[name.toStdString()] =
+            value ? std::optional<std::string>(value->toStdString()) : std::optional<std::string>();
+    std::vector<std::string> arguments;
+    for (const QString& argument : command)
+        arguments.push_back(argument.toStdString());
+    const ChildResult run = RunChild(arguments, environment, std::chrono::seconds(60), folder);
+    EXPECT_TRUE(run.ended && run.exitCode >= 0) << command.join(' ').toStdString() << " did not finish";
+    return {run.exitCode, run.output, run.errors};
 }
 
 namespace {
