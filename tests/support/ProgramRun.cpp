@@ -4,9 +4,34 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <unistd.h>
+
+namespace {
+
+std::vector<std::string> Arguments(const QStringList& command)
+{
+    std::vector<std::string> arguments;
+    for (const QString& argument : command)
+        arguments.push_back(argument.toStdString());
+    return arguments;
+}
+
+// False too where the program is not there.
+bool Succeeds(const QStringList& command)
+{
+    try {
+        return RunChild(Arguments(command)).exitCode == 0;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+constexpr QFile::Permissions ReadAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+
+} // namespace
 
 ProgramRun RunProgram(const QStringList& command, const std::string& folder, const Environment& changes)
 {
@@ -14,28 +39,10 @@ ProgramRun RunProgram(const QStringList& command, const std::string& folder, con
     for (const auto& [name, value] : changes)
         environment[name.toStdString()] =
             value ? std::optional<std::string>(value->toStdString()) : std::optional<std::string>();
-    std::vector<std::string> arguments;
-    for (const QString& argument : command)
-        arguments.push_back(argument.toStdString());
-    const ChildResult run = RunChild(arguments, environment, std::chrono::seconds(60), folder);
+    const ChildResult run = RunChild(Arguments(command), environment, std::chrono::seconds(60), folder);
     EXPECT_TRUE(run.ended && run.exitCode >= 0) << command.join(' ').toStdString() << " did not finish";
     return {run.exitCode, run.output, run.errors};
 }
-
-namespace {
-
-bool Succeeds(const QStringList& command)
-{
-    QProcess process;
-    process.start(command.front(), command.mid(1));
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
-}
-
-constexpr QFile::Permissions ReadAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-
-} // namespace
 
 std::optional<QStringList> WithReadOnlyFolder(const std::string& top, const std::string& folder,
                                               const std::vector<std::string>& writable)
