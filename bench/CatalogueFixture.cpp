@@ -1,6 +1,6 @@
 #include "CatalogueFixture.h"
 
-#include "Bitmap.h"
+#include "BitmapBytes.h"
 #include "SettingsText.h"
 
 #include <QStandardPaths>
@@ -21,8 +21,8 @@ CatalogueFixture::CatalogueFixture(int entries)
     for (int n = 0; n < entries; ++n) {
         const std::string index = std::to_string(n);
         const std::string modFolder = "mod" + index + "/";
-        pictures_.push_back(folder_.Write(modFolder + "sshot.bmp",
-                                          BitmapBytes(ShotWidth, ShotHeight, static_cast<std::uint32_t>(n))));
+        pictures_.push_back(folder_.Write(
+            modFolder + "sshot.bmp", NoiseBitmapBytes(ShotWidth, ShotHeight, static_cast<std::uint32_t>(n))));
         settings.Entry(n, "Mod number " + index, "A mod with missions of its own, number " + index + ".",
                        pictures_.back(), folder + modFolder, folder + modFolder);
     }

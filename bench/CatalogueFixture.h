@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BenchFolder.h"
+#include "TempFolder.h"
 
 #include <string>
 #include <vector>
@@ -17,6 +17,6 @@ public:
     const std::vector<std::string>& PicturePaths() const { return pictures_; }
 
 private:
-    BenchFolder folder_;
+    TempFolder folder_;
     std::vector<std::string> pictures_;
 };

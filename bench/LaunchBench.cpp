@@ -10,13 +10,13 @@
 
 #include "LaunchBench.h"
 
+#include "AnsweringDialogs.h"
 #include "Application.h"
 #include "ChildProcess.h"
 #include "IniFile.h"
 #include "LaunchFixture.h"
 #include "ListBox.h"
 #include "Processes.h"
-#include "RecordingDialogs.h"
 #include "Settings.h"
 #include "principal.h"
 
@@ -78,7 +78,9 @@ public:
     }
 
     LaunchFixture fixture;
-    RecordingDialogs dialogs;
+    // Nothing is scripted: a box never waits, and one shown is recorded, which
+    // fails the run.
+    AnsweringDialogs dialogs{[](const std::string&) {}};
     std::unique_ptr<TForm1> form;
 };
 

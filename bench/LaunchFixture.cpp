@@ -1,6 +1,6 @@
 #include "LaunchFixture.h"
 
-#include "Bitmap.h"
+#include "BitmapBytes.h"
 #include "SettingsText.h"
 
 #include <QStandardPaths>
@@ -35,7 +35,8 @@ LaunchFixture::LaunchFixture()
     for (int n = 0; n < 2; ++n) {
         const std::string index = std::to_string(n);
         const std::string entry = EntryFolder(n);
-        const std::string shot = folder_.Write("mod" + index + "/sshot.bmp", BitmapBytes(350, 239, seed++));
+        const std::string shot =
+            folder_.Write("mod" + index + "/sshot.bmp", NoiseBitmapBytes(350, 239, seed++));
         const std::string main = NoiseBytes(MainScmSize, seed++);
         const std::string img = NoiseBytes(ScriptImgSize, seed++);
         folder_.Write("mod" + index + "/main.scm", main);

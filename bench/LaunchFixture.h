@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BenchFolder.h"
+#include "TempFolder.h"
 
 #include <cstdint>
 #include <string>
@@ -26,7 +26,7 @@ public:
     void SaveIntoSlots(int count);
 
 private:
-    BenchFolder folder_;
+    TempFolder folder_;
     std::uint32_t seed_ = 1000;
 };
 

@@ -2,8 +2,8 @@
 // slot and kept version: the reader on a whole 198 KB slot, against reading
 // the same file's bytes into memory.
 
-#include "BenchFolder.h"
 #include "SaveGameBytes.h"
+#include "TempFolder.h"
 
 #include "Files.h"
 #include "SaveGame.h"
@@ -17,7 +17,7 @@ namespace {
 // their tags.
 const std::string& Slot()
 {
-    static const BenchFolder folder;
+    static const TempFolder folder;
     static const std::string path = [] {
         SaveGameLayout layout;
         layout.PaddingRepeats = true;

@@ -2,7 +2,7 @@
 // user's own beside the program: sleepers, some naming a file of the game's
 // name in another folder, so that the check reads and weighs their arguments.
 
-#include "BenchFolder.h"
+#include "TempFolder.h"
 
 #include "Processes.h"
 
@@ -51,7 +51,7 @@ public:
     const std::string& Game() const { return game_; }
 
 private:
-    BenchFolder folder_;
+    TempFolder folder_;
     std::string game_;
     std::vector<pid_t> pids_;
 };

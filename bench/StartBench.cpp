@@ -31,7 +31,7 @@ void MeasureStart(benchmark::State& state, const std::string& program)
 {
     double peak = 0;
     for (auto _ : state) {
-        const ChildResult child = RunChild({program}, {"QT_QPA_PLATFORM=xcb"}, std::chrono::seconds(20));
+        const ChildResult child = RunChild({program}, {{"QT_QPA_PLATFORM", "xcb"}}, std::chrono::seconds(20));
         long long paintedAt = 0;
         long peakKilobytes = 0;
         if (child.exitCode != 0 ||

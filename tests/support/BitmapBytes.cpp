@@ -2,14 +2,47 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <cstring>
 
-std::string BitmapBytes(int width, int height, QColor colour)
+namespace {
+
+std::string BmpOf(const QImage& image)
 {
-    QImage image(width, height, QImage::Format_RGB888);
-    image.fill(colour);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "BMP");
     return bytes.toStdString();
+}
+
+} // namespace
+
+std::string BitmapBytes(int width, int height, QColor colour)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(colour);
+    return BmpOf(image);
+}
+
+std::string NoiseBitmapBytes(int width, int height, std::uint32_t seed)
+{
+    QImage image(width, height, QImage::Format_RGB888);
+    const auto rowBytes = static_cast<std::size_t>(width) * 3;
+    const std::string noise = NoiseBytes(rowBytes * static_cast<std::size_t>(height), seed);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), noise.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
+    return BmpOf(image);
+}
+
+std::string NoiseBytes(std::size_t size, std::uint32_t seed)
+{
+    std::string bytes(size, '\0');
+    std::uint32_t state = seed * 2654435761u + 1;
+    for (char& byte : bytes) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        byte = static_cast<char>(state);
+    }
+    return bytes;
 }

@@ -1,52 +1,48 @@
 #include "ProgramRun.h"
 
+#include "ChildProcess.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <unistd.h>
-
-ProgramRun RunProgram(const QStringList& command, const std::string& folder, const Environment& changes)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("DISPLAY");
-    environment.remove("WAYLAND_DISPLAY");
-    for (const auto& [name, value] : changes) {
-        if (value)
-            environment.insert(name, *value);
-        else
-            environment.remove(name);
-    }
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(QString::fromStdString(folder));
-    process.start(command.front(), command.mid(1));
-    const bool finished = process.waitForFinished(60000);
-    EXPECT_TRUE(finished && process.exitStatus() == QProcess::NormalExit)
-        << command.join(' ').toStdString() << " did not finish: " << process.errorString().toStdString();
-    if (!finished) {
-        process.kill();
-        process.waitForFinished();
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
 
 namespace {
 
+std::vector<std::string> Arguments(const QStringList& command)
+{
+    std::vector<std::string> arguments;
+    for (const QString& argument : command)
+        arguments.push_back(argument.toStdString());
+    return arguments;
+}
+
+// False too where the program is not there.
 bool Succeeds(const QStringList& command)
 {
-    QProcess process;
-    process.start(command.front(), command.mid(1));
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
-           process.exitCode() == 0;
+    try {
+        return RunChild(Arguments(command)).exitCode == 0;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
 }
 
 constexpr QFile::Permissions ReadAndEnter = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
 
 } // namespace
+
+ProgramRun RunProgram(const QStringList& command, const std::string& folder, const Environment& changes)
+{
+    ChildEnvironment environment = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
+    for (const auto& [name, value] : changes)
+        environment[name.toStdString()] =
+            value ? std::optional<std::string>(value->toStdString()) : std::optional<std::string>();
+    const ChildResult run = RunChild(Arguments(command), environment, std::chrono::seconds(60), folder);
+    EXPECT_TRUE(run.ended && run.exitCode >= 0) << command.join(' ').toStdString() << " did not finish";
+    return {run.exitCode, run.output, run.errors};
+}
 
 std::optional<QStringList> WithReadOnlyFolder(const std::string& top, const std::string& folder,
                                               const std::vector<std::string>& writable)

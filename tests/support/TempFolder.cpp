@@ -4,11 +4,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <gtest/gtest.h>
+#include <stdexcept>
 
 TempFolder::TempFolder() : dir_(QDir::tempPath() + "/quorvane-test-XXXXXX")
 {
-    EXPECT_TRUE(dir_.isValid());
+    if (!dir_.isValid())
+        throw std::runtime_error("cannot make a temporary folder");
 }
 
 TempFolder::~TempFolder()
@@ -38,8 +39,9 @@ std::string TempFolder::Write(const std::string& relative, const std::string& by
     const std::string path = *this / relative;
     QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
     QFile file(QString::fromStdString(path));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path;
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
+        throw std::runtime_error("cannot write " + path);
     return path;
 }
 

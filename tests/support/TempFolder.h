@@ -3,8 +3,10 @@
 #include <QTemporaryDir>
 #include <string>
 
-// A fresh folder for one test, removed with it. Paths come back as the
-// program's own texts, so they can be compared with what it writes.
+// A fresh folder for one test's or benchmark's fixtures, removed with it.
+// Paths come back as the program's own texts, so they can be compared with
+// what it writes. Throws std::runtime_error when the folder or a file cannot
+// be made.
 class TempFolder {
 public:
     TempFolder();
@@ -19,7 +21,7 @@ public:
     // The folder's path followed by `relative`, with a separator between.
     std::string operator/(const std::string& relative) const;
 
-    // Writes a file (making its folders), returning its path.
+    // Writes a file (making its folders), returning its path; throws when it cannot.
     std::string Write(const std::string& relative, const std::string& bytes) const;
     std::string Read(const std::string& relative) const;
     bool Exists(const std::string& relative) const;
