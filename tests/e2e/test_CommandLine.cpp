@@ -223,13 +223,15 @@ TEST_F(CommandLine, ListBeforeTheGameIsSetUpSaysSo)
 TEST_F(CommandLine, NamesAreListedWholeWithControlsEscapedAndMatchedAsText)
 {
     const std::string shot = program + "/original.bmp";
+    const std::string nul = dir.MakeFolder("nul") + "/";
+    const std::string bell = dir.MakeFolder("bell") + "/";
     dir.Write("Quorvane/Quorvane.INI", SettingsText()
                                            .Game(saves, exe, game + "/data/script/")
                                            .LastMod("0")
                                            .Entry(0, "ORIGINAL", "unmodded", shot, original, original)
                                            .Entry(1, "Caf\xE9", "rain", shot, rainy, rainy)
-                                           .Entry(2, std::string("Nul\0after", 9), "d", shot, rainy, rainy)
-                                           .Entry(3, "Bell\a and \x1B[31mred", "d", shot, rainy, rainy));
+                                           .Entry(2, std::string("Nul\0after", 9), "d", shot, nul, nul)
+                                           .Entry(3, "Bell\a and \x1B[31mred", "d", shot, bell, bell));
 
     const ProgramRun list = Run({"--list"});
     EXPECT_EQ(list.exitCode, 0) << list.err;

@@ -405,7 +405,7 @@ TEST_F(Catalogue, ALongNameIsCutOnALetterForTheRemovedFolder)
     ASSERT_EQ(Removed().size(), 1);
     const std::string kept = Removed()[0].toStdString();
     EXPECT_EQ(kept.substr(0, 200), name.substr(0, 199) + " ") << "199 bytes: 'a' and 99 letters";
-    EXPECT_TRUE(program.Dir.Exists("removed/" + kept + "/GTASAsf4.b"));
+    EXPECT_TRUE(program.Dir.Exists("removed/" + kept + "/gtasasf4.b"));
 }
 
 TEST_F(Catalogue, AnEditThatCannotBeMadeChangesNothing)
