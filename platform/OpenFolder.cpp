@@ -156,8 +156,8 @@ void OpenFolder(const std::string& folder)
     const TOpenerEnd end = RunOpener(command, "");
     if (end.Wait && WIFEXITED(*end.Wait) && WEXITSTATUS(*end.Wait) == NoToolFound)
         throw Exception(Format(SNoFileManager, folder));
-    if (const std::string failure = Failure(command, end); !failure.empty())
-        throw Exception(Format(SFolderOpenError, folder) + "\n" + failure);
+    if (const std::string reason = Failure(command, end); !reason.empty())
+        throw Exception(Format(SFolderOpenError, folder) + "\n" + reason);
 }
 
 void SetFolderOpener(std::function<bool(const std::string& folder)> opener)
