@@ -2,7 +2,7 @@
 // the program and its yardstick share the machine's ups and downs, and closes
 // with the ratios of their medians, against the targets for the file system
 // named by --file_system=NAME (first). With --launch_once=KIND it makes only
-// the launches of LaunchOnce.
+// the launches of launchOnce.
 
 #include "LaunchBench.h"
 #include "RatioReporter.h"
@@ -25,10 +25,10 @@ int main(int argc, char** argv)
     static QApplication app(qtCount, qtArguments);
 
     // Only launches, for counting their flushes from outside.
-    const std::string launchOnce = "--launch_once=";
-    if (argc == 2 && std::string(argv[1]).rfind(launchOnce, 0) == 0) {
-        const bool launched = LaunchOnce(std::string(argv[1]).substr(launchOnce.size()));
-        CloseLaunchPrograms();
+    const std::string launchOnceFlag = "--launch_once=";
+    if (argc == 2 && std::string(argv[1]).rfind(launchOnceFlag, 0) == 0) {
+        const bool launched = launchOnce(std::string(argv[1]).substr(launchOnceFlag.size()));
+        closeLaunchPrograms();
         return launched ? 0 : 1;
     }
 
@@ -49,8 +49,8 @@ int main(int argc, char** argv)
 
     RatioReporter reporter(fileSystem);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    CloseLaunchPrograms();
+    closeLaunchPrograms();
     benchmark::Shutdown();
-    reporter.PrintSummary(std::cout);
+    reporter.printSummary(std::cout);
     return 0;
 }

@@ -19,30 +19,30 @@ namespace {
 
 constexpr int Entries = 50;
 
-const CatalogueFixture& Catalogue()
+const CatalogueFixture& catalogue()
 {
-    static const CatalogueFixture catalogue(Entries);
-    return catalogue;
+    static const CatalogueFixture Catalogue(Entries);
+    return Catalogue;
 }
 
-void LoadCatalogue(benchmark::State& state)
+void loadCatalogue(benchmark::State& state)
 {
-    TListBox list(nullptr);
-    const TIniFile settings(Catalogue().SettingsPath());
+    ListBox list(nullptr);
+    const IniFile settings(catalogue().settingsPath());
     for (auto _ : state)
-        LoadCatalogue(settings, list);
-    if (list.Count() != Entries)
+        loadCatalogue(settings, list);
+    if (list.count() != Entries)
         state.SkipWithError("the catalogue did not load all its entries");
 }
 
-void ReadPictures(benchmark::State& state)
+void readPictures(benchmark::State& state)
 {
     // Each file goes through a small buffer into a text reserved to its size,
     // the quickest plain way found here to have a file's bytes in memory.
     std::vector<char> buffer(1 << 16);
     for (auto _ : state) {
         std::vector<std::string> pictures;
-        for (const std::string& path : Catalogue().PicturePaths()) {
+        for (const std::string& path : catalogue().picturePaths()) {
             std::ifstream in(path, std::ios::binary);
             std::string& bytes = pictures.emplace_back();
             bytes.reserve(std::filesystem::file_size(path));
@@ -55,13 +55,13 @@ void ReadPictures(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(LoadCatalogue)
+BENCHMARK(loadCatalogue)
     ->Name("catalogue")
     ->Iterations(10)
     ->Repetitions(15)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadPictures)
+BENCHMARK(readPictures)
     ->Name("read")
     ->Iterations(10)
     ->Repetitions(15)

@@ -14,22 +14,22 @@ constexpr int ShotHeight = 239;
 
 CatalogueFixture::CatalogueFixture(int entries)
 {
-    const std::string folder = Folder() + "/";
+    const std::string root = folder() + "/";
     SettingsText settings;
-    settings.Game(folder + "save/", QStandardPaths::findExecutable("true").toStdString(), folder + "scripts/")
-        .LastMod("0");
+    settings.game(root + "save/", QStandardPaths::findExecutable("true").toStdString(), root + "scripts/")
+        .lastMod("0");
     for (int n = 0; n < entries; ++n) {
         const std::string index = std::to_string(n);
         const std::string modFolder = "mod" + index + "/";
-        pictures_.push_back(folder_.Write(
-            modFolder + "sshot.bmp", NoiseBitmapBytes(ShotWidth, ShotHeight, static_cast<std::uint32_t>(n))));
-        settings.Entry(n, "Mod number " + index, "A mod with missions of its own, number " + index + ".",
-                       pictures_.back(), folder + modFolder, folder + modFolder);
+        pictures_.push_back(folder_.write(
+            modFolder + "sshot.bmp", noiseBitmapBytes(ShotWidth, ShotHeight, static_cast<std::uint32_t>(n))));
+        settings.entry(n, "Mod number " + index, "A mod with missions of its own, number " + index + ".",
+                       pictures_.back(), root + modFolder, root + modFolder);
     }
-    folder_.Write("Quorvane.INI", settings);
+    folder_.write("Quorvane.INI", settings);
 }
 
-std::string CatalogueFixture::SettingsPath() const
+std::string CatalogueFixture::settingsPath() const
 {
     return folder_ / "Quorvane.INI";
 }

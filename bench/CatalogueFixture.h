@@ -12,9 +12,9 @@ class CatalogueFixture {
 public:
     explicit CatalogueFixture(int entries);
 
-    std::string Folder() const { return folder_.Path(); }
-    std::string SettingsPath() const;
-    const std::vector<std::string>& PicturePaths() const { return pictures_; }
+    std::string folder() const { return folder_.path(); }
+    std::string settingsPath() const;
+    const std::vector<std::string>& picturePaths() const { return pictures_; }
 
 private:
     TempFolder folder_;

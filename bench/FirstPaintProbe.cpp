@@ -32,7 +32,7 @@
 
 namespace {
 
-xcb_connection_t* Connection()
+xcb_connection_t* connection()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr ? x11->connection() : nullptr;
@@ -40,14 +40,14 @@ xcb_connection_t* Connection()
 
 // A round trip: the server answers only after it has handled every request
 // sent before, the painted picture of the window included.
-void WaitForServer()
+void waitForServer()
 {
-    xcb_connection_t* xcb = Connection();
+    xcb_connection_t* xcb = connection();
     std::free(xcb_get_input_focus_reply(xcb, xcb_get_input_focus(xcb), nullptr));
 }
 
 // Whether the server's pixels of the list's area hold more than one colour.
-bool ShowsEntries(const QAbstractItemView* view)
+bool showsEntries(const QAbstractItemView* view)
 {
     if (view->model() == nullptr || view->model()->rowCount() == 0)
         return false;
@@ -63,7 +63,7 @@ bool ShowsEntries(const QAbstractItemView* view)
     const qreal ratio = viewport->devicePixelRatioF();
     const QPoint at = shown.topLeft() * ratio;
     const QSize size = shown.size() * ratio;
-    xcb_connection_t* xcb = Connection();
+    xcb_connection_t* xcb = connection();
     const auto cookie =
         xcb_get_image(xcb, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_window_t>(window->winId()),
                       static_cast<int16_t>(at.x()), static_cast<int16_t>(at.y()),
@@ -86,20 +86,20 @@ bool ShowsEntries(const QAbstractItemView* view)
     return false;
 }
 
-bool ShowsItsContent(const QWidget* window)
+bool showsItsContent(const QWidget* window)
 {
     const auto views = window->findChildren<const QAbstractItemView*>();
     for (const QAbstractItemView* view : views)
-        if (!ShowsEntries(view))
+        if (!showsEntries(view))
             return false;
     if (views.isEmpty())
-        WaitForServer();
+        waitForServer();
     return true;
 }
 
 // The peak of this program alone: what its parent sees when it ends also
 // counts the parent's own memory at the time it was started.
-long PeakKilobytes()
+long peakKilobytes()
 {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -109,12 +109,12 @@ long PeakKilobytes()
     return 0;
 }
 
-void ReportAndEnd()
+void reportAndEnd()
 {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     std::printf("first-paint %lld %ld\n",
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
-                PeakKilobytes());
+                peakKilobytes());
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -133,8 +133,8 @@ protected:
         checkPending_ = true;
         QTimer::singleShot(0, this, [this, window] {
             checkPending_ = false;
-            if (window && ShowsItsContent(window))
-                ReportAndEnd();
+            if (window && showsItsContent(window))
+                reportAndEnd();
         });
         return false;
     }
@@ -143,11 +143,11 @@ private:
     bool checkPending_ = false;
 };
 
-void InstallFirstPaintProbe()
+void installFirstPaintProbe()
 {
     QCoreApplication::instance()->installEventFilter(new FirstPaintProbe);
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(InstallFirstPaintProbe)
+Q_COREAPP_STARTUP_FUNCTION(installFirstPaintProbe)

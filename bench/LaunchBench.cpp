@@ -10,15 +10,15 @@
 
 #include "LaunchBench.h"
 
-#include "AnsweringDialogs.h"
+#include "AnsweringPrompts.h"
 #include "Application.h"
 #include "ChildProcess.h"
 #include "IniFile.h"
 #include "LaunchFixture.h"
 #include "ListBox.h"
+#include "MainWindow.h"
 #include "Processes.h"
 #include "Settings.h"
-#include "principal.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -36,43 +36,43 @@ class LaunchProgram {
 public:
     LaunchProgram()
     {
-        Use();
-        form = std::make_unique<TForm1>();
-        form->Show();
+        use();
+        form = std::make_unique<MainWindow>();
+        form->showAndActivate();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (form->Caption() != FormCaption && std::chrono::steady_clock::now() < deadline)
+        while (form->caption() != FormCaption && std::chrono::steady_clock::now() < deadline)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (form->ModList->Count() != 2)
+        if (form->modList->count() != 2)
             throw std::runtime_error("the launch fixture's catalogue did not load");
     }
 
     // The program keeps its settings beside its executable, and each kind of
     // launch has a folder of its own.
-    void Use()
+    void use()
     {
-        Application = TApplication();
-        Application.SetExeName(fixture.ExeName());
-        SetDialogs(&dialogs);
+        application = Application();
+        application.setExeName(fixture.exeName());
+        setPrompts(&dialogs);
     }
 
     // What the game saved since the last launch, the entry chosen, and a quiet disk.
-    void Prepare(Kind kind)
+    void prepare(Kind kind)
     {
-        Use();
+        use();
         // The stand-in game the last launch started may not have ended yet,
         // and a launch under it is rightly refused: waited for, untimed. One
         // that ended before its start time could be read is no longer there.
         const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        const TStartedGame& last = form->StartedGame;
-        while (last.Pid != 0 && last.StartTime != 0 && StartTimeOf(last.Pid) == last.StartTime &&
+        const StartedGame& last = form->startedGame;
+        while (last.pid != 0 && last.startTime != 0 && startTimeOf(last.pid) == last.startTime &&
                std::chrono::steady_clock::now() < bound)
             ::usleep(1000);
         if (kind != Kind::Relaunch)
-            fixture.SaveIntoSlots(kind == Kind::Launch ? 8 : 2);
-        const bool lastIsOriginal = LastMod(OpenSettings()) == 0;
+            fixture.saveIntoSlots(kind == Kind::Launch ? 8 : 2);
+        const bool lastIsOriginal = lastMod(openSettings()) == 0;
         const bool chooseOriginal = kind == Kind::Relaunch ? lastIsOriginal : !lastIsOriginal;
         // Selecting shows the entry; a double-click on it is the launch.
-        form->ModList->SetItemIndex(chooseOriginal ? 0 : 1);
+        form->modList->setItemIndex(chooseOriginal ? 0 : 1);
         QCoreApplication::processEvents();
         ::sync();
     }
@@ -80,51 +80,51 @@ public:
     LaunchFixture fixture;
     // Nothing is scripted: a box never waits, and one shown is recorded, which
     // fails the run.
-    AnsweringDialogs dialogs{[](const std::string&) {}};
-    std::unique_ptr<TForm1> form;
+    AnsweringPrompts dialogs{[](const std::string&) {}};
+    std::unique_ptr<MainWindow> form;
 };
 
 // One program for each kind, made when first measured.
-std::unique_ptr<LaunchProgram> Programs[3];
+std::unique_ptr<LaunchProgram> programs[3];
 
-LaunchProgram& Program(Kind kind)
+LaunchProgram& programFor(Kind kind)
 {
-    std::unique_ptr<LaunchProgram>& program = Programs[static_cast<int>(kind)];
+    std::unique_ptr<LaunchProgram>& program = programs[static_cast<int>(kind)];
     if (!program)
         program = std::make_unique<LaunchProgram>();
     return *program;
 }
 
-void Measure(benchmark::State& state, Kind kind)
+void measure(benchmark::State& state, Kind kind)
 {
-    LaunchProgram& program = Program(kind);
+    LaunchProgram& program = programFor(kind);
     for (auto _ : state) {
         state.PauseTiming();
-        program.Prepare(kind);
+        program.prepare(kind);
         state.ResumeTiming();
-        program.form->ModListDblClick();
+        program.form->launchSelectedMod();
     }
-    if (!program.dialogs.Shown.empty())
-        state.SkipWithError(("the launch showed: " + program.dialogs.Shown.front()).c_str());
+    if (!program.dialogs.shown.empty())
+        state.SkipWithError(("the launch showed: " + program.dialogs.shown.front()).c_str());
 }
 
-void Launch(benchmark::State& state)
+void launch(benchmark::State& state)
 {
-    Measure(state, Kind::Launch);
+    measure(state, Kind::Launch);
 }
 
 void Switch(benchmark::State& state)
 {
-    Measure(state, Kind::Switch);
+    measure(state, Kind::Switch);
 }
 
-void Relaunch(benchmark::State& state)
+void relaunch(benchmark::State& state)
 {
-    Measure(state, Kind::Relaunch);
+    measure(state, Kind::Relaunch);
 }
 
 // `words` followed by each of `files` in `folder`.
-std::vector<std::string> Command(std::vector<std::string> words, const std::string& folder,
+std::vector<std::string> command(std::vector<std::string> words, const std::string& folder,
                                  const std::vector<std::string>& files)
 {
     for (const std::string& file : files)
@@ -132,28 +132,28 @@ std::vector<std::string> Command(std::vector<std::string> words, const std::stri
     return words;
 }
 
-void Copy(benchmark::State& state)
+void copy(benchmark::State& state)
 {
-    static const LaunchFixture copies;
+    static const LaunchFixture Copies;
     static int last = 0;
-    const std::vector<std::string> slotNames = SaveSlotNames();
+    const std::vector<std::string> slotNames = saveSlotNames();
     const std::vector<std::string> scripts = {"main.scm", "script.img"};
     for (auto _ : state) {
         const int chosen = 1 - last;
-        const std::string save = copies.SaveFolder();
-        const std::string lastFolder = copies.EntryFolder(last);
-        const std::string chosenFolder = copies.EntryFolder(chosen);
-        std::vector<std::string> sync = Command({"sync", "--"}, lastFolder, slotNames);
-        sync = Command(sync, save, slotNames);
-        sync = Command(sync, copies.ScriptsFolder(), scripts);
+        const std::string save = Copies.saveFolder();
+        const std::string lastFolder = Copies.entryFolder(last);
+        const std::string chosenFolder = Copies.entryFolder(chosen);
+        std::vector<std::string> sync = command({"sync", "--"}, lastFolder, slotNames);
+        sync = command(sync, save, slotNames);
+        sync = command(sync, Copies.scriptsFolder(), scripts);
         const std::vector<std::vector<std::string>> commands = {
-            Command({"cp", "-t", lastFolder, "--"}, save, slotNames),
-            Command({"cp", "-t", save, "--"}, chosenFolder, slotNames),
-            Command({"cp", "-t", copies.ScriptsFolder(), "--"}, chosenFolder, scripts),
+            command({"cp", "-t", lastFolder, "--"}, save, slotNames),
+            command({"cp", "-t", save, "--"}, chosenFolder, slotNames),
+            command({"cp", "-t", Copies.scriptsFolder(), "--"}, chosenFolder, scripts),
             sync,
         };
         for (const auto& command : commands)
-            if (RunChild(command).exitCode != 0)
+            if (runChild(command).exitCode != 0)
                 state.SkipWithError(("failed: " + command.front()).c_str());
         last = chosen;
     }
@@ -161,19 +161,19 @@ void Copy(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(Launch)->Name("launch")->Iterations(3)->Repetitions(15)->UseRealTime()->Unit(
+BENCHMARK(launch)->Name("launch")->Iterations(3)->Repetitions(15)->UseRealTime()->Unit(
     benchmark::kMillisecond);
 BENCHMARK(Switch)->Name("switch")->Iterations(3)->Repetitions(15)->UseRealTime()->Unit(
     benchmark::kMillisecond);
-BENCHMARK(Relaunch)
+BENCHMARK(relaunch)
     ->Name("relaunch")
     ->Iterations(3)
     ->Repetitions(15)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(Copy)->Name("copy")->Iterations(3)->Repetitions(15)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(copy)->Name("copy")->Iterations(3)->Repetitions(15)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-bool LaunchOnce(const std::string& kind)
+bool launchOnce(const std::string& kind)
 {
     const std::pair<const char*, Kind> kinds[] = {
         {"launch", Kind::Launch}, {"switch", Kind::Switch}, {"relaunch", Kind::Relaunch}};
@@ -181,18 +181,18 @@ bool LaunchOnce(const std::string& kind)
         if (kind != name)
             continue;
         // The first launch brings the fixture to where every later one starts.
-        LaunchProgram& program = Program(value);
+        LaunchProgram& program = programFor(value);
         for (int run = 0; run < 2; ++run) {
-            program.Prepare(value);
-            program.form->ModListDblClick();
+            program.prepare(value);
+            program.form->launchSelectedMod();
         }
-        return program.dialogs.Shown.empty();
+        return program.dialogs.shown.empty();
     }
     return false;
 }
 
-void CloseLaunchPrograms()
+void closeLaunchPrograms()
 {
-    for (std::unique_ptr<LaunchProgram>& program : Programs)
+    for (std::unique_ptr<LaunchProgram>& program : programs)
         program.reset();
 }

@@ -7,9 +7,9 @@
 // flushes of the second, a launch like every measured one, can be counted
 // from outside: the disk is synced right before it begins. False for an unknown kind or a launch that showed
 // a message.
-bool LaunchOnce(const std::string& kind);
+bool launchOnce(const std::string& kind);
 
 // Closes the launch benchmarks' windows and removes their folders. Called
 // before the application object goes: a window destroyed as the process
 // exits would outlive Qt's per-thread data.
-void CloseLaunchPrograms();
+void closeLaunchPrograms();

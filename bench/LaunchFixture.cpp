@@ -16,7 +16,7 @@ const char* const EntryNames[] = {"ORIGINAL", "Mod number 1"};
 
 } // namespace
 
-std::vector<std::string> SaveSlotNames()
+std::vector<std::string> saveSlotNames()
 {
     std::vector<std::string> names;
     for (int n = 1; n <= 8; ++n)
@@ -30,40 +30,40 @@ LaunchFixture::LaunchFixture()
     // Entry 0's script files are installed, as a launch of it leaves them.
     std::string installedMain, installedImg;
     SettingsText settings;
-    settings.Game(SaveFolder(), QStandardPaths::findExecutable("true").toStdString(), ScriptsFolder())
-        .LastMod("0");
+    settings.game(saveFolder(), QStandardPaths::findExecutable("true").toStdString(), scriptsFolder())
+        .lastMod("0");
     for (int n = 0; n < 2; ++n) {
         const std::string index = std::to_string(n);
-        const std::string entry = EntryFolder(n);
+        const std::string entry = entryFolder(n);
         const std::string shot =
-            folder_.Write("mod" + index + "/sshot.bmp", NoiseBitmapBytes(350, 239, seed++));
-        const std::string main = NoiseBytes(MainScmSize, seed++);
-        const std::string img = NoiseBytes(ScriptImgSize, seed++);
-        folder_.Write("mod" + index + "/main.scm", main);
-        folder_.Write("mod" + index + "/script.img", img);
+            folder_.write("mod" + index + "/sshot.bmp", noiseBitmapBytes(350, 239, seed++));
+        const std::string main = noiseBytes(MainScmSize, seed++);
+        const std::string img = noiseBytes(ScriptImgSize, seed++);
+        folder_.write("mod" + index + "/main.scm", main);
+        folder_.write("mod" + index + "/script.img", img);
         if (n == 0) {
             installedMain = main;
             installedImg = img;
         }
-        for (const std::string& slot : SaveSlotNames())
-            folder_.Write("mod" + index + "/" + slot, NoiseBytes(SlotSize, seed++));
-        settings.Entry(n, EntryNames[n], "A mod.", shot, entry, entry);
+        for (const std::string& slot : saveSlotNames())
+            folder_.write("mod" + index + "/" + slot, noiseBytes(SlotSize, seed++));
+        settings.entry(n, EntryNames[n], "A mod.", shot, entry, entry);
     }
-    for (const std::string& slot : SaveSlotNames())
-        folder_.Write("save/" + slot, NoiseBytes(SlotSize, seed++));
-    folder_.Write("data/script/main.scm", installedMain);
-    folder_.Write("data/script/script.img", installedImg);
-    folder_.Write("Quorvane.INI", settings);
+    for (const std::string& slot : saveSlotNames())
+        folder_.write("save/" + slot, noiseBytes(SlotSize, seed++));
+    folder_.write("data/script/main.scm", installedMain);
+    folder_.write("data/script/script.img", installedImg);
+    folder_.write("Quorvane.INI", settings);
 }
 
-std::string LaunchFixture::EntryFolder(int index) const
+std::string LaunchFixture::entryFolder(int index) const
 {
     return folder_ / ("mod" + std::to_string(index) + "/");
 }
 
-void LaunchFixture::SaveIntoSlots(int count)
+void LaunchFixture::saveIntoSlots(int count)
 {
-    const std::vector<std::string> names = SaveSlotNames();
+    const std::vector<std::string> names = saveSlotNames();
     for (int n = 0; n < count; ++n)
-        folder_.Write("save/" + names[static_cast<std::size_t>(n)], NoiseBytes(SlotSize, seed_++));
+        folder_.write("save/" + names[static_cast<std::size_t>(n)], noiseBytes(SlotSize, seed_++));
 }

@@ -15,15 +15,15 @@ public:
     LaunchFixture();
 
     // The executable's path that makes the program use this folder.
-    std::string ExeName() const { return folder_ / "Quorvane"; }
+    std::string exeName() const { return folder_ / "Quorvane"; }
     // Folders, each ending with a separator.
-    std::string SaveFolder() const { return folder_ / "save/"; }
-    std::string ScriptsFolder() const { return folder_ / "data/script/"; }
-    std::string EntryFolder(int index) const;
+    std::string saveFolder() const { return folder_ / "save/"; }
+    std::string scriptsFolder() const { return folder_ / "data/script/"; }
+    std::string entryFolder(int index) const;
 
     // The game saving into the first `count` slots of the save folder, each
     // rewritten in place with bytes it never held before.
-    void SaveIntoSlots(int count);
+    void saveIntoSlots(int count);
 
 private:
     TempFolder folder_;
@@ -31,4 +31,4 @@ private:
 };
 
 // The eight save slots' names.
-std::vector<std::string> SaveSlotNames();
+std::vector<std::string> saveSlotNames();

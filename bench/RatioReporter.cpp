@@ -25,7 +25,7 @@ const Ratio Ratios[] = {
 
 constexpr double SwitchTargetWhereCloned = 1.0;
 
-bool ClonesFiles(const std::string& fileSystem)
+bool clonesFiles(const std::string& fileSystem)
 {
     return fileSystem == "btrfs" || fileSystem == "xfs";
 }
@@ -36,7 +36,7 @@ constexpr double ScanAllowanceMs = 2;
 // The saves window and --saves read up to 88 files (8 slots, 10 versions each).
 constexpr double SaveReadAllowanceMs = 1;
 
-const char* Verdict(bool met)
+const char* verdict(bool met)
 {
     return met ? "met" : "MISSED";
 }
@@ -59,23 +59,23 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
     }
 }
 
-void RatioReporter::PrintSummary(std::ostream& out) const
+void RatioReporter::printSummary(std::ostream& out) const
 {
     out << std::fixed << std::setprecision(1);
     if (peaks_.count("start50") && peaks_.count("bare")) {
         const double extra = peaks_.at("start50") - peaks_.at("bare");
         out << "peak memory: start with 50 entries " << peaks_.at("start50") << " MB, bare window "
             << peaks_.at("bare") << " MB, +" << extra << " MB (target +" << MemoryAllowanceMB << " MB, "
-            << Verdict(extra <= MemoryAllowanceMB) << ")\n";
+            << verdict(extra <= MemoryAllowanceMB) << ")\n";
     }
     out << std::setprecision(2);
     if (medians_.count("scan"))
         out << "running check: " << medians_.at("scan") << " ms with " << std::setprecision(0) << processes_
             << std::setprecision(2) << " processes (target " << ScanAllowanceMs << " ms, "
-            << Verdict(medians_.at("scan") <= ScanAllowanceMs) << ")\n";
+            << verdict(medians_.at("scan") <= ScanAllowanceMs) << ")\n";
     if (medians_.count("saveslot"))
         out << "save slot read: " << std::setprecision(3) << medians_.at("saveslot") << " ms (target under "
-            << SaveReadAllowanceMs << " ms, " << Verdict(medians_.at("saveslot") < SaveReadAllowanceMs)
+            << SaveReadAllowanceMs << " ms, " << verdict(medians_.at("saveslot") < SaveReadAllowanceMs)
             << ")\n"
             << std::setprecision(2);
     for (const Ratio& ratio : Ratios) {
@@ -85,10 +85,10 @@ void RatioReporter::PrintSummary(std::ostream& out) const
             continue;
         }
         const double value = medians_.at(ratio.program) / medians_.at(ratio.yardstick);
-        const double target = std::string(ratio.program) == "switch" && ClonesFiles(fileSystem_)
+        const double target = std::string(ratio.program) == "switch" && clonesFiles(fileSystem_)
                                   ? SwitchTargetWhereCloned
                                   : ratio.target;
         out << value << " (" << medians_.at(ratio.program) << " ms / " << medians_.at(ratio.yardstick)
-            << " ms; target " << target << ", " << Verdict(value <= target) << ")\n";
+            << " ms; target " << target << ", " << verdict(value <= target) << ")\n";
     }
 }

@@ -22,7 +22,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
     // The peak memory line and the ratios, each on its own line.
-    void PrintSummary(std::ostream& out) const;
+    void printSummary(std::ostream& out) const;
 
 private:
     std::string fileSystem_;

@@ -15,41 +15,41 @@ namespace {
 
 // A slot as the game fills it, the padding repeating earlier blocks and
 // their tags.
-const std::string& Slot()
+const std::string& slot()
 {
-    static const TempFolder folder;
-    static const std::string path = [] {
+    static const TempFolder Folder;
+    static const std::string Path = [] {
         SaveGameLayout layout;
-        layout.PaddingRepeats = true;
-        return folder.Write("GTASAsf1.b", SaveGameBytes(layout));
+        layout.paddingRepeats = true;
+        return Folder.write("GTASAsf1.b", saveGameBytes(layout));
     }();
-    return path;
+    return Path;
 }
 
-void ReadSlot(benchmark::State& state)
+void readSlot(benchmark::State& state)
 {
     bool whole = false;
     for (auto _ : state)
-        whole = ReadSaveGameFile(Slot()).Whole();
+        whole = readSaveGameFile(slot()).whole();
     if (!whole)
         state.SkipWithError("the slot did not read as a whole save");
 }
 
-void ReadSlotBytes(benchmark::State& state)
+void readSlotBytes(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadFileBytes(Slot()));
+        benchmark::DoNotOptimize(readFileBytes(slot()));
 }
 
 } // namespace
 
-BENCHMARK(ReadSlot)
+BENCHMARK(readSlot)
     ->Name("saveslot")
     ->Iterations(200)
     ->Repetitions(15)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadSlotBytes)
+BENCHMARK(readSlotBytes)
     ->Name("slotbytes")
     ->Iterations(200)
     ->Repetitions(15)

@@ -24,8 +24,8 @@ class Sleepers300 {
 public:
     Sleepers300()
     {
-        game_ = folder_.Write("game/gta_sa.exe", "game");
-        const std::string decoy = folder_.Write("Downloads/gta_sa.exe", "decoy");
+        game_ = folder_.write("game/gta_sa.exe", "game");
+        const std::string decoy = folder_.write("Downloads/gta_sa.exe", "decoy");
         for (int i = 0; i < Sleepers; ++i) {
             // A decoy names the file as its own program, as Wine's processes
             // do: sleep takes no further argument.
@@ -48,7 +48,7 @@ public:
             ::waitpid(pid, nullptr, 0);
     }
 
-    const std::string& Game() const { return game_; }
+    const std::string& game() const { return game_; }
 
 private:
     TempFolder folder_;
@@ -56,7 +56,7 @@ private:
     std::vector<pid_t> pids_;
 };
 
-int ProcessCount()
+int processCount()
 {
     int count = 0;
     DIR* proc = ::opendir("/proc");
@@ -66,21 +66,21 @@ int ProcessCount()
     return count;
 }
 
-void RunningCheck(benchmark::State& state)
+void runningCheck(benchmark::State& state)
 {
     // Made with the first run, and left for the process's end.
-    static const Sleepers300 sleepers;
+    static const Sleepers300 Sleepers;
     bool running = false;
     for (auto _ : state)
-        running = GameRunning(sleepers.Game(), {});
+        running = gameRunning(Sleepers.game(), {});
     if (running)
         state.SkipWithError("the check took a sleeper for the game");
-    state.counters["processes"] = ProcessCount();
+    state.counters["processes"] = processCount();
 }
 
 } // namespace
 
-BENCHMARK(RunningCheck)
+BENCHMARK(runningCheck)
     ->Name("scan")
     ->Iterations(20)
     ->Repetitions(15)

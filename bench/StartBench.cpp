@@ -18,7 +18,7 @@ namespace {
 // it, since the program keeps its settings beside its executable.
 class StartFolder {
 public:
-    explicit StartFolder(int entries) : catalogue(entries), exe(catalogue.Folder() + "/Quorvane")
+    explicit StartFolder(int entries) : catalogue(entries), exe(catalogue.folder() + "/Quorvane")
     {
         std::filesystem::copy_file(QUORVANE_FIRST_PAINT_EXE, exe);
     }
@@ -27,11 +27,11 @@ public:
     std::string exe;
 };
 
-void MeasureStart(benchmark::State& state, const std::string& program)
+void measureStart(benchmark::State& state, const std::string& program)
 {
     double peak = 0;
     for (auto _ : state) {
-        const ChildResult child = RunChild({program}, {{"QT_QPA_PLATFORM", "xcb"}}, std::chrono::seconds(20));
+        const ChildResult child = runChild({program}, {{"QT_QPA_PLATFORM", "xcb"}}, std::chrono::seconds(20));
         long long paintedAt = 0;
         long peakKilobytes = 0;
         if (child.exitCode != 0 ||
@@ -47,38 +47,38 @@ void MeasureStart(benchmark::State& state, const std::string& program)
     state.counters["peak_MB"] = peak;
 }
 
-void StartQuorvane(benchmark::State& state)
+void startQuorvane(benchmark::State& state)
 {
-    static const StartFolder folder(50);
-    MeasureStart(state, folder.exe);
+    static const StartFolder Folder(50);
+    measureStart(state, Folder.exe);
 }
 
-void StartWithOneEntry(benchmark::State& state)
+void startWithOneEntry(benchmark::State& state)
 {
-    static const StartFolder folder(1);
-    MeasureStart(state, folder.exe);
+    static const StartFolder Folder(1);
+    measureStart(state, Folder.exe);
 }
 
-void StartBareWindow(benchmark::State& state)
+void startBareWindow(benchmark::State& state)
 {
-    MeasureStart(state, BARE_WINDOW_EXE);
+    measureStart(state, BARE_WINDOW_EXE);
 }
 
 } // namespace
 
-BENCHMARK(StartQuorvane)
+BENCHMARK(startQuorvane)
     ->Name("start50")
     ->Iterations(2)
     ->Repetitions(15)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(StartWithOneEntry)
+BENCHMARK(startWithOneEntry)
     ->Name("start1")
     ->Iterations(2)
     ->Repetitions(15)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(StartBareWindow)
+BENCHMARK(startBareWindow)
     ->Name("bare")
     ->Iterations(2)
     ->Repetitions(15)

@@ -1,56 +1,56 @@
 #include "CatalogueLoading.h"
 
+#include "CatalogueEntry.h"
 #include "Exception.h"
 #include "Files.h"
 #include "IniFile.h"
+#include "IniSnapshot.h"
 #include "ListItems.h"
-#include "MemIniFile.h"
 #include "PlainText.h"
 #include "Settings.h"
-#include "StringList.h"
-#include "TGTAMod.h"
+#include "TextLines.h"
 
 #include <memory>
 
-std::string WholeDescription(const std::string& modFolder, const std::string& recorded)
+std::string wholeDescription(const std::string& modFolder, const std::string& recorded)
 {
     const std::string file = modFolder + DescriptionFileName;
     // An unreadable description must not stop the catalogue: its first line is recorded.
-    if (!FileExists(file))
+    if (!isRegularFile(file))
         return recorded;
     try {
-        const FileHead head = ReadFileHead(file, DescriptionReadBytes);
-        TStringList lines;
-        lines.SetText(std::string(head.size > head.bytes.size() ? WholeLinesOf(head.bytes) : head.bytes));
-        return lines.Text();
+        const FileHead head = readFileHead(file, DescriptionReadBytes);
+        TextLines lines;
+        lines.setText(std::string(head.size > head.bytes.size() ? wholeLinesOf(head.bytes) : head.bytes));
+        return lines.text();
     } catch (const Exception&) {
         return recorded;
     }
 }
 
-std::string RecordedDescription(const TStringList& lines)
+std::string recordedDescription(const TextLines& lines)
 {
-    return lines.Count() > 0 ? lines.Strings(0) : std::string();
+    return lines.count() > 0 ? lines.strings(0) : std::string();
 }
 
-void LoadCatalogue(const TIniFile& settings, TListItems& list)
+void loadCatalogue(const IniFile& settings, ListItems& list)
 {
-    list.Clear();
+    list.clear();
     // One reading of the file serves the catalogue's 250 keys.
-    const TMemIniFile catalogue(settings.FileName());
+    const IniSnapshot catalogue(settings.fileName());
     for (int n = 0; n < CatalogueSize; ++n) {
-        const std::string name = catalogue.ReadString(SectionMods, EntryKey(StemName, n), Vazio);
+        const std::string name = catalogue.readString(SectionMods, entryKey(StemName, n), AbsentValue);
         const std::string description =
-            catalogue.ReadString(SectionMods, EntryKey(StemDescription, n), NoValue);
+            catalogue.readString(SectionMods, entryKey(StemDescription, n), NoValue);
         const std::string screenshot =
-            RecordedPath(catalogue.ReadString(SectionMods, EntryKey(StemScreenshot, n), NoValue));
+            recordedPath(catalogue.readString(SectionMods, entryKey(StemScreenshot, n), NoValue));
         const std::string modFolder =
-            RecordedFolder(catalogue.ReadString(SectionMods, EntryKey(StemFolder, n), NoValue));
+            recordedFolder(catalogue.readString(SectionMods, entryKey(StemFolder, n), NoValue));
         const std::string saveGameFolder =
-            RecordedFolder(catalogue.ReadString(SectionMods, EntryKey(StemSaveGame, n), NoValue));
-        if (name == Vazio)
+            recordedFolder(catalogue.readString(SectionMods, entryKey(StemSaveGame, n), NoValue));
+        if (name == AbsentValue)
             return;
-        list.AddObject(name, std::make_unique<TGTAMod>(WholeDescription(modFolder, description),
-                                                       saveGameFolder, modFolder, screenshot));
+        list.addObject(name, std::make_unique<CatalogueEntry>(wholeDescription(modFolder, description),
+                                                              saveGameFolder, modFolder, screenshot));
     }
 }

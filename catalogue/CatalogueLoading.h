@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string>
 
-class TIniFile;
-class TListItems;
-class TStringList;
+class IniFile;
+class ListItems;
+class TextLines;
 
 // An entry's whole description, kept in its mod folder: the settings file
 // holds one line of it.
@@ -22,15 +22,15 @@ inline constexpr std::size_t DescriptionReadBytes = 256 * 1024;
 // `modFolder` (ending with the separator), each followed by CR LF, or, where
 // that file is not there or cannot be read, the line `recorded`. Of a file
 // longer than DescriptionReadBytes, the lines within those first bytes.
-std::string WholeDescription(const std::string& modFolder, const std::string& recorded);
+std::string wholeDescription(const std::string& modFolder, const std::string& recorded);
 
 // The line a description is recorded as in the settings file, its first: a
 // value is one line, later reads see the first only, and further lines would
 // stand in the section as lines of their own.
-std::string RecordedDescription(const TStringList& lines);
+std::string recordedDescription(const TextLines& lines);
 
 // Rebuilds the list from entries 0 to 49 of section "MODS". The catalogue ends
 // at the first entry named "VAZIO" (an absent name reads so); an entry whose
 // screenshot cannot be loaded ends it with the loader's error, the entries
 // before it staying listed. The settings file is read once for all entries.
-void LoadCatalogue(const TIniFile& settings, TListItems& list);
+void loadCatalogue(const IniFile& settings, ListItems& list);

@@ -3,34 +3,34 @@
 #include "Exception.h"
 #include "Messages.h"
 
-int TItemList::Count() const
+int ItemList::count() const
 {
     return static_cast<int>(entries_.size());
 }
 
-void TItemList::AddObject(const std::string& text, std::unique_ptr<TObject> object)
+void ItemList::addObject(const std::string& text, std::unique_ptr<ListObject> object)
 {
     entries_.emplace_back(text, std::move(object));
 }
 
-TObject* TItemList::Objects(int index) const
+ListObject* ItemList::objects(int index) const
 {
-    return At(index).second.get();
+    return at(index).second.get();
 }
 
-std::string TItemList::Items(int index) const
+std::string ItemList::items(int index) const
 {
-    return At(index).first;
+    return at(index).first;
 }
 
-void TItemList::Clear()
+void ItemList::clear()
 {
     entries_.clear();
 }
 
-const std::pair<std::string, std::unique_ptr<TObject>>& TItemList::At(int index) const
+const std::pair<std::string, std::unique_ptr<ListObject>>& ItemList::at(int index) const
 {
-    if (index < 0 || index >= Count())
-        throw Exception(Format(SListIndexError, index));
+    if (index < 0 || index >= count())
+        throw Exception(format(SListIndexError, index));
     return entries_[static_cast<std::size_t>(index)];
 }

@@ -9,16 +9,16 @@
 
 // A list without a window: the catalogue as the command line and the tests
 // read it.
-class TItemList : public TListItems {
+class ItemList : public ListItems {
 public:
-    int Count() const override;
-    void AddObject(const std::string& text, std::unique_ptr<TObject> object) override;
-    TObject* Objects(int index) const override;
-    std::string Items(int index) const override;
-    void Clear() override;
+    int count() const override;
+    void addObject(const std::string& text, std::unique_ptr<ListObject> object) override;
+    ListObject* objects(int index) const override;
+    std::string items(int index) const override;
+    void clear() override;
 
 private:
-    const std::pair<std::string, std::unique_ptr<TObject>>& At(int index) const;
+    const std::pair<std::string, std::unique_ptr<ListObject>>& at(int index) const;
 
-    std::vector<std::pair<std::string, std::unique_ptr<TObject>>> entries_;
+    std::vector<std::pair<std::string, std::unique_ptr<ListObject>>> entries_;
 };

@@ -3,82 +3,82 @@
 #include "Application.h"
 #include "Files.h"
 #include "IniFile.h"
+#include "IniSnapshot.h"
 #include "IniText.h"
-#include "MemIniFile.h"
 #include "Paths.h"
-#include "StrToInt.h"
+#include "SettingsInteger.h"
 
 #include <algorithm>
 
-std::string EntryKey(const std::string& stem, int index)
+std::string entryKey(const std::string& stem, int index)
 {
-    return stem + IntToStr(index);
+    return stem + intToStr(index);
 }
 
-std::string SettingsFileName()
+std::string settingsFileName()
 {
-    return ProgramFile(".INI");
+    return programFile(".INI");
 }
 
-TIniFile OpenSettings()
+IniFile openSettings()
 {
-    return TIniFile(SettingsFileName());
+    return IniFile(settingsFileName());
 }
 
-int LastMod(const TIniFile& settings)
+int lastMod(const IniFile& settings)
 {
-    return StrToInt(settings.ReadString(SectionDescription, KeyLastMod, DefaultLastMod));
+    return parseSettingsInteger(settings.readString(SectionDescription, KeyLastMod, DefaultLastMod));
 }
 
-std::string AsRecorded(const TIniValue& key)
+std::string asRecorded(const IniChange& key)
 {
-    return IniValue(IniWithValue("", key.Section, key.Key, key.Value.value_or("")), key.Section, key.Key)
-        .value_or(Vazio);
+    return iniValue(iniWithValue("", key.section, key.key, key.value.value_or("")), key.section, key.key)
+        .value_or(AbsentValue);
 }
 
 namespace {
 
-bool NamesNothing(const std::string& value)
+bool namesNothing(const std::string& value)
 {
-    return value.empty() || value == Vazio || value == NoValue;
+    return value.empty() || value == AbsentValue || value == NoValue;
 }
 
 } // namespace
 
-std::string RecordedPath(const std::string& value)
+std::string recordedPath(const std::string& value)
 {
-    if (NamesNothing(value) || value.front() == PathDelim)
+    if (namesNothing(value) || value.front() == PathDelim)
         return value;
-    return ProgramFolder() + PathSep + value;
+    return programFolder() + PathSep + value;
 }
 
-std::string RecordedFolder(const std::string& value)
+std::string recordedFolder(const std::string& value)
 {
-    const std::string path = RecordedPath(value);
-    return NamesNothing(path) || path.back() == PathDelim ? path : path + PathSep;
+    const std::string path = recordedPath(value);
+    return namesNothing(path) || path.back() == PathDelim ? path : path + PathSep;
 }
 
 namespace {
 
 // Another program folder: one whose files a copy left behind, with its own
 // settings file, or one moved away.
-bool IsOtherProgramFolder(const std::string& folder)
+bool isOtherProgramFolder(const std::string& folder)
 {
-    return !PathExists(folder) || (FileExists(folder + PathSep + ExtractFileName(SettingsFileName())) &&
-                                   !SamePlace(folder, ProgramFolder()));
+    return !pathExists(folder) || (isRegularFile(folder + PathSep + fileNameOf(settingsFileName())) &&
+                                   !samePlace(folder, programFolder()));
 }
 
 // `path` within the program folder, where it lies in another program folder
 // and the same path is there within this one; "" otherwise. The outermost
 // such folder is taken, so that a folder of the same name within the entry's
 // (an entry "original" holding "original.bmp") is not mistaken for it.
-struct TFollowed {
-    std::string Path;
-    std::string From;
+struct FollowedPath {
+    std::string path;
+    std::string from;
 };
-TFollowed Followed(const std::string& path)
+FollowedPath followed(const std::string& path)
 {
-    const std::string here = ProgramFolder();
+    const std::string here = programFolder();
     if (path.empty() || path.front() != PathDelim || path.starts_with(here + PathSep))
         return {};
     const bool folder = path.back() == PathDelim;
@@ -86,7 +86,7 @@ TFollowed Followed(const std::string& path)
     for (auto at = whole.find(PathDelim, 1); at != std::string::npos; at = whole.find(PathDelim, at + 1)) {
         const std::string other = whole.substr(0, at);
         const std::string within = whole.substr(at + 1);
-        if (IsOtherProgramFolder(other) && PathExists(here + PathSep + within))
+        if (isOtherProgramFolder(other) && pathExists(here + PathSep + within))
             return {here + PathSep + within + (folder ? PathSep : ""), other};
     }
     return {};
@@ -94,39 +94,39 @@ TFollowed Followed(const std::string& path)
 
 } // namespace
 
-std::vector<std::string> FollowProgramFolder(TIniFile& settings)
+std::vector<std::string> followProgramFolder(IniFile& settings)
 {
-    const TMemIniFile recorded(settings.FileName());
-    std::vector<TIniValue> values;
+    const IniSnapshot recorded(settings.fileName());
+    std::vector<IniChange> values;
     std::vector<std::string> from;
     for (int n = 0; n < CatalogueSize; ++n)
         for (const std::string& stem : {StemScreenshot, StemFolder, StemSaveGame}) {
-            const std::string key = EntryKey(stem, n);
-            const TFollowed followed = Followed(recorded.ReadString(SectionMods, key, ""));
-            if (followed.Path.empty())
+            const std::string key = entryKey(stem, n);
+            const FollowedPath moved = followed(recorded.readString(SectionMods, key, ""));
+            if (moved.path.empty())
                 continue;
-            values.push_back({SectionMods, key, followed.Path});
-            if (std::find(from.begin(), from.end(), followed.From) == from.end())
-                from.push_back(followed.From);
+            values.push_back({SectionMods, key, moved.path});
+            if (std::find(from.begin(), from.end(), moved.from) == from.end())
+                from.push_back(moved.from);
         }
     if (!values.empty())
-        settings.WriteStrings(values);
+        settings.writeStrings(values);
     return from;
 }
 
-bool EntryNamesFolder(const TIniFile& settings, const std::string& folder)
+bool entryNamesFolder(const IniFile& settings, const std::string& folder)
 {
-    const TMemIniFile recorded(settings.FileName());
+    const IniSnapshot recorded(settings.fileName());
     for (int n = 0; n < CatalogueSize; ++n)
         for (const std::string& stem : {StemScreenshot, StemFolder, StemSaveGame}) {
-            const std::string path = RecordedPath(recorded.ReadString(SectionMods, EntryKey(stem, n), ""));
+            const std::string path = recordedPath(recorded.readString(SectionMods, entryKey(stem, n), ""));
             if (path == folder || path.starts_with(folder + PathSep))
                 return true;
         }
     return false;
 }
 
-std::string InstanceLockFileName()
+std::string instanceLockFileName()
 {
-    return ProgramFolder() + PathSep + "Quorvane.lock";
+    return programFolder() + PathSep + "Quorvane.lock";
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-class TIniFile;
-struct TIniValue;
+class IniFile;
+struct IniChange;
 
 // Sections, keys and sentinels of the settings file.
 inline const std::string SectionOriginal = "ORIGINAL";
@@ -25,37 +25,37 @@ inline const std::string StemSaveGame = "SAVEGAME";
 inline const std::string EntryStems[] = {StemName, StemDescription, StemScreenshot, StemFolder, StemSaveGame};
 
 // What an absent key reads as; the program never writes them.
-inline const std::string Vazio = "VAZIO";
+inline const std::string AbsentValue = "VAZIO";
 inline const std::string NoValue = "xxx";
 inline const std::string DefaultLastMod = "0";
 
 // The catalogue loading reads entries 0 to CatalogueSize - 1.
 inline constexpr int CatalogueSize = 50;
 
-std::string EntryKey(const std::string& stem, int index);
+std::string entryKey(const std::string& stem, int index);
 
 // The settings file: in the program folder, named after the executable, ".INI".
-std::string SettingsFileName();
-TIniFile OpenSettings();
+std::string settingsFileName();
+IniFile openSettings();
 
-// LASTMOD, the entry launched last; raises as StrToInt does for a value that
+// LASTMOD, the entry launched last; raises as ParseSettingsInteger does for a value that
 // is no number.
-int LastMod(const TIniFile& settings);
+int lastMod(const IniFile& settings);
 
 // A value as a later read of the settings file gives it back, blanks and
 // quotes around it dropped.
-std::string AsRecorded(const TIniValue& key);
+std::string asRecorded(const IniChange& key);
 
 // A path read from the settings file, made whole once where it is read: a
 // relative one, which only a hand edit writes, is taken from the program
 // folder, never from the working folder. A value naming nothing ("", "VAZIO",
 // "xxx") stays as it is.
-std::string RecordedPath(const std::string& value);
+std::string recordedPath(const std::string& value);
 
-// A folder read from the settings file, as RecordedPath gives it and ending
+// A folder read from the settings file, as recordedPath gives it and ending
 // with the separator, which a hand edit may leave out: file names are
 // appended to folders as they are.
-std::string RecordedFolder(const std::string& value);
+std::string recordedFolder(const std::string& value);
 
 // Where a copied or moved program folder is started: the entries' paths (a
 // screenshot, a mod or savegame folder) that point into another program
@@ -64,12 +64,12 @@ std::string RecordedFolder(const std::string& value);
 // the settings file. Other paths, and the game's, stay as they are. The paths
 // stay absolute, as every earlier version of the program reads them. Gives
 // the other program folders, none when nothing was changed.
-std::vector<std::string> FollowProgramFolder(TIniFile& settings);
+std::vector<std::string> followProgramFolder(IniFile& settings);
 
 // The file locked while the program runs: one per program folder, whatever
 // the executable is called, since every copy there shares its entries' folders.
-std::string InstanceLockFileName();
+std::string instanceLockFileName();
 
 // True when an entry 0 to CatalogueSize - 1 names `folder` (no separator at
 // its end), or a path in it, as its screenshot, mod or savegame folder.
-bool EntryNamesFolder(const TIniFile& settings, const std::string& folder);
+bool entryNamesFolder(const IniFile& settings, const std::string& folder);

@@ -16,7 +16,7 @@
 
 namespace {
 
-bool IsPid(const char* name)
+bool isPid(const char* name)
 {
     if (*name == '\0')
         return false;
@@ -27,30 +27,30 @@ bool IsPid(const char* name)
 }
 
 // Windows file names ignore the letter case; only ASCII letters are folded.
-char Folded(char c)
+char folded(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool IsSeparator(char c)
+bool isSeparator(char c)
 {
     return c == '/' || c == '\\';
 }
 
 // Equal as Windows names: letter case aside, either slash.
-bool SameWindowsName(std::string_view a, std::string_view b)
+bool sameWindowsName(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (Folded(a[i]) != Folded(b[i]) && !(IsSeparator(a[i]) && IsSeparator(b[i])))
+        if (folded(a[i]) != folded(b[i]) && !(isSeparator(a[i]) && isSeparator(b[i])))
             return false;
     return true;
 }
 
 // The whole of a small file under /proc; "" when it cannot be read, as for a
 // process that has just exited.
-const std::string& ReadProcFile(int procFd, const std::string& path, std::string& buffer)
+const std::string& readProcFile(int procFd, const std::string& path, std::string& buffer)
 {
     buffer.clear();
     const int fd = ::openat(procFd, path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -72,7 +72,7 @@ const std::string& ReadProcFile(int procFd, const std::string& path, std::string
 
 // Field `field` (from 3, the state) of /proc/<pid>/stat. The fields follow the
 // name in brackets, which may itself hold brackets and spaces.
-std::string_view StatField(std::string_view stat, int field)
+std::string_view statField(std::string_view stat, int field)
 {
     std::size_t at = stat.rfind(')');
     if (at == std::string_view::npos)
@@ -89,7 +89,7 @@ std::string_view StatField(std::string_view stat, int field)
     return stat.substr(at, stat.find(' ', at) - at);
 }
 
-unsigned long long Number(std::string_view text)
+unsigned long long number(std::string_view text)
 {
     unsigned long long n = 0;
     for (const char c : text) {
@@ -101,22 +101,22 @@ unsigned long long Number(std::string_view text)
 }
 
 // A zombie ("Z") or dead ("X") process is still listed but has ended.
-bool HasEnded(std::string_view stat)
+bool hasEnded(std::string_view stat)
 {
-    const std::string_view state = StatField(stat, 3);
+    const std::string_view state = statField(stat, 3);
     return state.empty() || state == "Z" || state == "X";
 }
 
 // When the process started (field 22, in clock ticks since boot); 0 for one
 // that has ended.
-unsigned long long StartTimeIn(std::string_view stat)
+unsigned long long startTimeIn(std::string_view stat)
 {
-    return HasEnded(stat) ? 0 : Number(StatField(stat, 22));
+    return hasEnded(stat) ? 0 : number(statField(stat, 22));
 }
 
 // The value of `name` in an environment read from /proc (each "NAME=value"
 // ended by a NUL), "" when unset.
-std::string_view Variable(std::string_view environment, std::string_view name)
+std::string_view variable(std::string_view environment, std::string_view name)
 {
     for (std::size_t at = 0; at < environment.size();) {
         const std::size_t end = std::min(environment.find('\0', at), environment.size());
@@ -130,24 +130,24 @@ std::string_view Variable(std::string_view environment, std::string_view name)
 
 // This process and its ancestors, which never count: a script that started
 // this program may well name the game.
-std::vector<long> SelfAndAncestors(int procFd)
+std::vector<long> selfAndAncestors(int procFd)
 {
     std::vector<long> chain;
     std::string buffer;
     for (long pid = static_cast<long>(::getpid()); pid > 0 && chain.size() < 256;) {
         chain.push_back(pid);
         pid = static_cast<long>(
-            Number(StatField(ReadProcFile(procFd, std::to_string(pid) + "/stat", buffer), 4)));
+            number(statField(readProcFile(procFd, std::to_string(pid) + "/stat", buffer), 4)));
     }
     return chain;
 }
 
 // The game's file as the scan compares it.
-class TGameFile {
+class GameFile {
 public:
-    explicit TGameFile(const std::string& exeFile)
+    explicit GameFile(const std::string& exeFile)
         : exeFile_(exeFile),
-          name_(ExtractFileName(exeFile)),
+          name_(fileNameOf(exeFile)),
           known_(!name_.empty() && ::stat(exeFile.c_str(), &file_) == 0)
     {
     }
@@ -156,7 +156,7 @@ public:
     // names the game; `own` tells whether the process is the user's, asked
     // only of one whose argument has the game's file name.
     template <typename Own>
-    bool NamedBy(int procFd, const std::string& pid, std::string_view commandLine, const Own& own)
+    bool namedBy(int procFd, const std::string& pid, std::string_view commandLine, const Own& own)
     {
         if (!known_)
             return false;
@@ -167,63 +167,63 @@ public:
                 argument = at;
             const char before = at == argument ? '\0' : commandLine[at - 1];
             const char after = at + n == commandLine.size() ? '\0' : commandLine[at + n];
-            if ((before == '\0' || IsSeparator(before)) && (after == '\0' || after == ' ') &&
-                SameWindowsName(commandLine.substr(at, n), name_) && own() &&
-                Names(procFd, pid, std::string(commandLine.substr(argument, at + n - argument))))
+            if ((before == '\0' || isSeparator(before)) && (after == '\0' || after == ' ') &&
+                sameWindowsName(commandLine.substr(at, n), name_) && own() &&
+                names(procFd, pid, std::string(commandLine.substr(argument, at + n - argument))))
                 return true;
         }
         return false;
     }
 
 private:
-    bool Names(int procFd, const std::string& pid, const std::string& path)
+    bool names(int procFd, const std::string& pid, const std::string& path)
     {
-        if (path.size() > 2 && path[1] == ':' && IsSeparator(path[2]) && Folded(path[0]) >= 'a' &&
-            Folded(path[0]) <= 'z')
-            return NamesThroughDrive(PrefixOf(procFd, pid), Folded(path[0]), path.substr(3));
+        if (path.size() > 2 && path[1] == ':' && isSeparator(path[2]) && folded(path[0]) >= 'a' &&
+            folded(path[0]) <= 'z')
+            return namesThroughDrive(prefixOf(procFd, pid), folded(path[0]), path.substr(3));
         struct stat st { };
         const int found = path[0] == '/' ? ::stat(path.c_str(), &st)
                                          : ::fstatat(procFd, (pid + "/cwd/" + path).c_str(), &st, 0);
         if (found == 0)
-            return Same(st);
+            return same(st);
         // Not there as typed: Wine also takes "\" for a separator and finds
         // the file whatever its letter case ("wine .\GTA_SA.EXE").
         std::string typed = path[0] == '/' ? path : "/proc/" + pid + "/cwd/" + path;
         std::replace(typed.begin(), typed.end(), '\\', '/');
-        return ::stat(FileIgnoringCase(typed).c_str(), &st) == 0 && Same(st);
+        return ::stat(fileIgnoringCase(typed).c_str(), &st) == 0 && same(st);
     }
 
     // The Wine prefix process `pid` runs in: its WINEPREFIX, else Wine's
     // default in its home.
-    static std::string PrefixOf(int procFd, const std::string& pid)
+    static std::string prefixOf(int procFd, const std::string& pid)
     {
         std::string environment;
-        ReadProcFile(procFd, pid + "/environ", environment);
-        const std::string_view set = Variable(environment, "WINEPREFIX");
-        return !set.empty() ? std::string(set) : std::string(Variable(environment, "HOME")) + "/.wine";
+        readProcFile(procFd, pid + "/environ", environment);
+        const std::string_view set = variable(environment, "WINEPREFIX");
+        return !set.empty() ? std::string(set) : std::string(variable(environment, "HOME")) + "/.wine";
     }
 
     // A Windows path, `rest` below drive `letter` of `prefix`: the file there
     // when its case is right, else the game's own path below that drive, case
     // aside.
-    bool NamesThroughDrive(const std::string& prefix, char letter, std::string rest)
+    bool namesThroughDrive(const std::string& prefix, char letter, std::string rest)
     {
         const std::string drive = prefix + "/dosdevices/" + letter + ":";
         std::replace(rest.begin(), rest.end(), '\\', '/');
         struct stat st { };
         if (::stat((drive + PathSep + rest).c_str(), &st) == 0)
-            return Same(st);
-        const std::optional<std::string> root = RealPath(drive), game = RealPath(exeFile_);
+            return same(st);
+        const std::optional<std::string> root = realPath(drive), game = realPath(exeFile_);
         if (!root || !game)
             return false;
         const std::string under = *root == PathSep ? *root : *root + PathSep;
         return game->starts_with(under) &&
-               SameWindowsName(std::string_view(*game).substr(under.size()), rest);
+               sameWindowsName(std::string_view(*game).substr(under.size()), rest);
     }
 
-    bool Same(const struct stat& st) const { return st.st_dev == file_.st_dev && st.st_ino == file_.st_ino; }
+    bool same(const struct stat& st) const { return st.st_dev == file_.st_dev && st.st_ino == file_.st_ino; }
 
-    static std::optional<std::string> RealPath(const std::string& path)
+    static std::optional<std::string> realPath(const std::string& path)
     {
         char* resolved = ::realpath(path.c_str(), nullptr);
         if (resolved == nullptr)
@@ -241,13 +241,13 @@ private:
 
 } // namespace
 
-unsigned long long StartTimeOf(long pid)
+unsigned long long startTimeOf(long pid)
 {
     std::string buffer;
-    return StartTimeIn(ReadProcFile(AT_FDCWD, "/proc/" + std::to_string(pid) + "/stat", buffer));
+    return startTimeIn(readProcFile(AT_FDCWD, "/proc/" + std::to_string(pid) + "/stat", buffer));
 }
 
-bool GameRunning(const std::string& exeFile, const TStartedGame& started)
+bool gameRunning(const std::string& exeFile, const StartedGame& started)
 {
     // Without /proc nothing can be told; the caller goes on as if no game ran.
     DIR* proc = ::opendir("/proc");
@@ -255,15 +255,15 @@ bool GameRunning(const std::string& exeFile, const TStartedGame& started)
         return false;
     const int procFd = ::dirfd(proc);
     const uid_t user = ::geteuid();
-    const std::vector<long> skipped = SelfAndAncestors(procFd);
-    TGameFile game(exeFile);
+    const std::vector<long> skipped = selfAndAncestors(procFd);
+    GameFile game(exeFile);
     std::string buffer;
     bool running = false;
     while (!running) {
         const dirent* entry = ::readdir(proc);
         if (entry == nullptr)
             break;
-        if (!IsPid(entry->d_name))
+        if (!isPid(entry->d_name))
             continue;
         const std::string pid = entry->d_name;
         const long id = std::strtol(entry->d_name, nullptr, 10);
@@ -274,13 +274,13 @@ bool GameRunning(const std::string& exeFile, const TStartedGame& started)
             struct stat st { };
             return ::fstatat(procFd, entry->d_name, &st, 0) == 0 && st.st_uid == user;
         };
-        if (id == started.Pid && started.StartTime != 0 && own()) {
-            const std::string& stat = ReadProcFile(procFd, pid + "/stat", buffer);
-            running = StartTimeIn(stat) == started.StartTime;
+        if (id == started.pid && started.startTime != 0 && own()) {
+            const std::string& stat = readProcFile(procFd, pid + "/stat", buffer);
+            running = startTimeIn(stat) == started.startTime;
         }
         // A zombie's command line reads as empty.
         if (!running)
-            running = game.NamedBy(procFd, pid, ReadProcFile(procFd, pid + "/cmdline", buffer), own);
+            running = game.namedBy(procFd, pid, readProcFile(procFd, pid + "/cmdline", buffer), own);
     }
     ::closedir(proc);
     return running;

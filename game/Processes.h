@@ -5,13 +5,13 @@
 // The game process a launch started, known by its id and its start time
 // (clock ticks since boot), so that a process given the same id later is not
 // taken for it. A pid of 0 is none known.
-struct TStartedGame {
-    long Pid = 0;
-    unsigned long long StartTime = 0;
+struct StartedGame {
+    long pid = 0;
+    unsigned long long startTime = 0;
 };
 
 // The start time of process `pid`, 0 when it has ended.
-unsigned long long StartTimeOf(long pid);
+unsigned long long startTimeOf(long pid);
 
 // Whether the game `exeFile` runs, from one pass over /proc of the current
 // user's processes. A live process counts when it is `started` with its
@@ -29,4 +29,4 @@ unsigned long long StartTimeOf(long pid);
 // another copy of the game, a file of that name elsewhere, "gta_sa.exe.bak",
 // a zombie, another user's process, and this program and its ancestors never
 // do.
-bool GameRunning(const std::string& exeFile, const TStartedGame& started);
+bool gameRunning(const std::string& exeFile, const StartedGame& started);

@@ -28,29 +28,29 @@ constexpr std::size_t MissionKeySize = 8;
 // The total of the unmodded game, which a new game holds as 0 at first.
 constexpr float UnmoddedTotal = 187;
 
-std::uint32_t U8(std::string_view bytes, std::size_t at)
+std::uint32_t u8(std::string_view bytes, std::size_t at)
 {
     return static_cast<unsigned char>(bytes[at]);
 }
 
-std::uint32_t U16(std::string_view bytes, std::size_t at)
+std::uint32_t u16(std::string_view bytes, std::size_t at)
 {
-    return U8(bytes, at) | U8(bytes, at + 1) << 8;
+    return u8(bytes, at) | u8(bytes, at + 1) << 8;
 }
 
-std::uint32_t U32(std::string_view bytes, std::size_t at)
+std::uint32_t u32(std::string_view bytes, std::size_t at)
 {
-    return U16(bytes, at) | U16(bytes, at + 2) << 16;
+    return u16(bytes, at) | u16(bytes, at + 2) << 16;
 }
 
-float F32(std::string_view bytes, std::size_t at)
+float f32(std::string_view bytes, std::size_t at)
 {
-    return std::bit_cast<float>(U32(bytes, at));
+    return std::bit_cast<float>(u32(bytes, at));
 }
 
 // The text up to its terminating zero within `size` bytes, where every byte
 // before it is printable ASCII and there is one at least.
-std::optional<std::string> AsciiText(std::string_view bytes, std::size_t at, std::size_t size)
+std::optional<std::string> asciiText(std::string_view bytes, std::size_t at, std::size_t size)
 {
     const std::string_view field = bytes.substr(at, size);
     const std::size_t end = field.find('\0');
@@ -64,7 +64,7 @@ std::optional<std::string> AsciiText(std::string_view bytes, std::size_t at, std
 
 // The places of the first 28 tags, block 0 being of its fixed size; fewer
 // where the file has fewer.
-std::vector<std::size_t> BlockTags(std::string_view bytes)
+std::vector<std::size_t> blockTags(std::string_view bytes)
 {
     std::vector<std::size_t> tags = {0};
     const std::size_t second = Tag.size() + Block0Size;
@@ -80,39 +80,39 @@ std::vector<std::size_t> BlockTags(std::string_view bytes)
     return tags;
 }
 
-bool LeapYear(int year)
+bool leapYear(int year)
 {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-int DaysInMonth(int year, int month)
+int daysInMonth(int year, int month)
 {
     static constexpr int Days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && LeapYear(year) ? 29 : Days[month - 1];
+    return month == 2 && leapYear(year) ? 29 : Days[month - 1];
 }
 
 // A Windows SYSTEMTIME: year, month, day of the week, day, hour, minute,
 // second, milliseconds; absent where any is out of its range.
-std::optional<TSaveTime> SystemTime(std::string_view bytes, std::size_t at)
+std::optional<SaveTime> systemTime(std::string_view bytes, std::size_t at)
 {
     std::uint32_t field[8];
     for (std::size_t n = 0; n < 8; ++n)
-        field[n] = U16(bytes, at + 2 * n);
+        field[n] = u16(bytes, at + 2 * n);
     const auto [year, month, dayOfWeek, day, hour, minute, second, ms] = field;
     if (year < 1601 || year > 30827 || month < 1 || month > 12 || dayOfWeek > 6 || day < 1 || hour > 23 ||
         minute > 59 || second > 59 || ms > 999)
         return std::nullopt;
-    TSaveTime time{static_cast<int>(year), static_cast<int>(month),  static_cast<int>(day),
-                   static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second)};
-    if (time.Day > DaysInMonth(time.Year, time.Month))
+    SaveTime time{static_cast<int>(year), static_cast<int>(month),  static_cast<int>(day),
+                  static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second)};
+    if (time.day > daysInMonth(time.year, time.month))
         return std::nullopt;
     return time;
 }
 
-std::optional<double> ProgressPercent(std::string_view stats)
+std::optional<double> progressPercent(std::string_view stats)
 {
-    const float made = F32(stats, 0);
-    float total = F32(stats, 4);
+    const float made = f32(stats, 0);
+    float total = f32(stats, 4);
     if (total == 0)
         total = UnmoddedTotal;
     if (!std::isfinite(made) || !std::isfinite(total) || total < 0 || made < 0 || made > total)
@@ -122,42 +122,42 @@ std::optional<double> ProgressPercent(std::string_view stats)
 
 } // namespace
 
-TSaveGame ReadSaveGame(const std::string& file)
+SaveGame readSaveGame(const std::string& file)
 {
     const std::string_view bytes = file;
-    TSaveGame save;
-    save.Size = bytes.size();
+    SaveGame save;
+    save.size = bytes.size();
     if (bytes.size() != SaveGameSize)
         return save;
-    save.Check = TSaveCheck::NoBlockTag;
+    save.check = SaveCheck::NoBlockTag;
     if (!bytes.starts_with(Tag))
         return save;
-    save.Check = TSaveCheck::WrongChecksum;
+    save.check = SaveCheck::WrongChecksum;
     std::uint32_t sum = 0;
     for (const char c : bytes.substr(0, bytes.size() - 4))
         sum += static_cast<unsigned char>(c);
-    if (sum != U32(bytes, bytes.size() - 4))
+    if (sum != u32(bytes, bytes.size() - 4))
         return save;
-    save.Check = TSaveCheck::Layout;
-    const std::vector<std::size_t> tags = BlockTags(bytes);
+    save.check = SaveCheck::Layout;
+    const std::vector<std::size_t> tags = blockTags(bytes);
     if (tags.size() < Blocks || tags[StatsBlock + 1] - tags[StatsBlock] != Tag.size() + StatsSize)
         return save;
-    save.Check = TSaveCheck::Whole;
+    save.check = SaveCheck::Whole;
 
-    save.Title = AsciiText(bytes, TitleAt, TitleSize);
-    save.Clock = {static_cast<int>(U8(bytes, ClockAt)), static_cast<int>(U8(bytes, ClockAt + 1)),
-                  static_cast<int>(U8(bytes, ClockAt + 2)), static_cast<int>(U8(bytes, ClockAt + 3)),
-                  static_cast<int>(U8(bytes, ClockAt + 4))};
-    save.Cheated = U8(bytes, CheatedAt) != 0;
-    save.PlayTimeMs = U32(bytes, PlayTimeAt);
-    save.Saved = SystemTime(bytes, SavedAt);
+    save.title = asciiText(bytes, TitleAt, TitleSize);
+    save.clock = {static_cast<int>(u8(bytes, ClockAt)), static_cast<int>(u8(bytes, ClockAt + 1)),
+                  static_cast<int>(u8(bytes, ClockAt + 2)), static_cast<int>(u8(bytes, ClockAt + 3)),
+                  static_cast<int>(u8(bytes, ClockAt + 4))};
+    save.cheated = u8(bytes, CheatedAt) != 0;
+    save.playTimeMs = u32(bytes, PlayTimeAt);
+    save.saved = systemTime(bytes, SavedAt);
     const std::string_view stats = bytes.substr(tags[StatsBlock] + Tag.size(), StatsSize);
-    save.MissionKey = AsciiText(stats, MissionKeyAt, MissionKeySize);
-    save.ProgressPercent = ProgressPercent(stats);
+    save.missionKey = asciiText(stats, MissionKeyAt, MissionKeySize);
+    save.progressPercent = progressPercent(stats);
     return save;
 }
 
-TSaveGame ReadSaveGameFile(const std::string& path)
+SaveGame readSaveGameFile(const std::string& path)
 {
-    return ReadSaveGame(ReadFileBytes(path));
+    return readSaveGame(readFileBytes(path));
 }

@@ -17,51 +17,51 @@ inline constexpr std::uint32_t SaveGameSize = 202752;
 // Why bytes are not a whole save: Layout where the checksum holds but the
 // blocks are not those the game writes (fewer than 28 tags, block 0 or the
 // stats block not of their size).
-enum class TSaveCheck { Whole, WrongSize, NoBlockTag, WrongChecksum, Layout };
+enum class SaveCheck { Whole, WrongSize, NoBlockTag, WrongChecksum, Layout };
 
 // The game's clock: month, day (counted since the new game's start), hour,
 // minute and day of the week, as the game keeps them.
-struct TGameClock {
-    int Month = 0;
-    int Day = 0;
-    int Hour = 0;
-    int Minute = 0;
-    int DayOfWeek = 0;
+struct GameClock {
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int dayOfWeek = 0;
 };
 
 // The PC's local date and time when the game saved.
-struct TSaveTime {
-    int Year = 0;
-    int Month = 0;
-    int Day = 0;
-    int Hour = 0;
-    int Minute = 0;
-    int Second = 0;
+struct SaveTime {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
 };
 
 // The fields below Check are read only from a whole save.
-struct TSaveGame {
-    TSaveCheck Check = TSaveCheck::WrongSize;
-    std::uint64_t Size = 0;
+struct SaveGame {
+    SaveCheck check = SaveCheck::WrongSize;
+    std::uint64_t size = 0;
     // The title of the last mission passed, where it is printable ASCII.
-    std::optional<std::string> Title;
+    std::optional<std::string> title;
     // The mission's key ("STAD_01"), where it is printable ASCII.
-    std::optional<std::string> MissionKey;
+    std::optional<std::string> missionKey;
     // The progress made, 0 to 100; absent where the stats hold no sensible one.
-    std::optional<double> ProgressPercent;
-    TGameClock Clock;
+    std::optional<double> progressPercent;
+    GameClock clock;
     // Milliseconds of play since the new game.
-    std::uint32_t PlayTimeMs = 0;
-    bool Cheated = false;
+    std::uint32_t playTimeMs = 0;
+    bool cheated = false;
     // Absent where the save's date is not a valid one.
-    std::optional<TSaveTime> Saved;
+    std::optional<SaveTime> saved;
 
-    bool Whole() const { return Check == TSaveCheck::Whole; }
+    bool whole() const { return check == SaveCheck::Whole; }
 };
 
 // Reads a save from its bytes; any bytes at all give an answer.
-TSaveGame ReadSaveGame(const std::string& bytes);
+SaveGame readSaveGame(const std::string& bytes);
 
-// Reads the save in file `path`, raising as ReadFileBytes does when it cannot
+// Reads the save in file `path`, raising as readFileBytes does when it cannot
 // be read.
-TSaveGame ReadSaveGameFile(const std::string& path);
+SaveGame readSaveGameFile(const std::string& path);

@@ -14,36 +14,36 @@
 
 namespace {
 
-bool IsFolder(const std::string& path)
+bool isFolder(const std::string& path)
 {
-    return QFileInfo(ToQString(path)).isDir();
+    return QFileInfo(toQString(path)).isDir();
 }
 
-bool IsFile(const std::string& path)
+bool isFile(const std::string& path)
 {
-    return QFileInfo(ToQString(path)).isFile();
+    return QFileInfo(toQString(path)).isFile();
 }
 
-QString Canonical(const std::string& path)
+QString canonical(const std::string& path)
 {
-    return QFileInfo(ToQString(path)).canonicalFilePath();
+    return QFileInfo(toQString(path)).canonicalFilePath();
 }
 
-std::string FirstFolder(const std::vector<std::string>& folders)
+std::string firstFolder(const std::vector<std::string>& folders)
 {
     for (const std::string& folder : folders)
-        if (IsFolder(folder))
+        if (isFolder(folder))
             return folder;
     return "";
 }
 
 // The subfolders of `folder`, by name.
-std::vector<std::string> Subfolders(const std::string& folder)
+std::vector<std::string> subfolders(const std::string& folder)
 {
     std::vector<std::string> found;
-    const QDir dir(ToQString(folder));
+    const QDir dir(toQString(folder));
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
-        found.push_back(folder + PathSep + FromQString(name));
+        found.push_back(folder + PathSep + fromQString(name));
     return found;
 }
 
@@ -56,7 +56,7 @@ struct KeyValue {
 
 // The next token from `at`: a quoted text (its escapes undone), a bare word,
 // or a brace; false at the end. An unclosed quote runs to the end.
-bool NextToken(const std::string& text, std::size_t& at, std::string& token, bool& brace)
+bool nextToken(const std::string& text, std::size_t& at, std::string& token, bool& brace)
 {
     for (;;) {
         while (at < text.size() && std::isspace(static_cast<unsigned char>(text[at])))
@@ -93,9 +93,9 @@ bool NextToken(const std::string& text, std::size_t& at, std::string& token, boo
     return true;
 }
 
-std::vector<KeyValue> ReadKeyValues(const std::string& path)
+std::vector<KeyValue> readKeyValues(const std::string& path)
 {
-    QFile file(ToQString(path));
+    QFile file(toQString(path));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const std::string text = file.readAll().toStdString();
@@ -105,7 +105,7 @@ std::vector<KeyValue> ReadKeyValues(const std::string& path)
     std::size_t at = 0;
     std::string token;
     bool brace = false;
-    while (NextToken(text, at, token, brace)) {
+    while (nextToken(text, at, token, brace)) {
         if (brace) {
             depth += token == "{" ? 1 : depth > 0 ? -1 : 0;
             key.reset();
@@ -119,44 +119,44 @@ std::vector<KeyValue> ReadKeyValues(const std::string& path)
     return pairs;
 }
 
-bool SameKey(const std::string& a, const char* b)
+bool sameKey(const std::string& a, const char* b)
 {
     return QString::fromStdString(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-bool IsNumber(const std::string& text)
+bool isNumber(const std::string& text)
 {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 // A Steam library, by the folder holding its steamapps, and whether the Steam
 // that lists it is Flatpak's.
-struct TLibrary {
-    std::string Path;
-    bool Flatpak;
+struct SteamLibrary {
+    std::string path;
+    bool flatpak;
 };
 
 // Steam's own folders, then the libraries each one's libraryfolders.vdf
 // lists (in its "path" keys, or as numbered values in older files); each
 // existing library once, however it is reached, as the Steam that lists it
 // first: the native one before Flatpak's.
-std::vector<TLibrary> SteamLibraries()
+std::vector<SteamLibrary> steamLibraries()
 {
-    const std::string home = HomeFolder();
+    const std::string home = homeFolder();
     if (home.empty())
         return {};
-    const std::vector<TLibrary> roots = {{home + "/.steam/steam", false},
-                                         {home + "/.local/share/Steam", false},
-                                         {home + "/.var/app/com.valvesoftware.Steam/data/Steam", true}};
-    std::vector<TLibrary> candidates = roots;
-    for (const TLibrary& root : roots)
-        for (const KeyValue& pair : ReadKeyValues(root.Path + "/steamapps/libraryfolders.vdf"))
-            if ((pair.depth == 2 && SameKey(pair.key, "path")) || (pair.depth == 1 && IsNumber(pair.key)))
-                candidates.push_back({pair.value, root.Flatpak});
-    std::vector<TLibrary> libraries;
+    const std::vector<SteamLibrary> roots = {{home + "/.steam/steam", false},
+                                             {home + "/.local/share/Steam", false},
+                                             {home + "/.var/app/com.valvesoftware.Steam/data/Steam", true}};
+    std::vector<SteamLibrary> candidates = roots;
+    for (const SteamLibrary& root : roots)
+        for (const KeyValue& pair : readKeyValues(root.path + "/steamapps/libraryfolders.vdf"))
+            if ((pair.depth == 2 && sameKey(pair.key, "path")) || (pair.depth == 1 && isNumber(pair.key)))
+                candidates.push_back({pair.value, root.flatpak});
+    std::vector<SteamLibrary> libraries;
     std::set<QString> seen;
-    for (const TLibrary& candidate : candidates) {
-        const QString resolved = Canonical(candidate.Path + "/steamapps");
+    for (const SteamLibrary& candidate : candidates) {
+        const QString resolved = canonical(candidate.path + "/steamapps");
         if (!resolved.isEmpty() && seen.insert(resolved).second)
             libraries.push_back(candidate);
     }
@@ -164,18 +164,18 @@ std::vector<TLibrary> SteamLibraries()
 }
 
 // $WINEPREFIX, Wine's default prefix, then Lutris' and Bottles' prefixes.
-std::vector<std::string> WinePrefixes()
+std::vector<std::string> winePrefixes()
 {
     std::vector<std::string> prefixes;
-    if (const std::string set = FromQString(qEnvironmentVariable("WINEPREFIX")); !set.empty())
+    if (const std::string set = fromQString(qEnvironmentVariable("WINEPREFIX")); !set.empty())
         prefixes.push_back(set);
-    const std::string home = HomeFolder();
+    const std::string home = homeFolder();
     if (home.empty())
         return prefixes;
     prefixes.push_back(home + "/.wine");
     for (const std::string& games : {home + "/Games", home + "/.local/share/bottles/bottles",
                                      home + "/.var/app/com.usebottles.bottles/data/bottles/bottles"})
-        for (const std::string& prefix : Subfolders(games))
+        for (const std::string& prefix : subfolders(games))
             prefixes.push_back(prefix);
     return prefixes;
 }
@@ -185,15 +185,15 @@ const std::vector<std::string> DocumentsNames = {"Documents", "My Documents"};
 // The user folders of a Wine prefix, as Wine made them from the account that
 // made the prefix: $USER's first, then the others by name. Public holds no
 // one's documents.
-std::vector<std::string> WineUsers(const std::string& prefix)
+std::vector<std::string> wineUsers(const std::string& prefix)
 {
     const std::string users = prefix + "/drive_c/users";
-    const std::string user = FromQString(qEnvironmentVariable("USER"));
+    const std::string user = fromQString(qEnvironmentVariable("USER"));
     std::vector<std::string> found;
     if (!user.empty())
         found.push_back(users + PathSep + user);
-    for (const std::string& folder : Subfolders(users)) {
-        const std::string name = ExtractFileName(folder);
+    for (const std::string& folder : subfolders(users)) {
+        const std::string name = fileNameOf(folder);
         if (name != user && name != "Public")
             found.push_back(folder);
     }
@@ -202,74 +202,73 @@ std::vector<std::string> WineUsers(const std::string& prefix)
 
 } // namespace
 
-std::string LikelyDocumentsFolder(const std::string& steamAppId, const std::string& underDocuments)
+std::string likelyDocumentsFolder(const std::string& steamAppId, const std::string& underDocuments)
 {
     std::vector<std::string> folders;
-    for (const TLibrary& library : SteamLibraries())
+    for (const SteamLibrary& library : steamLibraries())
         for (const std::string& documents : DocumentsNames)
-            folders.push_back(library.Path + "/steamapps/compatdata/" + steamAppId +
+            folders.push_back(library.path + "/steamapps/compatdata/" + steamAppId +
                               "/pfx/drive_c/users/steamuser/" + documents + PathSep + underDocuments);
-    for (const std::string& prefix : WinePrefixes())
-        for (const std::string& user : WineUsers(prefix))
+    for (const std::string& prefix : winePrefixes())
+        for (const std::string& user : wineUsers(prefix))
             for (const std::string& documents : DocumentsNames)
                 folders.push_back(user + PathSep + documents + PathSep + underDocuments);
-    return FirstFolder(folders);
+    return firstFolder(folders);
 }
 
-std::string LikelyProgramFolder(const std::string& steamInstallDir, const std::string& underProgramFiles)
+std::string likelyProgramFolder(const std::string& steamInstallDir, const std::string& underProgramFiles)
 {
     std::vector<std::string> folders;
-    for (const TLibrary& library : SteamLibraries())
-        folders.push_back(library.Path + "/steamapps/common/" + steamInstallDir);
-    for (const std::string& prefix : WinePrefixes())
+    for (const SteamLibrary& library : steamLibraries())
+        folders.push_back(library.path + "/steamapps/common/" + steamInstallDir);
+    for (const std::string& prefix : winePrefixes())
         for (const char* programFiles : {"Program Files (x86)", "Program Files"}) {
             const std::string under = prefix + "/drive_c/" + programFiles + PathSep;
             folders.push_back(under + underProgramFiles);
             // Steam for Windows, installed in the prefix.
             folders.push_back(under + "Steam/steamapps/common/" + steamInstallDir);
         }
-    return FirstFolder(folders);
+    return firstFolder(folders);
 }
 
-std::optional<std::string> WinePrefixOf(const std::string& file)
+std::optional<std::string> winePrefixOf(const std::string& file)
 {
-    for (std::string folder = ExtractFileDir(file); !folder.empty() && folder != PathSep;
-         folder = ExtractFileDir(folder))
-        if (IsFolder(folder + "/drive_c") && IsFile(folder + "/system.reg"))
+    for (std::string folder = folderOf(file); !folder.empty() && folder != PathSep; folder = folderOf(folder))
+        if (isFolder(folder + "/drive_c") && isFile(folder + "/system.reg"))
             return folder;
     return std::nullopt;
 }
 
-std::optional<TSteamGame> SteamGameOf(const std::string& file)
+std::optional<SteamGame> steamGameOf(const std::string& file)
 {
     // Up to the folder whose parents are common and steamapps.
-    std::string installDir = ExtractFileDir(file);
-    for (; !installDir.empty() && installDir != PathSep; installDir = ExtractFileDir(installDir)) {
-        const std::string common = ExtractFileDir(installDir);
-        if (ExtractFileName(common) == "common" && ExtractFileName(ExtractFileDir(common)) == "steamapps")
+    std::string installDir = folderOf(file);
+    for (; !installDir.empty() && installDir != PathSep; installDir = folderOf(installDir)) {
+        const std::string common = folderOf(installDir);
+        if (fileNameOf(common) == "common" && fileNameOf(folderOf(common)) == "steamapps")
             break;
     }
     if (installDir.empty() || installDir == PathSep)
         return std::nullopt;
-    const std::string steamapps = ExtractFileDir(ExtractFileDir(installDir));
-    const std::string name = ExtractFileName(installDir);
-    const QDir dir(ToQString(steamapps));
+    const std::string steamapps = folderOf(folderOf(installDir));
+    const std::string name = fileNameOf(installDir);
+    const QDir dir(toQString(steamapps));
     for (const QString& manifest : dir.entryList({"appmanifest_*.acf"}, QDir::Files, QDir::Name)) {
         std::optional<std::string> id, dirName;
-        for (const KeyValue& pair : ReadKeyValues(steamapps + PathSep + FromQString(manifest))) {
-            if (pair.depth == 1 && SameKey(pair.key, "appid"))
+        for (const KeyValue& pair : readKeyValues(steamapps + PathSep + fromQString(manifest))) {
+            if (pair.depth == 1 && sameKey(pair.key, "appid"))
                 id = pair.value;
-            else if (pair.depth == 1 && SameKey(pair.key, "installdir"))
+            else if (pair.depth == 1 && sameKey(pair.key, "installdir"))
                 dirName = pair.value;
         }
-        if (!id || !IsNumber(*id) || dirName != name)
+        if (!id || !isNumber(*id) || dirName != name)
             continue;
-        const QString library = Canonical(steamapps);
+        const QString library = canonical(steamapps);
         bool flatpak = false;
-        for (const TLibrary& known : SteamLibraries())
-            if (Canonical(known.Path + "/steamapps") == library)
-                flatpak = known.Flatpak;
-        return TSteamGame{*id, flatpak};
+        for (const SteamLibrary& known : steamLibraries())
+            if (canonical(known.path + "/steamapps") == library)
+                flatpak = known.flatpak;
+        return SteamGame{*id, flatpak};
     }
     return std::nullopt;
 }

@@ -1,8 +1,8 @@
 #include "Application.h"
 
-#include "Dialogs.h"
 #include "Exception.h"
 #include "Paths.h"
+#include "Prompts.h"
 #include "Text.h"
 
 #include <QCoreApplication>
@@ -11,22 +11,22 @@
 #include <pwd.h>
 #include <unistd.h>
 
-TApplication Application;
+Application application;
 
 namespace {
 
-std::string MessageOf(const std::exception_ptr& error)
+std::string messageOf(const std::exception_ptr& error)
 {
     try {
         std::rethrow_exception(error);
     } catch (const Exception& e) {
-        return e.Message();
+        return e.message();
     } catch (...) {
         return {};
     }
 }
 
-std::string WithFullStop(std::string message)
+std::string withFullStop(std::string message)
 {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.')
         message += '.';
@@ -35,45 +35,45 @@ std::string WithFullStop(std::string message)
 
 } // namespace
 
-std::string TApplication::Title() const
+std::string Application::title() const
 {
-    const std::string name = ExtractFileName(exeName_);
-    const QString title = ToQString(name.substr(0, name.find('.')));
+    const std::string name = fileNameOf(exeName_);
+    const QString title = toQString(name.substr(0, name.find('.')));
     // The first character may take two UTF-16 units.
     const qsizetype first = title.isEmpty() ? 0 : title.front().isHighSurrogate() ? 2 : 1;
-    return FromQString(title.left(first) + title.mid(first).toLower());
+    return fromQString(title.left(first) + title.mid(first).toLower());
 }
 
-void TApplication::ShowException(const std::exception_ptr& error)
+void Application::showException(const std::exception_ptr& error)
 {
-    Dialogs().ShowError(WithFullStop(MessageOf(error)));
+    currentPrompts().showError(withFullStop(messageOf(error)));
 }
 
-void TApplication::Terminate()
+void Application::terminate()
 {
     terminated_ = true;
     QCoreApplication::quit();
 }
 
-void TApplication::SetExeName(std::string exeName)
+void Application::setExeName(std::string exeName)
 {
     exeName_ = std::move(exeName);
-    programFolder_ = ExtractFileDir(exeName_);
+    programFolder_ = folderOf(exeName_);
 }
 
-std::string ProgramFolder()
+std::string programFolder()
 {
-    return Application.ProgramFolder();
+    return application.programFolder();
 }
 
-std::string ProgramFile(const std::string& extension)
+std::string programFile(const std::string& extension)
 {
-    return ProgramFolder() + PathSep + ChangeFileExt(ExtractFileName(Application.ExeName()), extension);
+    return programFolder() + PathSep + withExtension(fileNameOf(application.exeName()), extension);
 }
 
 namespace {
 
-std::string Variable(const char* name)
+std::string variable(const char* name)
 {
     const char* value = std::getenv(name);
     return value == nullptr ? std::string() : value;
@@ -81,16 +81,16 @@ std::string Variable(const char* name)
 
 } // namespace
 
-std::string HomeFolder()
+std::string homeFolder()
 {
-    const std::string home = Variable("HOME");
+    const std::string home = variable("HOME");
     if (!home.empty())
         return home;
     const passwd* user = ::getpwuid(::getuid());
     return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : std::string();
 }
 
-bool DisplayAvailable()
+bool displayAvailable()
 {
-    return !Variable("DISPLAY").empty() || !Variable("WAYLAND_DISPLAY").empty();
+    return !variable("DISPLAY").empty() || !variable("WAYLAND_DISPLAY").empty();
 }

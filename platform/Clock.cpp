@@ -4,7 +4,7 @@
 
 namespace {
 
-std::string LocalTime(std::time_t time, const char* format)
+std::string localTime(std::time_t time, const char* format)
 {
     std::tm local{};
     ::localtime_r(&time, &local);
@@ -16,12 +16,12 @@ std::string LocalTime(std::time_t time, const char* format)
 
 } // namespace
 
-std::string LocalTimeStamp()
+std::string localTimeStamp()
 {
-    return LocalTime(std::time(nullptr), "%Y-%m-%dT%H-%M-%S");
+    return localTime(std::time(nullptr), "%Y-%m-%dT%H-%M-%S");
 }
 
-std::string LocalDateTime(std::int64_t seconds)
+std::string localDateTime(std::int64_t seconds)
 {
-    return LocalTime(static_cast<std::time_t>(seconds), "%Y-%m-%d %H:%M:%S");
+    return localTime(static_cast<std::time_t>(seconds), "%Y-%m-%d %H:%M:%S");
 }

@@ -5,8 +5,8 @@
 
 // The local time now, to the second, as a text that sorts as the times do
 // and can be a file name: "2026-12-21T10-15-03".
-std::string LocalTimeStamp();
+std::string localTimeStamp();
 
 // A file's time of change, `seconds` since the epoch, in local time as the
 // player reads it: "2026-12-21 10:15:03".
-std::string LocalDateTime(std::int64_t seconds);
+std::string localDateTime(std::int64_t seconds);

@@ -8,11 +8,11 @@
 // when its folder holds no file or more than one whose name matches it without
 // regard to case (two such names are the user's to tell apart); otherwise the
 // path of that one file.
-std::string FileIgnoringCase(const std::string& path);
+std::string fileIgnoringCase(const std::string& path);
 
 // For each of `names`, the names of whatever stands in `folder` under it,
 // letter case aside: the name itself first when something stands there, as
 // Wine then opens it, and the others after it in byte order. One read of the
 // folder for all of them; none for a folder that cannot be read.
-std::vector<std::vector<std::string>> NamesIgnoringCase(const std::string& folder,
+std::vector<std::vector<std::string>> namesIgnoringCase(const std::string& folder,
                                                         const std::vector<std::string>& names);

@@ -56,32 +56,32 @@ private:
 
 // The reason given for what is not a regular file: a folder is one, anything
 // else (a pipe, a device) cannot be copied or read as a file.
-int NotRegularError(const struct stat& st)
+int notRegularError(const struct stat& st)
 {
     return S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP;
 }
 
 // 0 for a regular file, otherwise why it is not one.
-int RegularFileError(int fd)
+int regularFileError(int fd)
 {
     struct stat st { };
     if (::fstat(fd, &st) != 0)
         return errno;
-    return S_ISREG(st.st_mode) ? 0 : NotRegularError(st);
+    return S_ISREG(st.st_mode) ? 0 : notRegularError(st);
 }
 
-bool HasNoWriteBit(const struct stat& st)
+bool hasNoWriteBit(const struct stat& st)
 {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
 }
 
-bool HasNoWriteBit(const std::string& path)
+bool hasNoWriteBit(const std::string& path)
 {
     struct stat st { };
-    return ::stat(path.c_str(), &st) == 0 && HasNoWriteBit(st);
+    return ::stat(path.c_str(), &st) == 0 && hasNoWriteBit(st);
 }
 
-bool IsSymbolicLink(const std::string& path)
+bool isSymbolicLink(const std::string& path)
 {
     struct stat st { };
     return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
@@ -92,9 +92,9 @@ bool IsSymbolicLink(const std::string& path)
 // links, so that the link stays a link. A link that names nothing, or loops,
 // is refused (ENOENT, ELOOP): the file it named may be on a disk that is not
 // mounted, and a new one made in its place would be hidden once it is.
-int WriteTarget(const std::string& path, std::string& target)
+int writeTarget(const std::string& path, std::string& target)
 {
-    if (!IsSymbolicLink(path)) {
+    if (!isSymbolicLink(path)) {
         target = path;
         return 0;
     }
@@ -106,7 +106,7 @@ int WriteTarget(const std::string& path, std::string& target)
     return 0;
 }
 
-bool WriteAll(int fd, std::string_view bytes)
+bool writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const ssize_t w = ::write(fd, bytes.data(), bytes.size());
@@ -121,7 +121,7 @@ bool WriteAll(int fd, std::string_view bytes)
 // Hands the rest of the file's content to `take`, one buffer at a time; false
 // when a read fails or `take` does.
 template <typename Take>
-bool ReadChunks(int fd, Take&& take)
+bool readChunks(int fd, Take&& take)
 {
     char buffer[1 << 16];
     for (;;) {
@@ -136,7 +136,7 @@ bool ReadChunks(int fd, Take&& take)
 }
 
 // Copies with the kernel's offload where it can, falling back to plain writes.
-bool CopyContent(int from, int to)
+bool copyContent(int from, int to)
 {
     for (;;) {
         const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, 1 << 30, 0);
@@ -150,7 +150,7 @@ bool CopyContent(int from, int to)
             return false;
         break;
     }
-    return ReadChunks(from, [to](std::string_view chunk) { return WriteAll(to, chunk); });
+    return readChunks(from, [to](std::string_view chunk) { return writeAll(to, chunk); });
 }
 
 // A file or folder the fault tests make fail, found by its identity, how many
@@ -162,7 +162,7 @@ struct InjectedFault {
     int error = 0;
 
     // A negative count, or a path where nothing stands, clears the fault.
-    void Set(const std::string& path, int successesFirst, int reason)
+    void set(const std::string& path, int successesFirst, int reason)
     {
         struct stat st { };
         if (successesFirst < 0 || ::stat(path.c_str(), &st) != 0)
@@ -172,7 +172,7 @@ struct InjectedFault {
     }
 
     // Whether this use of the file `st` fails, errno then set.
-    bool Strikes(const struct stat& st)
+    bool strikes(const struct stat& st)
     {
         if (successes < 0 || st.st_dev != device || st.st_ino != inode || successes-- > 0)
             return false;
@@ -183,52 +183,52 @@ struct InjectedFault {
 InjectedFault flushFault;
 InjectedFault readFault;
 
-bool FlushFaulted(int fd)
+bool flushFaulted(int fd)
 {
     struct stat st { };
-    return ::fstat(fd, &st) == 0 && flushFault.Strikes(st);
+    return ::fstat(fd, &st) == 0 && flushFault.strikes(st);
 }
 
 // 0 once the folder's entries are on disk, otherwise the system's reason.
-int SyncFolder(const std::string& folder)
+int syncFolder(const std::string& folder)
 {
     Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return dir.ok() && !FlushFaulted(dir.get()) && ::fsync(dir.get()) == 0 ? 0 : errno;
+    return dir.ok() && !flushFaulted(dir.get()) && ::fsync(dir.get()) == 0 ? 0 : errno;
 }
 
 // Errors that say no file can be made in the folder at all, as opposed to
 // those that would fail a rewrite in place as well (a full disk, a folder
 // that is gone).
-bool CannotCreateIn(int error)
+bool cannotCreateIn(int error)
 {
     return error == EACCES || error == EPERM || error == EROFS;
 }
 
 // The owner where the copier may give it, or else at least the group; where
 // neither may be given the file is the copier's, as with cp.
-bool KeepOwner(int fd, const struct stat& old)
+bool keepOwner(int fd, const struct stat& old)
 {
     return ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
 }
 
 // A rewritten file keeps its permissions and owner; a new one gets `newMode`.
 // `destination` is the file itself, never a link to it.
-bool KeepAttributes(int fd, const std::string& destination, mode_t newMode)
+bool keepAttributes(int fd, const std::string& destination, mode_t newMode)
 {
     struct stat old { };
     if (::stat(destination.c_str(), &old) != 0)
         return ::fchmod(fd, newMode) == 0;
     // Before the mode: a change of owner clears the set-user-ID bits.
-    KeepOwner(fd, old);
+    keepOwner(fd, old);
     return ::fchmod(fd, old.st_mode & 07777) == 0;
 }
 
 enum class Replacement { Done, Failed, NoTemporary };
 
 // Renames `from` to `to` unless something stands at `to`, errno set when not.
-bool RenameNoReplace(const std::string& from, const std::string& to)
+bool renameNoReplace(const std::string& from, const std::string& to)
 {
-    const int error = RenameWithoutReplacing(from, to);
+    const int error = renameWithoutReplacing(from, to);
     errno = error;
     return error == 0;
 }
@@ -240,7 +240,7 @@ enum class Keeping { Failed, NothingThere, Kept };
 // folders whose entries the keeping changed are added to `changed`: the
 // kept file may be the only copy of its bytes, so they are flushed before the
 // destination's folder puts the replacement on disk.
-Keeping KeepReplaced(const std::string& destination, const std::string& keepAs,
+Keeping keepReplaced(const std::string& destination, const std::string& keepAs,
                      std::vector<std::string>& changed)
 {
     struct stat st { };
@@ -249,17 +249,17 @@ Keeping KeepReplaced(const std::string& destination, const std::string& keepAs,
     if (::lstat(destination.c_str(), &st) != 0)
         return errno == ENOENT ? Keeping::NothingThere : Keeping::Failed;
     if (!S_ISREG(st.st_mode)) {
-        errno = NotRegularError(st);
+        errno = notRegularError(st);
         return Keeping::Failed;
     }
-    const std::string folder = ExtractFileDir(keepAs);
-    bool kept = RenameNoReplace(destination, keepAs);
+    const std::string folder = folderOf(keepAs);
+    bool kept = renameNoReplace(destination, keepAs);
     if (!kept) {
         std::vector<std::string> made;
-        MakeFolders(folder, made);
+        makeFolders(folder, made);
         for (const std::string& one : made)
-            changed.push_back(ExtractFileDir(one));
-        kept = RenameNoReplace(destination, keepAs);
+            changed.push_back(folderOf(one));
+        kept = renameNoReplace(destination, keepAs);
     }
     if (kept)
         changed.push_back(folder);
@@ -269,7 +269,7 @@ Keeping KeepReplaced(const std::string& destination, const std::string& keepAs,
 // Flushes, once each, the folders that keeping replaced files changed, but
 // for those in `flushedAfter`, which are flushed after them anyway. Gives the
 // system's reason for each folder that could not be flushed.
-std::map<std::string, int> FlushKeptFolders(const std::vector<std::vector<std::string>>& changed,
+std::map<std::string, int> flushKeptFolders(const std::vector<std::vector<std::string>>& changed,
                                             const std::set<std::string>& flushedAfter)
 {
     std::set<std::string> flushed;
@@ -277,14 +277,14 @@ std::map<std::string, int> FlushKeptFolders(const std::vector<std::vector<std::s
     for (const std::vector<std::string>& folders : changed)
         for (const std::string& folder : folders)
             if (!flushedAfter.contains(folder) && flushed.insert(folder).second)
-                if (const int error = SyncFolder(folder))
+                if (const int error = syncFolder(folder))
                     failed[folder] = error;
     return failed;
 }
 
 // The reason the first of `folders` that could not be flushed gives, 0 when
 // each was.
-int KeptFolderError(const std::vector<std::string>& folders, const std::map<std::string, int>& failed)
+int keptFolderError(const std::vector<std::string>& folders, const std::map<std::string, int>& failed)
 {
     for (const std::string& folder : folders)
         if (const auto found = failed.find(folder); found != failed.end())
@@ -296,16 +296,16 @@ int KeptFolderError(const std::vector<std::string>& folders, const std::map<std:
 // destination that stood there when the copy was checked and is not kept.
 // One that was not there, or was moved aside to be kept, is never replaced by
 // whatever took its place since, which is someone else's.
-bool PutInPlace(const std::string& from, const std::string& to, bool replaces)
+bool putInPlace(const std::string& from, const std::string& to, bool replaces)
 {
-    return replaces ? ::rename(from.c_str(), to.c_str()) == 0 : RenameNoReplace(from, to);
+    return replaces ? ::rename(from.c_str(), to.c_str()) == 0 : renameNoReplace(from, to);
 }
 
 // Puts a kept destination back after its replacement failed.
-void UndoKeep(Keeping kept, const std::string& destination, const std::string& keepAs)
+void undoKeep(Keeping kept, const std::string& destination, const std::string& keepAs)
 {
     if (kept == Keeping::Kept)
-        RenameNoReplace(keepAs, destination);
+        renameNoReplace(keepAs, destination);
 }
 
 // A destination's new content, written into a temporary beside it and not yet
@@ -321,18 +321,18 @@ struct Temporary {
 // most of their work done. Anything failing removes the temporary and gives
 // the system's reason in `error`.
 template <typename Fill>
-Replacement WriteTemporary(const std::string& destination, mode_t newMode, Fill&& fill, Temporary& temporary,
+Replacement writeTemporary(const std::string& destination, mode_t newMode, Fill&& fill, Temporary& temporary,
                            int& error)
 {
-    const std::string folder = ExtractFileDir(destination);
+    const std::string folder = folderOf(destination);
     temporary.path =
         (folder.empty() ? std::string() : folder + PathSep) + std::string(TemporaryPrefix) + "XXXXXX";
     temporary.fd = Fd(::mkostemp(temporary.path.data(), O_CLOEXEC));
     if (!temporary.fd.ok()) {
         error = errno;
-        return CannotCreateIn(error) ? Replacement::NoTemporary : Replacement::Failed;
+        return cannotCreateIn(error) ? Replacement::NoTemporary : Replacement::Failed;
     }
-    if (fill(temporary.fd.get()) && KeepAttributes(temporary.fd.get(), destination, newMode)) {
+    if (fill(temporary.fd.get()) && keepAttributes(temporary.fd.get(), destination, newMode)) {
         ::sync_file_range(temporary.fd.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
         return Replacement::Done;
     }
@@ -346,15 +346,15 @@ Replacement WriteTemporary(const std::string& destination, mode_t newMode, Fill&
 // file or the whole new one. Anything failing removes the temporary, leaves
 // the destination as it was and gives the system's reason in `error`. The
 // renaming is on disk once the destination's folder is flushed.
-bool PutTemporaryInPlace(Temporary& temporary, const std::string& destination, int& error,
+bool putTemporaryInPlace(Temporary& temporary, const std::string& destination, int& error,
                          const std::string& keepAs, bool wasThere, std::vector<std::string>& keptIn)
 {
     const bool flushed = ::fsync(temporary.fd.get()) == 0 && temporary.fd.close();
-    const Keeping kept = flushed ? KeepReplaced(destination, keepAs, keptIn) : Keeping::Failed;
-    if (kept != Keeping::Failed && PutInPlace(temporary.path, destination, wasThere && keepAs.empty()))
+    const Keeping kept = flushed ? keepReplaced(destination, keepAs, keptIn) : Keeping::Failed;
+    if (kept != Keeping::Failed && putInPlace(temporary.path, destination, wasThere && keepAs.empty()))
         return true;
     error = errno;
-    UndoKeep(kept, destination, keepAs);
+    undoKeep(kept, destination, keepAs);
     ::unlink(temporary.path.c_str());
     return false;
 }
@@ -362,14 +362,14 @@ bool PutTemporaryInPlace(Temporary& temporary, const std::string& destination, i
 // Waits until the content of a file whose writing was started is on disk. A
 // batch waited for before any of its flushes gets the space of all its files
 // recorded in the first flush, and the others then find nothing left to record.
-void AwaitContent(int fd)
+void awaitContent(int fd)
 {
     ::sync_file_range(fd, 0, 0,
                       SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
 }
 
 // Leaves the temporary of a copy that is not to be made.
-void DropTemporary(Temporary& temporary)
+void dropTemporary(Temporary& temporary)
 {
     temporary.fd.close();
     ::unlink(temporary.path.c_str());
@@ -378,15 +378,15 @@ void DropTemporary(Temporary& temporary)
 // Gives `destination` the content that `fill` writes, as a copy does, its
 // folder flushed.
 template <typename Fill>
-bool ReplaceFile(const std::string& destination, mode_t newMode, Fill&& fill)
+bool replaceFile(const std::string& destination, mode_t newMode, Fill&& fill)
 {
     Temporary temporary;
     int error = 0;
     std::vector<std::string> keptIn;
-    return WriteTemporary(destination, newMode, std::forward<Fill>(fill), temporary, error) ==
+    return writeTemporary(destination, newMode, std::forward<Fill>(fill), temporary, error) ==
                Replacement::Done &&
-           PutTemporaryInPlace(temporary, destination, error, "", true, keptIn) &&
-           SyncFolder(ExtractFileDir(destination)) == 0;
+           putTemporaryInPlace(temporary, destination, error, "", true, keptIn) &&
+           syncFolder(folderOf(destination)) == 0;
 }
 
 // Where no temporary can be made beside the destination (a folder the user
@@ -396,12 +396,12 @@ bool ReplaceFile(const std::string& destination, mode_t newMode, Fill&& fill)
 // since a FIFO would wait for a reader. 0 once rewritten, otherwise the
 // system's reason.
 template <typename Fill>
-int RewriteInPlace(const std::string& destination, Fill&& fill)
+int rewriteInPlace(const std::string& destination, Fill&& fill)
 {
     Fd to(::open(destination.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
     if (!to.ok())
         return errno;
-    if (const int error = RegularFileError(to.get()))
+    if (const int error = regularFileError(to.get()))
         return error;
     return ::ftruncate(to.get(), 0) == 0 && fill(to.get()) && ::fsync(to.get()) == 0 && to.close() ? 0
                                                                                                    : errno;
@@ -409,7 +409,7 @@ int RewriteInPlace(const std::string& destination, Fill&& fill)
 
 // The umask can only be read by setting it. The program makes its files from
 // one thread, so none is made while it is briefly 0.
-mode_t CurrentUmask()
+mode_t currentUmask()
 {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -418,7 +418,7 @@ mode_t CurrentUmask()
 
 // Reads up to `size` bytes at `offset`, fewer only at the end of the file; -1
 // when a read fails.
-ssize_t ReadAt(int fd, char* buffer, std::size_t size, off_t offset)
+ssize_t readAt(int fd, char* buffer, std::size_t size, off_t offset)
 {
     std::size_t got = 0;
     while (got < size) {
@@ -442,14 +442,14 @@ enum class Telling { ByBytes, ByBlocksOrBytes };
 // bytes. Most of a launch's copies are of that kind (slots the game has not
 // touched, the script files of a relaunch), and reading both costs far less
 // than writing and flushing a new file.
-bool HoldsSameBytes(int from, const struct stat& source, const std::string& destination, Telling telling)
+bool holdsSameBytes(int from, const struct stat& source, const std::string& destination, Telling telling)
 {
     Fd to(::open(destination.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st { };
     if (!to.ok() || ::fstat(to.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != source.st_size)
         return false;
     if (telling == Telling::ByBlocksOrBytes &&
-        ShareAllDataBlocks(from, to.get(), static_cast<std::uint64_t>(st.st_size)))
+        shareAllDataBlocks(from, to.get(), static_cast<std::uint64_t>(st.st_size)))
         return true;
     // On the stack, as the copy's own buffer: memory fresh from the system for
     // each file would cost more in page faults than the comparison itself.
@@ -459,8 +459,8 @@ bool HoldsSameBytes(int from, const struct stat& source, const std::string& dest
     // (the kept versions a new one is told apart from).
     for (off_t at = 0, chunk = 4096;; chunk = sizeof ours) {
         const auto size = static_cast<std::size_t>(chunk);
-        const ssize_t n = ReadAt(from, ours, size, at);
-        if (n < 0 || ReadAt(to.get(), theirs, size, at) != n ||
+        const ssize_t n = readAt(from, ours, size, at);
+        if (n < 0 || readAt(to.get(), theirs, size, at) != n ||
             std::memcmp(ours, theirs, static_cast<std::size_t>(n)) != 0)
             return false;
         if (n == 0)
@@ -480,7 +480,7 @@ struct Copied {
     std::vector<std::string> keptIn = {}; // the folders keeping the old target changed
 };
 
-Copied CopyFailed(int error)
+Copied copyFailed(int error)
 {
     return {CopyOutcome::Failed, error, {}};
 }
@@ -491,67 +491,67 @@ Copied CopyFailed(int error)
 // writer or reader. A destination that already holds the source's bytes is
 // left untouched, write-protected or not; a write goes through a link to the
 // file it names, into `temporary` unless no temporary can be made there.
-Copied WriteCopy(const FileCopy& copy, Temporary& temporary)
+Copied writeCopy(const FileCopy& copy, Temporary& temporary)
 {
     const std::string& source = copy.source;
     const std::string& destination = copy.destination;
     Fd from(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st { };
     if (!from.ok() || ::fstat(from.get(), &st) != 0)
-        return CopyFailed(errno);
+        return copyFailed(errno);
     if (!S_ISREG(st.st_mode))
-        return CopyFailed(NotRegularError(st));
+        return copyFailed(notRegularError(st));
     std::string target;
-    if (const int error = WriteTarget(destination, target))
-        return CopyFailed(error);
+    if (const int error = writeTarget(destination, target))
+        return copyFailed(error);
     struct stat old { };
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
-        return CopyFailed(NotRegularError(old));
+        return copyFailed(notRegularError(old));
     if (exists && old.st_dev == st.st_dev && old.st_ino == st.st_ino)
-        return CopyFailed(EINVAL);
+        return copyFailed(EINVAL);
     // A copy found needless leaves both files, so nothing is lost if the
     // file system were wrong about its blocks.
-    if (exists && HoldsSameBytes(from.get(), st, target, Telling::ByBlocksOrBytes))
+    if (exists && holdsSameBytes(from.get(), st, target, Telling::ByBlocksOrBytes))
         return {CopyOutcome::AlreadyThere, 0, {}};
-    if (exists && HasNoWriteBit(old))
-        return CopyFailed(EACCES);
-    const auto fill = [&](int to) { return CopyContent(from.get(), to); };
+    if (exists && hasNoWriteBit(old))
+        return copyFailed(EACCES);
+    const auto fill = [&](int to) { return copyContent(from.get(), to); };
     // A new file is the user's to write, as the game writes its slots.
-    const mode_t newMode = (st.st_mode & 0777 & ~CurrentUmask()) | S_IWUSR;
+    const mode_t newMode = (st.st_mode & 0777 & ~currentUmask()) | S_IWUSR;
     int error = 0;
-    switch (WriteTemporary(target, newMode, fill, temporary, error)) {
+    switch (writeTemporary(target, newMode, fill, temporary, error)) {
     case Replacement::Done:
         return {CopyOutcome::Pending, 0, target, exists};
     case Replacement::Failed:
-        return CopyFailed(error);
+        return copyFailed(error);
     case Replacement::NoTemporary:
         break;
     }
     // A missing file cannot be rewritten: the folder's refusal is the reason;
     // nor can one whose old content must be kept.
     if (!exists || !copy.keepAs.empty())
-        return CopyFailed(error);
-    if (const int rewrite = RewriteInPlace(target, fill))
-        return CopyFailed(rewrite);
+        return copyFailed(error);
+    if (const int rewrite = rewriteInPlace(target, fill))
+        return copyFailed(rewrite);
     return {CopyOutcome::Made, 0, target};
 }
 
 } // namespace
 
-bool FileExists(const std::string& path)
+bool isRegularFile(const std::string& path)
 {
     struct stat st { };
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool PathExists(const std::string& path)
+bool pathExists(const std::string& path)
 {
     struct stat st { };
     return ::stat(path.c_str(), &st) == 0;
 }
 
-FileStamp StampOf(const std::string& path)
+FileStamp stampOf(const std::string& path)
 {
     struct stat st { };
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
@@ -559,7 +559,7 @@ FileStamp StampOf(const std::string& path)
     return {true, static_cast<std::uint64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtime)};
 }
 
-std::vector<std::string> FileNamesIn(const std::string& folder)
+std::vector<std::string> fileNamesIn(const std::string& folder)
 {
     std::vector<std::string> names;
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
@@ -576,7 +576,7 @@ std::vector<std::string> FileNamesIn(const std::string& folder)
     return names;
 }
 
-std::vector<std::string> NamesIn(const std::string& folder)
+std::vector<std::string> namesIn(const std::string& folder)
 {
     std::vector<std::string> names;
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
@@ -592,13 +592,13 @@ std::vector<std::string> NamesIn(const std::string& folder)
     return names;
 }
 
-bool DirectoryExists(const std::string& path)
+bool isFolder(const std::string& path)
 {
     struct stat st { };
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool SamePlace(const std::string& path, const std::string& other)
+bool samePlace(const std::string& path, const std::string& other)
 {
     struct stat a { };
     struct stat b { };
@@ -606,12 +606,12 @@ bool SamePlace(const std::string& path, const std::string& other)
            a.st_ino == b.st_ino;
 }
 
-bool DeleteFile(const std::string& path)
+bool deleteFile(const std::string& path)
 {
     return ::unlink(path.c_str()) == 0;
 }
 
-bool CreateDir(const std::string& path)
+bool createDir(const std::string& path)
 {
     return ::mkdir(path.c_str(), 0777) == 0;
 }
@@ -619,28 +619,28 @@ bool CreateDir(const std::string& path)
 // In three rounds, so that the flushes of a batch come together: every
 // temporary written, then each flushed and renamed over its destination, then
 // each folder flushed once, which puts all the renames into it on disk at once.
-std::vector<int> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy after, FolderFlush flush)
+std::vector<int> copyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy after, FolderFlush flush)
 {
     std::vector<Copied> results;
     std::vector<Temporary> temporaries(copies.size());
     for (std::size_t i = 0; i < copies.size(); ++i) {
-        results.push_back(WriteCopy(copies[i], temporaries[i]));
+        results.push_back(writeCopy(copies[i], temporaries[i]));
         if (results.back().outcome == CopyOutcome::Failed && after == AfterFailedCopy::Stop)
             break;
     }
     for (std::size_t i = 0; i < results.size(); ++i)
         if (results[i].outcome == CopyOutcome::Pending)
-            AwaitContent(temporaries[i].fd.get());
+            awaitContent(temporaries[i].fd.get());
     bool failed = false;
     for (std::size_t i = 0; i < results.size(); ++i) {
         Copied& result = results[i];
         if (result.outcome == CopyOutcome::Pending) {
             if (failed && after == AfterFailedCopy::Stop) {
-                DropTemporary(temporaries[i]);
-                result = CopyFailed(0);
+                dropTemporary(temporaries[i]);
+                result = copyFailed(0);
                 continue;
             }
-            result.outcome = PutTemporaryInPlace(temporaries[i], result.target, result.error,
+            result.outcome = putTemporaryInPlace(temporaries[i], result.target, result.error,
                                                  copies[i].keepAs, result.wasThere, result.keptIn)
                                  ? CopyOutcome::Made
                                  : CopyOutcome::Failed;
@@ -655,20 +655,20 @@ std::vector<int> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy 
     for (const Copied& result : results) {
         keptIn.push_back(result.keptIn);
         if (result.outcome == CopyOutcome::Made && flush == FolderFlush::Flushed)
-            destinations.insert(ExtractFileDir(result.target));
+            destinations.insert(folderOf(result.target));
     }
-    const std::map<std::string, int> keptFailed = FlushKeptFolders(keptIn, destinations);
+    const std::map<std::string, int> keptFailed = flushKeptFolders(keptIn, destinations);
     std::map<std::string, int> flushed;
     std::vector<int> errors;
     for (const Copied& result : results) {
         int error = result.error;
         if (result.outcome == CopyOutcome::Made)
-            error = KeptFolderError(result.keptIn, keptFailed);
+            error = keptFolderError(result.keptIn, keptFailed);
         if (result.outcome == CopyOutcome::Made && flush == FolderFlush::Flushed) {
-            const std::string folder = ExtractFileDir(result.target);
+            const std::string folder = folderOf(result.target);
             const auto [at, first] = flushed.try_emplace(folder, 0);
             if (first)
-                at->second = SyncFolder(folder);
+                at->second = syncFolder(folder);
             error = error != 0 ? error : at->second;
         }
         errors.push_back(error);
@@ -682,12 +682,12 @@ std::vector<int> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy 
     return errors;
 }
 
-bool SameBytes(const std::string& path, const std::string& other, Compare how)
+bool sameBytes(const std::string& path, const std::string& other, Compare how)
 {
     Fd from(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st { };
     return from.ok() && ::fstat(from.get(), &st) == 0 && S_ISREG(st.st_mode) &&
-           HoldsSameBytes(from.get(), st, other,
+           holdsSameBytes(from.get(), st, other,
                           how == Compare::BlocksOrBytes ? Telling::ByBlocksOrBytes : Telling::ByBytes);
 }
 
@@ -699,7 +699,7 @@ struct MoveEnds {
     struct stat destination { };
     bool destinationThere = false;
 
-    bool DestinationWriteProtected() const { return destinationThere && HasNoWriteBit(destination); }
+    bool destinationWriteProtected() const { return destinationThere && hasNoWriteBit(destination); }
 };
 
 // The source opened for a move, when the move is one a copy would make as it
@@ -707,24 +707,24 @@ struct MoveEnds {
 // file than itself (under any spelling of its path, a hard link included) and
 // not to a link (a copy writes through it), in a folder on the source's file
 // system. Otherwise `error` says why not.
-Fd OpenForMove(const FileCopy& move, MoveEnds& ends, int& error)
+Fd openForMove(const FileCopy& move, MoveEnds& ends, int& error)
 {
     Fd from(::open(move.source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     const struct stat& st = ends.source;
     const struct stat& old = ends.destination;
     struct stat folder { };
-    const std::string to = ExtractFileDir(move.destination);
+    const std::string to = folderOf(move.destination);
     if (!from.ok() || ::fstat(from.get(), &ends.source) != 0) {
         error = errno;
         return Fd(-1);
     }
     ends.destinationThere = ::lstat(move.destination.c_str(), &ends.destination) == 0;
     if (!S_ISREG(st.st_mode))
-        error = NotRegularError(st);
+        error = notRegularError(st);
     else if (ends.destinationThere && S_ISLNK(old.st_mode))
         error = ENOTSUP;
     else if (ends.destinationThere && !S_ISREG(old.st_mode))
-        error = NotRegularError(old);
+        error = notRegularError(old);
     else if (ends.destinationThere && old.st_dev == st.st_dev && old.st_ino == st.st_ino)
         error = EINVAL;
     else if (::stat(to.empty() ? "." : to.c_str(), &folder) != 0)
@@ -744,19 +744,19 @@ struct PendingMove {
     bool wasThere = false; // whether the destination stood when checked
 };
 
-PendingMove CheckMove(const FileCopy& move)
+PendingMove checkMove(const FileCopy& move)
 {
     MoveEnds ends;
     int error = 0;
-    Fd from = OpenForMove(move, ends, error);
+    Fd from = openForMove(move, ends, error);
     if (!from.ok())
         return {{MoveOutcome::NotMoved, error}};
     // Such a file needs no move: the destination is left as it is, so its
     // folder needs no flush, where a move would need one. The source of a
     // move found needless is deleted later, so its bytes are read to tell.
-    if (HoldsSameBytes(from.get(), ends.source, move.destination, Telling::ByBytes))
+    if (holdsSameBytes(from.get(), ends.source, move.destination, Telling::ByBytes))
         return {{MoveOutcome::AlreadyThere, 0}};
-    if (ends.DestinationWriteProtected())
+    if (ends.destinationWriteProtected())
         return {{MoveOutcome::NotMoved, EACCES}};
     ::sync_file_range(from.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
     return {{MoveOutcome::Moved, 0}, std::move(from), ends.destinationThere};
@@ -764,20 +764,20 @@ PendingMove CheckMove(const FileCopy& move)
 
 // The game wrote the file without a flush: renamed over the stored copy
 // before its content is on disk, a power cut could leave neither.
-void FlushMoved(PendingMove& pending)
+void flushMoved(PendingMove& pending)
 {
-    if (FlushFaulted(pending.from.get()) || ::fsync(pending.from.get()) != 0)
+    if (flushFaulted(pending.from.get()) || ::fsync(pending.from.get()) != 0)
         pending.result = {MoveOutcome::NotMoved, errno};
 }
 
-MoveResult MoveOne(const FileCopy& move, bool wasThere, std::vector<std::string>& keptIn)
+MoveResult moveOne(const FileCopy& move, bool wasThere, std::vector<std::string>& keptIn)
 {
-    const Keeping kept = KeepReplaced(move.destination, move.keepAs, keptIn);
+    const Keeping kept = keepReplaced(move.destination, move.keepAs, keptIn);
     if (kept == Keeping::Failed)
         return {MoveOutcome::NotMoved, errno};
-    if (!PutInPlace(move.source, move.destination, wasThere && move.keepAs.empty())) {
+    if (!putInPlace(move.source, move.destination, wasThere && move.keepAs.empty())) {
         const int error = errno;
-        UndoKeep(kept, move.destination, move.keepAs);
+        undoKeep(kept, move.destination, move.keepAs);
         return {MoveOutcome::NotMoved, error};
     }
     return {MoveOutcome::Moved, 0};
@@ -785,65 +785,64 @@ MoveResult MoveOne(const FileCopy& move, bool wasThere, std::vector<std::string>
 
 } // namespace
 
-bool CanMoveFile(const FileCopy& move)
+bool canMoveFile(const FileCopy& move)
 {
     MoveEnds ends;
     int error = 0;
-    return OpenForMove(move, ends, error).ok() && !ends.DestinationWriteProtected();
+    return openForMove(move, ends, error).ok() && !ends.destinationWriteProtected();
 }
 
 // In rounds, so that the flushes of the files to move come together, and
 // their renames into one folder are put on disk by one flush of it.
-std::vector<MoveResult> MoveFiles(const std::vector<FileCopy>& moves)
+std::vector<MoveResult> moveFiles(const std::vector<FileCopy>& moves)
 {
     std::vector<PendingMove> pending;
     for (const FileCopy& move : moves)
-        pending.push_back(CheckMove(move));
+        pending.push_back(checkMove(move));
     for (PendingMove& move : pending)
         if (move.result.outcome == MoveOutcome::Moved)
-            AwaitContent(move.from.get());
+            awaitContent(move.from.get());
     for (PendingMove& move : pending)
         if (move.result.outcome == MoveOutcome::Moved)
-            FlushMoved(move);
+            flushMoved(move);
     std::vector<MoveResult> results;
     std::vector<std::vector<std::string>> keptIn(moves.size());
     std::set<std::string> folders;
     for (std::size_t i = 0; i < moves.size(); ++i) {
         results.push_back(pending[i].result.outcome == MoveOutcome::Moved
-                              ? MoveOne(moves[i], pending[i].wasThere, keptIn[i])
+                              ? moveOne(moves[i], pending[i].wasThere, keptIn[i])
                               : pending[i].result);
         if (results.back().outcome == MoveOutcome::Moved)
-            folders.insert(ExtractFileDir(moves[i].destination));
+            folders.insert(folderOf(moves[i].destination));
     }
     // As for copies: what was kept is on disk before what replaced it.
-    const std::map<std::string, int> keptFailed = FlushKeptFolders(keptIn, folders);
+    const std::map<std::string, int> keptFailed = flushKeptFolders(keptIn, folders);
     std::map<std::string, int> unflushed;
     for (const std::string& folder : folders)
-        if (const int error = SyncFolder(folder))
+        if (const int error = syncFolder(folder))
             unflushed[folder] = error;
     for (std::size_t i = 0; i < results.size(); ++i) {
         if (results[i].outcome != MoveOutcome::Moved)
             continue;
-        if (const int error = KeptFolderError(keptIn[i], keptFailed))
+        if (const int error = keptFolderError(keptIn[i], keptFailed))
             results[i] = {MoveOutcome::Unflushed, error};
-        else if (const auto found = unflushed.find(ExtractFileDir(moves[i].destination));
-                 found != unflushed.end())
+        else if (const auto found = unflushed.find(folderOf(moves[i].destination)); found != unflushed.end())
             results[i] = {MoveOutcome::Unflushed, found->second};
     }
     return results;
 }
 
-bool FlushFolder(const std::string& folder)
+bool flushFolder(const std::string& folder)
 {
-    return SyncFolder(folder) == 0;
+    return syncFolder(folder) == 0;
 }
 
-void FailFolderFlush(const std::string& folder, int successesFirst)
+void failFolderFlush(const std::string& folder, int successesFirst)
 {
-    flushFault.Set(folder, successesFirst, EIO);
+    flushFault.set(folder, successesFirst, EIO);
 }
 
-void RemoveCopyTemporaries(const std::string& folder)
+void removeCopyTemporaries(const std::string& folder)
 {
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr)
@@ -858,25 +857,25 @@ void RemoveCopyTemporaries(const std::string& folder)
 
 namespace {
 
-// Not blocking, as ReadWholeFile.
-Fd OpenRegularFile(const std::string& path, struct stat& st)
+// Not blocking, as readWholeFile.
+Fd openRegularFile(const std::string& path, struct stat& st)
 {
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        throw Exception(Format(SFOpenError, path));
+        throw Exception(format(SFOpenError, path));
     return fd;
 }
 
 } // namespace
 
-FileHead ReadFileHead(const std::string& path, std::size_t count)
+FileHead readFileHead(const std::string& path, std::size_t count)
 {
     struct stat st { };
-    const Fd fd = OpenRegularFile(path, st);
+    const Fd fd = openRegularFile(path, st);
     FileHead head{std::string(count, '\0'), static_cast<std::uint64_t>(st.st_size)};
-    const ssize_t n = ReadAt(fd.get(), head.bytes.data(), count, 0);
+    const ssize_t n = readAt(fd.get(), head.bytes.data(), count, 0);
     if (n < 0)
-        throw Exception(Format(SFOpenError, path));
+        throw Exception(format(SFOpenError, path));
     head.bytes.resize(static_cast<std::size_t>(n));
     // A file cut since it was looked at is as long as what could be read.
     if (head.bytes.size() < count && head.bytes.size() < head.size)
@@ -889,15 +888,15 @@ namespace {
 // 0 once `bytes` holds the whole content of the regular file, otherwise the
 // system's reason. Opened without blocking, so that a pipe of that name is
 // refused at once instead of waiting for a writer.
-int ReadWholeFile(const std::string& path, std::string& bytes)
+int readWholeFile(const std::string& path, std::string& bytes)
 {
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st { };
     if (!fd.ok() || ::fstat(fd.get(), &st) != 0)
         return errno;
     if (!S_ISREG(st.st_mode))
-        return NotRegularError(st);
-    if (readFault.Strikes(st))
+        return notRegularError(st);
+    if (readFault.strikes(st))
         return errno;
     // Reserved to the file's size, so that reading it whole never moves it,
     // and filled from a small buffer, so that each of its pages is written
@@ -909,11 +908,11 @@ int ReadWholeFile(const std::string& path, std::string& bytes)
         bytes.append(chunk);
         return true;
     };
-    return ReadChunks(fd.get(), append) ? 0 : errno;
+    return readChunks(fd.get(), append) ? 0 : errno;
 }
 
 // Nothing at all stands at the path, not even a link that names nothing.
-bool IsAbsent(const std::string& path)
+bool isAbsent(const std::string& path)
 {
     struct stat st { };
     return ::lstat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
@@ -921,33 +920,33 @@ bool IsAbsent(const std::string& path)
 
 } // namespace
 
-void FailFileRead(const std::string& file, int successesFirst, int error)
+void failFileRead(const std::string& file, int successesFirst, int error)
 {
-    readFault.Set(file, successesFirst, error);
+    readFault.set(file, successesFirst, error);
 }
 
-std::string ReadFileBytes(const std::string& path)
+std::string readFileBytes(const std::string& path)
 {
     std::string bytes;
-    if (ReadWholeFile(path, bytes) != 0)
-        throw Exception(Format(SFOpenError, path));
+    if (readWholeFile(path, bytes) != 0)
+        throw Exception(format(SFOpenError, path));
     return bytes;
 }
 
-int ReadFileIfPresent(const std::string& path, std::string& bytes)
+int readFileIfPresent(const std::string& path, std::string& bytes)
 {
-    const int error = ReadWholeFile(path, bytes);
-    if (error != 0 && IsAbsent(path)) {
+    const int error = readWholeFile(path, bytes);
+    if (error != 0 && isAbsent(path)) {
         bytes.clear();
         return 0;
     }
     return error;
 }
 
-bool WriteFileBytes(const std::string& path, const std::string& bytes)
+bool writeFileBytes(const std::string& path, const std::string& bytes)
 {
     std::string target;
-    if (WriteTarget(path, target) != 0 || HasNoWriteBit(target))
+    if (writeTarget(path, target) != 0 || hasNoWriteBit(target))
         return false;
-    return ReplaceFile(target, 0644, [&](int to) { return WriteAll(to, bytes); });
+    return replaceFile(target, 0644, [&](int to) { return writeAll(to, bytes); });
 }

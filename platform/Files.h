@@ -6,47 +6,47 @@
 #include <vector>
 
 // True only for an existing regular file (a folder of that name is absent).
-bool FileExists(const std::string& path);
+bool isRegularFile(const std::string& path);
 
 // True when anything stands at the path: a file, a folder, a pipe.
-bool PathExists(const std::string& path);
+bool pathExists(const std::string& path);
 
 // True only for an existing folder, or a link to one.
-bool DirectoryExists(const std::string& path);
+bool isFolder(const std::string& path);
 
 // True when both paths name one existing file or folder, under any spelling.
-bool SamePlace(const std::string& path, const std::string& other);
+bool samePlace(const std::string& path, const std::string& other);
 
 // The size and the time of the last change (seconds since 1970) of a
 // regular file; Exists is false for anything else.
 struct FileStamp {
-    bool Exists = false;
-    std::uint64_t Size = 0;
-    std::int64_t Modified = 0;
+    bool exists = false;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;
 };
-FileStamp StampOf(const std::string& path);
+FileStamp stampOf(const std::string& path);
 
 // The names of the regular files in `folder`, sorted by byte value, leaving
 // out hidden ones (the temporaries of copies among them); none for a folder
 // that cannot be read.
-std::vector<std::string> FileNamesIn(const std::string& folder);
+std::vector<std::string> fileNamesIn(const std::string& folder);
 
 // The names of everything in `folder`, whatever it is, sorted by byte value;
 // none for a folder that cannot be read.
-std::vector<std::string> NamesIn(const std::string& folder);
+std::vector<std::string> namesIn(const std::string& folder);
 
 // True when both are regular files holding exactly the same bytes. With
 // Compare::BlocksOrBytes the file system is first asked whether both share
 // every data block (SharedBlocks.h), as a copy and what it copied do on file
 // systems that clone, which tells it without reading either.
 enum class Compare { Bytes, BlocksOrBytes };
-bool SameBytes(const std::string& path, const std::string& other, Compare how = Compare::Bytes);
+bool sameBytes(const std::string& path, const std::string& other, Compare how = Compare::Bytes);
 
 // Deletes one file; the result says whether it is gone.
-bool DeleteFile(const std::string& path);
+bool deleteFile(const std::string& path);
 
 // Makes one folder; false when it could not be made (it may exist already).
-bool CreateDir(const std::string& path);
+bool createDir(const std::string& path);
 
 struct FileCopy {
     std::string source;
@@ -97,19 +97,19 @@ struct FileCopy {
 // result ends with the failed one.
 enum class AfterFailedCopy { GoOn, Stop };
 enum class FolderFlush { Flushed, LeftToTheSystem };
-std::vector<int> CopyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy after = AfterFailedCopy::GoOn,
+std::vector<int> copyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy after = AfterFailedCopy::GoOn,
                            FolderFlush flush = FolderFlush::Flushed);
 
 // Whether MoveFiles would move the file: a regular file that can be read, not
 // a link, going to another file than itself, neither a link nor
 // write-protected, in a folder on the source's file system. The system may
 // still refuse the move.
-bool CanMoveFile(const FileCopy& move);
+bool canMoveFile(const FileCopy& move);
 
 // Moves each source to its destination by renaming it over it, in order: a
 // crash at any moment leaves the file whole under one of the two names, the
 // destination's old content replaced at once. Each file's content is flushed
-// to disk before the renames, all flushes first. A file CanMoveFile refuses,
+// to disk before the renames, all flushes first. A file canMoveFile refuses,
 // or whose flush or move the system refuses, is left where it was, NotMoved,
 // with the reason; one whose destination already holds exactly its bytes is
 // left too, AlreadyThere, since the move would only cost a flush. Each
@@ -125,50 +125,50 @@ struct MoveResult {
     int error = 0; // the system's error number, for NotMoved and Unflushed
     bool operator==(const MoveResult&) const = default;
 };
-std::vector<MoveResult> MoveFiles(const std::vector<FileCopy>& moves);
+std::vector<MoveResult> moveFiles(const std::vector<FileCopy>& moves);
 
 // Flushes the folder's entries (new, renamed and deleted files) to disk; false
 // when the folder cannot be opened or flushed.
-bool FlushFolder(const std::string& folder);
+bool flushFolder(const std::string& folder);
 
 // For the fault tests: after `successesFirst` more flushes of `folder` (found
 // by its identity, under any spelling), its next flush fails with EIO; later
 // ones succeed again. A negative count, or a folder that does not exist,
 // clears the fault. A file given instead makes MoveFiles' flush of it fail.
-void FailFolderFlush(const std::string& folder, int successesFirst);
+void failFolderFlush(const std::string& folder, int successesFirst);
 
 // For the fault tests: after `successesFirst` more reads of `file` (found by
 // its identity, under any spelling), its next read fails with `error` (EIO,
 // EACCES), as a flaky disk or a permission slip would; later ones succeed
 // again. A negative count, or a file that does not exist, clears the fault.
-void FailFileRead(const std::string& file, int successesFirst, int error);
+void failFileRead(const std::string& file, int successesFirst, int error);
 
 // Removes temporaries that an interrupted copy left in `folder`.
-void RemoveCopyTemporaries(const std::string& folder);
+void removeCopyTemporaries(const std::string& folder);
 
 // The whole content of a regular file; raises "Cannot open file %s" when it
 // cannot be read, at once for a folder or a pipe.
-std::string ReadFileBytes(const std::string& path);
+std::string readFileBytes(const std::string& path);
 
-// Reads the whole content of a regular file into `bytes`, as ReadFileBytes
+// Reads the whole content of a regular file into `bytes`, as readFileBytes
 // does; where nothing at all stands at the path (not even a link that names
 // nothing), `bytes` is empty. 0 then, otherwise the system's error number:
 // EISDIR for a folder, ENOTSUP for a pipe or anything else not a regular file.
-int ReadFileIfPresent(const std::string& path, std::string& bytes);
+int readFileIfPresent(const std::string& path, std::string& bytes);
 
 // The first `count` bytes of a regular file (all of a shorter one) and the
-// file's size on disk; raises as ReadFileBytes does.
+// file's size on disk; raises as readFileBytes does.
 struct FileHead {
     std::string bytes;
     std::uint64_t size = 0;
 };
-FileHead ReadFileHead(const std::string& path, std::size_t count);
+FileHead readFileHead(const std::string& path, std::size_t count);
 
-// Replaces a file's content the way CopyFiles replaces a destination, so a
+// Replaces a file's content the way copyFiles replaces a destination, so a
 // crash never leaves it torn, and through a symbolic link as a copy goes; it
 // keeps its permissions and owner as a copy destination does, and a new file
 // gets rw-r--r--. False when the file cannot be written, which includes a link
 // that names nothing or loops, and a file without any write permission bit:
 // such a file counts as read-only for every user, root included, like a
 // read-only attribute.
-bool WriteFileBytes(const std::string& path, const std::string& bytes);
+bool writeFileBytes(const std::string& path, const std::string& bytes);

@@ -6,7 +6,7 @@
 #include "Files.h"
 #include "Messages.h"
 #include "Paths.h"
-#include "StrToInt.h"
+#include "SettingsInteger.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -20,25 +20,25 @@
 
 namespace {
 
-std::string Done(bool done)
+std::string done(bool done)
 {
-    return done ? std::string() : SystemReason(errno);
+    return done ? std::string() : systemReason(errno);
 }
 
 const std::string InstalledName = "quorvane";
 
 // XDG_DATA_HOME counts only when it is an absolute path.
-std::string DataHome()
+std::string dataHome()
 {
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data != nullptr && data[0] == PathDelim)
         return data;
-    return HomeFolder() + PathSep + ".local" + PathSep + "share";
+    return homeFolder() + PathSep + ".local" + PathSep + "share";
 }
 
 } // namespace
 
-std::string FolderWriteError(const std::string& folder)
+std::string folderWriteError(const std::string& folder)
 {
     const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd >= 0) {
@@ -49,11 +49,11 @@ std::string FolderWriteError(const std::string& folder)
     // read-only mount and the folder's permissions have been looked at; the
     // system's own judgement of write access then stands in.
     if (errno != EOPNOTSUPP && errno != EISDIR)
-        return SystemReason(errno);
-    return Done(::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0);
+        return systemReason(errno);
+    return done(::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) == 0);
 }
 
-int RenameWithoutReplacing(const std::string& from, const std::string& to)
+int renameWithoutReplacing(const std::string& from, const std::string& to)
 {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return 0;
@@ -61,46 +61,46 @@ int RenameWithoutReplacing(const std::string& from, const std::string& to)
         return errno;
     // A file system that cannot refuse to replace: looked at first. The
     // program's own files are not raced.
-    if (PathExists(to))
+    if (pathExists(to))
         return EEXIST;
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-bool MakeFolders(const std::string& folder, std::vector<std::string>& made)
+bool makeFolders(const std::string& folder, std::vector<std::string>& made)
 {
-    if (DirectoryExists(folder))
+    if (isFolder(folder))
         return true;
-    const std::string parent = ExtractFileDir(folder);
+    const std::string parent = folderOf(folder);
     if (!parent.empty() && parent != folder)
-        MakeFolders(parent, made);
-    if (CreateDir(folder)) {
+        makeFolders(parent, made);
+    if (createDir(folder)) {
         made.push_back(folder);
         return true;
     }
-    return DirectoryExists(folder);
+    return isFolder(folder);
 }
 
-bool MakeFolders(const std::string& folder)
+bool makeFolders(const std::string& folder)
 {
     std::vector<std::string> made;
-    if (!MakeFolders(folder, made))
+    if (!makeFolders(folder, made))
         return false;
     for (const std::string& one : made)
-        if (!FlushFolder(ExtractFileDir(one)))
+        if (!flushFolder(folderOf(one)))
             return false;
     return true;
 }
 
-std::string DatedFreeName(const std::string& before, const std::string& after)
+std::string datedFreeName(const std::string& before, const std::string& after)
 {
-    const std::string dated = before + LocalTimeStamp();
+    const std::string dated = before + localTimeStamp();
     std::string name = dated + after;
-    for (int n = 2; PathExists(name); ++n)
-        name = dated + "-" + IntToStr(n) + after;
+    for (int n = 2; pathExists(name); ++n)
+        name = dated + "-" + intToStr(n) + after;
     return name;
 }
 
-bool IsEmptyFolder(const std::string& path)
+bool isEmptyFolder(const std::string& path)
 {
     DIR* dir = ::opendir(path.c_str());
     if (dir == nullptr)
@@ -117,12 +117,12 @@ bool IsEmptyFolder(const std::string& path)
     return empty;
 }
 
-bool RemoveEmptyFolder(const std::string& folder)
+bool removeEmptyFolder(const std::string& folder)
 {
     return ::rmdir(folder.c_str()) == 0;
 }
 
-std::string FolderIdentity(const std::string& folder)
+std::string folderIdentity(const std::string& folder)
 {
     struct stat st { };
     if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
@@ -133,30 +133,30 @@ std::string FolderIdentity(const std::string& folder)
     return spelled;
 }
 
-std::string ChooseProgramFolder(const std::string& exeFile)
+std::string chooseProgramFolder(const std::string& exeFile)
 {
-    const std::string own = ExtractFileDir(exeFile);
-    if (FileExists(own + PathSep + OriginalPicture))
+    const std::string own = folderOf(exeFile);
+    if (isRegularFile(own + PathSep + OriginalPicture))
         return own;
-    return DataHome() + PathSep + InstalledName;
+    return dataHome() + PathSep + InstalledName;
 }
 
-bool IsPortableFolder(const std::string& folder, const std::string& exeFile)
+bool isPortableFolder(const std::string& folder, const std::string& exeFile)
 {
-    return folder == ExtractFileDir(exeFile);
+    return folder == folderOf(exeFile);
 }
 
-void MakeProgramFolder(const std::string& folder, const std::string& exeFile)
+void makeProgramFolder(const std::string& folder, const std::string& exeFile)
 {
-    if (IsPortableFolder(folder, exeFile))
+    if (isPortableFolder(folder, exeFile))
         return;
-    if (!MakeFolders(folder))
-        throw Exception(Format(SCreateDirError, folder));
+    if (!makeFolders(folder))
+        throw Exception(format(SCreateDirError, folder));
     const std::string picture = folder + PathSep + OriginalPicture;
-    if (FileExists(picture))
+    if (isRegularFile(picture))
         return;
-    const std::string installed = ExtractFileDir(ExtractFileDir(exeFile)) + PathSep + "share" + PathSep +
-                                  InstalledName + PathSep + OriginalPicture;
-    if (CopyFiles({{installed, picture}}).front() != 0)
-        throw Exception(Format(SFOpenError, installed));
+    const std::string installed =
+        folderOf(folderOf(exeFile)) + PathSep + "share" + PathSep + InstalledName + PathSep + OriginalPicture;
+    if (copyFiles({{installed, picture}}).front() != 0)
+        throw Exception(format(SFOpenError, installed));
 }

@@ -9,37 +9,37 @@
 // Tried with a file that never gets a name, so nothing is left behind, not
 // even by a crash. Where the file system has no such files, the folder's
 // write access is asked for instead.
-std::string FolderWriteError(const std::string& folder);
+std::string folderWriteError(const std::string& folder);
 
 // Renames `from` to `to` where nothing stands at `to`: never replaces anything,
 // not even an empty folder. Gives the system's error number when it fails, 0
 // when done.
-int RenameWithoutReplacing(const std::string& from, const std::string& to);
+int renameWithoutReplacing(const std::string& from, const std::string& to);
 
 // Makes `folder` and the folders it lies in, as mkdir -p does; true when it
 // is there afterwards. Each folder made is added to `made`, outermost first:
 // a folder is on disk once the one it lies in is flushed.
-bool MakeFolders(const std::string& folder, std::vector<std::string>& made);
+bool makeFolders(const std::string& folder, std::vector<std::string>& made);
 
 // As above, each folder made put on disk before it returns: false also when
 // one of them could not be.
-bool MakeFolders(const std::string& folder);
+bool makeFolders(const std::string& folder);
 
 // A path where nothing stands, for keeping something aside under the time it
 // was put there: `before`, the local time stamp and `after`, with "-2", "-3",
 // ... before `after` where that path is taken.
-std::string DatedFreeName(const std::string& before, const std::string& after);
+std::string datedFreeName(const std::string& before, const std::string& after);
 
 // True for an existing folder that holds nothing.
-bool IsEmptyFolder(const std::string& path);
+bool isEmptyFolder(const std::string& path);
 
 // Removes `folder` when it is empty; false when it is not or cannot be removed.
-bool RemoveEmptyFolder(const std::string& folder);
+bool removeEmptyFolder(const std::string& folder);
 
 // A key that two paths naming one folder share: the folder's identity on
 // disk where it exists, under any spelling or link, otherwise the path
 // without the separators at its end.
-std::string FolderIdentity(const std::string& folder);
+std::string folderIdentity(const std::string& folder);
 
 // The program folder for the executable `exeFile`; nothing is made. Portable
 // when the picture of the unmodded game, original.bmp, lies beside the
@@ -47,13 +47,13 @@ std::string FolderIdentity(const std::string& folder);
 // swapped for another. Otherwise the program is installed (under /usr/bin, or
 // a prefix of the user's own) and the folder is $XDG_DATA_HOME/quorvane
 // (~/.local/share/quorvane without it), one for each user.
-std::string ChooseProgramFolder(const std::string& exeFile);
+std::string chooseProgramFolder(const std::string& exeFile);
 
 // True when `folder` is the portable program folder of `exeFile`.
-bool IsPortableFolder(const std::string& folder, const std::string& exeFile);
+bool isPortableFolder(const std::string& folder, const std::string& exeFile);
 
 // Makes an installed program's folder where it is missing, with original.bmp
 // copied in from the installed data folder, <exe's folder>/../share/quorvane;
 // a portable folder is left as it is. Raises the platform's error when the
 // folder cannot be made or the picture not copied.
-void MakeProgramFolder(const std::string& folder, const std::string& exeFile);
+void makeProgramFolder(const std::string& folder, const std::string& exeFile);

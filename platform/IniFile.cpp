@@ -2,35 +2,35 @@
 
 #include "Exception.h"
 #include "Files.h"
+#include "IniSnapshot.h"
 #include "IniText.h"
-#include "MemIniFile.h"
 #include "Messages.h"
 
 #include <utility>
 
-TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) { }
+IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)) { }
 
-std::string TIniFile::ReadString(const std::string& section, const std::string& key,
-                                 const std::string& defaultValue) const
+std::string IniFile::readString(const std::string& section, const std::string& key,
+                                const std::string& defaultValue) const
 {
-    return IniValue(IniFileContent(fileName_), section, key).value_or(defaultValue);
+    return iniValue(iniFileContent(fileName_), section, key).value_or(defaultValue);
 }
 
-void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value)
+void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value)
 {
-    WriteStrings({{section, key, value}});
+    writeStrings({{section, key, value}});
 }
 
-void TIniFile::WriteStrings(const std::vector<TIniValue>& values)
+void IniFile::writeStrings(const std::vector<IniChange>& values)
 {
     // Anything at the path that cannot be read, a folder or a pipe included,
     // must not be replaced by one line.
     std::string text;
-    if (ReadFileIfPresent(fileName_, text) != 0)
-        throw Exception(Format(SIniFileWriteError, FileName()));
-    for (const TIniValue& v : values)
+    if (readFileIfPresent(fileName_, text) != 0)
+        throw Exception(format(SIniFileWriteError, fileName()));
+    for (const IniChange& v : values)
         text =
-            v.Value ? IniWithValue(text, v.Section, v.Key, *v.Value) : IniWithoutKey(text, v.Section, v.Key);
-    if (!WriteFileBytes(fileName_, text))
-        throw Exception(Format(SIniFileWriteError, FileName()));
+            v.value ? iniWithValue(text, v.section, v.key, *v.value) : iniWithoutKey(text, v.section, v.key);
+    if (!writeFileBytes(fileName_, text))
+        throw Exception(format(SIniFileWriteError, fileName()));
 }

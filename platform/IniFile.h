@@ -5,10 +5,10 @@
 #include <vector>
 
 // One key to write; without a value, the key's lines are taken out.
-struct TIniValue {
-    std::string Section;
-    std::string Key;
-    std::optional<std::string> Value;
+struct IniChange {
+    std::string section;
+    std::string key;
+    std::optional<std::string> value;
 };
 
 // A settings file of sections and key=value lines. Every read and every write
@@ -21,7 +21,7 @@ struct TIniValue {
 // reads as "", and at most 2,047 bytes are returned (never half a UTF-8
 // character). A UTF-8 byte-order mark at the start of the file is not part of
 // its first line. An absent file, section or key gives the default; a file
-// that is there but cannot be read raises as IniFileContent does (a failed
+// that is there but cannot be read raises as iniFileContent does (a failed
 // open or read, a folder or a pipe of that name), since its defaults would
 // stand for a program never set up.
 //
@@ -36,20 +36,20 @@ struct TIniValue {
 // rewritten. A failed write raises "Unable to
 // write to %s" with the file's path; so does a write where something that
 // cannot be read stands at the path, which is left as it is.
-class TIniFile {
+class IniFile {
 public:
-    explicit TIniFile(std::string fileName);
+    explicit IniFile(std::string fileName);
 
-    const std::string& FileName() const { return fileName_; }
+    const std::string& fileName() const { return fileName_; }
 
-    std::string ReadString(const std::string& section, const std::string& key,
+    std::string readString(const std::string& section, const std::string& key,
                            const std::string& defaultValue) const;
-    void WriteString(const std::string& section, const std::string& key, const std::string& value);
-    // Writes each value in order as WriteString does, in one replacement of
+    void writeString(const std::string& section, const std::string& key, const std::string& value);
+    // Writes each value in order as writeString does, in one replacement of
     // the file: after a crash or a failed write the file holds all of them or
     // none. A key without a value is taken out: every line of it in the
     // section goes, and every other byte stays.
-    void WriteStrings(const std::vector<TIniValue>& values);
+    void writeStrings(const std::vector<IniChange>& values);
 
 private:
     std::string fileName_;

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-TInstanceLock::TInstanceLock(const std::string& path)
+InstanceLock::InstanceLock(const std::string& path)
     : fd_(::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644))
 {
     struct stat status { };
@@ -19,7 +19,7 @@ TInstanceLock::TInstanceLock(const std::string& path)
         heldElsewhere_ = errno == EWOULDBLOCK;
 }
 
-TInstanceLock::~TInstanceLock()
+InstanceLock::~InstanceLock()
 {
     if (fd_ >= 0)
         ::close(fd_);

@@ -7,19 +7,19 @@
 // never leaves it held; the file itself stays, empty. Programs this process
 // starts do not inherit it. Never waits: a pipe at `path` is opened without
 // waiting for a writer, and refused as anything else that is no plain file.
-class TInstanceLock {
+class InstanceLock {
 public:
-    explicit TInstanceLock(const std::string& path);
-    ~TInstanceLock();
-    TInstanceLock(const TInstanceLock&) = delete;
-    TInstanceLock& operator=(const TInstanceLock&) = delete;
+    explicit InstanceLock(const std::string& path);
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
 
     // True only when another holder has the lock. Where the file cannot be
     // made or locked at all, nothing can be told and nobody is refused.
-    bool HeldElsewhere() const { return heldElsewhere_; }
+    bool heldElsewhere() const { return heldElsewhere_; }
     // True when something other than a plain file stands at the path (a pipe,
     // a folder, a device): nothing is locked, and the program must not go on.
-    bool NotAFile() const { return notAFile_; }
+    bool notAFile() const { return notAFile_; }
 
 private:
     int fd_ = -1;

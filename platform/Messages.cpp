@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-std::string Format(std::string_view message, std::string_view argument)
+std::string format(std::string_view message, std::string_view argument)
 {
     std::string text(message);
     const auto at = text.find_first_of('%');
@@ -11,17 +11,17 @@ std::string Format(std::string_view message, std::string_view argument)
     return text;
 }
 
-std::string Format(std::string_view message, int argument)
+std::string format(std::string_view message, int argument)
 {
-    return Format(message, std::to_string(argument));
+    return format(message, std::to_string(argument));
 }
 
-std::string WithReason(std::string_view message, int error)
+std::string withReason(std::string_view message, int error)
 {
-    return std::string(message) + "\n" + SystemReason(error);
+    return std::string(message) + "\n" + systemReason(error);
 }
 
-std::string SystemReason(int error)
+std::string systemReason(int error)
 {
     return std::strerror(error);
 }

@@ -24,12 +24,12 @@ inline constexpr std::string_view SProgramExitStatus = "%s ended with exit statu
 inline constexpr std::string_view SProgramSignal = "%s was ended by signal %d";
 
 // Replaces the first "%s" or "%d" of a message with the argument.
-std::string Format(std::string_view message, std::string_view argument);
-std::string Format(std::string_view message, int argument);
+std::string format(std::string_view message, std::string_view argument);
+std::string format(std::string_view message, int argument);
 
 // The message with the system's reason for the error number on a second line:
 // "...\nNo space left on device".
-std::string WithReason(std::string_view message, int error);
+std::string withReason(std::string_view message, int error);
 
 // What the system says of the error number `error`.
-std::string SystemReason(int error);
+std::string systemReason(int error);

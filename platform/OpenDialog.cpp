@@ -1,12 +1,12 @@
 #include "OpenDialog.h"
 
-#include "Dialogs.h"
 #include "FileCase.h"
+#include "Prompts.h"
 
-bool TOpenDialog::Execute()
+bool OpenDialog::execute()
 {
-    if (!Dialogs().ExecuteOpenDialog(*this))
+    if (!currentPrompts().executeOpenDialog(*this))
         return false;
-    FileName = FileIgnoringCase(FileName);
+    fileName = fileIgnoringCase(fileName);
     return true;
 }

@@ -4,15 +4,15 @@
 
 // The open-file dialog: one existing file, no filter. What a caller sets stays
 // for the next show, and FileName holds the file chosen at the last completed show.
-// The dialog opens in the folder of FileName, or in InitialDir when FileName
+// The dialog opens in the folder of FileName, or in initialDir when FileName
 // names none, or else in the working folder. A name that names no file but one
 // of its folder without regard to letter case chooses that file.
-class TOpenDialog {
+class OpenDialog {
 public:
-    std::string Title;
-    std::string DefaultExt;
-    std::string FileName;
-    std::string InitialDir;
+    std::string title;
+    std::string defaultExt;
+    std::string fileName;
+    std::string initialDir;
 
-    bool Execute();
+    bool execute();
 };

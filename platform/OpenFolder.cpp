@@ -18,7 +18,7 @@
 
 namespace {
 
-std::function<bool(const std::string&)>& InstalledOpener()
+std::function<bool(const std::string&)>& installedOpener()
 {
     static std::function<bool(const std::string&)> opener;
     return opener;
@@ -32,7 +32,7 @@ constexpr int NoToolFound = 3;
 // ends).
 constexpr std::chrono::seconds OpenerVerdictWait{2};
 
-std::vector<char*> Pointers(std::vector<std::string>& words)
+std::vector<char*> pointers(std::vector<std::string>& words)
 {
     std::vector<char*> pointers;
     for (std::string& word : words)
@@ -43,7 +43,7 @@ std::vector<char*> Pointers(std::vector<std::string>& words)
 
 // Spawned, so that the start copies nothing of this program's memory. The
 // error number when it could not be.
-int Spawn(std::vector<std::string> words, std::vector<std::string> environment, const std::string& folder,
+int spawn(std::vector<std::string> words, std::vector<std::string> environment, const std::string& folder,
           pid_t& pid)
 {
     posix_spawn_file_actions_t actions;
@@ -60,8 +60,8 @@ int Spawn(std::vector<std::string> words, std::vector<std::string> environment, 
     posix_spawnattr_setsigmask(&attributes, &none);
     posix_spawnattr_setsigdefault(&attributes, &pipe);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    const std::vector<char*> argv = Pointers(words);
-    const std::vector<char*> envp = Pointers(environment);
+    const std::vector<char*> argv = pointers(words);
+    const std::vector<char*> envp = pointers(environment);
     const int error = ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
@@ -70,7 +70,7 @@ int Spawn(std::vector<std::string> words, std::vector<std::string> environment, 
 
 // Reaps `child` on a thread of its own, as nothing waits for it; its wait
 // status comes once it has ended.
-std::shared_future<int> Reaped(pid_t child)
+std::shared_future<int> reaped(pid_t child)
 {
     auto status = std::make_shared<std::promise<int>>();
     std::shared_future<int> ended = status->get_future().share();
@@ -82,7 +82,7 @@ std::shared_future<int> Reaped(pid_t child)
     return ended;
 }
 
-std::vector<std::string> ThisEnvironment()
+std::vector<std::string> thisEnvironment()
 {
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry)
@@ -92,75 +92,75 @@ std::vector<std::string> ThisEnvironment()
 
 // How an opener ended, as far as the wait saw: the error number when it
 // could not start, its wait status when it ended within the wait.
-struct TOpenerEnd {
-    int SpawnError = 0;
-    std::optional<int> Wait;
+struct OpenerEnd {
+    int spawnError = 0;
+    std::optional<int> wait;
 };
 
-TOpenerEnd RunOpener(const std::vector<std::string>& command, const std::string& folder)
+OpenerEnd runOpener(const std::vector<std::string>& command, const std::string& folder)
 {
-    TOpenerEnd end;
+    OpenerEnd end;
     pid_t pid = 0;
-    end.SpawnError = Spawn(command, ThisEnvironment(), folder, pid);
-    if (end.SpawnError != 0)
+    end.spawnError = spawn(command, thisEnvironment(), folder, pid);
+    if (end.spawnError != 0)
         return end;
-    const std::shared_future<int> ended = Reaped(pid);
+    const std::shared_future<int> ended = reaped(pid);
     if (ended.wait_for(OpenerVerdictWait) == std::future_status::ready)
-        end.Wait = ended.get();
+        end.wait = ended.get();
     return end;
 }
 
 // How the opener `command` failed; "" when it did not.
-std::string Failure(const std::vector<std::string>& command, const TOpenerEnd& end)
+std::string failure(const std::vector<std::string>& command, const OpenerEnd& end)
 {
-    const std::string name = ExtractFileName(command.front());
-    if (end.SpawnError != 0)
-        return Format(SProgramNotRun, name) + SystemReason(end.SpawnError);
-    if (!end.Wait)
+    const std::string name = fileNameOf(command.front());
+    if (end.spawnError != 0)
+        return format(SProgramNotRun, name) + systemReason(end.spawnError);
+    if (!end.wait)
         return "";
-    if (WIFEXITED(*end.Wait) && WEXITSTATUS(*end.Wait) != 0)
-        return Format(Format(SProgramExitStatus, name), WEXITSTATUS(*end.Wait));
-    if (WIFSIGNALED(*end.Wait))
-        return Format(Format(SProgramSignal, name), WTERMSIG(*end.Wait));
+    if (WIFEXITED(*end.wait) && WEXITSTATUS(*end.wait) != 0)
+        return format(format(SProgramExitStatus, name), WEXITSTATUS(*end.wait));
+    if (WIFSIGNALED(*end.wait))
+        return format(format(SProgramSignal, name), WTERMSIG(*end.wait));
     return "";
 }
 
 } // namespace
 
-std::optional<long> StartProgram(const std::vector<std::string>& command,
+std::optional<long> startProgram(const std::vector<std::string>& command,
                                  const std::vector<std::string>& environment, const std::string& folder)
 {
     pid_t pid = 0;
-    if (Spawn(command, environment, folder, pid) != 0)
+    if (spawn(command, environment, folder, pid) != 0)
         return std::nullopt;
-    Reaped(pid);
+    reaped(pid);
     return static_cast<long>(pid);
 }
 
-std::string StartOpener(const std::vector<std::string>& command, const std::string& folder)
+std::string startOpener(const std::vector<std::string>& command, const std::string& folder)
 {
-    return Failure(command, RunOpener(command, folder));
+    return failure(command, runOpener(command, folder));
 }
 
-void OpenFolder(const std::string& folder)
+void openFolder(const std::string& folder)
 {
-    if (InstalledOpener()) {
-        if (!InstalledOpener()(folder))
-            throw Exception(Format(SFolderOpenError, folder));
+    if (installedOpener()) {
+        if (!installedOpener()(folder))
+            throw Exception(format(SFolderOpenError, folder));
         return;
     }
     const std::string xdgOpen = QFile::encodeName(QStandardPaths::findExecutable("xdg-open")).toStdString();
     if (xdgOpen.empty())
-        throw Exception(Format(SNoFileManager, folder));
+        throw Exception(format(SNoFileManager, folder));
     const std::vector<std::string> command = {xdgOpen, folder};
-    const TOpenerEnd end = RunOpener(command, "");
-    if (end.Wait && WIFEXITED(*end.Wait) && WEXITSTATUS(*end.Wait) == NoToolFound)
-        throw Exception(Format(SNoFileManager, folder));
-    if (const std::string reason = Failure(command, end); !reason.empty())
-        throw Exception(Format(SFolderOpenError, folder) + "\n" + reason);
+    const OpenerEnd end = runOpener(command, "");
+    if (end.wait && WIFEXITED(*end.wait) && WEXITSTATUS(*end.wait) == NoToolFound)
+        throw Exception(format(SNoFileManager, folder));
+    if (const std::string reason = failure(command, end); !reason.empty())
+        throw Exception(format(SFolderOpenError, folder) + "\n" + reason);
 }
 
-void SetFolderOpener(std::function<bool(const std::string& folder)> opener)
+void setFolderOpener(std::function<bool(const std::string& folder)> opener)
 {
-    InstalledOpener() = std::move(opener);
+    installedOpener() = std::move(opener);
 }

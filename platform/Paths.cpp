@@ -1,36 +1,36 @@
 #include "Paths.h"
 
 namespace {
-std::string::size_type LastDelim(const std::string& path)
+std::string::size_type lastDelim(const std::string& path)
 {
     return path.rfind(PathDelim);
 }
 }
 
-std::string ExtractFileDir(const std::string& path)
+std::string folderOf(const std::string& path)
 {
-    const auto at = LastDelim(path);
+    const auto at = lastDelim(path);
     if (at == std::string::npos)
         return {};
     return path.substr(0, at == 0 ? 1 : at);
 }
 
-std::string ExtractFileName(const std::string& path)
+std::string fileNameOf(const std::string& path)
 {
-    const auto at = LastDelim(path);
+    const auto at = lastDelim(path);
     return at == std::string::npos ? path : path.substr(at + 1);
 }
 
-std::string ExtractFileExt(const std::string& path)
+std::string extensionOf(const std::string& path)
 {
     const auto dot = path.rfind('.');
-    const auto delim = LastDelim(path);
+    const auto delim = lastDelim(path);
     if (dot == std::string::npos || (delim != std::string::npos && dot < delim))
         return {};
     return path.substr(dot);
 }
 
-std::string ChangeFileExt(const std::string& path, const std::string& extension)
+std::string withExtension(const std::string& path, const std::string& extension)
 {
-    return path.substr(0, path.size() - ExtractFileExt(path).size()) + extension;
+    return path.substr(0, path.size() - extensionOf(path).size()) + extension;
 }

@@ -9,13 +9,13 @@ inline const std::string PathSep(1, PathDelim);
 
 // The text before the last separator; the separator stays when that leaves the
 // root ("/x" gives "/"). A text without a separator gives "".
-std::string ExtractFileDir(const std::string& path);
+std::string folderOf(const std::string& path);
 
 // The file name after the last separator.
-std::string ExtractFileName(const std::string& path);
+std::string fileNameOf(const std::string& path);
 
 // From the last dot after the last separator, the dot included; "" when none.
-std::string ExtractFileExt(const std::string& path);
+std::string extensionOf(const std::string& path);
 
 // The path with its extension replaced by `extension` (appended when it has none).
-std::string ChangeFileExt(const std::string& path, const std::string& extension);
+std::string withExtension(const std::string& path, const std::string& extension);

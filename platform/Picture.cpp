@@ -16,11 +16,11 @@
 
 namespace {
 
-using Kind = TPicture::Kind;
+using Kind = Picture::Kind;
 
-Kind KindOfExtension(const std::string& extension)
+Kind kindOfExtension(const std::string& extension)
 {
-    const std::string ext = LowerAscii(extension);
+    const std::string ext = lowerAscii(extension);
     if (ext == "bmp")
         return Kind::Bitmap;
     if (ext == "ico")
@@ -29,23 +29,23 @@ Kind KindOfExtension(const std::string& extension)
         return Kind::Metafile;
     if (ext == "jpg" || ext == "jpeg")
         return Kind::Jpeg;
-    throw Exception(Format(SUnknownExtension, extension));
+    throw Exception(format(SUnknownExtension, extension));
 }
 
 // Little-endian fields of the Windows headers; callers check the length first.
-std::uint32_t U16At(const std::string& bytes, std::size_t at)
+std::uint32_t u16At(const std::string& bytes, std::size_t at)
 {
     return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8;
 }
 
-std::uint32_t U32At(const std::string& bytes, std::size_t at)
+std::uint32_t u32At(const std::string& bytes, std::size_t at)
 {
-    return U16At(bytes, at) | U16At(bytes, at + 2) << 16;
+    return u16At(bytes, at) | u16At(bytes, at + 2) << 16;
 }
 
-std::int64_t S32At(const std::string& bytes, std::size_t at)
+std::int64_t s32At(const std::string& bytes, std::size_t at)
 {
-    return static_cast<std::int32_t>(U32At(bytes, at));
+    return static_cast<std::int32_t>(u32At(bytes, at));
 }
 
 struct DibHeader {
@@ -61,22 +61,22 @@ constexpr std::size_t CoreHeaderSize = 12;
 constexpr std::uint32_t UncompressedRgb = 0;
 constexpr std::uint32_t Bitfields = 3;
 
-bool IsInfoHeaderSize(std::size_t size)
+bool isInfoHeaderSize(std::size_t size)
 {
     return size == CoreHeaderSize || size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
 }
 
-DibHeader ReadDibHeader(const std::string& bytes, std::size_t headerSize)
+DibHeader readDibHeader(const std::string& bytes, std::size_t headerSize)
 {
     const std::size_t at = FileHeaderSize;
     if (headerSize == CoreHeaderSize)
-        return {U16At(bytes, at + 4), U16At(bytes, at + 6), U16At(bytes, at + 8), U16At(bytes, at + 10),
+        return {u16At(bytes, at + 4), u16At(bytes, at + 6), u16At(bytes, at + 8), u16At(bytes, at + 10),
                 UncompressedRgb};
-    return {S32At(bytes, at + 4), S32At(bytes, at + 8), U16At(bytes, at + 12), U16At(bytes, at + 14),
-            U32At(bytes, at + 16)};
+    return {s32At(bytes, at + 4), s32At(bytes, at + 8), u16At(bytes, at + 12), u16At(bytes, at + 14),
+            u32At(bytes, at + 16)};
 }
 
-bool IsSaneDib(const DibHeader& dib)
+bool isSaneDib(const DibHeader& dib)
 {
     const auto bpp = dib.bitCount;
     return dib.width > 0 && dib.height != 0 && dib.planes == 1 &&
@@ -87,112 +87,112 @@ bool IsSaneDib(const DibHeader& dib)
 constexpr std::size_t BitmapHeadSize = FileHeaderSize + 124;
 
 // A product of header fields, saturated rather than wrapped.
-std::uint64_t Times(std::uint64_t a, std::uint64_t b)
+std::uint64_t times(std::uint64_t a, std::uint64_t b)
 {
     return b != 0 && a > UINT64_MAX / b ? UINT64_MAX : a * b;
 }
 
-std::uint64_t RowCount(const DibHeader& dib)
+std::uint64_t rowCount(const DibHeader& dib)
 {
     return static_cast<std::uint64_t>(dib.height < 0 ? -dib.height : dib.height);
 }
 
-std::uint64_t StoredRowBytes(const DibHeader& dib, std::uint64_t bitsPerPixel)
+std::uint64_t storedRowBytes(const DibHeader& dib, std::uint64_t bitsPerPixel)
 {
     return (static_cast<std::uint64_t>(dib.width) * bitsPerPixel + 31) / 32 * 4;
 }
 
-bool IsUncompressed(const DibHeader& dib)
+bool isUncompressed(const DibHeader& dib)
 {
     return dib.compression == UncompressedRgb || dib.compression == Bitfields;
 }
 
 // Qt's reader fills missing rows instead of failing, so a cut-off pixel array
 // of an uncompressed bitmap is caught here.
-bool PixelsFit(const std::string& head, std::uint64_t size, const DibHeader& dib, std::size_t headerSize)
+bool pixelsFit(const std::string& head, std::uint64_t size, const DibHeader& dib, std::size_t headerSize)
 {
-    const std::uint32_t offset = U32At(head, 10);
+    const std::uint32_t offset = u32At(head, 10);
     if (offset < FileHeaderSize + headerSize || offset > size)
         return false;
-    return !IsUncompressed(dib) || Times(RowCount(dib), StoredRowBytes(dib, dib.bitCount)) <= size - offset;
+    return !isUncompressed(dib) || times(rowCount(dib), storedRowBytes(dib, dib.bitCount)) <= size - offset;
 }
 
 // The most bytes a bitmap of these dimensions takes: the largest headers with
 // masks and a full palette, its pixels (run-length encoded, two bytes a pixel
 // and an end to each row at worst), and room for what writers add after
 // them: padding, the end of a run-length encoding, a colour profile.
-std::uint64_t MostFileBytes(const DibHeader& dib)
+std::uint64_t mostFileBytes(const DibHeader& dib)
 {
     constexpr std::uint64_t MostHeaderBytes = BitmapHeadSize + 16 + 256 * 4;
     constexpr std::uint64_t TrailingBytes = 1 << 20;
-    std::uint64_t rowBytes = StoredRowBytes(dib, dib.bitCount);
-    if (!IsUncompressed(dib))
+    std::uint64_t rowBytes = storedRowBytes(dib, dib.bitCount);
+    if (!isUncompressed(dib))
         rowBytes = std::max(rowBytes, 2 * static_cast<std::uint64_t>(dib.width) + 2);
-    const std::uint64_t pixels = Times(RowCount(dib), rowBytes);
+    const std::uint64_t pixels = times(rowCount(dib), rowBytes);
     return std::min(pixels, UINT64_MAX - MostHeaderBytes - TrailingBytes) + MostHeaderBytes + TrailingBytes;
 }
 
 // Qt's reader refuses a picture whose decoded image passes its allocation
 // limit; it decodes 1-bit bitmaps at 1 bit a pixel, 4- and 8-bit ones at 8,
 // the others at 32. Its decoder takes the file's size as an int.
-bool WithinDecoderLimits(const DibHeader& dib, std::uint64_t size)
+bool withinDecoderLimits(const DibHeader& dib, std::uint64_t size)
 {
     const std::uint64_t depth = dib.bitCount == 1 ? 1 : dib.bitCount <= 8 ? 8 : 32;
     const std::uint64_t limit = static_cast<std::uint64_t>(std::max(QImageReader::allocationLimit(), 0))
                                 << 20;
-    return size <= INT_MAX && (limit == 0 || Times(RowCount(dib), StoredRowBytes(dib, depth)) <= limit);
+    return size <= INT_MAX && (limit == 0 || times(rowCount(dib), storedRowBytes(dib, depth)) <= limit);
 }
 
 // `head` holds the file's first BitmapHeadSize bytes, or all of a shorter
 // file. A file far longer than its headers' dimensions need, or one the
 // decoder would refuse for its size, is refused here, before its pixels are
 // read.
-bool HasBitmapHeaders(const std::string& head, std::uint64_t size)
+bool hasBitmapHeaders(const std::string& head, std::uint64_t size)
 {
     if (size < FileHeaderSize + 4 || head[0] != 'B' || head[1] != 'M')
         return false;
-    const std::size_t headerSize = U32At(head, FileHeaderSize);
-    if (!IsInfoHeaderSize(headerSize) || size < FileHeaderSize + headerSize)
+    const std::size_t headerSize = u32At(head, FileHeaderSize);
+    if (!isInfoHeaderSize(headerSize) || size < FileHeaderSize + headerSize)
         return false;
-    const DibHeader dib = ReadDibHeader(head, headerSize);
-    return IsSaneDib(dib) && PixelsFit(head, size, dib, headerSize) && size <= MostFileBytes(dib) &&
-           WithinDecoderLimits(dib, size);
+    const DibHeader dib = readDibHeader(head, headerSize);
+    return isSaneDib(dib) && pixelsFit(head, size, dib, headerSize) && size <= mostFileBytes(dib) &&
+           withinDecoderLimits(dib, size);
 }
 
-bool HasBitmapHeaders(const std::string& bytes)
+bool hasBitmapHeaders(const std::string& bytes)
 {
-    return HasBitmapHeaders(bytes, bytes.size());
+    return hasBitmapHeaders(bytes, bytes.size());
 }
 
 // Once the headers have passed, Qt's reader cannot fail on plainly stored
 // pixels (24 or 32 bits, uncompressed, no masks after a 40-byte header): it
 // takes such rows as they come.
-bool DecodesSurely(const std::string& bytes)
+bool decodesSurely(const std::string& bytes)
 {
     constexpr std::size_t InfoHeaderSize = 40;
-    if (U32At(bytes, FileHeaderSize) != InfoHeaderSize)
+    if (u32At(bytes, FileHeaderSize) != InfoHeaderSize)
         return false;
-    const DibHeader dib = ReadDibHeader(bytes, InfoHeaderSize);
+    const DibHeader dib = readDibHeader(bytes, InfoHeaderSize);
     return dib.compression == UncompressedRgb && (dib.bitCount == 24 || dib.bitCount == 32);
 }
 
 // The first bytes and the size of a bitmap file whose headers pass; its
 // bytes are then read no further than that size. Raises "Bitmap image is not
 // valid" from the headers alone; an empty file passes.
-FileHead ReadBitmapHead(const std::string& fileName)
+FileHead readBitmapHead(const std::string& fileName)
 {
-    FileHead head = ReadFileHead(fileName, BitmapHeadSize);
-    if (head.size > 0 && !HasBitmapHeaders(head.bytes, head.size))
+    FileHead head = readFileHead(fileName, BitmapHeadSize);
+    if (head.size > 0 && !hasBitmapHeaders(head.bytes, head.size))
         throw Exception(std::string(SInvalidBitmap));
     return head;
 }
 
-std::string ReadBitmapBytes(const std::string& fileName, const FileHead& head)
+std::string readBitmapBytes(const std::string& fileName, const FileHead& head)
 {
-    return ReadFileHead(fileName, static_cast<std::size_t>(head.size)).bytes;
+    return readFileHead(fileName, static_cast<std::size_t>(head.size)).bytes;
 }
 
-QImage DecodeBitmap(const std::string& bytes)
+QImage decodeBitmap(const std::string& bytes)
 {
     return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()),
                             "BMP");
@@ -201,17 +201,17 @@ QImage DecodeBitmap(const std::string& bytes)
 // Gives the pixels, or keeps the bytes in `undecoded` for a bitmap that is sure
 // to decode. Any other is decoded now, so that it fails here, at loading, as
 // every invalid bitmap does.
-QImage ReadBitmap(std::string& bytes, std::string& undecoded)
+QImage readBitmap(std::string& bytes, std::string& undecoded)
 {
     if (bytes.empty())
         return {};
-    if (!HasBitmapHeaders(bytes))
+    if (!hasBitmapHeaders(bytes))
         throw Exception(std::string(SInvalidBitmap));
-    if (DecodesSurely(bytes)) {
+    if (decodesSurely(bytes)) {
         undecoded = std::move(bytes);
         return {};
     }
-    QImage image = DecodeBitmap(bytes);
+    QImage image = decodeBitmap(bytes);
     if (image.isNull())
         throw Exception(std::string(SInvalidBitmap));
     return image;
@@ -220,55 +220,55 @@ QImage ReadBitmap(std::string& bytes, std::string& undecoded)
 // The pixels of a bitmap left unread at loading, read from the file as it is
 // now: one replaced since shows what replaced it, whatever kind of bitmap that
 // is. A file that can no longer be read, or holds no bitmap, gives none.
-QImage ReadBitmapLate(const std::string& fileName)
+QImage readBitmapLate(const std::string& fileName)
 {
     std::string bytes;
     try {
-        bytes = ReadBitmapBytes(fileName, ReadBitmapHead(fileName));
+        bytes = readBitmapBytes(fileName, readBitmapHead(fileName));
     } catch (const Exception&) {
         return {};
     }
-    if (bytes.empty() || !HasBitmapHeaders(bytes))
+    if (bytes.empty() || !hasBitmapHeaders(bytes))
         return {};
-    return DecodeBitmap(bytes);
+    return decodeBitmap(bytes);
 }
 
-void CheckIcon(const std::string& bytes)
+void checkIcon(const std::string& bytes)
 {
     constexpr std::size_t DirSize = 6;
     constexpr std::size_t EntrySize = 16;
-    const bool valid = bytes.size() >= DirSize && U16At(bytes, 0) == 0 && U16At(bytes, 2) == 1 &&
-                       U16At(bytes, 4) >= 1 && bytes.size() >= DirSize + EntrySize * U16At(bytes, 4);
+    const bool valid = bytes.size() >= DirSize && u16At(bytes, 0) == 0 && u16At(bytes, 2) == 1 &&
+                       u16At(bytes, 4) >= 1 && bytes.size() >= DirSize + EntrySize * u16At(bytes, 4);
     if (!valid)
         throw Exception(std::string(SInvalidIcon));
 }
 
-bool IsEnhancedMetafile(const std::string& bytes)
+bool isEnhancedMetafile(const std::string& bytes)
 {
-    return bytes.size() >= 44 && U32At(bytes, 0) == 1 && U32At(bytes, 40) == 0x464D4520;
+    return bytes.size() >= 44 && u32At(bytes, 0) == 1 && u32At(bytes, 40) == 0x464D4520;
 }
 
-bool HasStandardWmfHeader(const std::string& bytes, std::size_t at)
+bool hasStandardWmfHeader(const std::string& bytes, std::size_t at)
 {
     constexpr std::size_t HeaderSize = 18;
     if (bytes.size() < at + HeaderSize)
         return false;
-    const auto type = U16At(bytes, at);
-    return (type == 1 || type == 2) && U16At(bytes, at + 2) == HeaderSize / 2;
+    const auto type = u16At(bytes, at);
+    return (type == 1 || type == 2) && u16At(bytes, at + 2) == HeaderSize / 2;
 }
 
 // A placeable metafile is a 22-byte header in front of a standard one.
-bool IsWindowsMetafile(const std::string& bytes)
+bool isWindowsMetafile(const std::string& bytes)
 {
     constexpr std::size_t PlaceableSize = 22;
-    if (bytes.size() >= 4 && U32At(bytes, 0) == 0x9AC6CDD7)
-        return HasStandardWmfHeader(bytes, PlaceableSize);
-    return HasStandardWmfHeader(bytes, 0);
+    if (bytes.size() >= 4 && u32At(bytes, 0) == 0x9AC6CDD7)
+        return hasStandardWmfHeader(bytes, PlaceableSize);
+    return hasStandardWmfHeader(bytes, 0);
 }
 
-void CheckMetafile(const std::string& bytes)
+void checkMetafile(const std::string& bytes)
 {
-    if (!IsEnhancedMetafile(bytes) && !IsWindowsMetafile(bytes))
+    if (!isEnhancedMetafile(bytes) && !isWindowsMetafile(bytes))
         throw Exception(std::string(SInvalidMetafile));
 }
 
@@ -278,7 +278,7 @@ struct JpegErrorManager {
     int code;
 };
 
-[[noreturn]] void JumpWithCode(j_common_ptr info)
+[[noreturn]] void jumpWithCode(j_common_ptr info)
 {
     auto* manager = reinterpret_cast<JpegErrorManager*>(info->err);
     manager->code = info->err->msg_code;
@@ -286,11 +286,11 @@ struct JpegErrorManager {
 }
 
 // Warnings about damaged data do not make the header unreadable.
-void IgnoreMessage(j_common_ptr, int) { }
+void ignoreMessage(j_common_ptr, int) { }
 
 // libjpeg reports errors by jumping back here, so nothing with a destructor
 // may live in this frame; the caller owns both structures.
-bool TryReadJpegHeader(jpeg_decompress_struct* info, JpegErrorManager* manager, const std::string* bytes)
+bool tryReadJpegHeader(jpeg_decompress_struct* info, JpegErrorManager* manager, const std::string* bytes)
 {
     if (setjmp(manager->jump))
         return false;
@@ -301,24 +301,24 @@ bool TryReadJpegHeader(jpeg_decompress_struct* info, JpegErrorManager* manager, 
     return true;
 }
 
-void CheckJpeg(const std::string& bytes)
+void checkJpeg(const std::string& bytes)
 {
     jpeg_decompress_struct info{};
     JpegErrorManager manager{};
     info.err = jpeg_std_error(&manager.pub);
-    manager.pub.error_exit = JumpWithCode;
-    manager.pub.emit_message = IgnoreMessage;
-    const bool read = TryReadJpegHeader(&info, &manager, &bytes);
+    manager.pub.error_exit = jumpWithCode;
+    manager.pub.emit_message = ignoreMessage;
+    const bool read = tryReadJpegHeader(&info, &manager, &bytes);
     jpeg_destroy_decompress(&info);
     if (!read)
-        throw Exception(Format(SJPEGError, manager.code));
+        throw Exception(format(SJPEGError, manager.code));
 }
 
 // How much of a file of a kind without pixels its check reads: an icon's
 // directory of 65535 entries at most, a metafile's header, and a JPEG image's
 // markers up to its first scan, which hold its size and colour profile and
 // take far less than this in any picture a writer makes.
-std::size_t HeadCheckedBytes(Kind kind)
+std::size_t headCheckedBytes(Kind kind)
 {
     constexpr std::size_t IconHeadBytes = 6 + 16 * 65535;
     constexpr std::size_t MetafileHeadBytes = 44;
@@ -328,46 +328,46 @@ std::size_t HeadCheckedBytes(Kind kind)
 
 } // namespace
 
-void TPicture::LoadFromFile(const std::string& fileName)
+void Picture::loadFromFile(const std::string& fileName)
 {
-    const std::string extension = ExtractFileExt(fileName);
-    const Kind kind = KindOfExtension(extension.empty() ? extension : extension.substr(1));
+    const std::string extension = extensionOf(fileName);
+    const Kind kind = kindOfExtension(extension.empty() ? extension : extension.substr(1));
     if (kind == Kind::Bitmap) {
-        LoadBitmapFromFile(fileName);
+        loadBitmapFromFile(fileName);
         return;
     }
-    LoadFromBytes(kind, ReadFileHead(fileName, HeadCheckedBytes(kind)).bytes);
+    loadFromBytes(kind, readFileHead(fileName, headCheckedBytes(kind)).bytes);
 }
 
-void TPicture::LoadBitmapFromFile(const std::string& fileName)
+void Picture::loadBitmapFromFile(const std::string& fileName)
 {
-    const FileHead head = ReadBitmapHead(fileName);
-    if (head.size > 0 && DecodesSurely(head.bytes)) {
+    const FileHead head = readBitmapHead(fileName);
+    if (head.size > 0 && decodesSurely(head.bytes)) {
         kind_ = Kind::Bitmap;
         bitmap_ = QImage();
         undecoded_ = std::string();
         unread_ = fileName;
         return;
     }
-    LoadFromBytes(Kind::Bitmap, ReadBitmapBytes(fileName, head));
+    loadFromBytes(Kind::Bitmap, readBitmapBytes(fileName, head));
 }
 
-void TPicture::LoadFromBytes(Kind kind, std::string bytes)
+void Picture::loadFromBytes(Kind kind, std::string bytes)
 {
     std::string undecoded;
     QImage image;
     switch (kind) {
     case Kind::Bitmap:
-        image = ReadBitmap(bytes, undecoded);
+        image = readBitmap(bytes, undecoded);
         break;
     case Kind::Icon:
-        CheckIcon(bytes);
+        checkIcon(bytes);
         break;
     case Kind::Metafile:
-        CheckMetafile(bytes);
+        checkMetafile(bytes);
         break;
     case Kind::Jpeg:
-        CheckJpeg(bytes);
+        checkJpeg(bytes);
         break;
     case Kind::None:
         break;
@@ -378,20 +378,20 @@ void TPicture::LoadFromBytes(Kind kind, std::string bytes)
     unread_ = std::string();
 }
 
-const QImage& TPicture::Bitmap() const
+const QImage& Picture::bitmap() const
 {
     if (!unread_.empty()) {
-        bitmap_ = ReadBitmapLate(unread_);
+        bitmap_ = readBitmapLate(unread_);
         unread_ = std::string();
     }
     if (!undecoded_.empty()) {
-        bitmap_ = DecodeBitmap(undecoded_);
+        bitmap_ = decodeBitmap(undecoded_);
         undecoded_ = std::string();
     }
     return bitmap_;
 }
 
-void TPicture::AssignEmptyBitmap()
+void Picture::assignEmptyBitmap()
 {
     kind_ = Kind::Bitmap;
     bitmap_ = QImage();

@@ -13,7 +13,7 @@
 // reads no more of a file than its check needs, whatever its size: a bitmap's
 // headers bound the size of its file and of its decoded pixels, and one
 // beyond them is refused from its headers.
-class TPicture {
+class Picture {
 public:
     enum class Kind { None, Bitmap, Icon, Metafile, Jpeg };
 
@@ -21,21 +21,21 @@ public:
     // "Bitmap image is not valid", "Icon image is not valid",
     // "Metafile is not valid" or "JPEG error #%d" (libjpeg's message code).
     // A zero-length bitmap file loads as an empty bitmap.
-    void LoadFromFile(const std::string& fileName);
-    // Loads `fileName` as a bitmap whatever its extension, as LoadFromFile
+    void loadFromFile(const std::string& fileName);
+    // Loads `fileName` as a bitmap whatever its extension, as loadFromFile
     // loads one.
-    void LoadBitmapFromFile(const std::string& fileName);
+    void loadBitmapFromFile(const std::string& fileName);
     // The same checks on bytes already in memory; raises the same messages
     // apart from the two about the file's name.
-    void LoadFromBytes(Kind kind, std::string bytes);
+    void loadFromBytes(Kind kind, std::string bytes);
 
-    Kind GetKind() const { return kind_; }
+    Kind getKind() const { return kind_; }
     // The bitmap's pixels; a null image for an empty bitmap. Reads them from
     // the file where loading left that for now.
-    const QImage& Bitmap() const;
+    const QImage& bitmap() const;
 
     // Makes this picture an empty bitmap, whatever it held.
-    void AssignEmptyBitmap();
+    void assignEmptyBitmap();
 
 private:
     Kind kind_ = Kind::None;

@@ -6,7 +6,7 @@ namespace {
 
 // The length of `text` less a UTF-8 sequence that its end cuts short: a lead
 // byte among the last three whose sequence runs past the end.
-std::size_t WholeCharactersLength(std::string_view text)
+std::size_t wholeCharactersLength(std::string_view text)
 {
     for (std::size_t back = 1; back <= std::min<std::size_t>(3, text.size()); ++back) {
         const auto byte = static_cast<unsigned char>(text[text.size() - back]);
@@ -20,19 +20,19 @@ std::size_t WholeCharactersLength(std::string_view text)
 
 } // namespace
 
-char LowerAscii(char c)
+char lowerAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string LowerAscii(std::string_view text)
+std::string lowerAscii(std::string_view text)
 {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return LowerAscii(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return lowerAscii(c); });
     return lower;
 }
 
-TextLine LineAt(std::string_view text, std::size_t begin)
+TextLine lineAt(std::string_view text, std::size_t begin)
 {
     const std::size_t contentEnd = std::min(text.find_first_of("\r\n", begin), text.size());
     std::size_t end = contentEnd;
@@ -41,14 +41,14 @@ TextLine LineAt(std::string_view text, std::size_t begin)
     return {begin, contentEnd, end};
 }
 
-std::string_view FirstLineOf(std::string_view text)
+std::string_view firstLineOf(std::string_view text)
 {
-    return text.substr(0, LineAt(text, 0).contentEnd);
+    return text.substr(0, lineAt(text, 0).contentEnd);
 }
 
-std::string_view WholeLinesOf(std::string_view prefix)
+std::string_view wholeLinesOf(std::string_view prefix)
 {
     const std::size_t lastBreak = prefix.find_last_of("\r\n");
     return prefix.substr(0,
-                         lastBreak != std::string_view::npos ? lastBreak + 1 : WholeCharactersLength(prefix));
+                         lastBreak != std::string_view::npos ? lastBreak + 1 : wholeCharactersLength(prefix));
 }

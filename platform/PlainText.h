@@ -7,8 +7,8 @@
 // Byte texts as files hold them: letter case is ASCII's, and a line ends at a
 // CR LF pair, a lone CR or a lone LF.
 
-char LowerAscii(char c);
-std::string LowerAscii(std::string_view text);
+char lowerAscii(char c);
+std::string lowerAscii(std::string_view text);
 
 // One line of a text: [begin, contentEnd) is its text, [contentEnd, end) its
 // line end, which is empty on a last line without one.
@@ -19,12 +19,12 @@ struct TextLine {
 };
 
 // The line that starts at `begin`.
-TextLine LineAt(std::string_view text, std::size_t begin);
+TextLine lineAt(std::string_view text, std::size_t begin);
 
 // The text before its first line break; all of it when it has none.
-std::string_view FirstLineOf(std::string_view text);
+std::string_view firstLineOf(std::string_view text);
 
 // The start of `prefix`, the first bytes of a longer text, that cuts neither a
 // line nor a character: up to its last line break, or, where it holds none, up
 // to its last whole UTF-8 character.
-std::string_view WholeLinesOf(std::string_view prefix);
+std::string_view wholeLinesOf(std::string_view prefix);

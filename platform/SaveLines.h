@@ -7,14 +7,14 @@
 // shows it: for each slot, its current copy and below it its kept versions.
 
 // One copy of a slot: what it is, when it was saved, its size.
-struct TSaveLine {
-    std::string What;
-    std::string Saved;
-    std::string Size;
+struct SaveLine {
+    std::string what;
+    std::string saved;
+    std::string size;
 };
 
-struct TSlotLines {
-    int Slot = 0;
-    TSaveLine Current;
-    std::vector<TSaveLine> Versions;
+struct SlotLines {
+    int slot = 0;
+    SaveLine current;
+    std::vector<SaveLine> versions;
 };

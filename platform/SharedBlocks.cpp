@@ -17,7 +17,7 @@ constexpr unsigned MostExtents = 32;
 
 // The map of open file `fd`, whole; nothing when it cannot be asked for or
 // is longer than MostExtents. `sync` puts the file's written bytes on disk first.
-std::optional<std::vector<TExtent>> ExtentsOf(int fd, bool sync)
+std::optional<std::vector<Extent>> extentsOf(int fd, bool sync)
 {
     // fiemap ends in an array of extents of its own length.
     alignas(fiemap) unsigned char request[sizeof(fiemap) + MostExtents * sizeof(fiemap_extent)] = {};
@@ -28,7 +28,7 @@ std::optional<std::vector<TExtent>> ExtentsOf(int fd, bool sync)
     map->fm_extent_count = MostExtents;
     if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0)
         return std::nullopt;
-    std::vector<TExtent> extents;
+    std::vector<Extent> extents;
     for (unsigned i = 0; i < map->fm_mapped_extents; ++i) {
         const fiemap_extent& extent = map->fm_extents[i];
         extents.push_back({extent.fe_logical, extent.fe_physical, extent.fe_length, extent.fe_flags});
@@ -36,38 +36,38 @@ std::optional<std::vector<TExtent>> ExtentsOf(int fd, bool sync)
     return extents;
 }
 
-bool AnyShared(const std::vector<TExtent>& extents)
+bool anyShared(const std::vector<Extent>& extents)
 {
-    for (const TExtent& extent : extents)
-        if (extent.Flags & FIEMAP_EXTENT_SHARED)
+    for (const Extent& extent : extents)
+        if (extent.flags & FIEMAP_EXTENT_SHARED)
             return true;
     return false;
 }
 
 } // namespace
 
-bool SameDataBlocks(const std::vector<TExtent>& a, const std::vector<TExtent>& b, std::uint64_t size)
+bool sameDataBlocks(const std::vector<Extent>& a, const std::vector<Extent>& b, std::uint64_t size)
 {
-    if (a.empty() || a != b || !(a.back().Flags & FIEMAP_EXTENT_LAST))
+    if (a.empty() || a != b || !(a.back().flags & FIEMAP_EXTENT_LAST))
         return false;
     std::uint64_t end = 0;
-    for (const TExtent& extent : a) {
-        if (extent.Logical != end || extent.Length == 0 || !(extent.Flags & FIEMAP_EXTENT_SHARED) ||
-            (extent.Flags & NotPlainData))
+    for (const Extent& extent : a) {
+        if (extent.logical != end || extent.length == 0 || !(extent.flags & FIEMAP_EXTENT_SHARED) ||
+            (extent.flags & NotPlainData))
             return false;
-        end += extent.Length;
+        end += extent.length;
     }
     return end >= size;
 }
 
-bool ShareAllDataBlocks(int a, int b, std::uint64_t size)
+bool shareAllDataBlocks(int a, int b, std::uint64_t size)
 {
     // Asked first as it is, which costs next to nothing: most files share
     // no block, and putting their written bytes on disk would be wasted.
-    const std::optional<std::vector<TExtent>> first = ExtentsOf(a, false);
-    if (!first || !AnyShared(*first))
+    const std::optional<std::vector<Extent>> first = extentsOf(a, false);
+    if (!first || !anyShared(*first))
         return false;
-    const std::optional<std::vector<TExtent>> ours = ExtentsOf(a, true);
-    const std::optional<std::vector<TExtent>> theirs = ExtentsOf(b, true);
-    return ours && theirs && SameDataBlocks(*ours, *theirs, size);
+    const std::optional<std::vector<Extent>> ours = extentsOf(a, true);
+    const std::optional<std::vector<Extent>> theirs = extentsOf(b, true);
+    return ours && theirs && sameDataBlocks(*ours, *theirs, size);
 }

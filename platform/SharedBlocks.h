@@ -10,19 +10,19 @@
 
 // One extent of a file's map, as the kernel's FIEMAP gives it: `Flags` holds
 // its FIEMAP_EXTENT_* bits.
-struct TExtent {
-    std::uint64_t Logical = 0;
-    std::uint64_t Physical = 0;
-    std::uint64_t Length = 0;
-    std::uint32_t Flags = 0;
-    bool operator==(const TExtent&) const = default;
+struct Extent {
+    std::uint64_t logical = 0;
+    std::uint64_t physical = 0;
+    std::uint64_t length = 0;
+    std::uint32_t flags = 0;
+    bool operator==(const Extent&) const = default;
 };
 
 // Whether maps `a` and `b` of two files of `size` bytes pin down the same
 // bytes: the same shared blocks, each holding data that is on disk as it is
 // read (not yet placed, packed, encrypted or inline data is not), one after
 // the other from the start to at least `size`, the whole map given.
-bool SameDataBlocks(const std::vector<TExtent>& a, const std::vector<TExtent>& b, std::uint64_t size);
+bool sameDataBlocks(const std::vector<Extent>& a, const std::vector<Extent>& b, std::uint64_t size);
 
 // Whether the open regular files `a` and `b`, of `size` bytes each, hold the
 // same data blocks. False whenever that cannot be told, so that the caller
@@ -30,4 +30,4 @@ bool SameDataBlocks(const std::vector<TExtent>& a, const std::vector<TExtent>& b
 // that are not clones of each other, and for a map too long to be asked in
 // one go. Bytes written and not yet on disk are put there first, since until
 // then the map may not show them.
-bool ShareAllDataBlocks(int a, int b, std::uint64_t size);
+bool shareAllDataBlocks(int a, int b, std::uint64_t size);

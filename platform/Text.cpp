@@ -12,7 +12,7 @@ constexpr char16_t Windows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E
                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString FromWindows1252(const std::string& text)
+QString fromWindows1252(const std::string& text)
 {
     QString decoded;
     decoded.reserve(static_cast<qsizetype>(text.size()));
@@ -23,7 +23,7 @@ QString FromWindows1252(const std::string& text)
     return decoded;
 }
 
-std::optional<QString> FromUtf8(const std::string& text)
+std::optional<QString> fromUtf8(const std::string& text)
 {
     QStringDecoder utf8(QStringDecoder::Utf8,
                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
@@ -37,42 +37,42 @@ std::optional<QString> FromUtf8(const std::string& text)
 
 // Texts that are not UTF-8 come almost always from Windows, where mods are
 // made, written in its Western code page.
-QString ToQString(const std::string& text)
+QString toQString(const std::string& text)
 {
-    const std::optional<QString> decoded = FromUtf8(text);
-    return decoded ? *decoded : FromWindows1252(text);
+    const std::optional<QString> decoded = fromUtf8(text);
+    return decoded ? *decoded : fromWindows1252(text);
 }
 
-std::string FromQString(const QString& text)
+std::string fromQString(const QString& text)
 {
     return text.toUtf8().toStdString();
 }
 
-bool SameTextIgnoringCase(const std::string& text, const std::string& other)
+bool sameTextIgnoringCase(const std::string& text, const std::string& other)
 {
-    return ToQString(text).compare(ToQString(other), Qt::CaseInsensitive) == 0;
+    return toQString(text).compare(toQString(other), Qt::CaseInsensitive) == 0;
 }
 
-std::string CutOnCharacter(const std::string& text, std::size_t maxBytes)
+std::string cutOnCharacter(const std::string& text, std::size_t maxBytes)
 {
     if (text.size() <= maxBytes)
         return text;
     std::size_t cut = maxBytes;
     // In Windows-1252 every byte is a character.
-    if (FromUtf8(text))
+    if (fromUtf8(text))
         while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
             --cut;
     return text.substr(0, cut);
 }
 
-std::string TerminalText(const std::string& text)
+std::string terminalText(const std::string& text)
 {
     QString shown;
-    for (const QChar c : ToQString(text)) {
+    for (const QChar c : toQString(text)) {
         if (c.category() == QChar::Other_Control && c != u'\n')
             shown += "\\x" + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0');
         else
             shown += c;
     }
-    return FromQString(shown);
+    return fromQString(shown);
 }

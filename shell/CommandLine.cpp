@@ -1,66 +1,66 @@
 #include "CommandLine.h"
 
 #include "Application.h"
+#include "CatalogueEntry.h"
 #include "CatalogueLoading.h"
-#include "Dialogs.h"
 #include "FirstRunSetup.h"
 #include "GameFolders.h"
+#include "GameStarter.h"
 #include "IniFile.h"
 #include "InstanceLock.h"
 #include "ItemList.h"
 #include "LaunchMod.h"
+#include "MainWindow.h"
 #include "OpenDialog.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
+#include "Prompts.h"
 #include "SaveGameText.h"
 #include "Settings.h"
-#include "Shell.h"
+#include "SettingsInteger.h"
 #include "SlotVersions.h"
 #include "StartMod.h"
-#include "StrToInt.h"
-#include "TGTAMod.h"
 #include "Text.h"
 #include "Version.h"
-#include "principal.h"
 
 #include <QStringList>
 #include <cstdio>
 
 namespace {
 
-const QCommandLineOption ListOption("list", ToQString(MsgHelpList));
-const QCommandLineOption SavesOption("saves", ToQString(MsgHelpSaves), "NAME|INDEX");
-const QCommandLineOption PlayOption("play", ToQString(MsgHelpPlay), "NAME|INDEX");
-const QCommandLineOption WrapOption("wrap", ToQString(MsgHelpWrap), "NAME|INDEX");
-const QCommandLineOption VersionOption({"v", "version"}, ToQString(MsgHelpVersion));
+const QCommandLineOption ListOption("list", toQString(MsgHelpList));
+const QCommandLineOption SavesOption("saves", toQString(MsgHelpSaves), "NAME|INDEX");
+const QCommandLineOption PlayOption("play", toQString(MsgHelpPlay), "NAME|INDEX");
+const QCommandLineOption WrapOption("wrap", toQString(MsgHelpWrap), "NAME|INDEX");
+const QCommandLineOption VersionOption({"v", "version"}, toQString(MsgHelpVersion));
 
 // The refusal of an option given twice, "" when none is: a second value
 // would silently win over the first.
-std::string RepeatedOption(const QCommandLineParser& parser)
+std::string repeatedOption(const QCommandLineParser& parser)
 {
     for (const QCommandLineOption* option : {&VersionOption, &ListOption, &PlayOption, &WrapOption}) {
         qsizetype given = 0;
         for (const QString& name : option->names())
             given += parser.optionNames().count(name);
         if (given > 1)
-            return MsgRepeatedOption("--" + FromQString(option->names().constLast()));
+            return msgRepeatedOption("--" + fromQString(option->names().constLast()));
     }
     return {};
 }
 
-void Print(const std::string& text)
+void print(const std::string& text)
 {
-    std::printf("%s\n", TerminalText(text).c_str());
+    std::printf("%s\n", terminalText(text).c_str());
 }
 
 // The entry named `entry`, else the one it numbers; -1 for none. Names are
 // compared as the list shows them, so that a name typed in UTF-8 finds one
 // written in Windows-1252.
-int FindEntry(const TListItems& list, const std::string& entry)
+int findEntry(const ListItems& list, const std::string& entry)
 {
-    const QString name = ToQString(entry);
-    for (int n = 0; n < list.Count(); ++n)
-        if (ToQString(list.Items(n)) == name)
+    const QString name = toQString(entry);
+    for (int n = 0; n < list.count(); ++n)
+        if (toQString(list.items(n)) == name)
             return n;
     bool isIndex = !entry.empty();
     for (const char c : entry)
@@ -69,58 +69,58 @@ int FindEntry(const TListItems& list, const std::string& entry)
     if (!isIndex || entry.size() > 2)
         return -1;
     const int index = std::stoi(entry);
-    return index < list.Count() ? index : -1;
+    return index < list.count() ? index : -1;
 }
 
-std::string Listing(const TListItems& list, int installed)
+std::string listing(const ListItems& list, int installed)
 {
     std::string lines;
-    for (int n = 0; n < list.Count(); ++n)
-        lines += (n == 0 ? "" : "\n") + IntToStr(n) + (n == installed ? " * " : "   ") + list.Items(n);
+    for (int n = 0; n < list.count(); ++n)
+        lines += (n == 0 ? "" : "\n") + intToStr(n) + (n == installed ? " * " : "   ") + list.items(n);
     return lines;
 }
 
-int List()
+int list()
 {
-    TItemList list;
+    ItemList list;
     int installed = -1;
     bool setUp = true;
-    const bool loaded = Application.Guard([&] {
-        const TIniFile settings = OpenSettings();
-        setUp = !SetupNeeded(ReadGameFolders(settings));
-        installed = LastMod(settings);
-        LoadCatalogue(settings, list);
+    const bool loaded = application.guard([&] {
+        const IniFile settings = openSettings();
+        setUp = !setupNeeded(readGameFolders(settings));
+        installed = lastMod(settings);
+        loadCatalogue(settings, list);
     });
-    if (loaded && !setUp && list.Count() == 0) {
-        ShowMessage(MsgNotSetUp(ProgramFolder()));
+    if (loaded && !setUp && list.count() == 0) {
+        showMessage(msgNotSetUp(programFolder()));
         return 1;
     }
     // What was listed before an entry that cannot be loaded is still the catalogue's.
-    if (list.Count() > 0)
-        Print(Listing(list, installed));
+    if (list.count() > 0)
+        print(listing(list, installed));
     return loaded ? 0 : 1;
 }
 
 // The saves of the entry named, read from its slots and kept versions, as
 // they are: nothing is finished, set up or changed.
-int Saves(const std::string& entry)
+int saves(const std::string& entry)
 {
     bool listed = false;
-    Application.Guard([&] {
-        const TIniFile settings = OpenSettings();
-        const TGameFolders game = ReadGameFolders(settings);
-        TItemList list;
-        LoadCatalogue(settings, list);
-        const int chosen = FindEntry(list, entry);
+    application.guard([&] {
+        const IniFile settings = openSettings();
+        const GameFolders game = readGameFolders(settings);
+        ItemList list;
+        loadCatalogue(settings, list);
+        const int chosen = findEntry(list, entry);
         if (chosen < 0) {
-            ShowMessage(MsgUnknownMod(entry, Listing(list, -1)));
+            showMessage(msgUnknownMod(entry, listing(list, -1)));
             return;
         }
-        const TGTAMod& mod = ListedMod(list, chosen);
-        if (!KnowsSaveGameFolder(mod) || !FoldersThere(game.SaveFolder, mod))
+        const CatalogueEntry& mod = listedMod(list, chosen);
+        if (!requireSaveGameFolder(mod) || !requireFoldersPresent(game.saveFolder, mod))
             return;
-        std::printf("%s", SlotHistoryLines(
-                              SlotHistories(mod.SaveGameFolder, game.SaveFolder, LastMod(settings) == chosen))
+        std::printf("%s", slotHistoryLines(
+                              slotHistories(mod.saveGameFolder, game.saveFolder, lastMod(settings) == chosen))
                               .c_str());
         listed = true;
     });
@@ -129,78 +129,78 @@ int Saves(const std::string& entry)
 
 // The start-up of the window, then the launch's switch of the entry named;
 // with `start`, the game started too. True when that all went through.
-bool Launch(const std::string& entry, bool start)
+bool launch(const std::string& entry, bool start)
 {
     bool done = false;
-    Application.Guard([&] {
-        TIniFile settings = OpenSettings();
-        TGameFolders game = ReadGameFolders(settings);
-        if (SetupNeeded(game)) {
+    application.guard([&] {
+        IniFile settings = openSettings();
+        GameFolders game = readGameFolders(settings);
+        if (setupNeeded(game)) {
             // Its questions are file dialogs.
-            if (!DisplayAvailable()) {
-                ShowMessage(MsgSetupNeedsWindow);
+            if (!displayAvailable()) {
+                showMessage(MsgSetupNeedsWindow);
                 return;
             }
-            TOpenDialog dialog;
-            const auto recorded = FirstRunSetup(settings, dialog);
+            OpenDialog dialog;
+            const auto recorded = firstRunSetup(settings, dialog);
             if (!recorded)
                 return;
             game = *recorded;
         }
-        TItemList list;
-        StartUpCatalogue(game, settings, list);
-        const int chosen = FindEntry(list, entry);
+        ItemList list;
+        startUpCatalogue(game, settings, list);
+        const int chosen = findEntry(list, entry);
         if (chosen < 0) {
-            ShowMessage(MsgUnknownMod(entry, Listing(list, -1)));
+            showMessage(msgUnknownMod(entry, listing(list, -1)));
             return;
         }
-        TStartedGame started;
-        done = start ? LaunchMod(game, list, chosen, started) : SwitchForLaunch(game, list, chosen, {});
+        StartedGame started;
+        done = start ? launchMod(game, list, chosen, started) : switchForLaunch(game, list, chosen, {});
     });
     return done;
 }
 
-int PlayOrWrap(const TCommandLine& line)
+int playOrWrap(const CommandLine& line)
 {
-    if (!ProgramFolderWritable())
+    if (!programFolderWritable())
         return 1;
-    const TInstanceLock lock(InstanceLockFileName());
-    if (StartRefused(lock))
+    const InstanceLock lock(instanceLockFileName());
+    if (startRefused(lock))
         return 1;
-    const bool wrap = line.Asked == TCommandLine::Form::Wrap;
-    if (!Launch(line.Entry, !wrap))
+    const bool wrap = line.asked == CommandLine::Form::Wrap;
+    if (!launch(line.entry, !wrap))
         return 1;
     if (!wrap)
         return 0;
     // The lock is not inherited: the window may open while the game runs,
     // and refuses a launch then.
-    ShowMessage(MsgCommandNotRun(line.Command.front(), RunInPlace(line.Command)));
+    showMessage(msgCommandNotRun(line.command.front(), runInPlace(line.command)));
     return 1;
 }
 
 } // namespace
 
-TCommandLine::TCommandLine(int argc, char** argv)
+CommandLine::CommandLine(int argc, char** argv)
 {
     QStringList arguments;
     for (int n = 0; n < argc; ++n)
         arguments << QString::fromLocal8Bit(argv[n]);
-    parser_.setApplicationDescription(ToQString(MsgHelpDescription));
+    parser_.setApplicationDescription(toQString(MsgHelpDescription));
     parser_.addHelpOption();
     parser_.addOption(VersionOption);
     parser_.addOptions({ListOption, SavesOption, PlayOption, WrapOption});
-    parser_.addPositionalArgument("COMMAND", ToQString(MsgHelpCommand), "[-- COMMAND [ARGS...]]");
+    parser_.addPositionalArgument("COMMAND", toQString(MsgHelpCommand), "[-- COMMAND [ARGS...]]");
     // The command's own options are its arguments, not ours.
     parser_.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser_.parse(arguments)) {
-        Asked = Form::Wrong;
-        Error = FromQString(parser_.errorText());
+        asked = Form::Wrong;
+        error = fromQString(parser_.errorText());
         return;
     }
     int forms = 0;
     const auto ask = [&](bool set, Form form) {
         if (set) {
-            Asked = form;
+            asked = form;
             ++forms;
         }
     };
@@ -211,72 +211,72 @@ TCommandLine::TCommandLine(int argc, char** argv)
     ask(parser_.isSet(PlayOption), Form::Play);
     ask(parser_.isSet(WrapOption), Form::Wrap);
     const qsizetype commandSize = parser_.positionalArguments().size();
-    if (const std::string repeated = RepeatedOption(parser_); !repeated.empty())
-        Error = repeated;
+    if (const std::string repeated = repeatedOption(parser_); !repeated.empty())
+        error = repeated;
     else if (forms > 1)
-        Error = MsgOneForm;
-    else if (Asked == Form::Wrap && commandSize == 0)
-        Error = MsgWrapNeedsCommand;
-    else if (Asked != Form::Wrap && commandSize > 0)
-        Error = MsgUnexpectedArgument(FromQString(parser_.positionalArguments().constFirst()));
-    if (!Error.empty()) {
-        Asked = Form::Wrong;
+        error = MsgOneForm;
+    else if (asked == Form::Wrap && commandSize == 0)
+        error = MsgWrapNeedsCommand;
+    else if (asked != Form::Wrap && commandSize > 0)
+        error = msgUnexpectedArgument(fromQString(parser_.positionalArguments().constFirst()));
+    if (!error.empty()) {
+        asked = Form::Wrong;
         return;
     }
-    if (Asked == Form::Saves)
-        Entry = FromQString(parser_.value(SavesOption));
-    if (Asked == Form::Play || Asked == Form::Wrap)
-        Entry = FromQString(parser_.value(Asked == Form::Play ? PlayOption : WrapOption));
+    if (asked == Form::Saves)
+        entry = fromQString(parser_.value(SavesOption));
+    if (asked == Form::Play || asked == Form::Wrap)
+        entry = fromQString(parser_.value(asked == Form::Play ? PlayOption : WrapOption));
     // The command's arguments are the last ones given.
     for (int n = argc - static_cast<int>(commandSize); n < argc; ++n)
-        Command.emplace_back(argv[n]);
+        command.emplace_back(argv[n]);
 }
 
-bool StartRefused(const TInstanceLock& lock)
+bool startRefused(const InstanceLock& lock)
 {
-    if (lock.NotAFile())
-        ShowMessage(MsgLockNotAFile(InstanceLockFileName()));
-    else if (lock.HeldElsewhere())
-        ShowMessage(MsgAlreadyRunning);
-    return lock.NotAFile() || lock.HeldElsewhere();
+    if (lock.notAFile())
+        showMessage(msgLockNotAFile(instanceLockFileName()));
+    else if (lock.heldElsewhere())
+        showMessage(MsgAlreadyRunning);
+    return lock.notAFile() || lock.heldElsewhere();
 }
 
-bool TCommandLine::NeedsWidgets() const
+bool CommandLine::needsWidgets() const
 {
-    return Asked == Form::Window || ((Asked == Form::Play || Asked == Form::Wrap) && DisplayAvailable());
+    return asked == Form::Window || ((asked == Form::Play || asked == Form::Wrap) && displayAvailable());
 }
 
-bool TCommandLine::Writes() const
+bool CommandLine::writes() const
 {
-    return Asked == Form::Window || Asked == Form::Play || Asked == Form::Wrap;
+    return asked == Form::Window || asked == Form::Play || asked == Form::Wrap;
 }
 
-std::string TCommandLine::HelpText() const
+std::string CommandLine::helpText() const
 {
-    return FromQString(parser_.helpText());
+    return fromQString(parser_.helpText());
 }
 
-int RunCommandLine(const TCommandLine& line)
+int runCommandLine(const CommandLine& line)
 {
-    switch (line.Asked) {
-    case TCommandLine::Form::Help:
-        std::printf("%s", line.HelpText().c_str());
+    switch (line.asked) {
+    case CommandLine::Form::Help:
+        std::printf("%s", line.helpText().c_str());
         return 0;
-    case TCommandLine::Form::Version:
-        Print(MsgVersion(ProgramVersion, ProgramFolder()));
+    case CommandLine::Form::Version:
+        print(msgVersion(ProgramVersion, programFolder()));
         return 0;
-    case TCommandLine::Form::List:
-        return List();
-    case TCommandLine::Form::Saves:
-        return Saves(line.Entry);
-    case TCommandLine::Form::Play:
-    case TCommandLine::Form::Wrap:
-        return PlayOrWrap(line);
-    case TCommandLine::Form::Wrong:
-    case TCommandLine::Form::Window:
+    case CommandLine::Form::List:
+        return list();
+    case CommandLine::Form::Saves:
+        return saves(line.entry);
+    case CommandLine::Form::Play:
+    case CommandLine::Form::Wrap:
+        return playOrWrap(line);
+    case CommandLine::Form::Wrong:
+    case CommandLine::Form::Window:
         break;
     }
     // A wrong command line never needs the window: this goes to standard error.
-    ShowMessage(line.Error + " " + MsgTryHelp);
+    showMessage(line.error + " " + MsgTryHelp);
     return 2;
 }

@@ -1,16 +1,16 @@
 #include "Application.h"
 #include "CommandLine.h"
-#include "ConsoleDialogs.h"
-#include "Dialogs.h"
+#include "ConsolePrompts.h"
 #include "Folders.h"
 #include "Fonts.h"
 #include "InstanceLock.h"
+#include "MainWindow.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
-#include "QtDialogs.h"
+#include "Prompts.h"
+#include "QtPrompts.h"
 #include "Settings.h"
 #include "Text.h"
-#include "principal.h"
 
 #include <QApplication>
 
@@ -19,66 +19,66 @@ namespace {
 // The folder the program's files are kept in, made where the program is
 // installed and `make` asks for it; false, after saying why, when that folder
 // cannot be had.
-bool FindProgramFolder(bool make)
+bool findProgramFolder(bool make)
 {
-    return Application.Guard([make] {
-        const std::string exe = Application.ExeName();
-        const std::string folder = ChooseProgramFolder(exe);
+    return application.guard([make] {
+        const std::string exe = application.exeName();
+        const std::string folder = chooseProgramFolder(exe);
         if (make)
-            MakeProgramFolder(folder, exe);
-        Application.SetProgramFolder(folder);
+            makeProgramFolder(folder, exe);
+        application.setProgramFolder(folder);
     });
 }
 
 // Ends with 0 only when the window started up and ran: a refused second
 // start, a first start cancelled or failed, and a start-up that stopped on
 // an error tell a launcher so.
-int RunWindow()
+int runWindow()
 {
     // A second copy on the same folder would launch and import against the
     // same entries' folders and save folder at the same time.
-    const TInstanceLock lock(InstanceLockFileName());
-    if (StartRefused(lock))
+    const InstanceLock lock(instanceLockFileName());
+    if (startRefused(lock))
         return 1;
     bool startedUp = false;
-    Application.Guard([&] {
-        TForm1 Form1;
-        Form1.Show();
-        if (!Application.Terminated())
+    application.guard([&] {
+        MainWindow window;
+        window.showAndActivate();
+        if (!application.terminated())
             QApplication::exec();
-        startedUp = Form1.StartedUp;
+        startedUp = window.startedUp;
     });
-    return startedUp && !Application.Terminated() ? 0 : 1;
+    return startedUp && !application.terminated() ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const TCommandLine line(argc, argv);
-    if (!line.NeedsWidgets()) {
+    const CommandLine line(argc, argv);
+    if (!line.needsWidgets()) {
         // Without a display: the messages go to standard error.
         const QCoreApplication app(argc, argv);
-        TConsoleDialogs dialogs;
-        SetDialogs(&dialogs);
-        Application.SetExeName(FromQString(QCoreApplication::applicationFilePath()));
+        ConsolePrompts dialogs;
+        setPrompts(&dialogs);
+        application.setExeName(fromQString(QCoreApplication::applicationFilePath()));
         // --help and wrong arguments need no folder; --version and --list
         // only read it.
-        if (line.Asked != TCommandLine::Form::Help && line.Asked != TCommandLine::Form::Wrong &&
-            !FindProgramFolder(line.Writes()))
+        if (line.asked != CommandLine::Form::Help && line.asked != CommandLine::Form::Wrong &&
+            !findProgramFolder(line.writes()))
             return 1;
-        return RunCommandLine(line);
+        return runCommandLine(line);
     }
     // Loaded while Qt connects to the display, which takes longer.
-    const TFontConfigLoading fonts;
+    const FontConfigLoading fonts;
     QApplication app(argc, argv);
     // The desktop entry's name, so that the desktop tells this window is its.
     QGuiApplication::setDesktopFileName("quorvane");
-    UseProgramIcon();
-    TQtDialogs dialogs;
-    SetDialogs(&dialogs);
-    Application.SetExeName(FromQString(QCoreApplication::applicationFilePath()));
-    if (!FindProgramFolder(line.Writes()))
+    useProgramIcon();
+    QtPrompts dialogs;
+    setPrompts(&dialogs);
+    application.setExeName(fromQString(QCoreApplication::applicationFilePath()));
+    if (!findProgramFolder(line.writes()))
         return 1;
-    return line.Asked == TCommandLine::Form::Window ? RunWindow() : RunCommandLine(line);
+    return line.asked == CommandLine::Form::Window ? runWindow() : runCommandLine(line);
 }

@@ -2,9 +2,9 @@
 
 #include <string>
 
-class TListItems;
-class TOpenDialog;
-struct TGameFolders;
+class ListItems;
+class OpenDialog;
+struct GameFolders;
 
 // The titles of the dialogs that choose a mod's files, at an import and at an edit.
 inline const std::string ScreenshotTitle = "Where is screenshot file (only BMP)?";
@@ -13,25 +13,25 @@ inline const std::string ModdedFilesTitle = "Where are modded files? (main.scm a
 
 // Sets the open dialog's title and default extension for its next show; it
 // opens in the folder of the file chosen last, with no file preselected.
-void PrepareDialog(TOpenDialog& dialog, const std::string& title, const std::string& defaultExt);
+void prepareDialog(OpenDialog& dialog, const std::string& title, const std::string& defaultExt);
 
 // Raises the picture loader's error for a file the program would not show as
 // a mod's screenshot, a Windows bitmap, or cannot read.
-void CheckBitmap(const std::string& file);
+void checkBitmap(const std::string& file);
 
 // True when `name` may name list entry `self` (-1: a new one): it does not
 // read back empty, is not "VAZIO", which would end the catalogue there, and
 // no other entry is named so as the list shows it, letter case aside (the
 // player and --play could not tell the two apart). Says why for the last two.
-bool NameAccepted(const TListItems& list, const std::string& name, int self);
+bool nameAccepted(const ListItems& list, const std::string& name, int self);
 
 // True when the folder of `chosen`, a file chosen for a mod's script files,
 // holds both of them: otherwise the mod's pair would be mismatched. Says
 // which one is missing.
-bool ScriptFilesThere(const std::string& chosen);
+bool scriptFilesThere(const std::string& chosen);
 
 // Imports a mod the user has on disk as the next catalogue entry, N, the list's
-// count: asks for its name (again until NameAccepted takes it), screenshot,
+// count: asks for its name (again until nameAccepted takes it), screenshot,
 // description file and script folder, each question again, with the reason,
 // while its answer is no bitmap, no readable file or no folder holding both
 // script files; then copies the screenshot, the description file and the
@@ -42,4 +42,4 @@ bool ScriptFilesThere(const std::string& chosen);
 // beyond the catalogue, and when it is the entry launched last and the game's
 // save folder holds slots. An import that fails after its first copy removes
 // what it made in the mod folder.
-void AddMod(TListItems& list, TOpenDialog& dialog, const TGameFolders& game);
+void addMod(ListItems& list, OpenDialog& dialog, const GameFolders& game);

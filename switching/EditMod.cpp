@@ -1,8 +1,8 @@
 #include "EditMod.h"
 
 #include "AddMod.h"
+#include "CatalogueEntry.h"
 #include "CatalogueLoading.h"
-#include "Dialogs.h"
 #include "FileTransfer.h"
 #include "Files.h"
 #include "Folders.h"
@@ -13,11 +13,11 @@
 #include "OpenDialog.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
+#include "Prompts.h"
 #include "RunningGame.h"
 #include "Settings.h"
 #include "StartMod.h"
-#include "StringList.h"
-#include "TGTAMod.h"
+#include "TextLines.h"
 
 namespace {
 
@@ -28,127 +28,127 @@ const std::string DescriptionPrompt = "MOD description";
 const std::string KeptExt = ".previous";
 
 // Where `file` of `folder` (ending with the separator) is kept when replaced.
-std::string KeptName(const std::string& folder, const std::string& file)
+std::string keptName(const std::string& folder, const std::string& file)
 {
-    return DatedFreeName(folder + file + ".", KeptExt);
+    return datedFreeName(folder + file + ".", KeptExt);
 }
 
-void RecordKey(int index, const std::string& stem, const std::string& value)
+void recordKey(int index, const std::string& stem, const std::string& value)
 {
-    TIniFile settings = OpenSettings();
-    settings.WriteStrings({{SectionMods, EntryKey(stem, index), value}});
+    IniFile settings = openSettings();
+    settings.writeStrings({{SectionMods, entryKey(stem, index), value}});
     // Loaded again rather than patched: the list shows what the file records.
 }
 
-void Reload(TListItems& list)
+void reload(ListItems& list)
 {
-    LoadCatalogue(OpenSettings(), list);
+    loadCatalogue(openSettings(), list);
 }
 
 // The description shown so far is in the description file, so that the
 // replacement keeps it whatever it was recorded as.
-bool DescriptionFileThere(const TGTAMod& mod)
+bool descriptionFileThere(const CatalogueEntry& mod)
 {
-    const std::string file = mod.ModFolder + DescriptionFileName;
-    if (FileExists(file) || WriteFileBytes(file, mod.DescriptionText))
+    const std::string file = mod.modFolder + DescriptionFileName;
+    if (isRegularFile(file) || writeFileBytes(file, mod.descriptionText))
         return true;
-    ShowMessage(MsgCouldntCopyFile + file);
+    showMessage(MsgCouldntCopyFile + file);
     return false;
 }
 
-void RecordDescription(TListItems& list, int index, const TStringList& lines)
+void recordDescription(ListItems& list, int index, const TextLines& lines)
 {
-    RecordKey(index, StemDescription, RecordedDescription(lines));
-    Reload(list);
+    recordKey(index, StemDescription, recordedDescription(lines));
+    reload(list);
 }
 
-bool Choose(TOpenDialog& dialog, const std::string& title, const std::string& defaultExt)
+bool choose(OpenDialog& dialog, const std::string& title, const std::string& defaultExt)
 {
-    PrepareDialog(dialog, title, defaultExt);
-    return dialog.Execute();
+    prepareDialog(dialog, title, defaultExt);
+    return dialog.execute();
 }
 
 } // namespace
 
-void RenameMod(TListItems& list, int index)
+void renameMod(ListItems& list, int index)
 {
     if (index < 0)
         return;
-    std::string name = list.Items(index);
+    std::string name = list.items(index);
     for (;;) {
-        if (!InputQuery(RenameCaption, NamePrompt, name))
+        if (!getText(RenameCaption, NamePrompt, name))
             return;
-        if (NameAccepted(list, name, index))
+        if (nameAccepted(list, name, index))
             break;
     }
-    RecordKey(index, StemName, name);
-    Reload(list);
+    recordKey(index, StemName, name);
+    reload(list);
 }
 
-void DescribeModFromFile(TListItems& list, int index, TOpenDialog& dialog)
+void describeModFromFile(ListItems& list, int index, OpenDialog& dialog)
 {
-    if (index < 0 || !Choose(dialog, DescriptionTitle, "txt"))
+    if (index < 0 || !choose(dialog, DescriptionTitle, "txt"))
         return;
-    const TGTAMod& mod = ListedMod(list, index);
-    TStringList lines;
-    lines.LoadFromFile(dialog.FileName);
-    const std::string file = mod.ModFolder + DescriptionFileName;
-    if (!DescriptionFileThere(mod) ||
-        !CopyFilesReporting({{dialog.FileName, file, KeptName(mod.ModFolder, DescriptionFileName)}}))
+    const CatalogueEntry& mod = listedMod(list, index);
+    TextLines lines;
+    lines.loadFromFile(dialog.fileName);
+    const std::string file = mod.modFolder + DescriptionFileName;
+    if (!descriptionFileThere(mod) ||
+        !copyFilesReporting({{dialog.fileName, file, keptName(mod.modFolder, DescriptionFileName)}}))
         return;
-    RecordDescription(list, index, lines);
+    recordDescription(list, index, lines);
 }
 
-void DescribeModTyped(TListItems& list, int index)
+void describeModTyped(ListItems& list, int index)
 {
     if (index < 0)
         return;
-    const TGTAMod& mod = ListedMod(list, index);
-    std::string text = mod.DescriptionText;
-    if (!InputText(DescribeCaption, DescriptionPrompt, text) || !DescriptionFileThere(mod))
+    const CatalogueEntry& mod = listedMod(list, index);
+    std::string text = mod.descriptionText;
+    if (!getMultiLineText(DescribeCaption, DescriptionPrompt, text) || !descriptionFileThere(mod))
         return;
-    TStringList lines;
-    lines.SetText(text);
-    const std::string file = mod.ModFolder + DescriptionFileName;
-    const std::string kept = KeptName(mod.ModFolder, DescriptionFileName);
-    if (const int error = RenameWithoutReplacing(file, kept)) {
-        ShowMessage(MsgCopyFailed(file, error));
-        return;
-    }
-    if (!WriteFileBytes(file, lines.Text())) {
-        RenameWithoutReplacing(kept, file);
-        ShowMessage(MsgCouldntCopyFile + file);
+    TextLines lines;
+    lines.setText(text);
+    const std::string file = mod.modFolder + DescriptionFileName;
+    const std::string kept = keptName(mod.modFolder, DescriptionFileName);
+    if (const int error = renameWithoutReplacing(file, kept)) {
+        showMessage(msgCopyFailed(file, error));
         return;
     }
-    RecordDescription(list, index, lines);
+    if (!writeFileBytes(file, lines.text())) {
+        renameWithoutReplacing(kept, file);
+        showMessage(MsgCouldntCopyFile + file);
+        return;
+    }
+    recordDescription(list, index, lines);
 }
 
-void ChangeModScreenshot(TListItems& list, int index, TOpenDialog& dialog)
+void changeModScreenshot(ListItems& list, int index, OpenDialog& dialog)
 {
-    if (index < 0 || !Choose(dialog, ScreenshotTitle, "bmp"))
+    if (index < 0 || !choose(dialog, ScreenshotTitle, "bmp"))
         return;
     // Read as a bitmap, as its copy will be: a picture of another kind is
     // refused before it replaces one.
-    CheckBitmap(dialog.FileName);
-    const std::string folder = ListedMod(list, index).ModFolder;
+    checkBitmap(dialog.fileName);
+    const std::string folder = listedMod(list, index).modFolder;
     const std::string shot = folder + ScreenshotFileName;
-    if (!CopyFilesReporting({{dialog.FileName, shot, KeptName(folder, ScreenshotFileName)}}))
+    if (!copyFilesReporting({{dialog.fileName, shot, keptName(folder, ScreenshotFileName)}}))
         return;
-    RecordKey(index, StemScreenshot, shot);
-    Reload(list);
+    recordKey(index, StemScreenshot, shot);
+    reload(list);
 }
 
-void ChangeModScripts(TListItems& list, int index, TOpenDialog& dialog, const TGameFolders& game,
-                      const TStartedGame& startedGame)
+void changeModScripts(ListItems& list, int index, OpenDialog& dialog, const GameFolders& game,
+                      const StartedGame& startedGame)
 {
-    if (index < 0 || !Choose(dialog, ModdedFilesTitle, "scm") || !ScriptFilesThere(dialog.FileName))
+    if (index < 0 || !choose(dialog, ModdedFilesTitle, "scm") || !scriptFilesThere(dialog.fileName))
         return;
-    const int last = LastMod(OpenSettings());
-    if (index == last && !GameClosed(game.ExeFile, startedGame, MsgGameRunningAtEdit))
+    const int last = lastMod(openSettings());
+    if (index == last && !requireGameClosed(game.exeFile, startedGame, MsgGameRunningAtEdit))
         return;
-    const std::string from = ExtractFileDir(dialog.FileName) + PathSep;
-    const std::string to = ListedMod(list, index).ModFolder;
-    CopyFilesReporting({{from + MainScm, to + MainScm, KeptName(to, MainScm)},
-                        {from + ScriptImg, to + ScriptImg, KeptName(to, ScriptImg)}},
+    const std::string from = folderOf(dialog.fileName) + PathSep;
+    const std::string to = listedMod(list, index).modFolder;
+    copyFilesReporting({{from + MainScm, to + MainScm, keptName(to, MainScm)},
+                        {from + ScriptImg, to + ScriptImg, keptName(to, ScriptImg)}},
                        AfterFailedCopy::Stop);
 }

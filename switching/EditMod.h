@@ -2,9 +2,9 @@
 
 #include "Processes.h"
 
-class TListItems;
-class TOpenDialog;
-struct TGameFolders;
+class ListItems;
+class OpenDialog;
+struct GameFolders;
 
 // Edits of catalogue entry `index` (-1: none selected, nothing happens). Each
 // asks for what it changes, a cancel changing nothing, makes one write of the
@@ -12,25 +12,25 @@ struct TGameFolders;
 // as "<file>.<time>.previous", never deleted. The list is then loaded again
 // from the settings file.
 
-// A new name, asked for again until NameAccepted (AddMod.h) takes it.
-void RenameMod(TListItems& list, int index);
+// A new name, asked for again until nameAccepted (AddMod.h) takes it.
+void renameMod(ListItems& list, int index);
 
 // A new whole description, from a text file chosen or typed: kept as the
 // mod folder's description file, its first line as the entry's DESCRIPTION.
 // The description shown so far is kept first, whether it had a file or only
 // its line in the settings.
-void DescribeModFromFile(TListItems& list, int index, TOpenDialog& dialog);
-void DescribeModTyped(TListItems& list, int index);
+void describeModFromFile(ListItems& list, int index, OpenDialog& dialog);
+void describeModTyped(ListItems& list, int index);
 
 // A new screenshot, a Windows bitmap checked before anything changes, copied
 // into the mod folder as the import copies it; the entry's SCREENSHOT then
 // names that copy.
-void ChangeModScreenshot(TListItems& list, int index, TOpenDialog& dialog);
+void changeModScreenshot(ListItems& list, int index, OpenDialog& dialog);
 
 // New script files from the folder of the file chosen, both copied into the
 // mod folder, which the settings go on naming; refused, changing nothing,
 // when that folder lacks either. Refused while the game runs
 // when the entry is the one launched last: the game has its scripts loaded
 // and the next launch installs them.
-void ChangeModScripts(TListItems& list, int index, TOpenDialog& dialog, const TGameFolders& game,
-                      const TStartedGame& startedGame);
+void changeModScripts(ListItems& list, int index, OpenDialog& dialog, const GameFolders& game,
+                      const StartedGame& startedGame);

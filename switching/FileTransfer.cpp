@@ -1,31 +1,31 @@
 #include "FileTransfer.h"
 
-#include "Dialogs.h"
+#include "CatalogueEntry.h"
 #include "FileCase.h"
 #include "Files.h"
 #include "Folders.h"
 #include "Messages.h"
 #include "ProgramMessages.h"
+#include "Prompts.h"
+#include "SettingsInteger.h"
 #include "SlotVersions.h"
-#include "StrToInt.h"
-#include "TGTAMod.h"
 
 #include <algorithm>
 #include <cerrno>
 
-std::string SaveSlotName(int n)
+std::string saveSlotName(int n)
 {
-    return "GTASAsf" + IntToStr(n) + ".b";
+    return "GTASAsf" + intToStr(n) + ".b";
 }
 
 // Copied together, files into one folder cost one flush of it, not one each.
-bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy after, FolderFlush flush)
+bool copyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy after, FolderFlush flush)
 {
-    const std::vector<int> errors = CopyFiles(copies, after, flush);
+    const std::vector<int> errors = copyFiles(copies, after, flush);
     bool allCopied = errors.size() == copies.size();
     for (std::size_t i = 0; i < errors.size(); ++i) {
         if (errors[i] != 0) {
-            ShowMessage(MsgCopyFailed(copies[i].source, errors[i]));
+            showMessage(msgCopyFailed(copies[i].source, errors[i]));
             allCopied = false;
         }
     }
@@ -35,39 +35,39 @@ bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy aft
 namespace {
 
 // What stands in `folder` under each slot's name letter case aside, slot 1 first.
-std::vector<std::vector<std::string>> SlotNamesIn(const std::string& folder)
+std::vector<std::vector<std::string>> slotNamesIn(const std::string& folder)
 {
     std::vector<std::string> names;
     for (int n = 1; n <= SaveSlotCount; ++n)
-        names.push_back(SaveSlotName(n));
-    return NamesIgnoringCase(folder, names);
+        names.push_back(saveSlotName(n));
+    return namesIgnoringCase(folder, names);
 }
 
 // Slot n's versions folder, made where it is missing and put on disk; says
 // so, for the copy of `file` into it, when it cannot be.
-bool MakeVersionsFolder(const std::string& keeper, int n, const std::string& file)
+bool makeVersionsFolder(const std::string& keeper, int n, const std::string& file)
 {
-    if (MakeFolders(SlotVersionsFolder(keeper, n)))
+    if (makeFolders(slotVersionsFolder(keeper, n)))
         return true;
-    ShowMessage(MsgCopyFailed(file, errno));
+    showMessage(msgCopyFailed(file, errno));
     return false;
 }
 
 // Keeps `file` as the newest version of slot n in `keeper`, moved there, or
 // copied and then deleted where it cannot be moved; says which copy failed.
-bool KeepAsVersion(const std::string& file, const std::string& keeper, int n)
+bool keepAsVersion(const std::string& file, const std::string& keeper, int n)
 {
-    if (!MakeVersionsFolder(keeper, n, file))
+    if (!makeVersionsFolder(keeper, n, file))
         return false;
-    const FileCopy keep = {file, NewSlotVersion(keeper, n)};
-    const MoveResult moved = MoveFiles({keep}).front();
+    const FileCopy keep = {file, newSlotVersion(keeper, n)};
+    const MoveResult moved = moveFiles({keep}).front();
     if (moved.outcome == MoveOutcome::Unflushed)
-        ShowMessage(MsgCopyFailed(file, moved.error));
+        showMessage(msgCopyFailed(file, moved.error));
     if (moved.outcome != MoveOutcome::NotMoved)
         return moved.outcome == MoveOutcome::Moved;
-    if (!CopyFilesReporting({keep}))
+    if (!copyFilesReporting({keep}))
         return false;
-    DeleteFile(file);
+    deleteFile(file);
     return true;
 }
 
@@ -78,42 +78,42 @@ bool KeepAsVersion(const std::string& file, const std::string& keeper, int n)
 // is kept as a version of the slot in `keeper` and taken out of `folder`.
 // False, once it said which copy failed, when such a file could not be kept:
 // it is then left where it was.
-bool TidySlotNames(const std::string& folder, const std::string& keeper)
+bool tidySlotNames(const std::string& folder, const std::string& keeper)
 {
-    const std::vector<std::vector<std::string>> found = SlotNamesIn(folder);
+    const std::vector<std::vector<std::string>> found = slotNamesIn(folder);
     bool tidy = true;
     for (int n = 1; n <= SaveSlotCount; ++n) {
         const std::vector<std::string>& names = found[static_cast<std::size_t>(n - 1)];
         if (names.empty())
             continue;
-        if (names.front() != SaveSlotName(n) && FileExists(folder + names.front()))
-            RenameWithoutReplacing(folder + names.front(), folder + SaveSlotName(n));
+        if (names.front() != saveSlotName(n) && isRegularFile(folder + names.front()))
+            renameWithoutReplacing(folder + names.front(), folder + saveSlotName(n));
         for (std::size_t i = 1; i < names.size(); ++i)
-            if (FileExists(folder + names[i]))
-                tidy = KeepAsVersion(folder + names[i], keeper, n) && tidy;
+            if (isRegularFile(folder + names[i]))
+                tidy = keepAsVersion(folder + names[i], keeper, n) && tidy;
         if (names.size() > 1)
-            PruneSlotVersions(keeper, n);
+            pruneSlotVersions(keeper, n);
     }
     return tidy;
 }
 
 } // namespace
 
-std::vector<std::string> SlotFilesIn(const std::string& folder)
+std::vector<std::string> slotFilesIn(const std::string& folder)
 {
-    const std::vector<std::vector<std::string>> found = SlotNamesIn(folder);
+    const std::vector<std::vector<std::string>> found = slotNamesIn(folder);
     std::vector<std::string> files;
     for (int n = 1; n <= SaveSlotCount; ++n) {
         const std::vector<std::string>& names = found[static_cast<std::size_t>(n - 1)];
-        files.push_back(folder + (names.empty() ? SaveSlotName(n) : names.front()));
+        files.push_back(folder + (names.empty() ? saveSlotName(n) : names.front()));
     }
     return files;
 }
 
-std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::string& toFolder,
+std::vector<FileCopy> saveGameCopies(const std::string& fromFolder, const std::string& toFolder,
                                      const std::string& keeper)
 {
-    const std::vector<std::vector<std::string>> found = SlotNamesIn(fromFolder);
+    const std::vector<std::vector<std::string>> found = slotNamesIn(fromFolder);
     std::vector<FileCopy> copies;
     for (int n = 1; n <= SaveSlotCount; ++n) {
         // Whatever stands there is the slot: what is not a plain file fails
@@ -121,12 +121,12 @@ std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::s
         const std::vector<std::string>& names = found[static_cast<std::size_t>(n - 1)];
         if (names.empty())
             continue;
-        const std::string slot = SaveSlotName(n);
+        const std::string slot = saveSlotName(n);
         // Naming a version reads the slot's versions folder: only a slot
         // that stands to be replaced needs one.
-        const bool replaces = !keeper.empty() && PathExists(toFolder + slot);
+        const bool replaces = !keeper.empty() && pathExists(toFolder + slot);
         copies.push_back(
-            {fromFolder + names.front(), toFolder + slot, replaces ? NewSlotVersion(keeper, n) : ""});
+            {fromFolder + names.front(), toFolder + slot, replaces ? newSlotVersion(keeper, n) : ""});
     }
     return copies;
 }
@@ -134,35 +134,35 @@ std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::s
 namespace {
 
 // Drops what the copies or moves made of versions beyond those worth keeping.
-void PruneKeptVersions(const std::vector<FileCopy>& copies, const std::string& keeper)
+void pruneKeptVersions(const std::vector<FileCopy>& copies, const std::string& keeper)
 {
     for (int n = 1; n <= SaveSlotCount; ++n) {
-        const std::string slot = SaveSlotName(n);
+        const std::string slot = saveSlotName(n);
         if (std::any_of(copies.begin(), copies.end(), [&](const FileCopy& copy) {
-                return copy.destination.ends_with(slot) && FileExists(copy.keepAs);
+                return copy.destination.ends_with(slot) && isRegularFile(copy.keepAs);
             }))
-            PruneSlotVersions(keeper, n);
+            pruneSlotVersions(keeper, n);
     }
 }
 
 } // namespace
 
-bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder, const std::string& keeper)
+bool copySaveGames(const std::string& fromFolder, const std::string& toFolder, const std::string& keeper)
 {
-    if (!keeper.empty() && !(TidySlotNames(fromFolder, keeper) && TidySlotNames(toFolder, keeper)))
+    if (!keeper.empty() && !(tidySlotNames(fromFolder, keeper) && tidySlotNames(toFolder, keeper)))
         return false;
-    const std::vector<FileCopy> copies = SaveGameCopies(fromFolder, toFolder, keeper);
-    const bool copied = CopyFilesReporting(copies);
-    PruneKeptVersions(copies, keeper);
+    const std::vector<FileCopy> copies = saveGameCopies(fromFolder, toFolder, keeper);
+    const bool copied = copyFilesReporting(copies);
+    pruneKeptVersions(copies, keeper);
     return copied;
 }
 
-bool MoveSaveGames(const std::string& fromFolder, const std::string& toFolder)
+bool moveSaveGames(const std::string& fromFolder, const std::string& toFolder)
 {
-    if (!TidySlotNames(fromFolder, toFolder) || !TidySlotNames(toFolder, toFolder))
+    if (!tidySlotNames(fromFolder, toFolder) || !tidySlotNames(toFolder, toFolder))
         return false;
-    const std::vector<FileCopy> present = SaveGameCopies(fromFolder, toFolder, toFolder);
-    const std::vector<MoveResult> moved = MoveFiles(present);
+    const std::vector<FileCopy> present = saveGameCopies(fromFolder, toFolder, toFolder);
+    const std::vector<MoveResult> moved = moveFiles(present);
     std::vector<FileCopy> copies;
     std::vector<FileCopy> movedBack;
     bool allSafe = true;
@@ -170,85 +170,85 @@ bool MoveSaveGames(const std::string& fromFolder, const std::string& toFolder)
         if (moved[i].outcome == MoveOutcome::NotMoved)
             copies.push_back(present[i]);
         if (moved[i].outcome == MoveOutcome::Unflushed) {
-            ShowMessage(MsgCopyFailed(present[i].source, moved[i].error));
+            showMessage(msgCopyFailed(present[i].source, moved[i].error));
             allSafe = false;
         }
         if (moved[i].outcome == MoveOutcome::Moved || moved[i].outcome == MoveOutcome::Unflushed)
             movedBack.push_back({present[i].destination, present[i].source});
     }
-    if (CopyFilesReporting(copies) && allSafe) {
-        PruneKeptVersions(present, toFolder);
+    if (copyFilesReporting(copies) && allSafe) {
+        pruneKeptVersions(present, toFolder);
         return true;
     }
     // A backup refused part-way leaves the save folder as it found it, so
     // that a refused launch changes nothing. A slot that cannot go back is
     // safe where it is, with the entry it belongs to.
-    MoveFiles(movedBack);
+    moveFiles(movedBack);
     std::vector<FileCopy> unkept;
     for (const FileCopy& move : present)
-        if (FileExists(move.keepAs) && !PathExists(move.destination))
+        if (isRegularFile(move.keepAs) && !pathExists(move.destination))
             unkept.push_back({move.keepAs, move.destination});
-    MoveFiles(unkept);
+    moveFiles(unkept);
     return false;
 }
 
-bool CanMoveSaveGames(const std::string& fromFolder, const std::string& toFolder)
+bool canMoveSaveGames(const std::string& fromFolder, const std::string& toFolder)
 {
-    const std::vector<FileCopy> present = SaveGameCopies(fromFolder, toFolder, "");
-    return !present.empty() && std::all_of(present.begin(), present.end(), CanMoveFile);
+    const std::vector<FileCopy> present = saveGameCopies(fromFolder, toFolder, "");
+    return !present.empty() && std::all_of(present.begin(), present.end(), canMoveFile);
 }
 
-void DeleteSaveGames(const std::string& saveFolder)
+void deleteSaveGames(const std::string& saveFolder)
 {
-    for (const std::vector<std::string>& names : SlotNamesIn(saveFolder))
+    for (const std::vector<std::string>& names : slotNamesIn(saveFolder))
         for (const std::string& name : names)
-            if (FileExists(saveFolder + name))
-                DeleteFile(saveFolder + name);
+            if (isRegularFile(saveFolder + name))
+                deleteFile(saveFolder + name);
 }
 
-bool HoldsSlots(const std::string& folder)
+bool holdsSlots(const std::string& folder)
 {
-    for (const std::vector<std::string>& names : SlotNamesIn(folder))
+    for (const std::vector<std::string>& names : slotNamesIn(folder))
         for (const std::string& name : names)
-            if (FileExists(folder + name))
+            if (isRegularFile(folder + name))
                 return true;
     return false;
 }
 
-void RemoveSlotLeftovers(const std::string& folder)
+void removeSlotLeftovers(const std::string& folder)
 {
-    RemoveCopyTemporaries(folder);
+    removeCopyTemporaries(folder);
     for (int n = 1; n <= SaveSlotCount; ++n)
-        RemoveCopyTemporaries(SlotVersionsFolder(folder, n));
+        removeCopyTemporaries(slotVersionsFolder(folder, n));
 }
 
-bool RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder)
+bool restoreModSaves(const CatalogueEntry& mod, const std::string& saveFolder)
 {
-    const std::vector<FileCopy> copies = SaveGameCopies(mod.SaveGameFolder, saveFolder, mod.SaveGameFolder);
-    const bool copied = CopyFilesReporting(copies, AfterFailedCopy::GoOn, FolderFlush::LeftToTheSystem);
-    PruneKeptVersions(copies, mod.SaveGameFolder);
+    const std::vector<FileCopy> copies = saveGameCopies(mod.saveGameFolder, saveFolder, mod.saveGameFolder);
+    const bool copied = copyFilesReporting(copies, AfterFailedCopy::GoOn, FolderFlush::LeftToTheSystem);
+    pruneKeptVersions(copies, mod.saveGameFolder);
     return copied;
 }
 
-bool BringBackVersion(const std::string& keeper, int n, const std::string& version,
+bool bringBackVersion(const std::string& keeper, int n, const std::string& version,
                       const std::string& saveFolder, bool installed)
 {
     const std::string folder = installed ? saveFolder : keeper;
-    const std::string current = folder + SaveSlotName(n);
-    if (!TidySlotNames(folder, keeper))
+    const std::string current = folder + saveSlotName(n);
+    if (!tidySlotNames(folder, keeper))
         return false;
     // Bringing back the bytes the slot holds would change nothing.
-    if (SameBytes(version, current))
+    if (sameBytes(version, current))
         return true;
     // The current copy is kept by a copy, then the version is copied over
     // it, each through a temporary renamed into place: the slot is whole at
     // every moment, a kill between the two included, and the version stays
     // kept. The game's copy may lie on another file system. Bytes kept
     // already are not kept again.
-    const bool kept = !FileExists(current) || HoldsKeptVersion(keeper, n, current) ||
-                      (MakeVersionsFolder(keeper, n, current) &&
-                       CopyFilesReporting({{current, NewSlotVersion(keeper, n)}}));
-    const bool done = kept && CopyFilesReporting({{version, current}});
-    PruneSlotVersions(keeper, n);
+    const bool kept = !isRegularFile(current) || holdsKeptVersion(keeper, n, current) ||
+                      (makeVersionsFolder(keeper, n, current) &&
+                       copyFilesReporting({{current, newSlotVersion(keeper, n)}}));
+    const bool done = kept && copyFilesReporting({{version, current}});
+    pruneSlotVersions(keeper, n);
     return done;
 }

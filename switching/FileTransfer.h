@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class TGTAMod;
+class CatalogueEntry;
 
 // The file operations that mod switching is built from. Folders end with the
 // separator and file names are appended to them as they are.
@@ -15,22 +15,22 @@ inline const std::string MainScm = "main.scm";
 inline const std::string ScriptImg = "script.img";
 
 // The name of save slot n (1 to 8): "GTASAsf1.b" ... "GTASAsf8.b".
-std::string SaveSlotName(int n);
+std::string saveSlotName(int n);
 inline constexpr int SaveSlotCount = 8;
 
-// Copies each pair as CopyFiles does, in order, replacing the destination, and
+// Copies each pair as copyFiles does, in order, replacing the destination, and
 // flushes each destination folder once for all of them. Each failed copy shows
 // "Couldn't copy file " and its source path, with the system's reason on a
 // second line ("No space left on device"); `after` says whether the copies
 // after it are still made. True when every copy was made.
-bool CopyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy after = AfterFailedCopy::GoOn,
+bool copyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy after = AfterFailedCopy::GoOn,
                         FolderFlush flush = FolderFlush::Flushed);
 
 // The path of each slot, 1 to 8, in `folder`: whatever stands there under
 // the slot's name letter case aside, as the game under Wine finds it (the
 // name itself where something stands under it), else the slot's own name.
 // The functions below find slots so, and write them under their own names.
-std::vector<std::string> SlotFilesIn(const std::string& folder);
+std::vector<std::string> slotFilesIn(const std::string& folder);
 
 // Every write of a save slot goes through these, so that none replaces a
 // slot's bytes without keeping them: a slot replaced is first kept as a
@@ -41,7 +41,7 @@ std::vector<std::string> SlotFilesIn(const std::string& folder);
 // `toFolder`, each slot it replaces kept as a version in `keeper`; none kept
 // where `keeper` is empty. Whatever stands under a slot's name is copied, so
 // that a folder, a pipe or a device there fails its copy with a message.
-std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::string& toFolder,
+std::vector<FileCopy> saveGameCopies(const std::string& fromFolder, const std::string& toFolder,
                                      const std::string& keeper);
 
 // Copies each save slot present in `fromFolder` to the same name in
@@ -51,11 +51,11 @@ std::vector<FileCopy> SaveGameCopies(const std::string& fromFolder, const std::s
 // file under the slot's name letter case aside, which the game does not open,
 // is kept as a version in `keeper` and taken out; a file that cannot be kept
 // so fails the copies, after its message, with nothing copied.
-bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder, const std::string& keeper);
+bool copySaveGames(const std::string& fromFolder, const std::string& toFolder, const std::string& keeper);
 
 // Moves each save slot present in `fromFolder` to the same name in the
 // savegame folder `toFolder`, after the letter cases are put right as for
-// CopySaveGames, keeping each slot replaced there, where
+// copySaveGames, keeping each slot replaced there, where
 // MoveFiles does, leaves those whose copy there is already
 // the same, and copies the others, going on after a failed one; "Couldn't
 // copy file ", the slot's path and the reason is shown for each that failed,
@@ -65,28 +65,28 @@ bool CopySaveGames(const std::string& fromFolder, const std::string& toFolder, c
 // those stay copied, what they replaced kept among the entry's versions. The
 // slots copied are still in `fromFolder`; the moves from it are on disk once
 // it is flushed.
-bool MoveSaveGames(const std::string& fromFolder, const std::string& toFolder);
+bool moveSaveGames(const std::string& fromFolder, const std::string& toFolder);
 
-// True when `fromFolder` holds save slots and MoveSaveGames would move every
+// True when `fromFolder` holds save slots and moveSaveGames would move every
 // one of them.
-bool CanMoveSaveGames(const std::string& fromFolder, const std::string& toFolder);
+bool canMoveSaveGames(const std::string& fromFolder, const std::string& toFolder);
 
 // Deletes each save slot present in `saveFolder`, under any letter case,
 // silently.
-void DeleteSaveGames(const std::string& saveFolder);
+void deleteSaveGames(const std::string& saveFolder);
 
 // True when `folder` holds at least one save slot, under any letter case.
-bool HoldsSlots(const std::string& folder);
+bool holdsSlots(const std::string& folder);
 
 // Removes the temporaries that copies cut short left in the savegame folder
 // `folder` and in its slots' versions folders.
-void RemoveSlotLeftovers(const std::string& folder);
+void removeSlotLeftovers(const std::string& folder);
 
 // The record's slots into the save folder, which holds none of another
 // entry's; true when every one was copied. The save folder is not flushed:
 // the launch's record, left until the install is whole, has it made again
 // after a crash.
-bool RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder);
+bool restoreModSaves(const CatalogueEntry& mod, const std::string& saveFolder);
 
 // Makes `version`, a kept version of slot n of the entry whose savegame
 // folder is `keeper`, that slot's current copy: in `saveFolder` when the
@@ -95,5 +95,5 @@ bool RestoreModSaves(const TGTAMod& mod, const std::string& saveFolder);
 // can itself be undone; the version stays kept. The slot is whole at every
 // moment. A version holding the current copy's bytes changes nothing. Says
 // which copy failed; true when done.
-bool BringBackVersion(const std::string& keeper, int n, const std::string& version,
+bool bringBackVersion(const std::string& keeper, int n, const std::string& version,
                       const std::string& saveFolder, bool installed);

@@ -4,12 +4,12 @@
 
 #include <optional>
 
-class TIniFile;
-class TOpenDialog;
+class IniFile;
+class OpenDialog;
 
 // True while no save folder is recorded: the setup records it with all its
 // other keys in one write, so a save folder recorded is a setup done.
-bool SetupNeeded(const TGameFolders& game);
+bool setupNeeded(const GameFolders& game);
 
 // Asks where the save games and the game are, records them and backs up the
 // unmodded game as entry 0 "ORIGINAL". Both answers are taken before anything
@@ -19,4 +19,4 @@ bool SetupNeeded(const TGameFolders& game);
 // kept beside, under a dated name, which the setup's last message gives.
 // Gives the game's folders as recorded; nothing in each of those cases, the
 // application then ending.
-std::optional<TGameFolders> FirstRunSetup(TIniFile& settings, TOpenDialog& dialog);
+std::optional<GameFolders> firstRunSetup(IniFile& settings, OpenDialog& dialog);

@@ -3,11 +3,11 @@
 #include "IniFile.h"
 #include "Settings.h"
 
-TGameFolders ReadGameFolders(const TIniFile& settings)
+GameFolders readGameFolders(const IniFile& settings)
 {
-    TGameFolders game;
-    game.ExeFile = RecordedPath(settings.ReadString(SectionOriginal, KeyExe, Vazio));
-    game.SaveFolder = RecordedFolder(settings.ReadString(SectionOriginal, KeySaveFolder, Vazio));
-    game.ScriptsFolder = RecordedFolder(settings.ReadString(SectionOriginal, KeyScripts, Vazio));
+    GameFolders game;
+    game.exeFile = recordedPath(settings.readString(SectionOriginal, KeyExe, AbsentValue));
+    game.saveFolder = recordedFolder(settings.readString(SectionOriginal, KeySaveFolder, AbsentValue));
+    game.scriptsFolder = recordedFolder(settings.readString(SectionOriginal, KeyScripts, AbsentValue));
     return game;
 }

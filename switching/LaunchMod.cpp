@@ -2,65 +2,65 @@
 
 #include "Application.h"
 #include "CatalogueLoading.h"
-#include "Dialogs.h"
 #include "GameFolders.h"
 #include "IniFile.h"
-#include "LaunchJournal.h"
+#include "LaunchRecord.h"
 #include "ListItems.h"
 #include "ProgramMessages.h"
+#include "Prompts.h"
 #include "RunningGame.h"
 #include "Settings.h"
 #include "StartMod.h"
 
-void StartUpCatalogue(const TGameFolders& game, TIniFile& settings, TListItems& list)
+void startUpCatalogue(const GameFolders& game, IniFile& settings, ListItems& list)
 {
     // Each launch reads LASTMOD again.
-    LastMod(settings);
+    lastMod(settings);
     // A copy of the program folder would otherwise file its saves into the
     // folder it was copied from.
-    const std::vector<std::string> from = FollowProgramFolder(settings);
+    const std::vector<std::string> from = followProgramFolder(settings);
     if (!from.empty()) {
         std::string folders = from.front();
         for (std::size_t i = 1; i < from.size(); ++i)
             folders += ", " + from[i];
-        ShowMessage(MsgFollowedProgramFolder(folders, ProgramFolder()));
+        showMessage(msgFollowedProgramFolder(folders, programFolder()));
     }
-    LoadCatalogue(settings, list);
-    ReportSharedSaveGameFolders(game.SaveFolder, list);
-    RemoveEntryLeftovers(list);
-    FinishInterruptedLaunch(game, settings, list);
+    loadCatalogue(settings, list);
+    reportSharedSaveGameFolders(game.saveFolder, list);
+    removeEntryLeftovers(list);
+    finishInterruptedLaunch(game, settings, list);
 }
 
-bool SwitchForLaunch(const TGameFolders& game, const TListItems& list, int chosen,
-                     const TStartedGame& startedGame)
+bool switchForLaunch(const GameFolders& game, const ListItems& list, int chosen,
+                     const StartedGame& startedGame)
 {
     // A save the running game writes after the swap would be credited to the
     // wrong entry, and its script files would change under it.
-    if (!GameClosed(game.ExeFile, startedGame, MsgGameRunning))
+    if (!requireGameClosed(game.exeFile, startedGame, MsgGameRunning))
         return false;
-    TIniFile settings = OpenSettings();
-    const int last = LastMod(settings);
-    const TGTAMod& mod = ListedMod(list, chosen);
-    if (!KnowsSaveGameFolder(mod) || !SaveGameFoldersApart(game.SaveFolder, list, chosen, last) ||
-        !FoldersThere(game.SaveFolder, mod))
+    IniFile settings = openSettings();
+    const int last = lastMod(settings);
+    const CatalogueEntry& mod = listedMod(list, chosen);
+    if (!requireSaveGameFolder(mod) || !saveGameFoldersApart(game.saveFolder, list, chosen, last) ||
+        !requireFoldersPresent(game.saveFolder, mod))
         return false;
-    const TLastEntry lastEntry = LastEntryOf(settings, list, last);
-    RemoveCopyLeftovers(game, lastEntry);
-    if (chosen == last && ReadLaunchJournal().Found == TLaunchJournal::State::None)
-        return RelaunchMod(game, lastEntry, list, chosen);
+    const LastEntry lastEntry = lastEntryOf(settings, list, last);
+    removeCopyLeftovers(game, lastEntry);
+    if (chosen == last && readLaunchRecord().found == LaunchRecord::State::None)
+        return relaunchMod(game, lastEntry, list, chosen);
     // The save folder's slots are deleted below: a slot not safely backed up
     // would be lost, so the launch ends here. From the journal on, a crash
     // would leave the game half switched: the journal lets the next start
     // finish the launch.
-    return BackUpAndBeginLaunch(game.SaveFolder, lastEntry, chosen) &&
-           SwitchToMod(game, settings, list, last, chosen, TLaunchStep::Empty);
+    return backUpAndBeginLaunch(game.saveFolder, lastEntry, chosen) &&
+           switchToMod(game, settings, list, last, chosen, LaunchStep::Empty);
 }
 
-bool LaunchMod(const TGameFolders& game, const TListItems& list, int chosen, TStartedGame& startedGame)
+bool launchMod(const GameFolders& game, const ListItems& list, int chosen, StartedGame& startedGame)
 {
-    if (!SwitchForLaunch(game, list, chosen, startedGame))
+    if (!switchForLaunch(game, list, chosen, startedGame))
         return false;
-    const std::optional<TStartedGame> started = StartGame(game);
-    startedGame = started.value_or(TStartedGame{});
+    const std::optional<StartedGame> started = startGame(game);
+    startedGame = started.value_or(StartedGame{});
     return started.has_value();
 }

@@ -2,9 +2,9 @@
 
 #include "Processes.h"
 
-struct TGameFolders;
-class TIniFile;
-class TListItems;
+struct GameFolders;
+class IniFile;
+class ListItems;
 
 // The start-up's steps once the game is recorded, for the window and the
 // command line alike: a LASTMOD that is no integer reported, the entries'
@@ -12,18 +12,18 @@ class TListItems;
 // catalogue listed, each savegame folder that is not its entry's own
 // reported, what copies cut short left in the entries' folders removed, and a
 // launch cut short finished.
-void StartUpCatalogue(const TGameFolders& game, TIniFile& settings, TListItems& list);
+void startUpCatalogue(const GameFolders& game, IniFile& settings, ListItems& list);
 
 // The switch of a launch of entry `chosen` of `list`, without the game's
 // start: refused while the game runs (any process that names it, or
 // `startedGame`, the process the last launch started), then the
 // entry's slots and script files installed in place of those of the entry
 // launched last. True when the game may be started; false after saying why.
-bool SwitchForLaunch(const TGameFolders& game, const TListItems& list, int chosen,
-                     const TStartedGame& startedGame);
+bool switchForLaunch(const GameFolders& game, const ListItems& list, int chosen,
+                     const StartedGame& startedGame);
 
 // The launch of a double-click: the switch, then the game started. The game
 // process started goes into `startedGame` (none known when it could not
 // start, left as it was when the switch was refused); true when the game was
 // started.
-bool LaunchMod(const TGameFolders& game, const TListItems& list, int chosen, TStartedGame& startedGame);
+bool launchMod(const GameFolders& game, const ListItems& list, int chosen, StartedGame& startedGame);

@@ -9,7 +9,7 @@
 // clang-format off
 inline const std::string MsgCouldntCopyFile = "Couldn't copy file ";
 // A copy of `file` that failed, with the system's reason on a second line.
-inline std::string MsgCopyFailed(const std::string& file, int error) { return WithReason(MsgCouldntCopyFile + file, error); }
+inline std::string msgCopyFailed(const std::string& file, int error) { return withReason(MsgCouldntCopyFile + file, error); }
 
 inline const std::string MsgNoSaveFolder = "You need to point out where savegame files are.\nCan\u00B4t go further, sorry...";
 inline const std::string MsgNoExeFile = "You need to point out where EXE file is.\nCan\u00B4t go further, sorry...";
@@ -17,90 +17,90 @@ inline const std::string MsgLineBreakInPath = "The chosen file's path holds a li
 inline const std::string MsgUnlistedModSaves = "The save games in the save folder belong to a MOD that is not listed.\nCan\u00B4t go further, sorry...";
 inline const std::string MsgNoSaveGameFolder = "A MOD in the list has no savegame folder recorded.\nCan\u00B4t go further, sorry...";
 inline const std::string MsgSlotsNotDeleted = "The save games in the save folder could not be deleted.\nCan\u00B4t go further, sorry...";
-inline std::string MsgGameNotStarted(const std::string& exe)
+inline std::string msgGameNotStarted(const std::string& exe)
 {
     return "The game could not be started: " + exe + "\nInstall Wine to start a Windows game.";
 }
-inline std::string MsgWineNotInstalled(const std::string& exe, const std::string& prefix)
+inline std::string msgWineNotInstalled(const std::string& exe, const std::string& prefix)
 {
     return "Wine is not installed: the game " + exe + " lies in the Wine prefix " + prefix + ", and only wine can start it there.\nThe MOD is installed; install Wine (or put wine on your PATH), then launch again.";
 }
 // `reason`: what failed, as "xdg-open ended with exit status 3".
-inline std::string MsgSteamNotStarted(const std::string& reason)
+inline std::string msgSteamNotStarted(const std::string& reason)
 {
     return "Steam could not be started: " + reason + ".\nThe MOD is installed; start the game from Steam yourself, or install Steam and launch again.";
 }
-inline std::string MsgFolderMissing(const std::string& folder)
+inline std::string msgFolderMissing(const std::string& folder)
 {
     return "The folder " + folder + " cannot be found: its disk may not be mounted. Bring it back, then launch again.\nCan\u00B4t go further, sorry...";
 }
 inline const std::string MsgGameRunning = "The game is still running. Close it before you launch a MOD.\nCan\u00B4t go further, sorry...";
 inline const std::string MsgGameRunningAtSetup = "The game is still running. Close it before its save games are backed up.\nCan\u00B4t go further, sorry...";
-inline std::string MsgFollowedProgramFolder(const std::string& from, const std::string& to)
+inline std::string msgFollowedProgramFolder(const std::string& from, const std::string& to)
 {
     return "The program folder was copied or moved from " + from + ": the MODs' files recorded there are now taken from " + to + ".";
 }
-inline std::string MsgScriptsKept(const std::string& scripts, const std::string& folder)
+inline std::string msgScriptsKept(const std::string& scripts, const std::string& folder)
 {
     return "The game's script files in " + scripts + " were those of no MOD in the list: they are kept in " + folder + ".";
 }
-inline std::string MsgJournalUnreadable(const std::string& file)
+inline std::string msgJournalUnreadable(const std::string& file)
 {
     return "The record of an interrupted launch, " + file + ", cannot be read.\nCan\u00B4t go further, sorry...";
 }
-inline std::string MsgJournalUnlisted(const std::string& file)
+inline std::string msgJournalUnlisted(const std::string& file)
 {
     return "The record of an interrupted launch, " + file + ", names a MOD that is not listed.\nCan\u00B4t go further, sorry...";
 }
-inline std::string MsgJournalNotRemoved(const std::string& file)
+inline std::string msgJournalNotRemoved(const std::string& file)
 {
     return "The record of this launch, " + file + ", could not be removed.\nCan\u00B4t go further, sorry...";
 }
-inline std::string MsgInterruptedLaunchFinished(const std::string& name)
+inline std::string msgInterruptedLaunchFinished(const std::string& name)
 {
     return "The last launch was cut short and has now been finished: " + name + " is installed.";
 }
-inline std::string MsgProgramFolderNotWritable(const std::string& folder, const std::string& reason)
+inline std::string msgProgramFolderNotWritable(const std::string& folder, const std::string& reason)
 {
     return "The program's folder " + folder + " cannot be written to. Make it writable, or move the program to a folder of your own.\n" + reason + "\nCan\u00B4t go further, sorry...";
 }
 // `failures`: one line for each file not copied, each ending with a line break.
-inline std::string MsgBackupNotWhole(const std::string& backup, const std::string& failures)
+inline std::string msgBackupNotWhole(const std::string& backup, const std::string& failures)
 {
     return "The unmodded game could not be backed up into " + backup + ". Nothing was recorded.\n" + failures + "Can\u00B4t go further, sorry...";
 }
-inline std::string MsgEarlierBackupNotKept(const std::string& backup, const std::string& reason)
+inline std::string msgEarlierBackupNotKept(const std::string& backup, const std::string& reason)
 {
     return "The earlier backup in " + backup + " could not be kept aside.\n" + reason + "\nCan\u00B4t go further, sorry...";
 }
-inline std::string MsgEarlierBackupKept(const std::string& folder)
+inline std::string msgEarlierBackupKept(const std::string& folder)
 {
     return "The earlier backup of the unmodded game is kept in " + folder + ".";
 }
 inline const std::string MsgAlreadyRunning = "The program is already running from this folder. Use its window.\nCan\u00B4t go further, sorry...";
-inline std::string MsgLockNotAFile(const std::string& file)
+inline std::string msgLockNotAFile(const std::string& file)
 {
     return "The lock file " + file + " is not a plain file. Remove it, then start again.\nCan\u00B4t go further, sorry...";
 }
-inline std::string MsgPortableFolderNotWritable(const std::string& folder, const std::string& reason)
+inline std::string msgPortableFolderNotWritable(const std::string& folder, const std::string& reason)
 {
     return "The program's folder " + folder + " cannot be written to. Copy the folder to a place you can write to, or install the package.\n" + reason + "\nCan\u00B4t go further, sorry...";
 }
-inline std::string MsgNotSetUp(const std::string& folder)
+inline std::string msgNotSetUp(const std::string& folder)
 {
     return "No MOD is listed yet: the program folder " + folder + " is not set up. Start Quorvane once from its window.";
 }
 inline const std::string MsgSetupNeedsWindow = "The game is not set up yet: the first start asks where the game and its save games are, which needs the window. Start Quorvane once on your desktop.\nCan\u00B4t go further, sorry...";
 
-inline std::string MsgUnknownMod(const std::string& entry, const std::string& names)
+inline std::string msgUnknownMod(const std::string& entry, const std::string& names)
 {
     return "No MOD in the list is named or numbered \"" + entry + "\". The MODs are:\n" + names;
 }
-inline std::string MsgCommandNotRun(const std::string& command, const std::string& reason)
+inline std::string msgCommandNotRun(const std::string& command, const std::string& reason)
 {
     return "The command " + command + " could not be run: " + reason + ".\nThe MOD is installed; the game was not started.";
 }
-inline std::string MsgVersion(const std::string& version, const std::string& folder)
+inline std::string msgVersion(const std::string& version, const std::string& folder)
 {
     return "Quorvane " + version + "\nProgram folder: " + folder;
 }
@@ -114,11 +114,11 @@ inline const std::string MsgHelpCommand = "With --wrap: the command to run, afte
 inline const std::string MsgTryHelp = "Try --help.";
 inline const std::string MsgOneForm = "Give one of --help, --version, --list, --saves, --play and --wrap.";
 inline const std::string MsgWrapNeedsCommand = "--wrap needs the command to run: --wrap NAME|INDEX -- COMMAND [ARGS...].";
-inline std::string MsgRepeatedOption(const std::string& option)
+inline std::string msgRepeatedOption(const std::string& option)
 {
     return option + " is given more than once.";
 }
-inline std::string MsgUnexpectedArgument(const std::string& argument)
+inline std::string msgUnexpectedArgument(const std::string& argument)
 {
     return "Unexpected argument: " + argument + ".";
 }
@@ -132,51 +132,51 @@ inline const std::string MsgNoFreeEntry = "The catalogue is full or holds mods t
 // The first line of the description box for the entry installed in the game.
 inline const std::string TextInstalled = "Installed: the game plays this MOD, with its save games.";
 
-inline std::string MsgConfirmRemove(const std::string& name, int saves, int versions)
+inline std::string msgConfirmRemove(const std::string& name, int saves, int versions)
 {
     return "Remove " + name + " from the list? Its folder holds " + std::to_string(saves) + " save games and " + std::to_string(versions) + " kept versions of save games. Nothing is deleted: a folder beside the program is moved into the folder removed.";
 }
 inline const std::string MsgOriginalNotRemovable = "The unmodded game cannot be removed: every MOD is played over its script files and its save games are kept in it.";
-inline std::string MsgInstalledNotRemovable(const std::string& name)
+inline std::string msgInstalledNotRemovable(const std::string& name)
 {
     return name + " is installed: the save games in the save folder are its own. Launch another MOD first, then remove it.";
 }
-inline std::string MsgLaunchWaitsAtRemoval(const std::string& name)
+inline std::string msgLaunchWaitsAtRemoval(const std::string& name)
 {
     return "A launch that was cut short is not finished yet, and removing " + name + " would change which MOD it installs. Launch a MOD, or start Quorvane again, to finish it first, then remove it.";
 }
-inline std::string MsgRemovedFolderNotMoved(const std::string& folder, const std::string& reason)
+inline std::string msgRemovedFolderNotMoved(const std::string& folder, const std::string& reason)
 {
     return "The MOD was removed from the list, but its folder " + folder + " could not be moved into the folder removed and stays where it is.\n" + reason;
 }
 // A folder chosen for a MOD's script files that lacks `file`, one of the two.
-inline std::string MsgScriptFileMissing(const std::string& folder, const std::string& file)
+inline std::string msgScriptFileMissing(const std::string& folder, const std::string& file)
 {
     return "The folder " + folder + " has no " + file + ". A MOD's script files, main.scm and script.img, come together from one folder: choose a folder that holds both.";
 }
 inline const std::string MsgNameVazio = "The name VAZIO marks the end of the list in the settings file. Choose another name.";
-inline std::string MsgNameTaken(const std::string& name)
+inline std::string msgNameTaken(const std::string& name)
 {
     return "Another entry of the list is already named " + name + " (letter case aside). Choose another name.";
 }
-inline std::string MsgSharedSaveGameFolder(const std::string& one, const std::string& other, const std::string& folder)
+inline std::string msgSharedSaveGameFolder(const std::string& one, const std::string& other, const std::string& folder)
 {
     return "The MODs " + one + " and " + other + " keep their save games in the same folder, " + folder + ": each would overwrite the other's. Give each its own SAVEGAME folder in the settings file; until then neither can be launched.";
 }
-inline std::string MsgSaveGameFolderIsSaveFolder(const std::string& name, const std::string& folder)
+inline std::string msgSaveGameFolderIsSaveFolder(const std::string& name, const std::string& folder)
 {
     return "The savegame folder of " + name + " is the game's save folder itself, " + folder + ": its save games cannot be kept apart from the game's. Give it its own SAVEGAME folder in the settings file; until then it cannot be launched.";
 }
 inline const std::string MsgGameRunningAtEdit = "The game is still running. Close it before you change the script files of the MOD installed.\nCan\u00B4t go further, sorry...";
 
 // A save in one line, its parts joined by ", " (SaveGameText.h).
-inline std::string TextNotWholeSave(const std::string& size) { return "not a whole save (" + size + " bytes)"; }
-inline std::string TextSaveProgress(int percent) { return std::to_string(percent) + "%"; }
-inline std::string TextGameTime(int day, const std::string& time) { return "day " + std::to_string(day) + " " + time; }
-inline std::string TextPlayTime(const std::string& time) { return "played " + time; }
-inline std::string TextSavedOn(const std::string& date) { return "saved " + date; }
+inline std::string textNotWholeSave(const std::string& size) { return "not a whole save (" + size + " bytes)"; }
+inline std::string textSaveProgress(int percent) { return std::to_string(percent) + "%"; }
+inline std::string textGameTime(int day, const std::string& time) { return "day " + std::to_string(day) + " " + time; }
+inline std::string textPlayTime(const std::string& time) { return "played " + time; }
+inline std::string textSavedOn(const std::string& date) { return "saved " + date; }
 // --saves: a slot's line, and one for each of its kept versions.
-inline std::string TextSlotLine(int slot, const std::string& save) { return "slot " + std::to_string(slot) + ": " + save; }
-inline std::string TextVersionLine(const std::string& save) { return "    " + save; }
+inline std::string textSlotLine(int slot, const std::string& save) { return "slot " + std::to_string(slot) + ": " + save; }
+inline std::string textVersionLine(const std::string& save) { return "    " + save; }
 inline const std::string TextNoSave = "none";
 // clang-format on

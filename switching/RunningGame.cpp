@@ -1,12 +1,12 @@
 #include "RunningGame.h"
 
-#include "Dialogs.h"
 #include "Processes.h"
+#include "Prompts.h"
 
-bool GameClosed(const std::string& exe, const TStartedGame& started, const std::string& refusal)
+bool requireGameClosed(const std::string& exe, const StartedGame& started, const std::string& refusal)
 {
-    if (!GameRunning(exe, started))
+    if (!gameRunning(exe, started))
         return true;
-    ShowMessage(refusal);
+    showMessage(refusal);
     return false;
 }

@@ -8,4 +8,4 @@
 // `started` that the last launch started, none for none, or any process that
 // names `exe`) it shows `refusal` and gives false: the game may write a save
 // at any moment, so its save folder and script files must stay as they are.
-bool GameClosed(const std::string& exe, const TStartedGame& started, const std::string& refusal);
+bool requireGameClosed(const std::string& exe, const StartedGame& started, const std::string& refusal);

@@ -8,7 +8,7 @@
 namespace {
 
 // "202,752".
-std::string GroupedDigits(std::uint64_t value)
+std::string groupedDigits(std::uint64_t value)
 {
     std::string digits = std::to_string(value);
     for (std::size_t at = digits.size(); at > 3; at -= 3)
@@ -16,12 +16,12 @@ std::string GroupedDigits(std::uint64_t value)
     return digits;
 }
 
-std::string TwoDigits(int value)
+std::string twoDigits(int value)
 {
     return (value < 10 ? "0" : "") + std::to_string(value);
 }
 
-std::string Joined(const std::vector<std::string>& parts)
+std::string joined(const std::vector<std::string>& parts)
 {
     std::string line;
     for (const std::string& part : parts)
@@ -31,44 +31,44 @@ std::string Joined(const std::vector<std::string>& parts)
 
 } // namespace
 
-std::string SaveTimeText(const TSaveTime& time)
+std::string saveTimeText(const SaveTime& time)
 {
-    return std::to_string(time.Year) + "-" + TwoDigits(time.Month) + "-" + TwoDigits(time.Day) + " " +
-           TwoDigits(time.Hour) + ":" + TwoDigits(time.Minute);
+    return std::to_string(time.year) + "-" + twoDigits(time.month) + "-" + twoDigits(time.day) + " " +
+           twoDigits(time.hour) + ":" + twoDigits(time.minute);
 }
 
-std::string SaveGameLine(const TSaveGame& save)
+std::string saveGameLine(const SaveGame& save)
 {
-    if (!save.Whole())
-        return TextNotWholeSave(GroupedDigits(save.Size));
+    if (!save.whole())
+        return textNotWholeSave(groupedDigits(save.size));
     std::vector<std::string> parts;
-    if (save.Title)
-        parts.push_back(*save.Title);
-    else if (save.MissionKey)
-        parts.push_back(*save.MissionKey);
-    if (save.ProgressPercent)
-        parts.push_back(TextSaveProgress(static_cast<int>(std::floor(*save.ProgressPercent))));
+    if (save.title)
+        parts.push_back(*save.title);
+    else if (save.missionKey)
+        parts.push_back(*save.missionKey);
+    if (save.progressPercent)
+        parts.push_back(textSaveProgress(static_cast<int>(std::floor(*save.progressPercent))));
     parts.push_back(
-        TextGameTime(save.Clock.Day, TwoDigits(save.Clock.Hour) + ":" + TwoDigits(save.Clock.Minute)));
-    const std::uint32_t minutes = save.PlayTimeMs / 60000;
+        textGameTime(save.clock.day, twoDigits(save.clock.hour) + ":" + twoDigits(save.clock.minute)));
+    const std::uint32_t minutes = save.playTimeMs / 60000;
     parts.push_back(
-        TextPlayTime(std::to_string(minutes / 60) + ":" + TwoDigits(static_cast<int>(minutes % 60))));
-    if (save.Saved)
-        parts.push_back(TextSavedOn(SaveTimeText(*save.Saved)));
-    return Joined(parts);
+        textPlayTime(std::to_string(minutes / 60) + ":" + twoDigits(static_cast<int>(minutes % 60))));
+    if (save.saved)
+        parts.push_back(textSavedOn(saveTimeText(*save.saved)));
+    return joined(parts);
 }
 
-std::string SlotHistoryLines(const std::vector<TSlotHistory>& histories)
+std::string slotHistoryLines(const std::vector<SlotHistory>& histories)
 {
     std::string lines;
-    for (const TSlotHistory& history : histories) {
-        if (!history.CurrentStamp.Exists && history.Versions.empty())
+    for (const SlotHistory& history : histories) {
+        if (!history.currentStamp.exists && history.versions.empty())
             continue;
         const std::string current =
-            history.CurrentStamp.Exists ? SaveGameLine(ReadSaveGameFile(history.Current)) : TextNoSave;
-        lines += TextSlotLine(history.Slot, current) + "\n";
-        for (const std::string& version : history.Versions)
-            lines += TextVersionLine(SaveGameLine(ReadSaveGameFile(version))) + "\n";
+            history.currentStamp.exists ? saveGameLine(readSaveGameFile(history.current)) : TextNoSave;
+        lines += textSlotLine(history.slot, current) + "\n";
+        for (const std::string& version : history.versions)
+            lines += textVersionLine(saveGameLine(readSaveGameFile(version))) + "\n";
     }
     return lines;
 }

@@ -12,13 +12,13 @@
 // saved, each left out where the save does not hold it: "Dirt Track, 12%,
 // day 3 14:05, played 13:46, saved 2026-12-21 10:15". A file that is not a
 // whole save gives "not a whole save (1,234 bytes)".
-std::string SaveGameLine(const TSaveGame& save);
+std::string saveGameLine(const SaveGame& save);
 
 // "2026-12-21 10:15".
-std::string SaveTimeText(const TSaveTime& time);
+std::string saveTimeText(const SaveTime& time);
 
 // The saves of an entry's slots, read from their files: one line for each
 // slot that has a copy or kept versions ("slot 1: Dirt Track, ..."; "slot 2:
 // none" where only versions are left), and an indented line for each kept
 // version below it, newest first. "" for an entry without saves.
-std::string SlotHistoryLines(const std::vector<TSlotHistory>& histories);
+std::string slotHistoryLines(const std::vector<SlotHistory>& histories);

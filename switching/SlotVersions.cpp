@@ -4,7 +4,7 @@
 #include "FileTransfer.h"
 #include "Files.h"
 #include "Paths.h"
-#include "StrToInt.h"
+#include "SettingsInteger.h"
 
 #include <algorithm>
 #include <cctype>
@@ -15,7 +15,7 @@ namespace {
 const std::string VersionsFolderName = "versions";
 const std::string VersionExt = ".b";
 
-bool IsDigit(char c)
+bool isDigit(char c)
 {
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
@@ -24,12 +24,12 @@ bool IsDigit(char c)
 // digits as the number it spells, so that "_1000" follows "_999"; time
 // stamps, whose fields have fixed widths, sort as their times. Names that
 // spell the same numbers differently are ordered by their bytes.
-bool KeptBefore(const std::string& a, const std::string& b)
+bool keptBefore(const std::string& a, const std::string& b)
 {
     std::size_t i = 0;
     std::size_t j = 0;
     while (i < a.size() && j < b.size()) {
-        if (!IsDigit(a[i]) || !IsDigit(b[j])) {
+        if (!isDigit(a[i]) || !isDigit(b[j])) {
             if (a[i] != b[j])
                 return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]);
             ++i;
@@ -40,7 +40,7 @@ bool KeptBefore(const std::string& a, const std::string& b)
             while (at < s.size() && s[at] == '0')
                 ++at;
             const std::size_t from = at;
-            while (at < s.size() && IsDigit(s[at]))
+            while (at < s.size() && isDigit(s[at]))
                 ++at;
             return s.substr(from, at - from);
         };
@@ -57,32 +57,32 @@ bool KeptBefore(const std::string& a, const std::string& b)
 }
 
 // Slot n's kept version names, oldest first.
-std::vector<std::string> KeptNames(const std::string& folder)
+std::vector<std::string> keptNames(const std::string& folder)
 {
     std::vector<std::string> names;
-    for (const std::string& name : FileNamesIn(folder))
+    for (const std::string& name : fileNamesIn(folder))
         if (name.ends_with(VersionExt))
             names.push_back(name);
-    std::sort(names.begin(), names.end(), KeptBefore);
+    std::sort(names.begin(), names.end(), keptBefore);
     return names;
 }
 
 // A version's name without its extension and the counter ending it, if any,
 // and that counter (0 for none).
-std::pair<std::string, long long> StemAndCounter(const std::string& name)
+std::pair<std::string, long long> stemAndCounter(const std::string& name)
 {
     const std::string stem = name.substr(0, name.size() - VersionExt.size());
     const std::size_t bar = stem.rfind('_');
     const std::string digits = bar == std::string::npos ? std::string() : stem.substr(bar + 1);
     // Within what a counter holds; a longer run of digits is part of the stem.
-    if (digits.empty() || digits.size() > 18 || !std::all_of(digits.begin(), digits.end(), IsDigit))
+    if (digits.empty() || digits.size() > 18 || !std::all_of(digits.begin(), digits.end(), isDigit))
         return {stem, 0};
     return {stem.substr(0, bar), std::stoll(digits)};
 }
 
 // "_001" ... "_999", "_1000" ...: three digits at least, as the names a
 // second's versions took before.
-std::string CounterName(const std::string& stem, long long counter)
+std::string counterName(const std::string& stem, long long counter)
 {
     std::string number = std::to_string(counter);
     if (number.size() < 3)
@@ -92,73 +92,73 @@ std::string CounterName(const std::string& stem, long long counter)
 
 } // namespace
 
-std::string SlotVersionsFolder(const std::string& saveGameFolder, int n)
+std::string slotVersionsFolder(const std::string& saveGameFolder, int n)
 {
-    return saveGameFolder + VersionsFolderName + PathSep + SaveSlotName(n) + PathSep;
+    return saveGameFolder + VersionsFolderName + PathSep + saveSlotName(n) + PathSep;
 }
 
-std::string NewSlotVersion(const std::string& saveGameFolder, int n)
+std::string newSlotVersion(const std::string& saveGameFolder, int n)
 {
-    const std::string folder = SlotVersionsFolder(saveGameFolder, n);
-    const std::vector<std::string> kept = KeptNames(folder);
-    std::string name = LocalTimeStamp() + VersionExt;
+    const std::string folder = slotVersionsFolder(saveGameFolder, n);
+    const std::vector<std::string> kept = keptNames(folder);
+    std::string name = localTimeStamp() + VersionExt;
     // The pruning drops the oldest: the version kept now must be the newest,
     // whatever the clock says.
-    if (!kept.empty() && !KeptBefore(kept.back(), name))
+    if (!kept.empty() && !keptBefore(kept.back(), name))
         name = kept.back();
-    else if (!PathExists(folder + name))
+    else if (!pathExists(folder + name))
         return folder + name;
-    auto [stem, counter] = StemAndCounter(name);
+    auto [stem, counter] = stemAndCounter(name);
     do
-        name = CounterName(stem, ++counter);
-    while (PathExists(folder + name));
+        name = counterName(stem, ++counter);
+    while (pathExists(folder + name));
     return folder + name;
 }
 
-std::vector<std::string> SlotVersions(const std::string& saveGameFolder, int n)
+std::vector<std::string> slotVersions(const std::string& saveGameFolder, int n)
 {
-    const std::string folder = SlotVersionsFolder(saveGameFolder, n);
+    const std::string folder = slotVersionsFolder(saveGameFolder, n);
     std::vector<std::string> versions;
-    for (const std::string& name : KeptNames(folder))
+    for (const std::string& name : keptNames(folder))
         versions.push_back(folder + name);
     std::reverse(versions.begin(), versions.end());
     return versions;
 }
 
-bool HoldsKeptVersion(const std::string& saveGameFolder, int n, const std::string& file)
+bool holdsKeptVersion(const std::string& saveGameFolder, int n, const std::string& file)
 {
-    const std::vector<std::string> versions = SlotVersions(saveGameFolder, n);
+    const std::vector<std::string> versions = slotVersions(saveGameFolder, n);
     return std::any_of(versions.begin(), versions.end(), [&](const std::string& version) {
-        return version != file && SameBytes(version, file);
+        return version != file && sameBytes(version, file);
     });
 }
 
-void PruneSlotVersions(const std::string& saveGameFolder, int n)
+void pruneSlotVersions(const std::string& saveGameFolder, int n)
 {
-    std::vector<std::string> versions = SlotVersions(saveGameFolder, n);
+    std::vector<std::string> versions = slotVersions(saveGameFolder, n);
     if (!versions.empty() &&
         std::any_of(versions.begin() + 1, versions.end(),
-                    [&](const std::string& version) { return SameBytes(version, versions.front()); })) {
-        DeleteFile(versions.front());
+                    [&](const std::string& version) { return sameBytes(version, versions.front()); })) {
+        deleteFile(versions.front());
         versions.erase(versions.begin());
     }
     for (std::size_t i = KeptVersionsPerSlot; i < versions.size(); ++i)
-        DeleteFile(versions[i]);
+        deleteFile(versions[i]);
 }
 
-std::vector<TSlotHistory> SlotHistories(const std::string& saveGameFolder, const std::string& saveFolder,
-                                        bool installed)
+std::vector<SlotHistory> slotHistories(const std::string& saveGameFolder, const std::string& saveFolder,
+                                       bool installed)
 {
-    const std::vector<std::string> current = SlotFilesIn(installed ? saveFolder : saveGameFolder);
-    std::vector<TSlotHistory> histories;
+    const std::vector<std::string> current = slotFilesIn(installed ? saveFolder : saveGameFolder);
+    std::vector<SlotHistory> histories;
     for (int n = 1; n <= SaveSlotCount; ++n) {
-        TSlotHistory history;
-        history.Slot = n;
-        history.Current = current[static_cast<std::size_t>(n - 1)];
-        history.CurrentStamp = StampOf(history.Current);
-        history.Versions = SlotVersions(saveGameFolder, n);
-        for (const std::string& version : history.Versions)
-            history.VersionStamps.push_back(StampOf(version));
+        SlotHistory history;
+        history.slot = n;
+        history.current = current[static_cast<std::size_t>(n - 1)];
+        history.currentStamp = stampOf(history.current);
+        history.versions = slotVersions(saveGameFolder, n);
+        for (const std::string& version : history.versions)
+            history.versionStamps.push_back(stampOf(version));
         histories.push_back(history);
     }
     return histories;

@@ -16,35 +16,35 @@
 inline constexpr int KeptVersionsPerSlot = 10;
 
 // The folder of slot n's versions in `saveGameFolder`, ending with the separator.
-std::string SlotVersionsFolder(const std::string& saveGameFolder, int n);
+std::string slotVersionsFolder(const std::string& saveGameFolder, int n);
 
 // A path, which no file holds yet, for a version of slot n kept now: it
 // sorts after every version of the slot.
-std::string NewSlotVersion(const std::string& saveGameFolder, int n);
+std::string newSlotVersion(const std::string& saveGameFolder, int n);
 
 // The versions of slot n, newest first.
-std::vector<std::string> SlotVersions(const std::string& saveGameFolder, int n);
+std::vector<std::string> slotVersions(const std::string& saveGameFolder, int n);
 
 // True when one of slot n's versions holds exactly the bytes of `file`.
-bool HoldsKeptVersion(const std::string& saveGameFolder, int n, const std::string& file);
+bool holdsKeptVersion(const std::string& saveGameFolder, int n, const std::string& file);
 
 // Once a version of slot n was kept: drops it when another version holds
 // the same bytes, since those are kept already, and the oldest beyond the
 // newest KeptVersionsPerSlot.
-void PruneSlotVersions(const std::string& saveGameFolder, int n);
+void pruneSlotVersions(const std::string& saveGameFolder, int n);
 
 // What the player sees of slot n of an entry: its current copy, absent when
 // it has none (or, for the entry installed, the game's copy in the save
 // folder), and its kept versions, newest first.
-struct TSlotHistory {
-    int Slot = 0;
-    std::string Current;
-    FileStamp CurrentStamp;
-    std::vector<std::string> Versions;
-    std::vector<FileStamp> VersionStamps;
+struct SlotHistory {
+    int slot = 0;
+    std::string current;
+    FileStamp currentStamp;
+    std::vector<std::string> versions;
+    std::vector<FileStamp> versionStamps;
 };
 
 // The eight slots of the entry whose savegame folder is `saveGameFolder`;
 // `saveFolder` holds the current copies when the entry is the one installed.
-std::vector<TSlotHistory> SlotHistories(const std::string& saveGameFolder, const std::string& saveFolder,
-                                        bool installed);
+std::vector<SlotHistory> slotHistories(const std::string& saveGameFolder, const std::string& saveFolder,
+                                       bool installed);

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "LaunchJournal.h"
+#include "LaunchRecord.h"
 #include "Processes.h"
 
 #include <optional>
 #include <string>
 
-struct TGameFolders;
-class TGTAMod;
-class TIniFile;
-class TListItems;
+struct GameFolders;
+class CatalogueEntry;
+class IniFile;
+class ListItems;
 
 // The record attached to list entry `index`; raises the list's index error
 // for an index outside the list.
-const TGTAMod& ListedMod(const TListItems& list, int index);
+const CatalogueEntry& listedMod(const ListItems& list, int index);
 
 // True when the record names a folder for its save games. Otherwise, once
 // launched, the slots the game saves would have no folder to go back to, so
 // it says so and gives false.
-bool KnowsSaveGameFolder(const TGTAMod& mod);
+bool requireSaveGameFolder(const CatalogueEntry& mod);
 
 // True when the savegame folders of list entry `chosen` and of entry `last`,
 // the one launched last, where the list holds it, are each their own: neither
@@ -26,33 +26,33 @@ bool KnowsSaveGameFolder(const TGTAMod& mod);
 // listed entry. Otherwise a launch would delete an entry's slots with the
 // save folder's, or file them over another entry's: it says so and gives
 // false.
-bool SaveGameFoldersApart(const std::string& saveFolder, const TListItems& list, int chosen, int last);
+bool saveGameFoldersApart(const std::string& saveFolder, const ListItems& list, int chosen, int last);
 
 // At start-up, after a hand edit of the settings file: says so for each
 // listed entry whose savegame folder is not its own, once for each pair.
-void ReportSharedSaveGameFolders(const std::string& saveFolder, const TListItems& list);
+void reportSharedSaveGameFolders(const std::string& saveFolder, const ListItems& list);
 
 // The entry launched last, as a launch needs it: whether the list holds it,
 // and the folder its save games go back to, "" when none is known.
-struct TLastEntry {
-    bool Listed = false;
-    std::string SaveGameFolder;
+struct LastEntry {
+    bool listed = false;
+    std::string saveGameFolder;
 };
 
 // Entry `last`: its listed record's savegame folder, or, for an entry the
 // list does not hold, the savegame folder the settings record for it.
-TLastEntry LastEntryOf(const TIniFile& settings, const TListItems& list, int last);
+LastEntry lastEntryOf(const IniFile& settings, const ListItems& list, int last);
 
 // Removes what copies cut short by a crash left in the folders a launch
 // writes to: the program folder (the settings file), the save folder, the
 // script folder and the savegame folder of the entry launched last, into
 // which a cut-short launch was backing up.
-void RemoveCopyLeftovers(const TGameFolders& game, const TLastEntry& last);
+void removeCopyLeftovers(const GameFolders& game, const LastEntry& last);
 
 // At start-up: removes what copies cut short left in the entries' folders
 // and their versions folders, each listed entry's and each folder in the
 // program folder, where an import killed half-way leaves one no entry names.
-void RemoveEntryLeftovers(const TListItems& list);
+void removeEntryLeftovers(const ListItems& list);
 
 // Backs up the save folder's slots into the savegame folder of the entry
 // launched last: by copies, which leave the save folder as it is, or by
@@ -61,15 +61,15 @@ void RemoveEntryLeftovers(const TListItems& list);
 // known and slots present it says so and gives false, since the launch would
 // delete them. Each slot is then in one of the two folders, never lost: those
 // left in the save folder still belong to that entry.
-enum class TBackup { Copy, Move };
-bool BackupLastModSaves(const std::string& saveFolder, const TLastEntry& last, TBackup how);
+enum class BackupMethod { Copy, Move };
+bool backupLastModSaves(const std::string& saveFolder, const LastEntry& last, BackupMethod how);
 
 // True when the save folder and the savegame folder of the entry to be
 // installed are folders that exist. A disk not mounted must not pass for a
 // folder without saves: the slots installed or backed up would be filed
 // under the wrong entry once it is back. Otherwise it names the folder and
 // gives false.
-bool FoldersThere(const std::string& saveFolder, const TGTAMod& mod);
+bool requireFoldersPresent(const std::string& saveFolder, const CatalogueEntry& mod);
 
 // The launch of entry `chosen` up to its journal: the last entry's slots
 // backed up, by moves where every one of them can be moved, otherwise by
@@ -78,23 +78,23 @@ bool FoldersThere(const std::string& saveFolder, const TGTAMod& mod);
 // copy leaves everything as it was. False, after saying why, when a slot is
 // not safely backed up: the slots moved are then back in the save folder and
 // the journal is removed. A failed journal write raises its error.
-bool BackUpAndBeginLaunch(const std::string& saveFolder, const TLastEntry& last, int chosen);
+bool backUpAndBeginLaunch(const std::string& saveFolder, const LastEntry& last, int chosen);
 
 // Deletes the save folder's slots and flushes the deletes, and the moves out
 // of it, to disk. False,
 // after saying so, when some could not be deleted or the deletes flushed:
 // those still belong to the entry launched last.
-bool EmptySaveFolder(const std::string& saveFolder);
+bool emptySaveFolder(const std::string& saveFolder);
 
 // A launch refused before LASTMOD names its entry: every slot is then with
 // the entry LASTMOD names, in the save folder or in its folder, and the
 // journal is removed so that no later start carries the launch out unasked.
-void AbandonLaunch();
+void abandonLaunch();
 
 // Records that the launch of entry `chosen` begins, before its first change:
 // the journal at step Empty. A failed write raises its error and leaves no
 // journal.
-void BeginLaunchJournal(int chosen);
+void beginLaunchRecord(int chosen);
 
 // Installs the record's save slots and script files into the emptied save
 // and script folders, saying which copies failed; true when all were made.
@@ -102,7 +102,7 @@ void BeginLaunchJournal(int chosen);
 // entry LASTMOD named before the launch, is compared first) is first copied
 // into "kept scripts/<time>/" in the program folder, said once; when that
 // fails, no script file is replaced.
-bool InstallMod(const TGameFolders& game, const TGTAMod& mod, const TListItems& list, int last);
+bool installMod(const GameFolders& game, const CatalogueEntry& mod, const ListItems& list, int last);
 
 // The launch of entry `chosen` of `list` from `step` up to the game's start,
 // `last` the entry LASTMOD named before it: empties the save folder, records the entry as LASTMOD,
@@ -110,14 +110,14 @@ bool InstallMod(const TGameFolders& game, const TGTAMod& mod, const TListItems& 
 // saying why, when a step fails, the install included; the journal then
 // stays, so that the next start finishes the launch, and the game must not
 // be started.
-bool SwitchToMod(const TGameFolders& game, TIniFile& settings, const TListItems& list, int last, int chosen,
-                 TLaunchStep step);
+bool switchToMod(const GameFolders& game, IniFile& settings, const ListItems& list, int last, int chosen,
+                 LaunchStep step);
 
 // At start-up, once the catalogue is listed: a journal still there is a
 // launch cut short, finished here from its step, without starting the game,
 // and then the entry now installed is named. A journal that cannot be read,
 // or names an entry the list does not hold, is left in place and reported.
-void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const TListItems& list);
+void finishInterruptedLaunch(const GameFolders& game, IniFile& settings, const ListItems& list);
 
 // The launch of the entry launched last, while no launch cut short waits to
 // be finished: the save folder's slots are already its own, so they are backed
@@ -127,8 +127,8 @@ void FinishInterruptedLaunch(const TGameFolders& game, TIniFile& settings, const
 // journal is needed. False, after saying why, when a slot is not safely backed
 // up, the save folder then as it was, or when the install fails, which
 // leaves a journal at its install step for the next start to finish.
-bool RelaunchMod(const TGameFolders& game, const TLastEntry& last, const TListItems& list, int chosen);
+bool relaunchMod(const GameFolders& game, const LastEntry& last, const ListItems& list, int chosen);
 
 // Starts the game; says so when it could not start. Gives the game process
 // started (pid 0 when a launcher took it), nothing when none was started.
-std::optional<TStartedGame> StartGame(const TGameFolders& game);
+std::optional<StartedGame> startGame(const GameFolders& game);

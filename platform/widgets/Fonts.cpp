@@ -3,7 +3,7 @@
 #include <fontconfig/fontconfig.h>
 #include <system_error>
 
-TFontConfigLoading::TFontConfigLoading()
+FontConfigLoading::FontConfigLoading()
 {
     // Without a thread Qt loads the configuration itself, when it first needs it.
     try {
@@ -12,7 +12,7 @@ TFontConfigLoading::TFontConfigLoading()
     }
 }
 
-TFontConfigLoading::~TFontConfigLoading()
+FontConfigLoading::~FontConfigLoading()
 {
     if (thread_.joinable())
         thread_.join();

@@ -6,12 +6,12 @@
 // text that a widget lays out waits for it otherwise, some milliseconds at
 // each start; begun before the application object is made, it is done by the
 // time the window is built, and Qt finds it loaded. Waits for it at its end.
-class TFontConfigLoading {
+class FontConfigLoading {
 public:
-    TFontConfigLoading();
-    ~TFontConfigLoading();
-    TFontConfigLoading(const TFontConfigLoading&) = delete;
-    TFontConfigLoading& operator=(const TFontConfigLoading&) = delete;
+    FontConfigLoading();
+    ~FontConfigLoading();
+    FontConfigLoading(const FontConfigLoading&) = delete;
+    FontConfigLoading& operator=(const FontConfigLoading&) = delete;
 
 private:
     std::thread thread_;

@@ -13,7 +13,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
-TListBox::TListBox(QWidget* parent) : QListWidget(parent), popup_(new QMenu(this))
+ListBox::ListBox(QWidget* parent) : QListWidget(parent), popup_(new QMenu(this))
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
@@ -21,24 +21,24 @@ TListBox::TListBox(QWidget* parent) : QListWidget(parent), popup_(new QMenu(this
     // reads the highlighted entry, so it follows the highlight. A highlight
     // removed by a click on the blank part of the list selects nothing.
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-        if (OnClick && ItemIndex() >= 0)
-            OnClick();
+        if (onClick && itemIndex() >= 0)
+            onClick();
     });
 }
 
-TListBox::~TListBox() = default;
+ListBox::~ListBox() = default;
 
-void TListBox::AddPopupItem(QAction* action)
+void ListBox::addPopupItem(QAction* action)
 {
     popup_->addAction(action);
 }
 
-int TListBox::Count() const
+int ListBox::count() const
 {
-    return count();
+    return QListWidget::count();
 }
 
-int TListBox::ItemIndex() const
+int ListBox::itemIndex() const
 {
     // The highlighted entry, not Qt's current row: a click on the blank part of
     // the list removes the highlight and keeps the current row.
@@ -46,23 +46,23 @@ int TListBox::ItemIndex() const
     return selected.isEmpty() ? -1 : row(selected.constFirst());
 }
 
-void TListBox::SetItemIndex(int index)
+void ListBox::setItemIndex(int index)
 {
     setCurrentRow(index);
 }
 
-void TListBox::SetMarkedIndex(int index)
+void ListBox::setMarkedIndex(int index)
 {
-    ShowMarked(marked_, false);
-    marked_ = index >= 0 && index < Count() ? index : -1;
-    ShowMarked(marked_, true);
+    showMarked(marked_, false);
+    marked_ = index >= 0 && index < count() ? index : -1;
+    showMarked(marked_, true);
 }
 
 namespace {
 
 // A dot drawn here rather than a themed icon, whose lookup searches the
 // desktop's icon themes at every start.
-QIcon MarkIcon(int size)
+QIcon markIcon(int size)
 {
     QPixmap dot(size, size);
     dot.fill(Qt::transparent);
@@ -76,7 +76,7 @@ QIcon MarkIcon(int size)
 
 } // namespace
 
-void TListBox::ShowMarked(int index, bool marked)
+void ListBox::showMarked(int index, bool marked)
 {
     QListWidgetItem* entry = item(index);
     if (entry == nullptr)
@@ -84,39 +84,39 @@ void TListBox::ShowMarked(int index, bool marked)
     // No higher than a line of text, so that the marked entry is as high as the others.
     const int line = fontMetrics().height();
     setIconSize(QSize(line, line));
-    entry->setIcon(marked ? MarkIcon(line) : QIcon());
+    entry->setIcon(marked ? markIcon(line) : QIcon());
 }
 
-void TListBox::AddObject(const std::string& text, std::unique_ptr<TObject> object)
+void ListBox::addObject(const std::string& text, std::unique_ptr<ListObject> object)
 {
-    addItem(ToQString(text));
+    addItem(toQString(text));
     objects_.push_back(std::move(object));
     texts_.push_back(text);
 }
 
-TObject* TListBox::Objects(int index) const
+ListObject* ListBox::objects(int index) const
 {
-    CheckIndex(index);
+    checkIndex(index);
     return objects_[static_cast<std::size_t>(index)].get();
 }
 
-std::string TListBox::Items(int index) const
+std::string ListBox::items(int index) const
 {
-    CheckIndex(index);
+    checkIndex(index);
     return texts_[static_cast<std::size_t>(index)];
 }
 
-void TListBox::Clear()
+void ListBox::clear()
 {
     // Emptying the list is no selection by the user.
     const QSignalBlocker blocker(this);
-    clear();
+    QListWidget::clear();
     objects_.clear();
     texts_.clear();
     marked_ = -1;
 }
 
-void TListBox::mousePressEvent(QMouseEvent* event)
+void ListBox::mousePressEvent(QMouseEvent* event)
 {
     // Only the left button selects; the others leave the list as it is.
     if (event->button() != Qt::LeftButton)
@@ -124,27 +124,27 @@ void TListBox::mousePressEvent(QMouseEvent* event)
     QListWidget::mousePressEvent(event);
 }
 
-void TListBox::mouseDoubleClickEvent(QMouseEvent* event)
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
     QListWidget::mouseDoubleClickEvent(event);
-    if (OnDblClick)
-        OnDblClick();
+    if (onDblClick)
+        onDblClick();
 }
 
-void TListBox::keyPressEvent(QKeyEvent* event)
+void ListBox::keyPressEvent(QKeyEvent* event)
 {
     // A key held down would repeat the command.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (!event->isAutoRepeat() && OnDblClick)
-            OnDblClick();
+        if (!event->isAutoRepeat() && onDblClick)
+            onDblClick();
         return;
     }
     QListWidget::keyPressEvent(event);
 }
 
-void TListBox::focusInEvent(QFocusEvent* event)
+void ListBox::focusInEvent(QFocusEvent* event)
 {
     // Qt's views make the first entry current on gaining the focus; here the
     // list stays without a selection until the user makes one.
@@ -152,11 +152,11 @@ void TListBox::focusInEvent(QFocusEvent* event)
     viewport()->update();
 }
 
-void TListBox::contextMenuEvent(QContextMenuEvent* event)
+void ListBox::contextMenuEvent(QContextMenuEvent* event)
 {
     // The right button selects nothing, so the menu, which acts on the
     // highlighted entry, opens only over that entry.
-    const int index = ItemIndex();
+    const int index = itemIndex();
     if (popup_->isEmpty() || index < 0)
         return;
     const QRect entry = visualItemRect(item(index));
@@ -166,8 +166,8 @@ void TListBox::contextMenuEvent(QContextMenuEvent* event)
         popup_->popup(event->globalPos());
 }
 
-void TListBox::CheckIndex(int index) const
+void ListBox::checkIndex(int index) const
 {
-    if (index < 0 || index >= Count())
-        throw Exception(Format(SListIndexError, index));
+    if (index < 0 || index >= count())
+        throw Exception(format(SListIndexError, index));
 }

@@ -16,9 +16,9 @@ constexpr int SlotRole = Qt::UserRole;
 constexpr int VersionRole = Qt::UserRole + 1;
 constexpr int NoVersion = -1;
 
-QTreeWidgetItem* NewItem(const TSaveLine& line, int slot, int version)
+QTreeWidgetItem* newItem(const SaveLine& line, int slot, int version)
 {
-    auto* item = new QTreeWidgetItem({ToQString(line.What), ToQString(line.Saved), ToQString(line.Size)});
+    auto* item = new QTreeWidgetItem({toQString(line.what), toQString(line.saved), toQString(line.size)});
     item->setData(0, SlotRole, slot);
     item->setData(0, VersionRole, version);
     item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
@@ -27,13 +27,13 @@ QTreeWidgetItem* NewItem(const TSaveLine& line, int slot, int version)
 
 } // namespace
 
-TSavesDialog::TSavesDialog(const std::string& caption, QWidget* parent)
+SavesDialog::SavesDialog(const std::string& caption, QWidget* parent)
     : QDialog(parent),
       list_(new QTreeWidget),
       bringBack_(new QPushButton("&Bring back")),
       showFolder_(new QPushButton("Show &folder"))
 {
-    setWindowTitle(ToQString(caption));
+    setWindowTitle(toQString(caption));
     auto* label = new QLabel("&Slots and their kept versions:");
     label->setBuddy(list_);
     list_->setHeaderLabels({"Save", "Saved", "Size"});
@@ -57,58 +57,58 @@ TSavesDialog::TSavesDialog(const std::string& caption, QWidget* parent)
     layout->addLayout(buttons);
     resize(520, 400);
 
-    connect(list_, &QTreeWidget::currentItemChanged, this, [this] { ShowChosen(); });
+    connect(list_, &QTreeWidget::currentItemChanged, this, [this] { showChosen(); });
     connect(bringBack_, &QPushButton::clicked, this, [this] {
-        if (OnBringBack && ChosenVersion() != NoVersion)
-            Application.Guard([this] { OnBringBack(ChosenSlot(), ChosenVersion()); });
-        BackToTheList();
+        if (onBringBack && chosenVersion() != NoVersion)
+            application.guard([this] { onBringBack(chosenSlot(), chosenVersion()); });
+        backToTheList();
     });
     connect(showFolder_, &QPushButton::clicked, this, [this] {
-        if (OnShowFolder && list_->currentItem() != nullptr)
-            Application.Guard([this] { OnShowFolder(ChosenSlot()); });
-        BackToTheList();
+        if (onShowFolder && list_->currentItem() != nullptr)
+            application.guard([this] { onShowFolder(chosenSlot()); });
+        backToTheList();
     });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     list_->setFocus();
 }
 
-void TSavesDialog::SetSlots(const std::vector<TSlotLines>& lines)
+void SavesDialog::setSlots(const std::vector<SlotLines>& lines)
 {
-    const int chosen = list_->currentItem() != nullptr ? ChosenSlot() : NoVersion;
+    const int chosen = list_->currentItem() != nullptr ? chosenSlot() : NoVersion;
     list_->clear();
     QTreeWidgetItem* current = nullptr;
-    for (const TSlotLines& slot : lines) {
-        QTreeWidgetItem* item = NewItem(slot.Current, slot.Slot, NoVersion);
-        for (std::size_t k = 0; k < slot.Versions.size(); ++k)
-            item->addChild(NewItem(slot.Versions[k], slot.Slot, static_cast<int>(k)));
+    for (const SlotLines& slot : lines) {
+        QTreeWidgetItem* item = newItem(slot.current, slot.slot, NoVersion);
+        for (std::size_t k = 0; k < slot.versions.size(); ++k)
+            item->addChild(newItem(slot.versions[k], slot.slot, static_cast<int>(k)));
         list_->addTopLevelItem(item);
-        if (current == nullptr || slot.Slot == chosen)
+        if (current == nullptr || slot.slot == chosen)
             current = item;
     }
     list_->expandAll();
     list_->setCurrentItem(current);
-    ShowChosen();
+    showChosen();
 }
 
-void TSavesDialog::BackToTheList()
+void SavesDialog::backToTheList()
 {
     // A mnemonic moves the focus to its button, which Bring back then turns
     // off: the arrows go on choosing in the list.
     list_->setFocus();
 }
 
-void TSavesDialog::ShowChosen()
+void SavesDialog::showChosen()
 {
-    bringBack_->setEnabled(list_->currentItem() != nullptr && ChosenVersion() != NoVersion);
+    bringBack_->setEnabled(list_->currentItem() != nullptr && chosenVersion() != NoVersion);
     showFolder_->setEnabled(list_->currentItem() != nullptr);
 }
 
-int TSavesDialog::ChosenSlot() const
+int SavesDialog::chosenSlot() const
 {
     return list_->currentItem()->data(0, SlotRole).toInt();
 }
 
-int TSavesDialog::ChosenVersion() const
+int SavesDialog::chosenVersion() const
 {
     return list_->currentItem()->data(0, VersionRole).toInt();
 }

@@ -14,25 +14,25 @@ class QTreeWidget;
 // kept versions below it, newest first, and the buttons to bring a version
 // back and to show a slot's folder. It works from the keyboard: the list has
 // the focus, Enter brings back the version chosen, Esc closes.
-class TSavesDialog : public QDialog {
+class SavesDialog : public QDialog {
     Q_OBJECT
 public:
-    TSavesDialog(const std::string& caption, QWidget* parent);
+    SavesDialog(const std::string& caption, QWidget* parent);
 
     // Bring back: version `version` (its place in the slot's Versions) of slot `slot`.
-    std::function<void(int slot, int version)> OnBringBack;
+    std::function<void(int slot, int version)> onBringBack;
     // Show folder, for the slot chosen or the slot of the version chosen.
-    std::function<void(int slot)> OnShowFolder;
+    std::function<void(int slot)> onShowFolder;
 
     // Lists `lines` in place of what was listed, the slot chosen before (or
     // else the first) chosen again.
-    void SetSlots(const std::vector<TSlotLines>& lines);
+    void setSlots(const std::vector<SlotLines>& lines);
 
 private:
-    void BackToTheList();
-    void ShowChosen();
-    int ChosenSlot() const;
-    int ChosenVersion() const;
+    void backToTheList();
+    void showChosen();
+    int chosenSlot() const;
+    int chosenVersion() const;
 
     QTreeWidget* list_;
     QPushButton* bringBack_;

@@ -30,69 +30,69 @@ class CommandLine : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        program = dir.MakeFolder("Quorvane");
+        program = dir.makeFolder("Quorvane");
         for (const char* file : {"Quorvane", "original.bmp"})
-            ASSERT_TRUE(QFile::copy(Q(Env("QUORVANE_PROGRAM_DIR") + "/" + file), Q(program + "/" + file)))
+            ASSERT_TRUE(QFile::copy(q(env("QUORVANE_PROGRAM_DIR") + "/" + file), q(program + "/" + file)))
                 << file;
-        saves = dir.MakeFolder("saves") + "/";
-        PutSlots(saves, {{1, "unmodded 1"}});
-        game = dir.MakeFolder("game");
+        saves = dir.makeFolder("saves") + "/";
+        putSlots(saves, {{1, "unmodded 1"}});
+        game = dir.makeFolder("game");
         exe = game + "/gta_sa.exe";
-        ASSERT_TRUE(QFile::copy(Q(Env("QUORVANE_FAKE_GAME")), Q(exe)));
-        QFile::setPermissions(Q(exe), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        dir.Write("game/data/script/main.scm", "main unmodded");
-        dir.Write("game/data/script/script.img", "img unmodded");
-        original = dir.MakeFolder("original") + "/";
-        dir.Write("original/main.scm", "main unmodded");
-        dir.Write("original/script.img", "img unmodded");
-        rainy = dir.MakeFolder("rainy") + "/";
-        dir.Write("rainy/main.scm", "main rainy");
-        dir.Write("rainy/script.img", "img rainy");
-        PutSlots(rainy, {{2, "rainy 2"}});
+        ASSERT_TRUE(QFile::copy(q(env("QUORVANE_FAKE_GAME")), q(exe)));
+        QFile::setPermissions(q(exe), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        dir.write("game/data/script/main.scm", "main unmodded");
+        dir.write("game/data/script/script.img", "img unmodded");
+        original = dir.makeFolder("original") + "/";
+        dir.write("original/main.scm", "main unmodded");
+        dir.write("original/script.img", "img unmodded");
+        rainy = dir.makeFolder("rainy") + "/";
+        dir.write("rainy/main.scm", "main rainy");
+        dir.write("rainy/script.img", "img rainy");
+        putSlots(rainy, {{2, "rainy 2"}});
         // The game is a Linux program: the wine it is started with runs it.
-        programs.AddRunner("wine");
-        WriteSettings("0");
+        programs.addRunner("wine");
+        writeSettings("0");
     }
 
     // The settings of both entries, `lastMod` the entry installed.
-    void WriteSettings(const std::string& lastMod) const
+    void writeSettings(const std::string& lastMod) const
     {
-        dir.Write("Quorvane/Quorvane.INI",
+        dir.write("Quorvane/Quorvane.INI",
                   SettingsText()
-                      .Game(saves, exe, game + "/data/script/")
-                      .LastMod(lastMod)
-                      .Entry(0, "ORIGINAL", "unmodded", program + "/original.bmp", original, original)
-                      .Entry(1, "Rainy Days", "rain", program + "/original.bmp", rainy, rainy));
+                      .game(saves, exe, game + "/data/script/")
+                      .lastMod(lastMod)
+                      .entry(0, "ORIGINAL", "unmodded", program + "/original.bmp", original, original)
+                      .entry(1, "Rainy Days", "rain", program + "/original.bmp", rainy, rainy));
     }
 
     // The program run in the test's folder (not the program's), with the
     // stand-in wine first on PATH.
     ProgramRun Run(const QStringList& arguments, const QStringList& prefix = {}) const
     {
-        return RunProgram(prefix + QStringList{Q(program + "/Quorvane")} + arguments, dir.Path(),
+        return runProgram(prefix + QStringList{q(program + "/Quorvane")} + arguments, dir.path(),
                           environment);
     }
 
     // Every file of the test's folder but the lock, which a launch leaves.
-    std::map<std::string, std::string> Files() const
+    std::map<std::string, std::string> files() const
     {
-        auto files = FilesUnder(dir.Path());
+        auto files = filesUnder(dir.path());
         files.erase(program + "/Quorvane.lock");
         return files;
     }
 
-    void ExpectRainyDaysInstalled() const
+    void expectRainyDaysInstalled() const
     {
-        EXPECT_EQ(SlotsIn(saves), (Slots{{2, "rainy 2"}}));
-        EXPECT_EQ(SlotsIn(original), (Slots{{1, "unmodded 1"}}));
-        EXPECT_EQ(dir.Read("game/data/script/main.scm"), "main rainy");
-        EXPECT_TRUE(Contains(dir.Read("Quorvane/Quorvane.INI"), "\r\nLASTMOD=1\r\n"));
+        EXPECT_EQ(slotsIn(saves), (Slots{{2, "rainy 2"}}));
+        EXPECT_EQ(slotsIn(original), (Slots{{1, "unmodded 1"}}));
+        EXPECT_EQ(dir.read("game/data/script/main.scm"), "main rainy");
+        EXPECT_TRUE(contains(dir.read("Quorvane/Quorvane.INI"), "\r\nLASTMOD=1\r\n"));
     }
 
     TempFolder dir;
     StandInPrograms programs;
     std::string program, saves, game, exe, original, rainy;
-    Environment environment{{"XDG_DATA_HOME", Q(dir / "data")}};
+    Environment environment{{"XDG_DATA_HOME", q(dir / "data")}};
 };
 
 // A form that changes nothing: its arguments, its exit status, and a part of
@@ -117,16 +117,16 @@ class CommandLineForm : public CommandLine, public ::testing::WithParamInterface
 TEST_P(CommandLineForm, PrintsAndExitsChangingNothing)
 {
     const Form& form = GetParam();
-    const auto before = Files();
+    const auto before = files();
     const ProgramRun run = Run(form.arguments);
     EXPECT_EQ(run.exitCode, form.exitCode) << run.err;
     const std::string out = form.out == "<program>" ? program : form.out;
-    EXPECT_TRUE(Contains(run.out, out)) << run.out;
+    EXPECT_TRUE(contains(run.out, out)) << run.out;
     EXPECT_TRUE(form.out.empty() == run.out.empty()) << run.out;
-    EXPECT_TRUE(Contains(run.err, form.err)) << run.err;
+    EXPECT_TRUE(contains(run.err, form.err)) << run.err;
     EXPECT_TRUE(form.err.empty() == run.err.empty()) << run.err;
-    EXPECT_EQ(Files(), before);
-    EXPECT_EQ(GameRunsIn(game).size(), 0u);
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(gameRunsIn(game).size(), 0u);
 }
 
 const std::string NamesListed = "The MODs are:\n0   ORIGINAL\n1   Rainy Days\n";
@@ -144,9 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         Form{"wrapWithoutCommand", {"--wrap", "1"}, 2, "", MsgWrapNeedsCommand},
         Form{"argumentWithoutWrap", {"--play", "1", "gta_sa.exe"}, 2, "", "Unexpected argument: gta_sa.exe."},
         Form{"playWithoutEntry", {"--play"}, 2, "", "Missing value after '--play'."},
-        Form{"playTwice", {"--play", "1", "--play", "0"}, 2, "", MsgRepeatedOption("--play")},
-        Form{"listTwice", {"--list", "--list"}, 2, "", MsgRepeatedOption("--list")},
-        Form{"versionTwiceByBothNames", {"-v", "--version"}, 2, "", MsgRepeatedOption("--version")},
+        Form{"playTwice", {"--play", "1", "--play", "0"}, 2, "", msgRepeatedOption("--play")},
+        Form{"listTwice", {"--list", "--list"}, 2, "", msgRepeatedOption("--list")},
+        Form{"versionTwiceByBothNames", {"-v", "--version"}, 2, "", msgRepeatedOption("--version")},
         Form{"playUnknownName",
              {"--play", "Sunny Days"},
              1,
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CommandLine, ListMarksTheInstalledEntry)
 {
-    WriteSettings("1");
+    writeSettings("1");
     const ProgramRun run = Run({"--list"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "0   ORIGINAL\n1 * Rainy Days\n");
@@ -174,16 +174,16 @@ TEST_F(CommandLine, ListMarksTheInstalledEntry)
 // with its versions below it, newest first; nothing is changed.
 TEST_F(CommandLine, SavesListsEachSlotWithItsVersions)
 {
-    dir.Write("saves/GTASAsf1.b", SaveGameBytes());
+    dir.write("saves/GTASAsf1.b", saveGameBytes());
     SaveGameLayout earlier;
-    earlier.Title = "In the Beginning";
-    earlier.Progress = 1;
-    earlier.PlayTimeMs = 25 * 60000;
-    earlier.Saved = {2026, 12, 0, 20, 21, 9, 5, 0};
-    dir.Write("original/versions/GTASAsf1.b/2026-12-20T21-30-00.b", SaveGameBytes(earlier));
-    dir.Write("original/versions/GTASAsf1.b/2026-12-21T10-20-00.b", "torn");
-    dir.Write("original/versions/GTASAsf4.b/2026-12-19T08-00-00.b", SaveGameBytes(earlier));
-    const auto before = Files();
+    earlier.title = "In the Beginning";
+    earlier.progress = 1;
+    earlier.playTimeMs = 25 * 60000;
+    earlier.saved = {2026, 12, 0, 20, 21, 9, 5, 0};
+    dir.write("original/versions/GTASAsf1.b/2026-12-20T21-30-00.b", saveGameBytes(earlier));
+    dir.write("original/versions/GTASAsf1.b/2026-12-21T10-20-00.b", "torn");
+    dir.write("original/versions/GTASAsf4.b/2026-12-19T08-00-00.b", saveGameBytes(earlier));
+    const auto before = files();
 
     const ProgramRun run = Run({"--saves", "0"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -193,28 +193,28 @@ TEST_F(CommandLine, SavesListsEachSlotWithItsVersions)
                        "slot 4: none\n"
                        "    In the Beginning, 0%, day 3 14:05, played 0:25, saved 2026-12-20 21:09\n");
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(files(), before);
 }
 
 // Without a display the first start's questions cannot be asked: it says so.
 TEST_F(CommandLine, PlayBeforeTheGameIsSetUpSaysTheFirstStartNeedsTheWindow)
 {
-    QFile::remove(Q(program + "/Quorvane.INI"));
+    QFile::remove(q(program + "/Quorvane.INI"));
     const ProgramRun run = Run({"--play", "0"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "Quorvane: " + MsgSetupNeedsWindow + "\n");
-    EXPECT_FALSE(dir.Exists("Quorvane/Quorvane.INI"));
+    EXPECT_FALSE(dir.exists("Quorvane/Quorvane.INI"));
 }
 
 TEST_F(CommandLine, ListBeforeTheGameIsSetUpSaysSo)
 {
-    QFile::remove(Q(program + "/Quorvane.INI"));
-    const auto before = FilesUnder(dir.Path());
+    QFile::remove(q(program + "/Quorvane.INI"));
+    const auto before = filesUnder(dir.path());
     const ProgramRun run = Run({"--list"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "Quorvane: " + MsgNotSetUp(program) + "\n");
-    EXPECT_EQ(FilesUnder(dir.Path()), before);
+    EXPECT_EQ(run.err, "Quorvane: " + msgNotSetUp(program) + "\n");
+    EXPECT_EQ(filesUnder(dir.path()), before);
 }
 
 // Names as a hand edit or a Windows editor leaves them: Windows-1252, a NUL
@@ -223,15 +223,15 @@ TEST_F(CommandLine, ListBeforeTheGameIsSetUpSaysSo)
 TEST_F(CommandLine, NamesAreListedWholeWithControlsEscapedAndMatchedAsText)
 {
     const std::string shot = program + "/original.bmp";
-    const std::string nul = dir.MakeFolder("nul") + "/";
-    const std::string bell = dir.MakeFolder("bell") + "/";
-    dir.Write("Quorvane/Quorvane.INI", SettingsText()
-                                           .Game(saves, exe, game + "/data/script/")
-                                           .LastMod("0")
-                                           .Entry(0, "ORIGINAL", "unmodded", shot, original, original)
-                                           .Entry(1, "Caf\xE9", "rain", shot, rainy, rainy)
-                                           .Entry(2, std::string("Nul\0after", 9), "d", shot, nul, nul)
-                                           .Entry(3, "Bell\a and \x1B[31mred", "d", shot, bell, bell));
+    const std::string nul = dir.makeFolder("nul") + "/";
+    const std::string bell = dir.makeFolder("bell") + "/";
+    dir.write("Quorvane/Quorvane.INI", SettingsText()
+                                           .game(saves, exe, game + "/data/script/")
+                                           .lastMod("0")
+                                           .entry(0, "ORIGINAL", "unmodded", shot, original, original)
+                                           .entry(1, "Caf\xE9", "rain", shot, rainy, rainy)
+                                           .entry(2, std::string("Nul\0after", 9), "d", shot, nul, nul)
+                                           .entry(3, "Bell\a and \x1B[31mred", "d", shot, bell, bell));
 
     const ProgramRun list = Run({"--list"});
     EXPECT_EQ(list.exitCode, 0) << list.err;
@@ -240,31 +240,31 @@ TEST_F(CommandLine, NamesAreListedWholeWithControlsEscapedAndMatchedAsText)
     const ProgramRun unknown = Run({"--play", "\x1B]0;title\a"});
     EXPECT_EQ(unknown.exitCode, 1);
     EXPECT_EQ(unknown.err.find_first_of(std::string("\x1B\a\0", 3)), std::string::npos) << unknown.err;
-    EXPECT_TRUE(Contains(unknown.err, "\"\\x1B]0;title\\x07\"")) << unknown.err;
-    EXPECT_TRUE(Contains(unknown.err, "\n3   Bell\\x07 and \\x1B[31mred\n")) << unknown.err;
+    EXPECT_TRUE(contains(unknown.err, "\"\\x1B]0;title\\x07\"")) << unknown.err;
+    EXPECT_TRUE(contains(unknown.err, "\n3   Bell\\x07 and \\x1B[31mred\n")) << unknown.err;
 
     const ProgramRun play = Run({"--play", "Caf\xC3\xA9"});
     EXPECT_EQ(play.exitCode, 0) << play.err;
-    ExpectRainyDaysInstalled();
+    expectRainyDaysInstalled();
 }
 
 // As the window's start does, a launch cut short is finished first: here one
 // stopped at its install of "Rainy Days", the save folder emptied.
 TEST_F(CommandLine, PlayFinishesAnInterruptedLaunchFirst)
 {
-    QFile::remove(Q(saves + "GTASAsf1.b"));
-    PutSlots(original, {{1, "unmodded 1"}});
-    WriteSettings("1");
-    dir.Write("Quorvane/Quorvane.LAUNCH", "[LAUNCH]\r\nENTRY=1\r\nSTEP=INSTALL\r\n");
+    QFile::remove(q(saves + "GTASAsf1.b"));
+    putSlots(original, {{1, "unmodded 1"}});
+    writeSettings("1");
+    dir.write("Quorvane/Quorvane.LAUNCH", "[LAUNCH]\r\nENTRY=1\r\nSTEP=INSTALL\r\n");
 
     const ProgramRun run = Run({"--play", "ORIGINAL"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.err, "Quorvane: " + MsgInterruptedLaunchFinished("Rainy Days") + "\n");
-    EXPECT_FALSE(dir.Exists("Quorvane/Quorvane.LAUNCH"));
-    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "unmodded 1"}}));
-    EXPECT_EQ(SlotsIn(rainy), (Slots{{2, "rainy 2"}}));
-    EXPECT_EQ(dir.Read("game/data/script/main.scm"), "main unmodded");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return GameRunsIn(game).size() == 1; }, 10000))
+    EXPECT_EQ(run.err, "Quorvane: " + msgInterruptedLaunchFinished("Rainy Days") + "\n");
+    EXPECT_FALSE(dir.exists("Quorvane/Quorvane.LAUNCH"));
+    EXPECT_EQ(slotsIn(saves), (Slots{{1, "unmodded 1"}}));
+    EXPECT_EQ(slotsIn(rainy), (Slots{{2, "rainy 2"}}));
+    EXPECT_EQ(dir.read("game/data/script/main.scm"), "main unmodded");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gameRunsIn(game).size() == 1; }, 10000))
         << "the game did not start";
 }
 
@@ -275,49 +275,49 @@ TEST_F(CommandLine, PlayFinishesAnInterruptedLaunchFirst)
 TEST_F(CommandLine, ACopiedAndAMovedProgramFolderFileSavesIntoTheirOwn)
 {
     for (const auto& [folder, own] : {std::pair{"original", "unmodded"}, {"mod1", "rainy"}}) {
-        dir.Write("Quorvane/" + std::string(folder) + "/main.scm", "main " + std::string(own));
-        dir.Write("Quorvane/" + std::string(folder) + "/script.img", "img " + std::string(own));
+        dir.write("Quorvane/" + std::string(folder) + "/main.scm", "main " + std::string(own));
+        dir.write("Quorvane/" + std::string(folder) + "/script.img", "img " + std::string(own));
     }
-    PutSlots(program + "/mod1/", {{2, "rainy 2"}});
+    putSlots(program + "/mod1/", {{2, "rainy 2"}});
     const auto inside = [&](const std::string& folder) { return program + "/" + folder + "/"; };
-    dir.Write("Quorvane/Quorvane.INI",
+    dir.write("Quorvane/Quorvane.INI",
               SettingsText()
-                  .Game(saves, exe, game + "/data/script/")
-                  .LastMod("0")
-                  .Entry(0, "ORIGINAL", "unmodded", inside("original") + "original.bmp", inside("original"),
+                  .game(saves, exe, game + "/data/script/")
+                  .lastMod("0")
+                  .entry(0, "ORIGINAL", "unmodded", inside("original") + "original.bmp", inside("original"),
                          inside("original"))
-                  .Entry(1, "Rainy Days", "rain", program + "/original.bmp", inside("mod1"), inside("mod1"))
-                  .Entry(2, "Kept outside", "out", program + "/original.bmp", rainy, rainy));
-    ASSERT_TRUE(QFile::copy(Q(program + "/original.bmp"), Q(inside("original") + "original.bmp")));
-    const auto left = FilesUnder(program);
+                  .entry(1, "Rainy Days", "rain", program + "/original.bmp", inside("mod1"), inside("mod1"))
+                  .entry(2, "Kept outside", "out", program + "/original.bmp", rainy, rainy));
+    ASSERT_TRUE(QFile::copy(q(program + "/original.bmp"), q(inside("original") + "original.bmp")));
+    const auto left = filesUnder(program);
     const std::string copy = dir / "Copy";
     const std::string moved = dir / "Moved";
-    ASSERT_EQ(RunProgram({"cp", "-a", Q(program), Q(copy)}, dir.Path()).exitCode, 0);
+    ASSERT_EQ(runProgram({"cp", "-a", q(program), q(copy)}, dir.path()).exitCode, 0);
 
-    const ProgramRun copied = RunProgram({Q(copy + "/Quorvane"), "--wrap", "1", "--", "true"}, dir.Path());
+    const ProgramRun copied = runProgram({q(copy + "/Quorvane"), "--wrap", "1", "--", "true"}, dir.path());
     EXPECT_EQ(copied.exitCode, 0) << copied.err;
-    EXPECT_EQ(copied.err, "Quorvane: " + MsgFollowedProgramFolder(program, copy) + "\n");
-    EXPECT_EQ(SlotsIn(copy + "/original/"), (Slots{{1, "unmodded 1"}}));
-    EXPECT_EQ(SlotsIn(saves), (Slots{{2, "rainy 2"}}));
-    EXPECT_EQ(dir.Read("game/data/script/main.scm"), "main rainy");
-    EXPECT_FALSE(Contains(dir.Read("Copy/Quorvane.INI"), program + "/")) << dir.Read("Copy/Quorvane.INI");
-    EXPECT_TRUE(Contains(dir.Read("Copy/Quorvane.INI"), "\r\nSAVEFOLDER=" + saves + "\r\n"));
-    EXPECT_TRUE(Contains(dir.Read("Copy/Quorvane.INI"), "\r\nFOLDER2=" + rainy + "\r\nSAVEGAME2=" + rainy));
-    EXPECT_EQ(FilesUnder(program), left) << "the folder copied from is not touched";
+    EXPECT_EQ(copied.err, "Quorvane: " + msgFollowedProgramFolder(program, copy) + "\n");
+    EXPECT_EQ(slotsIn(copy + "/original/"), (Slots{{1, "unmodded 1"}}));
+    EXPECT_EQ(slotsIn(saves), (Slots{{2, "rainy 2"}}));
+    EXPECT_EQ(dir.read("game/data/script/main.scm"), "main rainy");
+    EXPECT_FALSE(contains(dir.read("Copy/Quorvane.INI"), program + "/")) << dir.read("Copy/Quorvane.INI");
+    EXPECT_TRUE(contains(dir.read("Copy/Quorvane.INI"), "\r\nSAVEFOLDER=" + saves + "\r\n"));
+    EXPECT_TRUE(contains(dir.read("Copy/Quorvane.INI"), "\r\nFOLDER2=" + rainy + "\r\nSAVEGAME2=" + rainy));
+    EXPECT_EQ(filesUnder(program), left) << "the folder copied from is not touched";
 
-    ASSERT_EQ(RunProgram({"mv", Q(copy), Q(moved)}, dir.Path()).exitCode, 0);
-    const ProgramRun first = RunProgram({Q(moved + "/Quorvane"), "--wrap", "0", "--", "true"}, dir.Path());
+    ASSERT_EQ(runProgram({"mv", q(copy), q(moved)}, dir.path()).exitCode, 0);
+    const ProgramRun first = runProgram({q(moved + "/Quorvane"), "--wrap", "0", "--", "true"}, dir.path());
     EXPECT_EQ(first.exitCode, 0) << first.err;
-    EXPECT_EQ(first.err, "Quorvane: " + MsgFollowedProgramFolder(copy, moved) + "\n");
-    EXPECT_EQ(SlotsIn(moved + "/mod1/"), (Slots{{2, "rainy 2"}}));
-    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "unmodded 1"}}));
-    EXPECT_EQ(dir.Read("game/data/script/main.scm"), "main unmodded");
+    EXPECT_EQ(first.err, "Quorvane: " + msgFollowedProgramFolder(copy, moved) + "\n");
+    EXPECT_EQ(slotsIn(moved + "/mod1/"), (Slots{{2, "rainy 2"}}));
+    EXPECT_EQ(slotsIn(saves), (Slots{{1, "unmodded 1"}}));
+    EXPECT_EQ(dir.read("game/data/script/main.scm"), "main unmodded");
 
-    const ProgramRun second = RunProgram({Q(moved + "/Quorvane"), "--wrap", "1", "--", "true"}, dir.Path());
+    const ProgramRun second = runProgram({q(moved + "/Quorvane"), "--wrap", "1", "--", "true"}, dir.path());
     EXPECT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(second.err, "") << "said once";
-    EXPECT_EQ(SlotsIn(moved + "/original/"), (Slots{{1, "unmodded 1"}}));
-    EXPECT_EQ(FilesUnder(program), left);
+    EXPECT_EQ(slotsIn(moved + "/original/"), (Slots{{1, "unmodded 1"}}));
+    EXPECT_EQ(filesUnder(program), left);
 }
 
 class PlayByName : public CommandLine, public ::testing::WithParamInterface<const char*> { };
@@ -327,14 +327,14 @@ class PlayByName : public CommandLine, public ::testing::WithParamInterface<cons
 // the game, as Steam's reaper does while it waits.
 TEST_P(PlayByName, LaunchesAndStartsTheGame)
 {
-    const ProgramRun run = Run({"--play", GetParam()}, {"sh", "-c", "\"$@\"; exit $?", Q(exe)});
+    const ProgramRun run = Run({"--play", GetParam()}, {"sh", "-c", "\"$@\"; exit $?", q(exe)});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out + run.err, "");
-    ExpectRainyDaysInstalled();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return GameRunsIn(game).size() == 1; }, 10000))
+    expectRainyDaysInstalled();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gameRunsIn(game).size() == 1; }, 10000))
         << "the game did not start";
-    EXPECT_EQ(GameRunsIn(game)[0].folder, game);
-    EXPECT_EQ(GameRunsIn(game)[0].mainScm, "main rainy");
+    EXPECT_EQ(gameRunsIn(game)[0].folder, game);
+    EXPECT_EQ(gameRunsIn(game)[0].mainScm, "main rainy");
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlayByName, ::testing::Values("Rainy Days", "1"),
@@ -358,23 +358,23 @@ class PlayStartingNothing : public CommandLine, public ::testing::WithParamInter
 
 TEST_P(PlayStartingNothing, SaysWhyAndFails)
 {
-    game = dir.MakeFolder(GetParam().gameFolder);
+    game = dir.makeFolder(GetParam().gameFolder);
     exe = game + "/gta_sa.exe";
-    dir.Write(GetParam().gameFolder + "/gta_sa.exe", "game");
-    dir.Write(GetParam().gameFolder + "/data/script/main.scm", "main unmodded");
-    dir.Write(GetParam().gameFolder + "/data/script/script.img", "img unmodded");
-    dir.Write("lib/steamapps/appmanifest_12120.acf",
+    dir.write(GetParam().gameFolder + "/gta_sa.exe", "game");
+    dir.write(GetParam().gameFolder + "/data/script/main.scm", "main unmodded");
+    dir.write(GetParam().gameFolder + "/data/script/script.img", "img unmodded");
+    dir.write("lib/steamapps/appmanifest_12120.acf",
               "\"AppState\" { \"appid\" \"12120\" \"installdir\" \"Grand Theft Auto San Andreas\" }");
-    dir.Write("prefix/system.reg", "WINE REGISTRY Version 2\n");
-    dir.MakeFolder("prefix/drive_c");
-    WriteSettings("0");
+    dir.write("prefix/system.reg", "WINE REGISTRY Version 2\n");
+    dir.makeFolder("prefix/drive_c");
+    writeSettings("0");
     StandInPrograms alone(true);
-    alone.AddFailing("xdg-open", 3);
+    alone.addFailing("xdg-open", 3);
 
     const ProgramRun run = Run({"--play", "1"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "Quorvane: " + GetParam().message(exe) + "\n");
-    EXPECT_EQ(dir.Read(GetParam().gameFolder + "/data/script/main.scm"), "main rainy");
+    EXPECT_EQ(dir.read(GetParam().gameFolder + "/data/script/main.scm"), "main rainy");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -382,11 +382,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NothingStarts{"steamLinkNothingTakes",
                                     "lib/steamapps/common/Grand Theft Auto San Andreas",
                                     [](const std::string&) {
-                                        return MsgSteamNotStarted("xdg-open ended with exit status 3");
+                                        return msgSteamNotStarted("xdg-open ended with exit status 3");
                                     }},
                       NothingStarts{"wineGameWithoutWine", "prefix/drive_c/Games/San Andreas",
                                     [](const std::string& exe) {
-                                        return MsgWineNotInstalled(exe, exe.substr(0, exe.find("/drive_c/")));
+                                        return msgWineNotInstalled(exe, exe.substr(0, exe.find("/drive_c/")));
                                     }}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -397,22 +397,22 @@ TEST_F(CommandLine, WrapSwitchesThenRunsTheCommandInItsPlace)
 {
     const QString script = "echo $PPID >\"$0.parent\"; exec wine \"$0\"";
     QProcess steam;
-    steam.setWorkingDirectory(Q(game));
+    steam.setWorkingDirectory(q(game));
     QProcessEnvironment steamEnvironment = QProcessEnvironment::systemEnvironment();
     steamEnvironment.remove("DISPLAY");
     steam.setProcessEnvironment(steamEnvironment);
-    steam.start("sh", {"-c", "\"$@\"; exit $?", Q(exe), Q(program + "/Quorvane"), "--wrap", "Rainy Days",
-                       "--", "sh", "-c", script, Q(exe)});
+    steam.start("sh", {"-c", "\"$@\"; exit $?", q(exe), q(program + "/Quorvane"), "--wrap", "Rainy Days",
+                       "--", "sh", "-c", script, q(exe)});
     ASSERT_TRUE(steam.waitForStarted());
     const qint64 steamPid = steam.processId();
     ASSERT_TRUE(steam.waitForFinished(60000));
     EXPECT_EQ(steam.exitCode(), 0) << steam.readAllStandardError().toStdString();
-    ExpectRainyDaysInstalled();
-    ASSERT_EQ(GameRunsIn(game).size(), 1u);
-    EXPECT_EQ(GameRunsIn(game)[0].mainScm, "main rainy");
+    expectRainyDaysInstalled();
+    ASSERT_EQ(gameRunsIn(game).size(), 1u);
+    EXPECT_EQ(gameRunsIn(game)[0].mainScm, "main rainy");
     // Run in the program's place, the command's parent is the one that
     // started the program.
-    QFile parent(Q(exe + ".parent"));
+    QFile parent(q(exe + ".parent"));
     ASSERT_TRUE(parent.open(QIODevice::ReadOnly));
     EXPECT_EQ(parent.readAll().trimmed().toLongLong(), steamPid);
 }
@@ -423,14 +423,14 @@ TEST_F(CommandLine, WrapSwitchesThenRunsTheCommandInItsPlace)
 TEST_F(CommandLine, WrapWorksWithAnEmptyEnvironment)
 {
     const ProgramRun run =
-        RunProgram({"env", "-i", "LD_PRELOAD=/nonexistent/gameoverlayrenderer.so", Q(program + "/Quorvane"),
-                    "--wrap", "1", "--", "sh", "-c", "echo \"${HOME-none}\" >home.txt; exec \"$0\"", Q(exe)},
+        runProgram({"env", "-i", "LD_PRELOAD=/nonexistent/gameoverlayrenderer.so", q(program + "/Quorvane"),
+                    "--wrap", "1", "--", "sh", "-c", "echo \"${HOME-none}\" >home.txt; exec \"$0\"", q(exe)},
                    game);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    ExpectRainyDaysInstalled();
-    ASSERT_EQ(GameRunsIn(game).size(), 1u);
-    EXPECT_EQ(GameRunsIn(game)[0].folder, game);
-    EXPECT_EQ(dir.Read("game/home.txt"), "none\n") << "the command has the environment it was given";
+    expectRainyDaysInstalled();
+    ASSERT_EQ(gameRunsIn(game).size(), 1u);
+    EXPECT_EQ(gameRunsIn(game)[0].folder, game);
+    EXPECT_EQ(dir.read("game/home.txt"), "none\n") << "the command has the environment it was given";
 }
 
 // The game already runs (not as the program's parent): the switch is refused,
@@ -438,28 +438,28 @@ TEST_F(CommandLine, WrapWorksWithAnEmptyEnvironment)
 TEST_F(CommandLine, WrapRefusedRunsNoCommand)
 {
     const RunningProcess running(exe);
-    const auto before = Files();
-    const ProgramRun run = Run({"--wrap", "1", "--", "touch", Q(dir / "ran")});
+    const auto before = files();
+    const ProgramRun run = Run({"--wrap", "1", "--", "touch", q(dir / "ran")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "Quorvane: " + MsgGameRunning + "\n");
-    EXPECT_FALSE(dir.Exists("ran"));
-    EXPECT_EQ(Files(), before);
+    EXPECT_FALSE(dir.exists("ran"));
+    EXPECT_EQ(files(), before);
 }
 
 // One instance per program folder: with the window open, neither launches.
 TEST_F(CommandLine, PlayAndWrapRefusedWhileTheWindowIsOpen)
 {
-    const TInstanceLock window(program + "/Quorvane.lock");
-    ASSERT_FALSE(window.HeldElsewhere());
-    const auto before = Files();
+    const InstanceLock window(program + "/Quorvane.lock");
+    ASSERT_FALSE(window.heldElsewhere());
+    const auto before = files();
     for (const QStringList& arguments :
          {QStringList{"--play", "1"}, QStringList{"--wrap", "1", "--", "touch", "ran"}}) {
         const ProgramRun run = Run(arguments);
         EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
         EXPECT_EQ(run.err, "Quorvane: " + MsgAlreadyRunning + "\n");
     }
-    EXPECT_EQ(Files(), before);
-    EXPECT_FALSE(dir.Exists("ran"));
+    EXPECT_EQ(files(), before);
+    EXPECT_FALSE(dir.exists("ran"));
 }
 
 // A portable folder (its picture beside the executable) that cannot be
@@ -467,10 +467,10 @@ TEST_F(CommandLine, PlayAndWrapRefusedWhileTheWindowIsOpen)
 // program uses. It is listed, and a launch is refused with what to do.
 TEST_F(CommandLine, AReadOnlyPortableFolderIsListedAndALaunchRefused)
 {
-    const auto readOnly = WithReadOnlyFolder(dir.Path(), program, {dir / "data"});
+    const auto readOnly = withReadOnlyFolder(dir.path(), program, {dir / "data"});
     if (!readOnly)
         GTEST_SKIP() << "no way to make a folder read-only here";
-    const auto before = Files();
+    const auto before = files();
 
     const ProgramRun version = Run({"--version"}, *readOnly);
     EXPECT_EQ(version.out, "Quorvane 0.7.0\nProgram folder: " + program + "\n");
@@ -479,27 +479,27 @@ TEST_F(CommandLine, AReadOnlyPortableFolderIsListedAndALaunchRefused)
     EXPECT_EQ(list.out, "0 * ORIGINAL\n1   Rainy Days\n");
     const ProgramRun play = Run({"--play", "1"}, *readOnly);
     EXPECT_EQ(play.exitCode, 1);
-    EXPECT_TRUE(Contains(play.err, "Quorvane: " + MsgPortableFolderNotWritable(program, "").substr(0, 40)))
+    EXPECT_TRUE(contains(play.err, "Quorvane: " + msgPortableFolderNotWritable(program, "").substr(0, 40)))
         << play.err;
-    EXPECT_TRUE(Contains(play.err, "Copy the folder to a place you can write to, or install the package."))
+    EXPECT_TRUE(contains(play.err, "Copy the folder to a place you can write to, or install the package."))
         << play.err;
 
-    EXPECT_EQ(Files(), before);
-    EXPECT_TRUE(FilesUnder(dir / "data").empty());
+    EXPECT_EQ(files(), before);
+    EXPECT_TRUE(filesUnder(dir / "data").empty());
 }
 
 // A pipe in the lock's place: refused at once with a message, never waited on.
 TEST_F(CommandLine, PlayAndWrapRefusedWhenTheLockIsNotAFile)
 {
     ASSERT_EQ(::mkfifo((program + "/Quorvane.lock").c_str(), 0644), 0);
-    const auto before = FilesUnder(dir.Path());
+    const auto before = filesUnder(dir.path());
     for (const QStringList& arguments :
          {QStringList{"--play", "1"}, QStringList{"--wrap", "1", "--", "touch", "ran"}}) {
         const ProgramRun run = Run(arguments);
         EXPECT_EQ(run.exitCode, 1) << arguments.join(' ').toStdString();
-        EXPECT_EQ(run.err, "Quorvane: " + MsgLockNotAFile(program + "/Quorvane.lock") + "\n");
+        EXPECT_EQ(run.err, "Quorvane: " + msgLockNotAFile(program + "/Quorvane.lock") + "\n");
     }
-    EXPECT_EQ(FilesUnder(dir.Path()), before);
+    EXPECT_EQ(filesUnder(dir.path()), before);
 }
 
 // A command that cannot be run: the switch is made, the message says the game
@@ -509,8 +509,8 @@ TEST_F(CommandLine, WrapOfACommandNotFoundSaysSo)
     const ProgramRun run = Run({"--wrap", "1", "--", "no-such-game-launcher"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err,
-              "Quorvane: " + MsgCommandNotRun("no-such-game-launcher", "No such file or directory") + "\n");
-    ExpectRainyDaysInstalled();
+              "Quorvane: " + msgCommandNotRun("no-such-game-launcher", "No such file or directory") + "\n");
+    expectRainyDaysInstalled();
 }
 
 } // namespace

@@ -3,14 +3,14 @@
 // setup, two imports, launches with the game saving in between, a restart,
 // and the saves of every entry where they belong.
 
-#include "Image.h"
 #include "ListBox.h"
-#include "Memo.h"
 #include "ModalDriver.h"
+#include "PictureView.h"
 #include "StandInGame.h"
 #include "StandInPrograms.h"
 #include "TestProgram.h"
 #include "TestText.h"
+#include "TextView.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,170 +31,170 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(
-            QFile::copy(Q(Env("QUORVANE_PROGRAM_DIR") + "/original.bmp"), Q(program.Dir / "original.bmp")));
-        saves = program.Dir.MakeFolder("User Files") + "/";
-        PutSlots(saves, {{1, "unmodded 1"}, {2, "unmodded 2"}});
-        game = program.Dir.MakeFolder("Game");
-        program.Dir.Write("Game/data/script/main.scm", "main unmodded");
-        program.Dir.Write("Game/data/script/script.img", "img unmodded");
+            QFile::copy(q(env("QUORVANE_PROGRAM_DIR") + "/original.bmp"), q(program.dir / "original.bmp")));
+        saves = program.dir.makeFolder("User Files") + "/";
+        putSlots(saves, {{1, "unmodded 1"}, {2, "unmodded 2"}});
+        game = program.dir.makeFolder("Game");
+        program.dir.write("Game/data/script/main.scm", "main unmodded");
+        program.dir.write("Game/data/script/script.img", "img unmodded");
         exe = game + "/gta_sa.exe";
-        ASSERT_TRUE(QFile::copy(Q(Env("QUORVANE_FAKE_GAME")), Q(exe)));
-        QFile::setPermissions(Q(exe), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(QFile::copy(q(env("QUORVANE_FAKE_GAME")), q(exe)));
+        QFile::setPermissions(q(exe), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         // The stand-in game is a Linux program: the wine it is started with runs it.
-        programs.AddRunner("wine");
+        programs.addRunner("wine");
         // The demo's sample mods, as a user downloads them.
         for (const std::string& name : {RainyDays, FastCars}) {
-            const QString from = Q(Env("QUORVANE_SAMPLE_MODS") + "/" + name + "/");
-            program.Dir.MakeFolder("Downloads/" + name);
+            const QString from = q(env("QUORVANE_SAMPLE_MODS") + "/" + name + "/");
+            program.dir.makeFolder("Downloads/" + name);
             for (const char* file : {"main.scm", "script.img", "screenshot.bmp", "description.txt"})
-                ASSERT_TRUE(QFile::copy(from + file, Q(program.Dir / ("Downloads/" + name + "/") + file)))
+                ASSERT_TRUE(QFile::copy(from + file, q(program.dir / ("Downloads/" + name + "/") + file)))
                     << file;
         }
     }
 
-    void StartFirstTime()
+    void startFirstTime()
     {
         ModalDriver driver;
-        driver.ChooseFile(Q(saves + "GTASAsf1.b")).ChooseFile(Q(exe));
-        form = program.Start();
-        EXPECT_TRUE(driver.Done());
+        driver.chooseFile(q(saves + "GTASAsf1.b")).chooseFile(q(exe));
+        form = program.start();
+        EXPECT_TRUE(driver.done());
     }
 
     // A later start of the program: a new window in the same program folder,
     // with nothing in memory from the run before.
-    void Restart()
+    void restart()
     {
         form.reset();
-        program.Restart();
-        form = program.Start();
+        program.restart();
+        form = program.start();
     }
 
     // Menu "Mods", "Add a MOD", then the name prompt and the three file dialogs.
-    void Import(const std::string& name)
+    void import(const std::string& name)
     {
-        const std::string from = program.Dir / ("Downloads/" + name + "/");
+        const std::string from = program.dir / ("Downloads/" + name + "/");
         ModalDriver driver;
-        driver.TypeAndAccept(Q(name))
-            .ChooseFile(Q(from + "screenshot.bmp"))
-            .ChooseFile(Q(from + "description.txt"))
-            .ChooseFile(Q(from + "main.scm"));
-        ClickMenu(*form, *form->Mods1, *form->AddaMOD1);
-        EXPECT_TRUE(driver.Done()) << name;
+        driver.typeAndAccept(q(name))
+            .chooseFile(q(from + "screenshot.bmp"))
+            .chooseFile(q(from + "description.txt"))
+            .chooseFile(q(from + "main.scm"));
+        clickMenu(*form, *form->modsMenu, *form->addModAction);
+        EXPECT_TRUE(driver.done()) << name;
     }
 
-    QPoint EntryCentre(int k) const
+    QPoint entryCentre(int k) const
     {
-        TListBox& list = *form->ModList;
+        ListBox& list = *form->modList;
         return list.visualItemRect(list.item(k)).center();
     }
 
-    void Click(int k) const
+    void click(int k) const
     {
-        QTest::mouseClick(form->ModList->viewport(), Qt::LeftButton, {}, EntryCentre(k));
+        QTest::mouseClick(form->modList->viewport(), Qt::LeftButton, {}, entryCentre(k));
     }
 
     // Double-clicks entry k and waits until the game it starts has run and
     // quit, as the player quits it before the next launch.
-    void Launch(int k)
+    void launch(int k)
     {
-        QTest::mouseDClick(form->ModList->viewport(), Qt::LeftButton, {}, EntryCentre(k));
+        QTest::mouseDClick(form->modList->viewport(), Qt::LeftButton, {}, entryCentre(k));
         ++launches;
         EXPECT_TRUE(
-            QTest::qWaitFor([&] { return GameRuns().size() >= launches && !SaveRequested(game); }, 10000))
+            QTest::qWaitFor([&] { return gameRuns().size() >= launches && !saveRequested(game); }, 10000))
             << "the game was not started";
-        EXPECT_TRUE(WaitForGameToQuit(exe, form->StartedGame)) << "the game still runs";
+        EXPECT_TRUE(waitForGameToQuit(exe, form->startedGame)) << "the game still runs";
     }
 
     // Makes the next game start save `content` into slot n.
-    void GameWillSave(int n, const std::string& content) const { RequestSave(game, saves, n, content); }
+    void gameWillSave(int n, const std::string& content) const { requestSave(game, saves, n, content); }
 
     // What each game start found installed: "<main.scm> <script.img>".
-    Lines GameRuns() const
+    Lines gameRuns() const
     {
         Lines runs;
-        for (const GameRun& run : GameRunsIn(game))
+        for (const GameRun& run : gameRunsIn(game))
             runs.push_back(run.mainScm + " " + run.scriptImg);
         return runs;
     }
 
-    std::string Folder(const std::string& name) const { return program.Dir / (name + "/"); }
+    std::string folder(const std::string& name) const { return program.dir / (name + "/"); }
 
-    std::string DescriptionFile(const std::string& name) const
+    std::string descriptionFile(const std::string& name) const
     {
-        return program.Dir.Read("Downloads/" + name + "/description.txt");
+        return program.dir.read("Downloads/" + name + "/description.txt");
     }
 
     // As the memo shows it: all of its lines, each with a CR LF, and the line
     // break the memo adds.
-    std::string WholeDescription(const std::string& name) const
+    std::string wholeDescription(const std::string& name) const
     {
-        return Q(DescriptionFile(name)).replace("\n", "\r\n").toStdString() + "\r\n";
+        return q(descriptionFile(name)).replace("\n", "\r\n").toStdString() + "\r\n";
     }
 
     // The window as the user sees it, kept in the build tree.
-    void Snapshot(const std::string& name) const
+    void snapshot(const std::string& name) const
     {
-        const QString folder = Q(Env("QUORVANE_TEST_OUTPUT") + "/journey");
+        const QString folder = q(env("QUORVANE_TEST_OUTPUT") + "/journey");
         QDir().mkpath(folder);
         // Pending layouts of the list and the picture first.
         QCoreApplication::sendPostedEvents();
-        EXPECT_TRUE(form->grab().save(folder + "/" + Q(name) + ".png")) << name;
+        EXPECT_TRUE(form->grab().save(folder + "/" + q(name) + ".png")) << name;
     }
 
     // Between the steps that expect dialogs, any dialog fails the test.
     ModalDriver noDialogExpected;
     TestProgram program{"Quorvane", false};
     StandInPrograms programs;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     std::string saves, game, exe;
     std::size_t launches = 0;
 };
 
 TEST_F(Journey, SetupImportsLaunchesAndRestartKeepEachEntrysSaves)
 {
-    StartFirstTime();
-    ASSERT_EQ(ListTexts(*form), Lines{"ORIGINAL"});
-    EXPECT_TRUE(form->rect().contains(form->Client()->geometry()))
+    startFirstTime();
+    ASSERT_EQ(listTexts(*form), Lines{"ORIGINAL"});
+    EXPECT_TRUE(form->rect().contains(form->client()->geometry()))
         << "the whole client area is in the window";
-    EXPECT_EQ(form->Screenshot->Picture().size(), QSize(350, 239)) << "the default picture";
-    Snapshot("1-first-start");
+    EXPECT_EQ(form->screenshot->picture().size(), QSize(350, 239)) << "the default picture";
+    snapshot("1-first-start");
 
-    Import(RainyDays);
-    Import(FastCars);
-    ASSERT_EQ(ListTexts(*form), (Lines{"ORIGINAL", RainyDays, FastCars}));
-    Click(1);
-    EXPECT_EQ(form->Description->Text(), WholeDescription(RainyDays)) << "all lines in the run of the import";
-    EXPECT_EQ(form->Screenshot->Picture().size(), QSize(128, 88)) << "the sample's screenshot";
-    Snapshot("2-two-mods-imported");
+    import(RainyDays);
+    import(FastCars);
+    ASSERT_EQ(listTexts(*form), (Lines{"ORIGINAL", RainyDays, FastCars}));
+    click(1);
+    EXPECT_EQ(form->description->text(), wholeDescription(RainyDays)) << "all lines in the run of the import";
+    EXPECT_EQ(form->screenshot->picture().size(), QSize(128, 88)) << "the sample's screenshot";
+    snapshot("2-two-mods-imported");
 
-    GameWillSave(1, "Rainy Days slot 1");
-    Launch(1);
-    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "Rainy Days slot 1"}})) << "a new mod starts with no saves";
-    GameWillSave(2, "Fast Cars slot 2");
-    Launch(2);
-    EXPECT_EQ(SlotsIn(saves), (Slots{{2, "Fast Cars slot 2"}}));
-    Snapshot("3-second-mod-launched");
+    gameWillSave(1, "Rainy Days slot 1");
+    launch(1);
+    EXPECT_EQ(slotsIn(saves), (Slots{{1, "Rainy Days slot 1"}})) << "a new mod starts with no saves";
+    gameWillSave(2, "Fast Cars slot 2");
+    launch(2);
+    EXPECT_EQ(slotsIn(saves), (Slots{{2, "Fast Cars slot 2"}}));
+    snapshot("3-second-mod-launched");
 
-    Restart();
-    ASSERT_EQ(ListTexts(*form), (Lines{"ORIGINAL", RainyDays, FastCars}));
-    Click(1);
-    EXPECT_EQ(form->Description->Text(), WholeDescription(RainyDays)) << "whole after a restart too";
-    Snapshot("4-after-restart");
+    restart();
+    ASSERT_EQ(listTexts(*form), (Lines{"ORIGINAL", RainyDays, FastCars}));
+    click(1);
+    EXPECT_EQ(form->description->text(), wholeDescription(RainyDays)) << "whole after a restart too";
+    snapshot("4-after-restart");
 
-    Launch(1);
-    EXPECT_EQ(GameRuns(), (Lines{"Rainy Days mod Rainy Days mod", "Fast Cars mod Fast Cars mod",
+    launch(1);
+    EXPECT_EQ(gameRuns(), (Lines{"Rainy Days mod Rainy Days mod", "Fast Cars mod Fast Cars mod",
                                  "Rainy Days mod Rainy Days mod"}));
-    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "Rainy Days slot 1"}}));
-    EXPECT_EQ(SlotsIn(Folder("mod1")), (Slots{{1, "Rainy Days slot 1"}}));
-    EXPECT_EQ(SlotsIn(Folder("mod2")), (Slots{{2, "Fast Cars slot 2"}}));
-    EXPECT_EQ(SlotsIn(Folder("original")), (Slots{{1, "unmodded 1"}, {2, "unmodded 2"}}));
-    Snapshot("5-first-mod-again");
+    EXPECT_EQ(slotsIn(saves), (Slots{{1, "Rainy Days slot 1"}}));
+    EXPECT_EQ(slotsIn(folder("mod1")), (Slots{{1, "Rainy Days slot 1"}}));
+    EXPECT_EQ(slotsIn(folder("mod2")), (Slots{{2, "Fast Cars slot 2"}}));
+    EXPECT_EQ(slotsIn(folder("original")), (Slots{{1, "unmodded 1"}, {2, "unmodded 2"}}));
+    snapshot("5-first-mod-again");
 
-    Click(0);
-    Launch(0);
-    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "unmodded 1"}, {2, "unmodded 2"}}));
-    EXPECT_EQ(program.Dir.Read("Game/data/script/main.scm"), "main unmodded");
-    Snapshot("6-original-again");
+    click(0);
+    launch(0);
+    EXPECT_EQ(slotsIn(saves), (Slots{{1, "unmodded 1"}, {2, "unmodded 2"}}));
+    EXPECT_EQ(program.dir.read("Game/data/script/main.scm"), "main unmodded");
+    snapshot("6-original-again");
 }
 
 } // namespace

@@ -13,13 +13,13 @@ namespace {
 
 constexpr int SlotCount = 8;
 
-QString SlotName(int slot)
+QString slotName(int slot)
 {
     return QString("GTASAsf%1.b").arg(slot);
 }
 
 // The first line of a small text file, or a note that it is missing.
-QString FirstLine(const QString& path)
+QString firstLine(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -31,7 +31,7 @@ QString FirstLine(const QString& path)
 
 DemoWindow::DemoWindow(const QString& saveFolder)
     : saveFolder_(saveFolder),
-      playing_(FirstLine("data/script/main.scm")),
+      playing_(firstLine("data/script/main.scm")),
       slots_(new QListWidget),
       status_(new QLabel)
 {
@@ -39,7 +39,7 @@ DemoWindow::DemoWindow(const QString& saveFolder)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("<b>GTA San Andreas</b> &mdash; the demo's stand-in for the game"));
     layout->addWidget(new QLabel("Installed in data/script/:\n    main.scm:  " + playing_ +
-                                 "\n    script.img:  " + FirstLine("data/script/script.img")));
+                                 "\n    script.img:  " + firstLine("data/script/script.img")));
     auto* where = new QLabel("Save games in " + QDir::toNativeSeparators(saveFolder_) + ":");
     where->setWordWrap(true);
     layout->addWidget(where);
@@ -54,38 +54,38 @@ DemoWindow::DemoWindow(const QString& saveFolder)
     buttons->addStretch();
     buttons->addWidget(quit);
     layout->addLayout(buttons);
-    connect(save, &QPushButton::clicked, this, &DemoWindow::SaveToChosenSlot);
+    connect(save, &QPushButton::clicked, this, &DemoWindow::saveToChosenSlot);
     connect(quit, &QPushButton::clicked, this, &QWidget::close);
-    connect(slots_, &QListWidget::itemDoubleClicked, this, &DemoWindow::SaveToChosenSlot);
+    connect(slots_, &QListWidget::itemDoubleClicked, this, &DemoWindow::saveToChosenSlot);
 
-    ShowSlots();
+    showSlots();
     slots_->setCurrentRow(0);
     resize(460, 340);
 }
 
-void DemoWindow::ShowSlots()
+void DemoWindow::showSlots()
 {
     const int chosen = slots_->currentRow();
     slots_->clear();
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        const QString path = QDir(saveFolder_).filePath(SlotName(slot));
-        const QString content = QFile::exists(path) ? FirstLine(path) : "(empty)";
+        const QString path = QDir(saveFolder_).filePath(slotName(slot));
+        const QString content = QFile::exists(path) ? firstLine(path) : "(empty)";
         slots_->addItem(QString("Slot %1:  %2").arg(slot).arg(content));
     }
     slots_->setCurrentRow(chosen);
 }
 
-void DemoWindow::SaveToChosenSlot()
+void DemoWindow::saveToChosenSlot()
 {
     const int slot = slots_->currentRow() + 1;
     if (slot < 1)
         return;
     const QString when = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss");
     const QByteArray content = ("Saved while playing " + playing_ + ", " + when + "\n").toUtf8();
-    QFile save(QDir(saveFolder_).filePath(SlotName(slot)));
+    QFile save(QDir(saveFolder_).filePath(slotName(slot)));
     const bool saved =
         save.open(QIODevice::WriteOnly | QIODevice::Truncate) && save.write(content) == content.size();
     save.close();
     status_->setText(saved ? QString("Saved to slot %1.").arg(slot) : "Could not write " + save.fileName());
-    ShowSlots();
+    showSlots();
 }

@@ -15,8 +15,8 @@ public:
     explicit DemoWindow(const QString& saveFolder);
 
 private:
-    void ShowSlots();
-    void SaveToChosenSlot();
+    void showSlots();
+    void saveToChosenSlot();
 
     QString saveFolder_;
     QString playing_;

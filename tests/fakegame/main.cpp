@@ -16,7 +16,7 @@
 
 namespace {
 
-QByteArray ReadAll(const QString& path)
+QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -24,10 +24,10 @@ QByteArray ReadAll(const QString& path)
 
 // Appends "<working folder>\t<main.scm>\t<script.img>\n" to fakegame.log in
 // one write, so a test that sees the line sees all of it.
-void RecordLaunch()
+void recordLaunch()
 {
-    const QByteArray line = QDir::currentPath().toUtf8() + '\t' + ReadAll("data/script/main.scm") + '\t' +
-                            ReadAll("data/script/script.img") + '\n';
+    const QByteArray line = QDir::currentPath().toUtf8() + '\t' + readAll("data/script/main.scm") + '\t' +
+                            readAll("data/script/script.img") + '\n';
     QFile log("fakegame.log");
     if (log.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
         log.write(line);
@@ -35,7 +35,7 @@ void RecordLaunch()
 
 // fakegame.save holds "<save folder>\n<slot number>\n<content>": the slot file
 // GTASAsf<n>.b is written there with the content and the request is removed.
-void SaveRequestedGame()
+void saveRequestedGame()
 {
     QFile request("fakegame.save");
     if (!request.open(QIODevice::ReadOnly))
@@ -52,15 +52,15 @@ void SaveRequestedGame()
     request.remove();
 }
 
-void PlayGame()
+void playGame()
 {
-    RecordLaunch();
-    SaveRequestedGame();
+    recordLaunch();
+    saveRequestedGame();
 }
 
 // fakegame.demo names the save folder on its first line. Only the demo
 // writes it, so the tests never need a display.
-int RunDemo(int argc, char** argv)
+int runDemo(int argc, char** argv)
 {
     QFile marker("fakegame.demo");
     if (!marker.open(QIODevice::ReadOnly))
@@ -76,7 +76,7 @@ const QString StayMarker = "fakegame.stay";
 
 // Watches the folder rather than polling it; a removal before the watch
 // began is seen by the second look.
-int StayWhileAsked(int argc, char** argv)
+int stayWhileAsked(int argc, char** argv)
 {
     if (!QFile::exists(StayMarker))
         return 0;
@@ -93,8 +93,8 @@ int StayWhileAsked(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    PlayGame();
+    playGame();
     if (QFile::exists("fakegame.demo"))
-        return RunDemo(argc, argv);
-    return StayWhileAsked(argc, argv);
+        return runDemo(argc, argv);
+    return stayWhileAsked(argc, argv);
 }

@@ -5,9 +5,9 @@
 #include "IniFile.h"
 #include "ListBox.h"
 #include "Paths.h"
-#include "RecordingShell.h"
+#include "RecordingGameStarter.h"
+#include "SettingsInteger.h"
 #include "SettingsText.h"
-#include "StrToInt.h"
 #include "TestMount.h"
 #include "TestProgram.h"
 
@@ -67,12 +67,12 @@ void PrintTo(const Case& c, std::ostream* os)
 }
 
 // A failed copy's message: its source, and the system's reason on a second line.
-std::string Copy(const std::string& source, const std::string& reason)
+std::string copy(const std::string& source, const std::string& reason)
 {
     return "message: Couldn't copy file " + source + "\n" + reason;
 }
 
-std::string Missing(const std::string& folder)
+std::string missing(const std::string& folder)
 {
     return "message: The folder " + folder +
            " cannot be found: its disk may not be mounted. Bring it back, then launch again.\nCan\u00B4t go "
@@ -89,7 +89,7 @@ const std::string IoError = "Input/output error";
 
 const std::string WriteFailed = "error: Unable to write to {ini}.";
 
-std::string ReadFailed(const std::string& reason)
+std::string readFailed(const std::string& reason)
 {
     return "error: Unable to read {ini}\n" + reason + ".";
 }
@@ -100,7 +100,7 @@ const std::string ReadOnlyProgramFolder =
     "or install the package.\nRead-only file system\nCan\u00B4t go further, sorry...";
 
 // The one message of a backup that is not whole, naming the copies that failed.
-std::string BackupNotWhole(const std::vector<std::string>& sources, const std::string& reason)
+std::string backupNotWhole(const std::vector<std::string>& sources, const std::string& reason)
 {
     std::string lines;
     for (const std::string& source : sources)
@@ -109,9 +109,9 @@ std::string BackupNotWhole(const std::vector<std::string>& sources, const std::s
            lines + "Can\u00B4t go further, sorry...";
 }
 
-std::string WholeBackupFailed(const std::string& reason)
+std::string wholeBackupFailed(const std::string& reason)
 {
-    return BackupNotWhole({"{prog}/original.bmp", "{scripts}main.scm", "{scripts}script.img",
+    return backupNotWhole({"{prog}/original.bmp", "{scripts}main.scm", "{scripts}script.img",
                            "{saves}GTASAsf1.b", "{saves}GTASAsf3.b"},
                           reason);
 }
@@ -141,66 +141,66 @@ const Case Cases[] = {
     // Refused at the start, before anything.
     {"LaunchReadOnlyProgramFolder", Launch, Fault::ReadOnlyDisk, "{prog}", {ReadOnlyProgramFolder}, false},
     {"LaunchReadOnlySaveFolder", Launch, Fault::ReadOnlyDisk, "{saves}", {NotDeleted}, false},
-    {"LaunchMissingSaveFolder", Launch, Fault::Missing, "{saves}", {Missing("{saves}")}, false},
-    {"LaunchMissingChosenModFolder", Launch, Fault::Missing, "{B}", {Missing("{B}")}, false},
+    {"LaunchMissingSaveFolder", Launch, Fault::Missing, "{saves}", {missing("{saves}")}, false},
+    {"LaunchMissingChosenModFolder", Launch, Fault::Missing, "{B}", {missing("{B}")}, false},
     {"LaunchMissingLastModFolder",
      Launch,
      Fault::Missing,
      "{A}",
-     {Copy("{saves}GTASAsf1.b", NoSuchFile), Copy("{saves}GTASAsf2.b", NoSuchFile)},
+     {copy("{saves}GTASAsf1.b", NoSuchFile), copy("{saves}GTASAsf2.b", NoSuchFile)},
      false},
     {"LaunchScriptSourceIsAFolder",
      Launch,
      Fault::Folder,
      "{B}main.scm",
-     {Copy("{B}main.scm", IsAFolder)},
+     {copy("{B}main.scm", IsAFolder)},
      true},
     // A folder is no slot to back up: the launch is refused, naming it.
     {"LaunchFolderNamedLikeASlot",
      Launch,
      Fault::Folder,
      "{saves}GTASAsf7.b",
-     {Copy("{saves}GTASAsf7.b", IsAFolder)},
+     {copy("{saves}GTASAsf7.b", IsAFolder)},
      false},
     // Slot 1 is moved before slot 2 is refused: it is moved back.
     {"LaunchFolderNamedLikeASlotOfTheLastMod",
      Launch,
      Fault::Folder,
      "{A}GTASAsf2.b",
-     {Copy("{saves}GTASAsf2.b", IsAFolder)},
+     {copy("{saves}GTASAsf2.b", IsAFolder)},
      false},
     {"LaunchUnreadableSlotInTheSaveFolder",
      Launch,
      Fault::Unreadable,
      "{saves}GTASAsf2.b",
-     {Copy("{saves}GTASAsf2.b", Denied)},
+     {copy("{saves}GTASAsf2.b", Denied)},
      false},
     {"LaunchUnreadableSlotOfTheChosenMod",
      Launch,
      Fault::Unreadable,
      "{B}GTASAsf3.b",
-     {Copy("{B}GTASAsf3.b", Denied)},
+     {copy("{B}GTASAsf3.b", Denied)},
      true},
     {"LaunchFullProgramDisk",
      Launch,
      Fault::FullDisk,
      "{prog}",
-     {Copy("{saves}GTASAsf1.b", NoSpace), Copy("{saves}GTASAsf2.b", NoSpace)},
+     {copy("{saves}GTASAsf1.b", NoSpace), copy("{saves}GTASAsf2.b", NoSpace)},
      false},
-    {"LaunchFullSaveDisk", Launch, Fault::FullDisk, "{saves}", {Copy("{B}GTASAsf4.b", NoSpace)}, true},
+    {"LaunchFullSaveDisk", Launch, Fault::FullDisk, "{saves}", {copy("{B}GTASAsf4.b", NoSpace)}, true},
     // Slot 1 would replace A's stored copy, which cannot be kept: slot 2,
     // already moved, goes back.
     {"LaunchVersionsFolderCannotBeMade",
      Launch,
      Fault::FileInPlace,
      "{A}versions",
-     {Copy("{saves}GTASAsf1.b", NotAFolder)},
+     {copy("{saves}GTASAsf1.b", NotAFolder)},
      false},
     {"LaunchFullScriptsDisk",
      Launch,
      Fault::FullDisk,
      "{scripts}",
-     {Copy("{B}main.scm", NoSpace), Copy("{B}script.img", NoSpace)},
+     {copy("{B}main.scm", NoSpace), copy("{B}script.img", NoSpace)},
      true},
     // Slots cannot be moved between file systems: they are copied and deleted.
     {"LaunchSaveFolderOnAnotherDisk", Launch, Fault::OtherDisk, "{saves}", {}, true},
@@ -209,7 +209,7 @@ const Case Cases[] = {
      Launch,
      Fault::FullDisk,
      "{A}",
-     {Copy("{saves}GTASAsf1.b", NoSpace), Copy("{saves}GTASAsf2.b", NoSpace)},
+     {copy("{saves}GTASAsf1.b", NoSpace), copy("{saves}GTASAsf2.b", NoSpace)},
      false},
     {"LaunchChosenModWithoutSaveGameFolder",
      Launch,
@@ -235,7 +235,7 @@ const Case Cases[] = {
      Launch,
      Fault::Unflushed,
      "{A}",
-     {Copy("{saves}GTASAsf1.b", IoError), Copy("{saves}GTASAsf2.b", IoError)},
+     {copy("{saves}GTASAsf1.b", IoError), copy("{saves}GTASAsf2.b", IoError)},
      false},
     {"LaunchUnflushedDeletes", Launch, Fault::Unflushed, "{saves}", {NotDeleted}, false},
     // The new settings file is in place, but may not be on disk.
@@ -251,7 +251,7 @@ const Case Cases[] = {
     // backs up the game's saves first.
     {"LaunchProgramFolderUnflushedAfterLastMod", Launch, Fault::Unflushed, "{prog}", {}, true, 2},
     // Read as its default, LASTMOD would file the save folder's slots under ORIGINAL.
-    {"LaunchSettingsFileReadFails", Launch, Fault::ReadFails, "{ini}", {ReadFailed(IoError)}, false, 0, EIO},
+    {"LaunchSettingsFileReadFails", Launch, Fault::ReadFails, "{ini}", {readFailed(IoError)}, false, 0, EIO},
     // The install flushes neither the save folder nor the script folder: until
     // its record is removed, a crash has the next start make it again.
     {"LaunchSaveFolderUnflushedAfterItsEmptying", Launch, Fault::Unflushed, "{saves}", {}, true, 1},
@@ -273,21 +273,21 @@ const Case Cases[] = {
      Setup,
      Fault::Folder,
      "{scripts}main.scm",
-     {BackupNotWhole({"{scripts}main.scm"}, IsAFolder)},
+     {backupNotWhole({"{scripts}main.scm"}, IsAFolder)},
      false},
     {"SetupUnreadableSlot",
      Setup,
      Fault::Unreadable,
      "{saves}GTASAsf3.b",
-     {BackupNotWhole({"{saves}GTASAsf3.b"}, Denied)},
+     {backupNotWhole({"{saves}GTASAsf3.b"}, Denied)},
      false},
-    {"SetupFullProgramDisk", Setup, Fault::FullDisk, "{prog}", {WholeBackupFailed(NoSpace)}, false},
+    {"SetupFullProgramDisk", Setup, Fault::FullDisk, "{prog}", {wholeBackupFailed(NoSpace)}, false},
     {"SetupLeftoverInBackupFolder", Setup, Fault::Leftover, "{prog}/original", {}, true},
-    {"SetupUnflushedBackup", Setup, Fault::Unflushed, "{prog}/original", {WholeBackupFailed(IoError)}, false},
+    {"SetupUnflushedBackup", Setup, Fault::Unflushed, "{prog}/original", {wholeBackupFailed(IoError)}, false},
     {"SetupUnflushedSettingsFile", Setup, Fault::Unflushed, "{prog}", {WriteFailed}, true},
     // Read as defaults, it would set the program up again over its own state.
-    {"SetupSettingsFileIsAFolder", Setup, Fault::Folder, "{ini}", {ReadFailed(IsAFolder)}, false},
-    {"SetupUnreadableSettingsFile", Setup, Fault::Unreadable, "{ini}", {ReadFailed(Denied)}, false},
+    {"SetupSettingsFileIsAFolder", Setup, Fault::Folder, "{ini}", {readFailed(IsAFolder)}, false},
+    {"SetupUnreadableSettingsFile", Setup, Fault::Unreadable, "{ini}", {readFailed(Denied)}, false},
 
     {"ImportUnfaulted", Import, Fault::None, "", {}, true},
     {"ImportReadOnlySettingsFile", Import, Fault::ReadOnlyFile, "{ini}", {WriteFailed}, false},
@@ -314,12 +314,12 @@ const Case Cases[] = {
      "{in}/shot.bmp",
      {"error: Cannot open file {in}/shot.bmp.", NoScreenshot},
      false},
-    {"ImportFullProgramDisk", Import, Fault::FullDisk, "{prog}", {Copy("{in}/shot.bmp", NoSpace)}, false},
+    {"ImportFullProgramDisk", Import, Fault::FullDisk, "{prog}", {copy("{in}/shot.bmp", NoSpace)}, false},
     {"ImportSettingsFileReadFails",
      Import,
      Fault::ReadFails,
      "{ini}",
-     {ReadFailed(Denied)},
+     {readFailed(Denied)},
      false,
      0,
      EACCES},
@@ -331,40 +331,40 @@ const Case Cases[] = {
 class Tmpfs {
 public:
     // "" once mounted, otherwise why it could not be.
-    std::string Mount(const std::string& folder)
+    std::string mount(const std::string& folder)
     {
-        return mount_.Mount({"-t", "tmpfs", "-o", "size=1m", "tmpfs"}, folder);
+        return mount_.mount({"-t", "tmpfs", "-o", "size=1m", "tmpfs"}, folder);
     }
 
-    void SetReadOnly(bool readOnly) const
+    void setReadOnly(bool readOnly) const
     {
-        EXPECT_EQ(mount_.Remount(readOnly ? "remount,ro" : "remount,rw"), "");
+        EXPECT_EQ(mount_.remount(readOnly ? "remount,ro" : "remount,rw"), "");
     }
 
-    void Fill() const
+    void fill() const
     {
-        QFile filler(Filler());
+        QFile filler(fillerPath());
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray page(4096, 'f');
         while (filler.write(page) == page.size()) { }
     }
 
-    void Empty() const { QFile::remove(Filler()); }
+    void empty() const { QFile::remove(fillerPath()); }
 
 private:
-    QString Filler() const { return QString::fromStdString(mount_.Folder()) + "/filler"; }
+    QString fillerPath() const { return QString::fromStdString(mount_.folder()) + "/filler"; }
 
     TestMount mount_;
 };
 
-bool HoldsCopyTemporaries(const std::string& folder)
+bool holdsCopyTemporaries(const std::string& folder)
 {
     return !QDir(QString::fromStdString(folder))
                 .entryList({".quorvane-copy-*"}, QDir::Files | QDir::Hidden)
                 .isEmpty();
 }
 
-void RemoveAll(const std::string& path)
+void removeAll(const std::string& path)
 {
     const QString name = QString::fromStdString(path);
     if (QFileInfo(name).isDir() && !QFileInfo(name).isSymLink())
@@ -378,8 +378,8 @@ protected:
     void SetUp() override
     {
         const Case& c = GetParam();
-        prog = program.Dir.Path();
-        saves = outside.MakeFolder("saves") + "/";
+        prog = program.dir.path();
+        saves = outside.makeFolder("saves") + "/";
         scripts = outside / "game/data/script/";
         exe = outside / "game/gta_sa.exe";
         in = outside / "in";
@@ -388,31 +388,31 @@ protected:
             folders.insert(folders.end(), {prog + "/mod1/", prog + "/mod2/", prog + "/mod3/"});
         installed = c.operation == Operation::Setup ? 0 : 1;
         if (c.fault == Fault::ReadOnlyDisk || c.fault == Fault::FullDisk || c.fault == Fault::OtherDisk) {
-            const std::string folder = Expand(c.target);
+            const std::string folder = expand(c.target);
             QDir().mkpath(QString::fromStdString(folder));
-            if (const std::string why = disk.Mount(folder.substr(0, folder.find_last_not_of('/') + 1));
+            if (const std::string why = disk.mount(folder.substr(0, folder.find_last_not_of('/') + 1));
                 !why.empty())
                 GTEST_SKIP() << "needs a tmpfs of its own, which only root can mount: " << why;
         }
-        MakeWorld(c.operation);
-        ApplyFault();
+        makeWorld(c.operation);
+        applyFault();
         if (IsSkipped())
             return;
-        before = program.Settings();
-        TakeStock();
+        before = program.settings();
+        takeStock();
     }
 
-    std::string Expand(std::string text) const
+    std::string expand(std::string text) const
     {
         const std::pair<std::string, std::string> names[] = {{"{prog}", prog},
-                                                             {"{ini}", program.SettingsPath()},
+                                                             {"{ini}", program.settingsPath()},
                                                              {"{saves}", saves},
                                                              {"{scripts}", scripts},
                                                              {"{A}", prog + "/mod1/"},
                                                              {"{B}", prog + "/mod2/"},
                                                              {"{in}", in},
                                                              {"{src}", in + "/src"},
-                                                             {"{kept}", KeptBackup()}};
+                                                             {"{kept}", keptBackup()}};
         for (const auto& [name, value] : names)
             for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size()))
                 text.replace(at, name.size(), value);
@@ -420,7 +420,7 @@ protected:
     }
 
     // The folder an earlier backup was kept in, "" while there is none.
-    std::string KeptBackup() const
+    std::string keptBackup() const
     {
         const QStringList kept = QDir(QString::fromStdString(prog)).entryList({"original-*"});
         return kept.isEmpty() ? std::string() : prog + "/" + kept.front().toStdString();
@@ -430,43 +430,43 @@ protected:
     // picture beside the program. Otherwise three entries with slots of their
     // own, A installed with newer slots 1 and 2 in the save folder, and the
     // files of a mod to import.
-    void MakeWorld(Operation operation)
+    void makeWorld(Operation operation)
     {
-        outside.Write("game/data/script/main.scm", "main game");
-        outside.Write("game/data/script/script.img", "img game");
-        outside.Write("game/gta_sa.exe", "game");
+        outside.write("game/data/script/main.scm", "main game");
+        outside.write("game/data/script/script.img", "img game");
+        outside.write("game/gta_sa.exe", "game");
         if (operation == Operation::Setup) {
-            program.Dir.Write("original.bmp", BitmapBytes(4, 4, Qt::gray));
-            PutSlots(saves, {{1, "g1"}, {3, "g3"}});
+            program.dir.write("original.bmp", bitmapBytes(4, 4, Qt::gray));
+            putSlots(saves, {{1, "g1"}, {3, "g3"}});
             return;
         }
         // A's script files, as its launch installed them.
-        outside.Write("game/data/script/main.scm", "main A");
-        outside.Write("game/data/script/script.img", "img A");
-        const std::string shot = program.Dir.Write("shot.bmp", BitmapBytes(4, 4, Qt::red));
+        outside.write("game/data/script/main.scm", "main A");
+        outside.write("game/data/script/script.img", "img A");
+        const std::string shot = program.dir.write("shot.bmp", bitmapBytes(4, 4, Qt::red));
         const std::vector<Slots> own = {{{2, "o2"}}, {{1, "a1 old"}}, {{1, "b1"}, {3, "b3"}, {4, "b4"}}};
         const char* names[] = {"ORIGINAL", "A", "B"};
         SettingsText settings;
-        settings.Game(saves, exe, scripts).LastMod("1");
+        settings.game(saves, exe, scripts).lastMod("1");
         for (std::size_t e = 0; e < own.size(); ++e) {
             const std::string folder = folders[e].substr(prog.size() + 1);
-            program.Dir.Write(folder + "main.scm", std::string("main ") + names[e]);
-            program.Dir.Write(folder + "script.img", std::string("img ") + names[e]);
-            PutSlots(folders[e], own[e]);
-            settings.Entry(static_cast<int>(e), names[e], "about", shot, folders[e], folders[e]);
+            program.dir.write(folder + "main.scm", std::string("main ") + names[e]);
+            program.dir.write(folder + "script.img", std::string("img ") + names[e]);
+            putSlots(folders[e], own[e]);
+            settings.entry(static_cast<int>(e), names[e], "about", shot, folders[e], folders[e]);
         }
-        PutSlots(saves, {{1, "a1 new"}, {2, "a2"}});
-        program.WriteSettings(settings);
-        outside.Write("in/shot.bmp", BitmapBytes(4, 4, Qt::green));
-        outside.Write("in/about.txt", "about C\n");
-        outside.Write("in/src/main.scm", "main C");
-        outside.Write("in/src/script.img", "img C");
+        putSlots(saves, {{1, "a1 new"}, {2, "a2"}});
+        program.writeSettings(settings);
+        outside.write("in/shot.bmp", bitmapBytes(4, 4, Qt::green));
+        outside.write("in/about.txt", "about C\n");
+        outside.write("in/src/main.scm", "main C");
+        outside.write("in/src/script.img", "img C");
     }
 
-    void ApplyFault()
+    void applyFault()
     {
         const Case& c = GetParam();
-        const std::string target = Expand(c.target);
+        const std::string target = expand(c.target);
         const QString path = QString::fromStdString(target);
         switch (c.fault) {
         case Fault::None:
@@ -477,67 +477,67 @@ protected:
             ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
             break;
         case Fault::ReadOnlyDisk:
-            disk.SetReadOnly(true);
+            disk.setReadOnly(true);
             break;
         case Fault::FullDisk:
-            disk.Fill();
+            disk.fill();
             break;
         case Fault::OtherDisk:
             break;
         case Fault::Missing:
-            RemoveAll(target);
+            removeAll(target);
             break;
         case Fault::FileInPlace:
-            RemoveAll(target);
+            removeAll(target);
             ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
             break;
         case Fault::Folder:
-            RemoveAll(target);
+            removeAll(target);
             ASSERT_TRUE(QDir().mkpath(path));
             break;
         case Fault::Unreadable:
-            RemoveAll(target);
-            if (!MakeUnreadableFile(target))
+            removeAll(target);
+            if (!makeUnreadableFile(target))
                 GTEST_SKIP() << "needs a file that cannot be read, which this system does not offer";
             break;
         case Fault::Unrecorded:
-            ReplaceSetting(c.target, "");
+            replaceSetting(c.target, "");
             break;
         case Fault::SaveFolder:
-            ReplaceSetting(c.target, c.target + "=" + saves + "./\r\n");
+            replaceSetting(c.target, c.target + "=" + saves + "./\r\n");
             break;
         case Fault::Leftover:
             ASSERT_TRUE(QDir().mkpath(path));
             ASSERT_TRUE(QFile(QDir(path).filePath(".quorvane-copy-k3Xq9Z")).open(QIODevice::WriteOnly));
             break;
         case Fault::Empty:
-            ReplaceSetting(c.target, c.target + "=\r\n");
+            replaceSetting(c.target, c.target + "=\r\n");
             break;
         case Fault::Unflushed:
             ASSERT_TRUE(QDir().mkpath(path));
-            FailFolderFlush(target, c.flushes);
+            failFolderFlush(target, c.flushes);
             break;
         case Fault::ReadFails:
-            break; // armed by RunOperation, once the activation has read the file
+            break; // armed by runOperation, once the activation has read the file
         }
     }
 
-    // Puts `line` in place of the key's line, keeping its value for LiftFault.
-    void ReplaceSetting(const std::string& key, const std::string& line)
+    // Puts `line` in place of the key's line, keeping its value for liftFault.
+    void replaceSetting(const std::string& key, const std::string& line)
     {
-        std::string settings = program.Settings();
+        std::string settings = program.settings();
         const auto at = settings.find(key + "=");
         const auto end = settings.find("\r\n", at);
         recordedValue = settings.substr(at + key.size() + 1, end - at - key.size() - 1);
         settings.replace(at, end + 2 - at, line);
-        program.WriteSettings(settings);
+        program.writeSettings(settings);
     }
 
     // Undoes the fault, bringing back nothing that the fault took away.
-    void LiftFault()
+    void liftFault()
     {
         const Case& c = GetParam();
-        const std::string target = Expand(c.target);
+        const std::string target = expand(c.target);
         const QString path = QString::fromStdString(target);
         switch (c.fault) {
         case Fault::None:
@@ -547,114 +547,114 @@ protected:
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
             break;
         case Fault::ReadOnlyDisk:
-            disk.SetReadOnly(false);
+            disk.setReadOnly(false);
             break;
         case Fault::FullDisk:
-            disk.Empty();
+            disk.empty();
             break;
         case Fault::OtherDisk:
             break;
         case Fault::Missing:
         case Fault::FileInPlace:
-            RemoveAll(target);
+            removeAll(target);
             QDir().mkpath(path);
             break;
         case Fault::Folder:
         case Fault::Unreadable:
-            RemoveAll(target);
+            removeAll(target);
             break;
         case Fault::Leftover:
             break;
         case Fault::Unflushed:
-            FailFolderFlush(target, -1);
+            failFolderFlush(target, -1);
             break;
         case Fault::ReadFails:
-            FailFileRead(target, -1, 0);
+            failFileRead(target, -1, 0);
             break;
         case Fault::Unrecorded:
         case Fault::SaveFolder:
         case Fault::Empty:
-            TIniFile(program.SettingsPath()).WriteString("MODS", c.target, recordedValue);
+            IniFile(program.settingsPath()).writeString("MODS", c.target, recordedValue);
             break;
         }
     }
 
     // Every slot there is now: the newest of each entry is the one in the save
     // folder for the installed entry, otherwise the one in the entry's folder.
-    void TakeStock()
+    void takeStock()
     {
         newest.assign(folders.size(), {});
         known.assign(folders.size(), {});
         for (std::size_t e = 0; e < folders.size(); ++e)
-            for (const auto& slot : SlotsIn(folders[e])) {
+            for (const auto& slot : slotsIn(folders[e])) {
                 newest[e].insert(slot);
                 known[e].insert(slot);
             }
-        for (const auto& [n, content] : SlotsIn(saves)) {
+        for (const auto& [n, content] : slotsIn(saves)) {
             newest[installed][n] = content;
             known[installed].insert({n, content});
         }
     }
 
-    void RunOperation()
+    void runOperation()
     {
         const Case& c = GetParam();
         switch (c.operation) {
         case Operation::Launch:
-            form = program.Start();
-            if (Application.Terminated())
+            form = program.start();
+            if (application.terminated())
                 break;
-            ArmReadFault();
-            ASSERT_EQ(form->ModList->Count(), 3);
-            form->ModList->SetItemIndex(2);
-            Application.Guard([&] { form->ModListDblClick(); });
+            armReadFault();
+            ASSERT_EQ(form->modList->count(), 3);
+            form->modList->setItemIndex(2);
+            application.guard([&] { form->launchSelectedMod(); });
             break;
         case Operation::Setup:
-            AnswerSetup();
-            form = program.Start();
+            answerSetup();
+            form = program.start();
             break;
         case Operation::Import:
-            form = program.Start();
-            if (Application.Terminated())
+            form = program.start();
+            if (application.terminated())
                 break;
-            ArmReadFault();
-            program.Dialogs->AnswerInput("C");
+            armReadFault();
+            program.dialogs->answerInput("C");
             // A question whose answer is refused is asked again: that time cancelled.
             for (const std::string& file : {in + "/shot.bmp", in + "/about.txt", in + "/src/main.scm"}) {
-                program.Dialogs->AnswerOpen(file);
-                if (Expand(c.target) == file || Expand(c.target) == ExtractFileDir(file)) {
-                    program.Dialogs->AnswerOpen(std::nullopt);
+                program.dialogs->answerOpen(file);
+                if (expand(c.target) == file || expand(c.target) == folderOf(file)) {
+                    program.dialogs->answerOpen(std::nullopt);
                     break;
                 }
             }
-            Application.Guard([&] { form->AddaMOD1Click(); });
+            application.guard([&] { form->importMod(); });
             break;
         }
     }
 
-    void ArmReadFault() const
+    void armReadFault() const
     {
         const Case& c = GetParam();
         if (c.fault == Fault::ReadFails)
-            FailFileRead(Expand(c.target), 0, c.readError);
+            failFileRead(expand(c.target), 0, c.readError);
     }
 
-    void AnswerSetup() const
+    void answerSetup() const
     {
-        program.Dialogs->AnswerOpen(saves + "GTASAsf1.b");
-        program.Dialogs->AnswerOpen(exe);
+        program.dialogs->answerOpen(saves + "GTASAsf1.b");
+        program.dialogs->answerOpen(exe);
     }
 
-    std::vector<std::string> MessagesShown() const
+    std::vector<std::string> messagesShown() const
     {
         std::vector<std::string> shown;
-        for (const std::string& line : program.Dialogs->Shown)
+        for (const std::string& line : program.dialogs->shown)
             if (line.starts_with("message: ") || line.starts_with("error: "))
                 shown.push_back(line);
         return shown;
     }
 
-    std::string SettingsRecorded() const
+    std::string settingsRecorded() const
     {
         switch (GetParam().operation) {
         case Operation::Launch: {
@@ -663,13 +663,13 @@ protected:
         }
         case Operation::Setup:
             return SettingsText()
-                .Game(saves, exe, scripts)
-                .LastMod("0")
-                .Entry(0, "ORIGINAL", "Play original GTA San Andreas unmodded game",
+                .game(saves, exe, scripts)
+                .lastMod("0")
+                .entry(0, "ORIGINAL", "Play original GTA San Andreas unmodded game",
                        folders[0] + "original.bmp", folders[0], folders[0]);
         case Operation::Import:
             return SettingsText(before, "MODS")
-                .Entry(3, "C", "about C", folders[3] + "sshot.bmp", folders[3], folders[3]);
+                .entry(3, "C", "about C", folders[3] + "sshot.bmp", folders[3], folders[3]);
         }
         return {};
     }
@@ -677,29 +677,29 @@ protected:
     // As the next start finds them: the save folder holds only the newest
     // slots of the entry that LASTMOD names, each entry's folder only slots
     // of its own, and every slot's newest content is in one of the two.
-    void ExpectEverySlotWithItsEntry() const
+    void expectEverySlotWithItsEntry() const
     {
-        const TIniFile settings(program.SettingsPath());
-        const QFileInfo file(QString::fromStdString(program.SettingsPath()));
+        const IniFile settings(program.settingsPath());
+        const QFileInfo file(QString::fromStdString(program.settingsPath()));
         if ((file.exists() && !(file.isFile() && file.isReadable())) ||
-            SetupNeeded(ReadGameFolders(settings))) {
+            setupNeeded(readGameFolders(settings))) {
             // The backup may have been made before the failed write: a copy
             // that the next setup makes again. A settings file that cannot be
             // read records nothing either.
-            EXPECT_EQ(SlotsIn(saves), newest[0]) << "nothing recorded, nothing moved";
-            for (const auto& slot : SlotsIn(folders[0]))
+            EXPECT_EQ(slotsIn(saves), newest[0]) << "nothing recorded, nothing moved";
+            for (const auto& slot : slotsIn(folders[0]))
                 EXPECT_TRUE(newest[0].contains(slot.first) && newest[0].at(slot.first) == slot.second);
             return;
         }
-        const auto lastMod =
-            static_cast<std::size_t>(StrToInt(settings.ReadString("DESCRIPTION", "LASTMOD", "0")));
+        const auto lastMod = static_cast<std::size_t>(
+            parseSettingsInteger(settings.readString("DESCRIPTION", "LASTMOD", "0")));
         ASSERT_LT(lastMod, folders.size());
-        const Slots live = SlotsIn(saves);
+        const Slots live = slotsIn(saves);
         for (const auto& [n, content] : live)
             EXPECT_TRUE(newest[lastMod].contains(n) && newest[lastMod].at(n) == content)
                 << "slot " << n << " in the save folder is not the newest of entry " << lastMod;
         for (std::size_t e = 0; e < folders.size(); ++e) {
-            const Slots own = SlotsIn(folders[e]);
+            const Slots own = slotsIn(folders[e]);
             for (const auto& slot : own)
                 EXPECT_TRUE(known[e].contains(slot))
                     << "slot " << slot.first << " of another entry in entry " << e;
@@ -713,16 +713,16 @@ protected:
 
     // With the fault gone, a later start launches ORIGINAL: every entry's
     // folder then holds exactly its newest slots, and the save folder ORIGINAL's.
-    void ExpectTheNextLaunchRight()
+    void expectTheNextLaunchRight()
     {
         const Case& c = GetParam();
-        LiftFault();
+        liftFault();
         const bool launchLeft = QFile::exists(QString::fromStdString(prog + "/Quorvane.LAUNCH"));
         form.reset();
-        program.Restart();
-        if (SetupNeeded(ReadGameFolders(TIniFile(program.SettingsPath()))))
-            AnswerSetup();
-        form = program.Start();
+        program.restart();
+        if (setupNeeded(readGameFolders(IniFile(program.settingsPath()))))
+            answerSetup();
+        form = program.start();
         // A launch left by a failed install is finished at the next start,
         // once the fault is gone: a file that it took away stays missing.
         const bool finished = !QFile::exists(QString::fromStdString(prog + "/Quorvane.LAUNCH"));
@@ -730,33 +730,33 @@ protected:
             EXPECT_TRUE(finished) << "the launch left is finished at the next start";
         }
         if (launchLeft && finished) {
-            EXPECT_EQ(outside.Read("game/data/script/main.scm"), "main B");
-            EXPECT_EQ(SlotsIn(saves), SlotsIn(folders[2])) << "B's slots installed whole";
+            EXPECT_EQ(outside.read("game/data/script/main.scm"), "main B");
+            EXPECT_EQ(slotsIn(saves), slotsIn(folders[2])) << "B's slots installed whole";
         }
-        if (form->ModList->Count() == 0) {
+        if (form->modList->count() == 0) {
             // Entry 0 lacks its picture and is not listed, so nothing can be
             // launched: its slots must still be where they were.
-            EXPECT_EQ(SlotsIn(saves), newest[0]) << "the save folder";
+            EXPECT_EQ(slotsIn(saves), newest[0]) << "the save folder";
             return;
         }
         // Every entry recorded is listed: none was recorded in part.
-        const TIniFile settings(program.SettingsPath());
+        const IniFile settings(program.settingsPath());
         int recorded = 0;
-        while (settings.ReadString("MODS", "NAME" + std::to_string(recorded), "VAZIO") != "VAZIO")
+        while (settings.readString("MODS", "NAME" + std::to_string(recorded), "VAZIO") != "VAZIO")
             ++recorded;
-        EXPECT_EQ(form->ModList->Count(), recorded) << "entries listed";
-        form->ModList->SetItemIndex(0);
-        Application.Guard([&] { form->ModListDblClick(); });
-        EXPECT_EQ(SlotsIn(saves), newest[0]) << "the save folder";
+        EXPECT_EQ(form->modList->count(), recorded) << "entries listed";
+        form->modList->setItemIndex(0);
+        application.guard([&] { form->launchSelectedMod(); });
+        EXPECT_EQ(slotsIn(saves), newest[0]) << "the save folder";
         for (std::size_t e = 0; e < folders.size(); ++e)
-            EXPECT_EQ(SlotsIn(folders[e]), newest[e]) << "entry " << e;
+            EXPECT_EQ(slotsIn(folders[e]), newest[e]) << "entry " << e;
     }
 
     TestProgram program;
-    RecordingShell shell;
+    RecordingGameStarter shell;
     TempFolder outside;
     Tmpfs disk;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     std::string prog, saves, scripts, exe, in, before, recordedValue;
     std::vector<std::string> folders; // each entry's folder, by index
     std::size_t installed = 0;
@@ -767,27 +767,27 @@ protected:
 TEST_P(FaultMatrix, ShowsTheFaultAndKeepsEverySlotWithItsEntry)
 {
     const Case& c = GetParam();
-    RunOperation();
+    runOperation();
 
     std::vector<std::string> shown;
     for (const std::string& text : c.shown)
-        shown.push_back(Expand(text));
-    EXPECT_EQ(MessagesShown(), shown);
-    EXPECT_EQ(program.Settings(), c.recorded ? SettingsRecorded() : before);
-    ExpectEverySlotWithItsEntry();
+        shown.push_back(expand(text));
+    EXPECT_EQ(messagesShown(), shown);
+    EXPECT_EQ(program.settings(), c.recorded ? settingsRecorded() : before);
+    expectEverySlotWithItsEntry();
     if (c.operation == Operation::Launch) {
         // Whatever went wrong, the game is not started on it.
-        EXPECT_EQ(shell.Started.empty(), !c.shown.empty()) << "the game started after a fault";
+        EXPECT_EQ(shell.started.empty(), !c.shown.empty()) << "the game started after a fault";
         if (!c.recorded) {
             EXPECT_FALSE(QFile::exists(QString::fromStdString(prog + "/Quorvane.LAUNCH")))
                 << "a refused launch left its record for the next start to carry out";
         }
     }
     for (const std::string& folder : {prog, saves, scripts})
-        EXPECT_FALSE(HoldsCopyTemporaries(folder)) << "a failed copy left its temporary in " << folder;
+        EXPECT_FALSE(holdsCopyTemporaries(folder)) << "a failed copy left its temporary in " << folder;
     for (const std::string& folder : folders)
-        EXPECT_FALSE(HoldsCopyTemporaries(folder)) << "a failed copy left its temporary in " << folder;
-    ExpectTheNextLaunchRight();
+        EXPECT_FALSE(holdsCopyTemporaries(folder)) << "a failed copy left its temporary in " << folder;
+    expectTheNextLaunchRight();
 }
 
 INSTANTIATE_TEST_SUITE_P(, FaultMatrix, ::testing::ValuesIn(Cases),
@@ -799,33 +799,33 @@ TEST(StartUpFault, ASettingsFileThatCannotBeReadAsksNothingAndChangesNothing)
 {
     TestProgram program;
     TempFolder outside;
-    const std::string saves = outside.MakeFolder("saves") + "/";
-    const std::string exe = outside.Write("game/gta_sa.exe", "game");
+    const std::string saves = outside.makeFolder("saves") + "/";
+    const std::string exe = outside.write("game/gta_sa.exe", "game");
     const std::string scripts = outside / "game/data/script/";
-    outside.Write("game/data/script/main.scm", "main of the mod installed");
-    PutSlots(saves, {{1, "mod's slot"}});
-    const std::string original = program.Dir / "original/";
-    program.Dir.Write("original/main.scm", "main unmodded");
-    program.Dir.Write("original/original.bmp", BitmapBytes(4, 4, Qt::gray));
-    PutSlots(original, {{1, "unmodded slot"}});
-    program.WriteSettings(
+    outside.write("game/data/script/main.scm", "main of the mod installed");
+    putSlots(saves, {{1, "mod's slot"}});
+    const std::string original = program.dir / "original/";
+    program.dir.write("original/main.scm", "main unmodded");
+    program.dir.write("original/original.bmp", bitmapBytes(4, 4, Qt::gray));
+    putSlots(original, {{1, "unmodded slot"}});
+    program.writeSettings(
         SettingsText()
-            .Game(saves, exe, scripts)
-            .LastMod("0")
-            .Entry(0, "ORIGINAL", "unmodded", original + "original.bmp", original, original));
-    const std::string settings = program.Settings();
-    const auto before = FilesUnder(original);
+            .game(saves, exe, scripts)
+            .lastMod("0")
+            .entry(0, "ORIGINAL", "unmodded", original + "original.bmp", original, original));
+    const std::string settings = program.settings();
+    const auto before = filesUnder(original);
 
-    FailFileRead(program.SettingsPath(), 0, EIO);
-    const auto form = program.Start();
-    FailFileRead(program.SettingsPath(), -1, 0);
+    failFileRead(program.settingsPath(), 0, EIO);
+    const auto form = program.start();
+    failFileRead(program.settingsPath(), -1, 0);
 
-    EXPECT_EQ(program.Dialogs->Shown,
-              std::vector<std::string>{"error: Unable to read " + program.SettingsPath() +
+    EXPECT_EQ(program.dialogs->shown,
+              std::vector<std::string>{"error: Unable to read " + program.settingsPath() +
                                        "\nInput/output error."});
-    EXPECT_EQ(program.Settings(), settings);
-    EXPECT_EQ(FilesUnder(original), before);
-    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "mod's slot"}}));
+    EXPECT_EQ(program.settings(), settings);
+    EXPECT_EQ(filesUnder(original), before);
+    EXPECT_EQ(slotsIn(saves), (Slots{{1, "mod's slot"}}));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "Application.h"
 #include "FileTransfer.h"
 #include "ListBox.h"
-#include "RecordingShell.h"
+#include "RecordingGameStarter.h"
 #include "SettingsText.h"
 #include "SlotVersions.h"
 #include "TestProgram.h"
@@ -25,7 +25,7 @@
 namespace {
 
 // Enough for each run in CI; a long run by hand sets QUORVANE_KILLS.
-int Kills()
+int killCount()
 {
     const char* kills = std::getenv("QUORVANE_KILLS");
     return kills != nullptr ? std::stoi(kills) : 60;
@@ -34,20 +34,20 @@ int Kills()
 // The newest generation of every slot of every entry, slots counted from 1.
 using Generations = std::array<std::array<int, KillSlots + 1>, KillEntries>;
 
-std::string ReadBytes(const std::string& path)
+std::string readBytes(const std::string& path)
 {
     QFile file(QString::fromStdString(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes)
+void writeBytes(const std::string& path, const std::string& bytes)
 {
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path;
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
-bool HoldsCopyTemporaries(const std::string& folder)
+bool holdsCopyTemporaries(const std::string& folder)
 {
     return !QDir(QString::fromStdString(folder))
                 .entryList({".quorvane-copy-*"}, QDir::Files | QDir::Hidden)
@@ -56,7 +56,7 @@ bool HoldsCopyTemporaries(const std::string& folder)
 
 // The read and write calls that process `pid` has made so far: how far its
 // work has got, whatever the speed of the machine.
-long IoCalls(qint64 pid)
+long ioCalls(qint64 pid)
 {
     QFile io(QString("/proc/%1/io").arg(pid));
     if (!io.open(QIODevice::ReadOnly))
@@ -68,7 +68,7 @@ long IoCalls(qint64 pid)
     return calls;
 }
 
-unsigned Seed()
+unsigned killSeed()
 {
     const char* fixed = std::getenv("QUORVANE_KILL_SEED");
     return fixed != nullptr ? static_cast<unsigned>(std::stoul(fixed)) : std::random_device{}();
@@ -90,66 +90,66 @@ class KillDuringLaunch : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saves = outside.MakeFolder("saves") + "/";
-        scripts = outside.MakeFolder("game/data/script") + "/";
-        exe = outside.Write("game/gta_sa.exe", "game");
+        saves = outside.makeFolder("saves") + "/";
+        scripts = outside.makeFolder("game/data/script") + "/";
+        exe = outside.write("game/gta_sa.exe", "game");
         for (int e = 0; e < KillEntries; ++e) {
-            folders[e] = program.Dir.MakeFolder(e == 0 ? "original" : "mod" + std::to_string(e)) + "/";
+            folders[e] = program.dir.makeFolder(e == 0 ? "original" : "mod" + std::to_string(e)) + "/";
             for (const std::string file : {"main.scm", "script.img"})
-                WriteBytes(folders[e] + file, VersionBytes({ScriptTag(e, file), 0}, ScriptSize));
+                writeBytes(folders[e] + file, versionBytes({scriptTag(e, file), 0}, ScriptSize));
             for (int s = 1; s <= KillSlots; ++s)
-                WriteBytes(folders[e] + SaveSlotName(s), VersionBytes({SlotTag(e, s), 0}, SlotSize));
+                writeBytes(folders[e] + saveSlotName(s), versionBytes({slotTag(e, s), 0}, SlotSize));
         }
         for (const std::string file : {"main.scm", "script.img"})
-            WriteBytes(scripts + file, ReadBytes(folders[0] + file));
+            writeBytes(scripts + file, readBytes(folders[0] + file));
         for (int s = 1; s <= KillSlots; ++s)
-            WriteBytes(saves + SaveSlotName(s), ReadBytes(folders[0] + SaveSlotName(s)));
-        screenshot = program.Dir.Write("shot.bmp", BitmapBytes(4, 4, Qt::red));
-        program.WriteSettings(SettingsWith(0));
+            writeBytes(saves + saveSlotName(s), readBytes(folders[0] + saveSlotName(s)));
+        screenshot = program.dir.write("shot.bmp", bitmapBytes(4, 4, Qt::red));
+        program.writeSettings(settingsWith(0));
     }
 
     // The settings file as the program leaves it with `lastMod` launched last.
-    std::string SettingsWith(int lastMod) const
+    std::string settingsWith(int lastMod) const
     {
         SettingsText text;
-        text.Game(saves, exe, scripts).LastMod(std::to_string(lastMod));
+        text.game(saves, exe, scripts).lastMod(std::to_string(lastMod));
         for (int e = 0; e < KillEntries; ++e)
-            text.Entry(e, "entry " + std::to_string(e), "d", screenshot, folders[e], folders[e]);
+            text.entry(e, "entry " + std::to_string(e), "d", screenshot, folders[e], folders[e]);
         return text;
     }
 
     // A later start of the program, which finishes a launch cut short.
-    void StartHere()
+    void startHere()
     {
         form.reset();
-        program.Restart();
-        program.Dialogs->Shown.clear();
-        form = program.Start();
-        ASSERT_EQ(form->ModList->Count(), KillEntries);
+        program.restart();
+        program.dialogs->shown.clear();
+        form = program.start();
+        ASSERT_EQ(form->modList->count(), KillEntries);
     }
 
     // Entry `k` launched as the user does, in the program started last.
-    void LaunchHere(int k)
+    void launchHere(int k)
     {
-        program.Dialogs->Shown.clear();
-        form->ModList->SetItemIndex(k);
-        ASSERT_TRUE(WaitForGameToQuit(exe, form->StartedGame)) << "the game the child started still runs";
-        Application.Guard([&] { form->ModListDblClick(); });
+        program.dialogs->shown.clear();
+        form->modList->setItemIndex(k);
+        ASSERT_TRUE(waitForGameToQuit(exe, form->startedGame)) << "the game the child started still runs";
+        application.guard([&] { form->launchSelectedMod(); });
     }
 
     // The generation of every slot in `folder`, which must each be whole and
     // belong to `entry`.
-    std::map<int, int> SlotsOf(const std::string& folder, int entry) const
+    std::map<int, int> slotsOf(const std::string& folder, int entry) const
     {
         std::map<int, int> found;
         for (int s = 1; s <= 8; ++s) {
-            const std::string path = folder + SaveSlotName(s);
+            const std::string path = folder + saveSlotName(s);
             if (!QFileInfo(QString::fromStdString(path)).isFile())
                 continue;
-            const auto version = VersionOf(ReadBytes(path));
-            EXPECT_TRUE(version && version->tag == SlotTag(entry, s))
+            const auto version = versionOf(readBytes(path));
+            EXPECT_TRUE(version && version->tag == slotTag(entry, s))
                 << path << " holds " << (version ? version->tag : "a torn file");
-            if (version && version->tag == SlotTag(entry, s))
+            if (version && version->tag == slotTag(entry, s))
                 found[s] = version->generation;
         }
         return found;
@@ -157,14 +157,14 @@ protected:
 
     // The kept versions of each entry's slots: each whole and of its slot,
     // and every one kept before still there, unless ten newer ones are.
-    void ExpectEveryVersionKept()
+    void expectEveryVersionKept()
     {
         for (int e = 0; e < KillEntries; ++e)
             for (int s = 1; s <= KillSlots; ++s) {
-                const std::vector<std::string> now = SlotVersions(folders[e], s);
+                const std::vector<std::string> now = slotVersions(folders[e], s);
                 for (const std::string& version : now) {
-                    const auto held = VersionOf(ReadBytes(version));
-                    EXPECT_TRUE(held && held->tag == SlotTag(e, s))
+                    const auto held = versionOf(readBytes(version));
+                    EXPECT_TRUE(held && held->tag == slotTag(e, s))
                         << version << " holds " << (held ? held->tag : "a torn file");
                 }
                 for (const std::string& before : keptVersions[e][s]) {
@@ -178,10 +178,10 @@ protected:
             }
     }
 
-    void ExpectWholeScripts() const
+    void expectWholeScripts() const
     {
         for (const std::string file : {"main.scm", "script.img"}) {
-            const auto version = VersionOf(ReadBytes(scripts + file));
+            const auto version = versionOf(readBytes(scripts + file));
             EXPECT_TRUE(version && version->tag.ends_with("/" + file))
                 << file << " holds " << (version ? version->tag : "a torn file");
         }
@@ -192,16 +192,16 @@ protected:
     // slots of the entry that LASTMOD names and newer than that entry's own
     // copies, and no slot is older than its newest known save. `newest` then
     // becomes what the folders hold.
-    void ExpectNothingTornOrMixed()
+    void expectNothingTornOrMixed()
     {
         int lastMod = -1;
         for (int m = 0; m < KillEntries; ++m)
-            if (program.Settings() == SettingsWith(m))
+            if (program.settings() == settingsWith(m))
                 lastMod = m;
-        ASSERT_NE(lastMod, -1) << "torn settings file:\n" << program.Settings();
-        const std::map<int, int> saved = SlotsOf(saves, lastMod);
+        ASSERT_NE(lastMod, -1) << "torn settings file:\n" << program.settings();
+        const std::map<int, int> saved = slotsOf(saves, lastMod);
         for (int e = 0; e < KillEntries; ++e) {
-            std::map<int, int> own = SlotsOf(folders[e], e);
+            std::map<int, int> own = slotsOf(folders[e], e);
             for (int s = 1; s <= KillSlots; ++s) {
                 const bool live = e == lastMod && saved.contains(s);
                 ASSERT_TRUE(live || own.contains(s)) << "slot " << s << " of entry " << e << " is lost";
@@ -213,73 +213,73 @@ protected:
                 newest[e][s] = present;
             }
         }
-        ExpectWholeScripts();
-        ExpectEveryVersionKept();
+        expectWholeScripts();
+        expectEveryVersionKept();
     }
 
     // Once the program has started again: the game is wholly the entry that
     // LASTMOD names, its every slot and both script files, and the journal is
     // gone; a launch finished here said so.
-    void ExpectFullySwitched() const
+    void expectFullySwitched() const
     {
         int lastMod = -1;
         for (int m = 0; m < KillEntries; ++m)
-            if (program.Settings() == SettingsWith(m))
+            if (program.settings() == settingsWith(m))
                 lastMod = m;
-        ASSERT_NE(lastMod, -1) << "torn settings file:\n" << program.Settings();
-        EXPECT_EQ(SlotsOf(saves, lastMod).size(), static_cast<std::size_t>(KillSlots)) << "the save folder";
+        ASSERT_NE(lastMod, -1) << "torn settings file:\n" << program.settings();
+        EXPECT_EQ(slotsOf(saves, lastMod).size(), static_cast<std::size_t>(KillSlots)) << "the save folder";
         for (const std::string file : {"main.scm", "script.img"}) {
-            const auto version = VersionOf(ReadBytes(scripts + file));
-            EXPECT_TRUE(version && version->tag == ScriptTag(lastMod, file))
+            const auto version = versionOf(readBytes(scripts + file));
+            EXPECT_TRUE(version && version->tag == scriptTag(lastMod, file))
                 << file << " holds " << (version ? version->tag : "a torn file");
         }
-        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(program.Dir / "Quorvane.LAUNCH")));
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(program.dir / "Quorvane.LAUNCH")));
         const std::string finished =
             "message: The last launch was cut short and has now been finished: entry " +
             std::to_string(lastMod) + " is installed.";
-        if (!program.Dialogs->Shown.empty()) {
-            EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{finished});
+        if (!program.dialogs->shown.empty()) {
+            EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{finished});
         }
     }
 
     // After a launch that ran to its end: every entry's folder holds its newest
     // slots, the save folder those of entry `k`, and no temporary is left.
-    void ExpectLaunched(int k) const
+    void expectLaunched(int k) const
     {
-        EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
-        EXPECT_EQ(program.Settings(), SettingsWith(k));
+        EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
+        EXPECT_EQ(program.settings(), settingsWith(k));
         for (int e = 0; e < KillEntries; ++e) {
             std::map<int, int> expected;
             for (int s = 1; s <= KillSlots; ++s)
                 expected[s] = newest[e][s];
-            EXPECT_EQ(SlotsOf(folders[e], e), expected) << "entry " << e;
+            EXPECT_EQ(slotsOf(folders[e], e), expected) << "entry " << e;
             if (e == k) {
-                EXPECT_EQ(SlotsOf(saves, k), expected) << "the save folder";
+                EXPECT_EQ(slotsOf(saves, k), expected) << "the save folder";
             }
-            EXPECT_FALSE(HoldsCopyTemporaries(folders[e]));
+            EXPECT_FALSE(holdsCopyTemporaries(folders[e]));
             for (int s = 1; s <= KillSlots; ++s)
-                EXPECT_FALSE(HoldsCopyTemporaries(SlotVersionsFolder(folders[e], s)));
+                EXPECT_FALSE(holdsCopyTemporaries(slotVersionsFolder(folders[e], s)));
         }
-        EXPECT_EQ(VersionOf(ReadBytes(scripts + "main.scm")), (FileVersion{ScriptTag(k, "main.scm"), 0}));
-        for (const std::string& folder : {program.Dir.Path(), saves, scripts})
-            EXPECT_FALSE(HoldsCopyTemporaries(folder)) << folder;
+        EXPECT_EQ(versionOf(readBytes(scripts + "main.scm")), (FileVersion{scriptTag(k, "main.scm"), 0}));
+        for (const std::string& folder : {program.dir.path(), saves, scripts})
+            EXPECT_FALSE(holdsCopyTemporaries(folder)) << folder;
     }
 
     // Starts a child that launches entry after entry, and kills it once it has
     // made `calls` more reads and writes after listing the catalogue.
-    ChildReport KillChildAfter(long calls, int firstGeneration)
+    ChildReport killChildAfter(long calls, int firstGeneration)
     {
         QProcess child;
         child.start(QString::fromLocal8Bit(std::getenv("QUORVANE_LAUNCH_CHILD")),
-                    {QString::fromStdString(program.Dir / "Quorvane"), QString::number(firstGeneration)});
+                    {QString::fromStdString(program.dir / "Quorvane"), QString::number(firstGeneration)});
         QByteArray output;
         while (!output.contains("ready\n") && child.waitForReadyRead(10000))
             output += child.readAllStandardOutput();
         EXPECT_TRUE(output.contains("ready\n"))
             << "the child never listed the catalogue: " << output.toStdString();
-        const long target = IoCalls(child.processId()) + calls;
+        const long target = ioCalls(child.processId()) + calls;
         QDeadlineTimer bound(60000);
-        while (IoCalls(child.processId()) < target && child.state() == QProcess::Running &&
+        while (ioCalls(child.processId()) < target && child.state() == QProcess::Running &&
                !bound.hasExpired())
             std::this_thread::yield();
         EXPECT_EQ(child.state(), QProcess::Running) << "the child ended by itself: " << output.toStdString();
@@ -287,11 +287,11 @@ protected:
         child.kill();
         child.waitForFinished();
         output += child.readAllStandardOutput();
-        return Read(output.toStdString());
+        return read(output.toStdString());
     }
 
     // Takes in the saves the child's game made, which the program must keep.
-    ChildReport Read(const std::string& output)
+    ChildReport read(const std::string& output)
     {
         ChildReport report;
         std::istringstream lines(output);
@@ -315,9 +315,9 @@ protected:
     }
 
     TestProgram program;
-    RecordingShell shell;
+    RecordingGameStarter shell;
     TempFolder outside;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     std::string saves, scripts, exe, screenshot;
     std::array<std::string, KillEntries> folders;
     Generations newest{};
@@ -326,18 +326,18 @@ protected:
 
 TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
 {
-    const unsigned seed = Seed();
+    const unsigned seed = killSeed();
     std::cout << "kill seed " << seed << " (QUORVANE_KILL_SEED repeats it)" << std::endl;
     SCOPED_TRACE("kill seed " + std::to_string(seed));
     std::mt19937 random(seed);
 
     // One start and launch here gives the reads and writes a launch makes at
     // most; kills fall within about three launches of the child's.
-    const long before = IoCalls(QCoreApplication::applicationPid());
-    StartHere();
-    LaunchHere(1);
-    const long launchCalls = IoCalls(QCoreApplication::applicationPid()) - before;
-    ExpectLaunched(1);
+    const long before = ioCalls(QCoreApplication::applicationPid());
+    startHere();
+    launchHere(1);
+    const long launchCalls = ioCalls(QCoreApplication::applicationPid()) - before;
+    expectLaunched(1);
     ASSERT_GT(launchCalls, 0);
     std::uniform_int_distribution<long> calls(0, 3 * launchCalls);
     std::uniform_int_distribution<int> entry(0, KillEntries - 1);
@@ -347,34 +347,34 @@ TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
     int bringBacks = 0;
     int leftTemporaries = 0;
     int finished = 0;
-    const int kills = Kills();
+    const int kills = killCount();
     int kill = 1;
     for (; kill <= kills && !HasFatalFailure(); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
-        const ChildReport report = KillChildAfter(calls(random), kill * 1000);
+        const ChildReport report = killChildAfter(calls(random), kill * 1000);
         EXPECT_EQ(report.shown, std::vector<std::string>{});
         inLaunch += report.diedInLaunch;
         inBringBack += report.diedInBringBack;
         bringBacks += report.bringBacks;
-        std::vector<std::string> written = {program.Dir.Path(), saves, scripts};
+        std::vector<std::string> written = {program.dir.path(), saves, scripts};
         for (int e = 0; e < KillEntries; ++e) {
             written.push_back(folders[e]);
             for (int s = 1; s <= KillSlots; ++s)
-                written.push_back(SlotVersionsFolder(folders[e], s));
+                written.push_back(slotVersionsFolder(folders[e], s));
         }
         for (const std::string& folder : written)
-            if (HoldsCopyTemporaries(folder)) {
+            if (holdsCopyTemporaries(folder)) {
                 ++leftTemporaries;
                 break;
             }
-        ExpectNothingTornOrMixed();
-        StartHere();
-        ExpectFullySwitched();
-        finished += !program.Dialogs->Shown.empty();
-        ExpectNothingTornOrMixed();
+        expectNothingTornOrMixed();
+        startHere();
+        expectFullySwitched();
+        finished += !program.dialogs->shown.empty();
+        expectNothingTornOrMixed();
         const int next = entry(random);
-        LaunchHere(next);
-        ExpectLaunched(next);
+        launchHere(next);
+        expectLaunched(next);
     }
     std::size_t versions = 0;
     for (const auto& ofEntry : keptVersions)

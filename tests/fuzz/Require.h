@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 // A broken property ends the run as a crash, so libFuzzer keeps the input.
-inline void Require(bool condition)
+inline void require(bool condition)
 {
     if (!condition)
         std::abort();

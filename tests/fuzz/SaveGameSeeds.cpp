@@ -10,16 +10,16 @@ int main(int argc, char** argv)
     if (argc != 2)
         return 2;
     SaveGameLayout moved;
-    moved.ScriptBlockSize = 40000;
-    moved.PaddingRepeats = true;
+    moved.scriptBlockSize = 40000;
+    moved.paddingRepeats = true;
     SaveGameLayout newGame;
-    newGame.Title = "";
-    newGame.Total = 0;
-    newGame.Progress = 0;
-    newGame.Saved = {};
-    const std::pair<const char*, std::string> seeds[] = {{"whole", SaveGameBytes()},
-                                                         {"moved-stats", SaveGameBytes(moved)},
-                                                         {"new-game", SaveGameBytes(newGame)}};
+    newGame.title = "";
+    newGame.total = 0;
+    newGame.progress = 0;
+    newGame.saved = {};
+    const std::pair<const char*, std::string> seeds[] = {{"whole", saveGameBytes()},
+                                                         {"moved-stats", saveGameBytes(moved)},
+                                                         {"new-game", saveGameBytes(newGame)}};
     for (const auto& [name, bytes] : seeds) {
         std::ofstream out(std::string(argv[1]) + "/" + name, std::ios::binary);
         out << bytes;

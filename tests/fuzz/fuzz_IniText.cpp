@@ -34,7 +34,7 @@ constexpr std::array<Key, 8> ProgramKeys{{{"ORIGINAL", "SAVEFOLDER"},
 constexpr std::size_t MaxFoundNames = 4;
 constexpr std::size_t MaxValueBytes = 2047;
 
-std::string Lower(std::string_view text)
+std::string lower(std::string_view text)
 {
     std::string lower(text);
     for (char& c : lower)
@@ -43,7 +43,7 @@ std::string Lower(std::string_view text)
     return lower;
 }
 
-std::string_view Trim(std::string_view s)
+std::string_view trim(std::string_view s)
 {
     const auto first = s.find_first_not_of(" \t");
     if (first == std::string_view::npos)
@@ -51,22 +51,22 @@ std::string_view Trim(std::string_view s)
     return s.substr(first, s.find_last_not_of(" \t") - first + 1);
 }
 
-std::string_view FirstLine(std::string_view s)
+std::string_view firstLine(std::string_view s)
 {
     return s.substr(0, s.find_first_of("\r\n"));
 }
 
 // What a read gives for a line's value: trimmed, one pair of quotes removed.
-std::string_view Cleaned(std::string_view value)
+std::string_view cleaned(std::string_view value)
 {
-    value = Trim(value);
+    value = trim(value);
     if (value.size() >= 2 && (value[0] == '"' || value[0] == '\'') && value.back() == value[0])
         value = value.substr(1, value.size() - 2);
     return value;
 }
 
 // A longer value is cut by at most a split UTF-8 character's three bytes more.
-bool ReadsAs(std::string_view read, std::string_view expected)
+bool readsAs(std::string_view read, std::string_view expected)
 {
     if (expected.size() <= MaxValueBytes)
         return read == expected;
@@ -80,21 +80,21 @@ struct Names {
 };
 
 // The program's names and the first few standing in the content.
-Names NamesToCheck(std::string_view text)
+Names namesToCheck(std::string_view text)
 {
     Names names;
     for (const Key& key : ProgramKeys) {
-        names.sections.insert(Lower(key.section));
-        names.keys.insert(Lower(key.name));
+        names.sections.insert(lower(key.section));
+        names.keys.insert(lower(key.name));
     }
     std::size_t found = 0;
     while (!text.empty() && found < MaxFoundNames) {
-        const std::string_view line = Trim(FirstLine(text));
-        text.remove_prefix(std::min(text.size(), FirstLine(text).size() + 1));
+        const std::string_view line = trim(firstLine(text));
+        text.remove_prefix(std::min(text.size(), firstLine(text).size() + 1));
         if (line.starts_with('[') && line.find(']') != std::string_view::npos)
-            names.sections.insert(Lower(Trim(line.substr(1, line.rfind(']') - 1))));
+            names.sections.insert(lower(trim(line.substr(1, line.rfind(']') - 1))));
         else if (line.find('=') != std::string_view::npos)
-            names.keys.insert(Lower(Trim(line.substr(0, line.find('=')))));
+            names.keys.insert(lower(trim(line.substr(0, line.find('=')))));
         else
             continue;
         ++found;
@@ -103,15 +103,15 @@ Names NamesToCheck(std::string_view text)
 }
 
 // And the file read once for many keys reads each as a single read does.
-void RequireOthersUnchanged(std::string_view before, std::string_view after, const Key& written)
+void requireOthersUnchanged(std::string_view before, std::string_view after, const Key& written)
 {
-    const Names names = NamesToCheck(before);
-    const TIniValues indexed(before);
+    const Names names = namesToCheck(before);
+    const IniLookup indexed(before);
     for (const std::string& section : names.sections)
         for (const std::string& key : names.keys) {
-            Require(indexed.Value(section, key) == IniValue(before, section, key));
-            if (section != Lower(written.section) || key != Lower(written.name))
-                Require(IniValue(before, section, key) == IniValue(after, section, key));
+            require(indexed.value(section, key) == iniValue(before, section, key));
+            if (section != lower(written.section) || key != lower(written.name))
+                require(iniValue(before, section, key) == iniValue(after, section, key));
         }
 }
 
@@ -124,15 +124,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const Key key = ProgramKeys[data[0] % ProgramKeys.size()];
     const auto nameFor = [&](std::string_view name, int bit) {
-        return data[0] & (1 << bit) ? Lower(name) : std::string(name);
+        return data[0] & (1 << bit) ? lower(name) : std::string(name);
     };
     const std::string_view rest = input.substr(1);
     const std::string_view value = rest.substr(0, rest.find('\0'));
     const std::string_view text = rest.substr(std::min(rest.size(), value.size() + 1));
 
-    const std::string written = IniWithValue(text, nameFor(key.section, 3), nameFor(key.name, 3), value);
-    const auto read = IniValue(written, nameFor(key.section, 4), nameFor(key.name, 4));
-    Require(read && ReadsAs(*read, Cleaned(FirstLine(value))));
-    RequireOthersUnchanged(text, written, key);
+    const std::string written = iniWithValue(text, nameFor(key.section, 3), nameFor(key.name, 3), value);
+    const auto read = iniValue(written, nameFor(key.section, 4), nameFor(key.name, 4));
+    require(read && readsAs(*read, cleaned(firstLine(value))));
+    requireOthersUnchanged(text, written, key);
     return 0;
 }

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-using Kind = TPicture::Kind;
+using Kind = Picture::Kind;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -23,15 +23,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     for (const Kind kind : {Kind::Bitmap, Kind::Icon, Kind::Metafile, Kind::Jpeg}) {
-        TPicture picture;
+        Picture picture;
         try {
-            picture.LoadFromBytes(kind, bytes);
+            picture.loadFromBytes(kind, bytes);
         } catch (const Exception&) {
-            Require(picture.GetKind() == Kind::None);
+            require(picture.getKind() == Kind::None);
             continue;
         }
-        Require(picture.GetKind() == kind);
-        Require(kind != Kind::Bitmap || picture.Bitmap().isNull() == bytes.empty());
+        require(picture.getKind() == kind);
+        require(kind != Kind::Bitmap || picture.bitmap().isNull() == bytes.empty());
     }
     return 0;
 }

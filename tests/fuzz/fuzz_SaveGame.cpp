@@ -13,7 +13,7 @@
 
 namespace {
 
-bool Printable(const std::optional<std::string>& text)
+bool printable(const std::optional<std::string>& text)
 {
     if (!text)
         return true;
@@ -23,14 +23,14 @@ bool Printable(const std::optional<std::string>& text)
     return !text->empty();
 }
 
-void Check(const std::string& bytes)
+void check(const std::string& bytes)
 {
-    const TSaveGame save = ReadSaveGame(bytes);
-    Require(save.Size == bytes.size());
-    Require(!save.Whole() || (bytes.size() == SaveGameSize && bytes.starts_with("BLOCK")));
-    Require(Printable(save.Title) && Printable(save.MissionKey));
-    Require(!save.ProgressPercent || (*save.ProgressPercent >= 0 && *save.ProgressPercent <= 100));
-    Require(!save.Saved || (save.Saved->Month >= 1 && save.Saved->Month <= 12 && save.Saved->Day >= 1));
+    const SaveGame save = readSaveGame(bytes);
+    require(save.size == bytes.size());
+    require(!save.whole() || (bytes.size() == SaveGameSize && bytes.starts_with("BLOCK")));
+    require(printable(save.title) && printable(save.missionKey));
+    require(!save.progressPercent || (*save.progressPercent >= 0 && *save.progressPercent <= 100));
+    require(!save.saved || (save.saved->month >= 1 && save.saved->month <= 12 && save.saved->day >= 1));
 }
 
 } // namespace
@@ -38,14 +38,14 @@ void Check(const std::string& bytes)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     std::string bytes(reinterpret_cast<const char*>(data), size);
-    Check(bytes);
+    check(bytes);
     if (bytes.size() >= 4) {
         std::uint32_t sum = 0;
         for (std::size_t n = 0; n + 4 < bytes.size(); ++n)
             sum += static_cast<unsigned char>(bytes[n]);
         for (std::size_t n = 0; n < 4; ++n)
             bytes[bytes.size() - 4 + n] = static_cast<char>(sum >> (8 * n));
-        Check(bytes);
+        check(bytes);
     }
     return 0;
 }

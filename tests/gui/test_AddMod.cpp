@@ -1,13 +1,13 @@
+#include "CatalogueEntry.h"
 #include "IniFile.h"
 #include "ListBox.h"
-#include "Memo.h"
 #include "ModalDriver.h"
 #include "OpenDialog.h"
 #include "Paths.h"
 #include "SettingsText.h"
 #include "StartMod.h"
-#include "TGTAMod.h"
 #include "TestProgram.h"
+#include "TextView.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -44,97 +44,97 @@ class AddMod : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        shot = program.Dir.Write("from/shot.bmp", BitmapBytes(8, 6, Qt::blue));
-        readme = program.Dir.Write("from/readme.txt", "First line\nSecond line\nThird line\n");
-        mainScm = program.Dir.Write("from/modded/main.scm", "new main");
-        scriptImg = program.Dir.Write("from/modded/script.img", "new script");
-        notes = program.Dir.Write("from/modded/notes.txt", "notes");
-        program.Dir.Write("original/sshot.bmp", BitmapBytes(4, 4, Qt::red));
-        configured = Header().Entry(0, "ORIGINAL", "Play original", program.Dir / "original/sshot.bmp",
-                                    program.Dir / "original/", program.Dir / "original/");
+        shot = program.dir.write("from/shot.bmp", bitmapBytes(8, 6, Qt::blue));
+        readme = program.dir.write("from/readme.txt", "First line\nSecond line\nThird line\n");
+        mainScm = program.dir.write("from/modded/main.scm", "new main");
+        scriptImg = program.dir.write("from/modded/script.img", "new script");
+        notes = program.dir.write("from/modded/notes.txt", "notes");
+        program.dir.write("original/sshot.bmp", bitmapBytes(4, 4, Qt::red));
+        configured = header().entry(0, "ORIGINAL", "Play original", program.dir / "original/sshot.bmp",
+                                    program.dir / "original/", program.dir / "original/");
         base = configured;
     }
 
     // The settings up to the first entry.
-    static SettingsText Header()
+    static SettingsText header()
     {
         return SettingsText()
-            .Game("/saves/", "/game/gta_sa.exe", "/game/data/script/")
-            .LastMod("0")
-            .Section("MODS");
+            .game("/saves/", "/game/gta_sa.exe", "/game/data/script/")
+            .lastMod("0")
+            .section("MODS");
     }
 
     // The configured settings with the five keys an import at index n writes.
-    std::string WithImport(int n, const std::string& name, const std::string& description) const
+    std::string withImport(int n, const std::string& name, const std::string& description) const
     {
-        const std::string folder = program.Dir / ("mod" + std::to_string(n)) + "/";
-        return SettingsText(configured).Entry(n, name, description, folder + "sshot.bmp", folder, folder);
+        const std::string folder = program.dir / ("mod" + std::to_string(n)) + "/";
+        return SettingsText(configured).entry(n, name, description, folder + "sshot.bmp", folder, folder);
     }
 
-    void Start(const std::string& settings)
+    void start(const std::string& settings)
     {
-        program.WriteSettings(settings);
-        form = program.Start();
+        program.writeSettings(settings);
+        form = program.start();
     }
 
-    void Restart()
+    void restart()
     {
         form.reset();
-        form = program.Start();
+        form = program.start();
     }
 
-    void Import(std::optional<std::string> name, std::vector<std::optional<std::string>> files)
+    void import(std::optional<std::string> name, std::vector<std::optional<std::string>> files)
     {
-        program.Dialogs->AnswerInput(std::move(name));
+        program.dialogs->answerInput(std::move(name));
         for (auto& file : files)
-            program.Dialogs->AnswerOpen(std::move(file));
-        form->AddaMOD1->trigger();
-        EXPECT_TRUE(program.Dialogs->AllAnswersUsed());
+            program.dialogs->answerOpen(std::move(file));
+        form->addModAction->trigger();
+        EXPECT_TRUE(program.dialogs->allAnswersUsed());
     }
 
-    std::string from() const { return program.Dir / "from"; }
+    std::string from() const { return program.dir / "from"; }
 
     TestProgram program;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
     SettingsText configured;
     std::string shot, readme, mainScm, scriptImg, notes, base;
 };
 
 TEST_F(AddMod, ImportCopiesRecordsAndListsTheModLast)
 {
-    Start(base);
-    form->ModList->SetItemIndex(0);
-    const std::string shownBefore = form->Description->Text();
+    start(base);
+    form->modList->setItemIndex(0);
+    const std::string shownBefore = form->description->text();
 
-    Import("Big mod", {shot, readme, scriptImg});
+    import("Big mod", {shot, readme, scriptImg});
 
     // Each file question opens where the last one ended, with no file of
     // another question preselected.
-    EXPECT_EQ(program.Dialogs->Shown, (Lines{NamePrompt, "open: " + ScreenshotTitle + " | bmp | ",
+    EXPECT_EQ(program.dialogs->shown, (Lines{NamePrompt, "open: " + ScreenshotTitle + " | bmp | ",
                                              "open: " + DescriptionTitle + " | txt |  | in " + from(),
                                              "open: " + ModdedTitle + " | scm |  | in " + from()}));
-    EXPECT_EQ(program.Dir.Read("mod1/sshot.bmp"), program.Dir.Read("from/shot.bmp"));
-    EXPECT_EQ(program.Dir.Read("mod1/main.scm"), "new main");
-    EXPECT_EQ(program.Dir.Read("mod1/script.img"), "new script");
-    EXPECT_FALSE(program.Dir.Exists("mod1/notes.txt"));
-    EXPECT_EQ(program.Settings(), WithImport(1, "Big mod", "First line"));
+    EXPECT_EQ(program.dir.read("mod1/sshot.bmp"), program.dir.read("from/shot.bmp"));
+    EXPECT_EQ(program.dir.read("mod1/main.scm"), "new main");
+    EXPECT_EQ(program.dir.read("mod1/script.img"), "new script");
+    EXPECT_FALSE(program.dir.exists("mod1/notes.txt"));
+    EXPECT_EQ(program.settings(), withImport(1, "Big mod", "First line"));
 
-    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
-    const TGTAMod& mod = ListedMod(*form->ModList, 1);
-    EXPECT_EQ(mod.DescriptionText, "First line\r\nSecond line\r\nThird line\r\n");
-    EXPECT_EQ(mod.ModFolder, program.Dir / "mod1/");
-    EXPECT_EQ(mod.SaveGameFolder, program.Dir / "mod1/");
-    EXPECT_EQ(mod.Picture.Bitmap().size(), QSize(8, 6));
-    EXPECT_EQ(form->ModList->ItemIndex(), 0) << "the selection stays";
-    EXPECT_EQ(form->Description->Text(), shownBefore);
-    EXPECT_EQ(form->OpenDialog->Title, ModdedTitle);
-    EXPECT_EQ(form->OpenDialog->FileName, scriptImg);
-    EXPECT_EQ(TIniFile(program.SettingsPath()).ReadString("DESCRIPTION", "LASTMOD", ""), "0");
+    EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
+    const CatalogueEntry& mod = listedMod(*form->modList, 1);
+    EXPECT_EQ(mod.descriptionText, "First line\r\nSecond line\r\nThird line\r\n");
+    EXPECT_EQ(mod.modFolder, program.dir / "mod1/");
+    EXPECT_EQ(mod.saveGameFolder, program.dir / "mod1/");
+    EXPECT_EQ(mod.picture.bitmap().size(), QSize(8, 6));
+    EXPECT_EQ(form->modList->itemIndex(), 0) << "the selection stays";
+    EXPECT_EQ(form->description->text(), shownBefore);
+    EXPECT_EQ(form->openDialog->title, ModdedTitle);
+    EXPECT_EQ(form->openDialog->fileName, scriptImg);
+    EXPECT_EQ(IniFile(program.settingsPath()).readString("DESCRIPTION", "LASTMOD", ""), "0");
 
-    Restart();
-    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
-    EXPECT_EQ(ListedMod(*form->ModList, 1).DescriptionText, "First line\r\nSecond line\r\nThird line\r\n");
-    EXPECT_EQ(program.Dir.Read("mod1/description.txt"), program.Dir.Read("from/readme.txt"));
+    restart();
+    EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
+    EXPECT_EQ(listedMod(*form->modList, 1).descriptionText, "First line\r\nSecond line\r\nThird line\r\n");
+    EXPECT_EQ(program.dir.read("mod1/description.txt"), program.dir.read("from/readme.txt"));
 }
 
 struct Cancel {
@@ -147,14 +147,14 @@ class AddModCancel : public AddMod, public ::testing::WithParamInterface<Cancel>
 
 TEST_P(AddModCancel, EndsWithItsMessageHavingMadeNothing)
 {
-    Start(base);
+    start(base);
     const std::vector<std::optional<std::string>> files{shot, readme, scriptImg};
     std::vector<std::optional<std::string>> answers;
     for (std::size_t i = 1; i < GetParam().answered; ++i)
         answers.push_back(files[i - 1]);
     if (GetParam().answered > 0)
         answers.push_back(std::nullopt);
-    Import(GetParam().answered > 0 ? std::optional<std::string>("M") : std::nullopt, answers);
+    import(GetParam().answered > 0 ? std::optional<std::string>("M") : std::nullopt, answers);
 
     const Lines prompts{NamePrompt, "open: " + ScreenshotTitle + " | bmp | ",
                         "open: " + DescriptionTitle + " | txt |  | in " + from(),
@@ -162,12 +162,12 @@ TEST_P(AddModCancel, EndsWithItsMessageHavingMadeNothing)
     Lines expected(prompts.begin(), prompts.begin() + static_cast<long>(GetParam().answered) + 1);
     if (!GetParam().message.empty())
         expected.push_back("message: " + GetParam().message);
-    EXPECT_EQ(program.Dialogs->Shown, expected);
-    EXPECT_EQ(program.Settings(), base);
-    EXPECT_FALSE(program.Dir.Exists("mod1"));
-    EXPECT_EQ(form->ModList->Count(), 1);
+    EXPECT_EQ(program.dialogs->shown, expected);
+    EXPECT_EQ(program.settings(), base);
+    EXPECT_FALSE(program.dir.exists("mod1"));
+    EXPECT_EQ(form->modList->count(), 1);
     if (GetParam().answered == 0) {
-        EXPECT_EQ(form->OpenDialog->Title, ScreenshotTitle) << "set before the name prompt";
+        EXPECT_EQ(form->openDialog->title, ScreenshotTitle) << "set before the name prompt";
     }
 }
 
@@ -196,22 +196,22 @@ class AddModName : public AddMod, public ::testing::WithParamInterface<Name> { }
 
 TEST_P(AddModName, AnyNameThatReadsBackAndNamesNoOtherEntryIsAcceptedAsEnteredAndOtherwiseAskedAgain)
 {
-    Start(base);
+    start(base);
     const std::string name = GetParam().askedAgain ? "Named at last" : GetParam().entered;
     if (GetParam().askedAgain)
-        program.Dialogs->AnswerInput(GetParam().entered);
-    Import(name, {shot, readme, mainScm});
+        program.dialogs->answerInput(GetParam().entered);
+    import(name, {shot, readme, mainScm});
 
     Lines prompts{NamePrompt};
     if (!GetParam().refusal.empty())
         prompts.push_back(GetParam().refusal);
     if (GetParam().askedAgain)
         prompts.push_back("input: Add a new MOD | MOD name | " + GetParam().entered);
-    EXPECT_EQ(Lines(program.Dialogs->Shown.begin(), program.Dialogs->Shown.end() - 3), prompts);
-    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", name}));
-    EXPECT_EQ(program.Settings(), WithImport(1, name, "First line"));
-    Restart();
-    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", name}));
+    EXPECT_EQ(Lines(program.dialogs->shown.begin(), program.dialogs->shown.end() - 3), prompts);
+    EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", name}));
+    EXPECT_EQ(program.settings(), withImport(1, name, "First line"));
+    restart();
+    EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", name}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Name{"preset", "undefined", "", false}, Name{"empty", "", "", true},
                       Name{"blanks", "   ", "", true}, Name{"quotesAroundNothing", "\"\"", "", true},
                       // It would end the list at the next start.
-                      Name{"vazio", "VAZIO", NameVazio, true}, Name{"vazioInOtherCase", "Vazio", "", false},
+                      Name{"vazio", "VAZIO", NameVazio, true},
+                      Name{"vazioInOtherCase", "AbsentValue", "", false},
                       Name{"anotherEntrys", "ORIGINAL", NamedOriginal, true},
                       Name{"anotherEntrysInOtherCase", "original", NamedOriginal, true},
                       Name{"anotherEntrysWithBlanks", "  Original ", NamedOriginal, true},
@@ -230,13 +231,13 @@ class AddModScriptChoice : public AddMod, public ::testing::WithParamInterface<c
 
 TEST_P(AddModScriptChoice, AnyFileOfTheFolderImportsBothScripts)
 {
-    Start(base);
-    Import("M", {shot, readme, program.Dir / "from/modded/" + GetParam()});
+    start(base);
+    import("M", {shot, readme, program.dir / "from/modded/" + GetParam()});
 
-    EXPECT_EQ(program.Dialogs->Shown.size(), 4u) << ::testing::PrintToString(program.Dialogs->Shown);
-    EXPECT_EQ(program.Dir.Read("mod1/main.scm"), "new main");
-    EXPECT_EQ(program.Dir.Read("mod1/script.img"), "new script");
-    EXPECT_EQ(form->ModList->Count(), 2);
+    EXPECT_EQ(program.dialogs->shown.size(), 4u) << ::testing::PrintToString(program.dialogs->shown);
+    EXPECT_EQ(program.dir.read("mod1/main.scm"), "new main");
+    EXPECT_EQ(program.dir.read("mod1/script.img"), "new script");
+    EXPECT_EQ(form->modList->count(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, AddModScriptChoice, ::testing::Values("script.img", "main.scm", "notes.txt"),
@@ -265,21 +266,21 @@ class AddModRefusedAnswer : public AddMod, public ::testing::WithParamInterface<
 TEST_P(AddModRefusedAnswer, AsksThatQuestionAgainWithTheReason)
 {
     const RefusedAnswer& row = GetParam();
-    program.Dir.Write("half/main.scm", "half main");
-    program.Dir.Write("half/readme.txt", "x");
-    program.Dir.Write("other/script.img", "other script");
-    const std::string wrong = program.Dir / row.answer;
+    program.dir.write("half/main.scm", "half main");
+    program.dir.write("half/readme.txt", "x");
+    program.dir.write("other/script.img", "other script");
+    const std::string wrong = program.dir / row.answer;
     if (row.imageFormat != nullptr) {
         ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(QString::fromStdString(wrong), row.imageFormat));
     }
-    Start(base);
+    start(base);
     std::vector<std::optional<std::string>> answers{shot, readme, scriptImg};
     answers.insert(answers.begin() + static_cast<long>(row.question), wrong);
-    Import("M", answers);
+    import("M", answers);
 
     std::string refusal = row.refusal;
     if (const auto at = refusal.find("%p"); at != std::string::npos)
-        refusal.replace(at, 2, program.Dir.Path());
+        refusal.replace(at, 2, program.dir.path());
     const std::string titles[] = {ScreenshotTitle + " | bmp", DescriptionTitle + " | txt",
                                   ModdedTitle + " | scm"};
     Lines expected{NamePrompt};
@@ -290,14 +291,14 @@ TEST_P(AddModRefusedAnswer, AsksThatQuestionAgainWithTheReason)
         opened(q == 0 ? "" : from());
         if (q == row.question) {
             expected.push_back(refusal);
-            opened(ExtractFileDir(wrong));
+            opened(folderOf(wrong));
         }
     }
-    EXPECT_EQ(program.Dialogs->Shown, expected);
-    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "M"}));
-    EXPECT_EQ(program.Settings(), WithImport(1, "M", "First line"));
-    EXPECT_EQ(program.Dir.Read("mod1/main.scm"), "new main");
-    EXPECT_EQ(program.Dir.Read("mod1/script.img"), "new script");
+    EXPECT_EQ(program.dialogs->shown, expected);
+    EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "M"}));
+    EXPECT_EQ(program.settings(), withImport(1, "M", "First line"));
+    EXPECT_EQ(program.dir.read("mod1/main.scm"), "new main");
+    EXPECT_EQ(program.dir.read("mod1/script.img"), "new script");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -330,19 +331,19 @@ class AddModDescription : public AddMod, public ::testing::WithParamInterface<De
 
 TEST_P(AddModDescription, RecordHoldsTheWholeTextAndTheSettingsOnlyTheFirstLine)
 {
-    const std::string file = program.Dir.Write("from/description.txt", GetParam().bytes);
-    Start(base);
-    Import("M", {shot, file, scriptImg});
+    const std::string file = program.dir.write("from/description.txt", GetParam().bytes);
+    start(base);
+    import("M", {shot, file, scriptImg});
 
-    EXPECT_EQ(ListedMod(*form->ModList, 1).DescriptionText, GetParam().text);
-    EXPECT_EQ(program.Settings(), WithImport(1, "M", GetParam().firstLine));
+    EXPECT_EQ(listedMod(*form->modList, 1).descriptionText, GetParam().text);
+    EXPECT_EQ(program.settings(), withImport(1, "M", GetParam().firstLine));
 
-    Restart();
-    EXPECT_EQ(program.Dialogs->Shown.size(), 4u) << ::testing::PrintToString(program.Dialogs->Shown);
-    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "M"}));
-    EXPECT_EQ(ListedMod(*form->ModList, 1).DescriptionText, GetParam().text) << "kept whole beside the mod";
-    EXPECT_EQ(ListedMod(*form->ModList, 0).ModFolder, program.Dir / "original/");
-    EXPECT_EQ(form->Game.SaveFolder, "/saves/");
+    restart();
+    EXPECT_EQ(program.dialogs->shown.size(), 4u) << ::testing::PrintToString(program.dialogs->shown);
+    EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "M"}));
+    EXPECT_EQ(listedMod(*form->modList, 1).descriptionText, GetParam().text) << "kept whole beside the mod";
+    EXPECT_EQ(listedMod(*form->modList, 0).modFolder, program.dir / "original/");
+    EXPECT_EQ(form->game.saveFolder, "/saves/");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -361,23 +362,23 @@ INSTANTIATE_TEST_SUITE_P(
 // name, and a failed one takes back all it made there.
 TEST_F(AddMod, AnImportLeavesAFolderOfItsNameAlone)
 {
-    program.Dir.Write("mod1/notes.txt", "the user's");
-    program.Dir.Write("mod1/main.scm", "earlier main");
-    const auto before = FilesUnder(program.Dir / "mod1");
-    const std::string png = program.Dir / "from/shot.png";
+    program.dir.write("mod1/notes.txt", "the user's");
+    program.dir.write("mod1/main.scm", "earlier main");
+    const auto before = filesUnder(program.dir / "mod1");
+    const std::string png = program.dir / "from/shot.png";
     ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(QString::fromStdString(png), "PNG"));
-    Start(base);
-    Import("M", {png, std::nullopt});
+    start(base);
+    import("M", {png, std::nullopt});
 
-    EXPECT_EQ(program.Dialogs->Shown.back(),
+    EXPECT_EQ(program.dialogs->shown.back(),
               "message: You need to point out where screenshot is.\nCan\u00B4t add a mod...");
-    EXPECT_EQ(FilesUnder(program.Dir / "mod1"), before);
-    EXPECT_FALSE(program.Dir.Exists("mod2"));
-    EXPECT_EQ(program.Settings(), base);
+    EXPECT_EQ(filesUnder(program.dir / "mod1"), before);
+    EXPECT_FALSE(program.dir.exists("mod2"));
+    EXPECT_EQ(program.settings(), base);
 
-    Import("M", {shot, readme, scriptImg});
-    EXPECT_EQ(ListedMod(*form->ModList, 1).ModFolder, program.Dir / "mod2/");
-    EXPECT_EQ(FilesUnder(program.Dir / "mod1"), before);
+    import("M", {shot, readme, scriptImg});
+    EXPECT_EQ(listedMod(*form->modList, 1).modFolder, program.dir / "mod2/");
+    EXPECT_EQ(filesUnder(program.dir / "mod1"), before);
 }
 
 // LASTMOD names entry 1, whose keys were taken out by hand; its saves may
@@ -386,30 +387,30 @@ class AddModAtTheLastModsIndex : public AddMod, public ::testing::WithParamInter
 
 TEST_P(AddModAtTheLastModsIndex, RefusedWhileTheSaveFolderHoldsThatEntrysSaves)
 {
-    const std::string saves = program.Dir.MakeFolder("saves") + "/";
+    const std::string saves = program.dir.makeFolder("saves") + "/";
     if (GetParam())
-        PutSlots(saves, {{2, "entry 1's save"}});
+        putSlots(saves, {{2, "entry 1's save"}});
     const std::string settings =
         SettingsText()
-            .Game(saves, "/game/gta_sa.exe", "/game/data/script/")
-            .LastMod("1")
-            .Entry(0, "ORIGINAL", "Play original", program.Dir / "original/sshot.bmp",
-                   program.Dir / "original/", program.Dir / "original/");
-    Start(settings);
-    program.Dialogs->AnswerInput("M");
+            .game(saves, "/game/gta_sa.exe", "/game/data/script/")
+            .lastMod("1")
+            .entry(0, "ORIGINAL", "Play original", program.dir / "original/sshot.bmp",
+                   program.dir / "original/", program.dir / "original/");
+    start(settings);
+    program.dialogs->answerInput("M");
     for (const std::string& file : {shot, readme, scriptImg})
-        program.Dialogs->AnswerOpen(file);
-    form->AddaMOD1->trigger();
+        program.dialogs->answerOpen(file);
+    form->addModAction->trigger();
 
     if (GetParam()) {
-        EXPECT_EQ(program.Dialogs->Shown,
+        EXPECT_EQ(program.dialogs->shown,
                   Lines{"message: The save games in the save folder belong to a MOD that is not "
                         "listed.\nCan\u00B4t add a mod..."});
-        EXPECT_EQ(program.Settings(), settings);
-        EXPECT_FALSE(program.Dir.Exists("mod1"));
-        EXPECT_EQ(SlotsIn(saves), (Slots{{2, "entry 1's save"}}));
+        EXPECT_EQ(program.settings(), settings);
+        EXPECT_FALSE(program.dir.exists("mod1"));
+        EXPECT_EQ(slotsIn(saves), (Slots{{2, "entry 1's save"}}));
     } else {
-        EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "M"}));
+        EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "M"}));
     }
 }
 
@@ -432,7 +433,7 @@ void PrintTo(const Refusal& r, std::ostream* os)
 }
 
 // Every file in `folder`, by name, with its bytes.
-std::map<std::string, std::string> FilesIn(const std::string& folder)
+std::map<std::string, std::string> filesIn(const std::string& folder)
 {
     std::map<std::string, std::string> files;
     const QDir dir(QString::fromStdString(folder));
@@ -448,42 +449,42 @@ class AddModRefusal : public AddMod, public ::testing::WithParamInterface<Refusa
 
 TEST_P(AddModRefusal, RefusedBeforeAskingWhenTheNewIndexIsTakenOrUnread)
 {
-    program.Dir.Write("bad.bmp", "this is no bitmap at all");
-    SettingsText entries = Header();
+    program.dir.write("bad.bmp", "this is no bitmap at all");
+    SettingsText entries = header();
     for (int n = 0; n < GetParam().entries; ++n) {
-        const std::string folder = program.Dir / ("mod" + std::to_string(n)) + "/";
-        const std::string picture = n == GetParam().badScreenshot ? program.Dir / "bad.bmp" : shot;
+        const std::string folder = program.dir / ("mod" + std::to_string(n)) + "/";
+        const std::string picture = n == GetParam().badScreenshot ? program.dir / "bad.bmp" : shot;
         const std::string name = n == GetParam().namedVazio ? "VAZIO" : "M" + std::to_string(n);
-        entries.Entry(n, name, "d", picture, folder, folder);
+        entries.entry(n, name, "d", picture, folder, folder);
     }
     const std::string settings = entries;
     const std::string modFolder = "mod" + std::to_string(GetParam().listed);
     if (GetParam().modFolder) {
-        program.Dir.Write(modFolder + "/sshot.bmp", BitmapBytes(4, 4, Qt::green));
-        program.Dir.Write(modFolder + "/main.scm", "earlier main");
-        program.Dir.Write(modFolder + "/script.img", "earlier script");
-        PutSlots(program.Dir / modFolder + "/", {{1, "earlier save 1"}, {8, "earlier save 8"}});
+        program.dir.write(modFolder + "/sshot.bmp", bitmapBytes(4, 4, Qt::green));
+        program.dir.write(modFolder + "/main.scm", "earlier main");
+        program.dir.write(modFolder + "/script.img", "earlier script");
+        putSlots(program.dir / modFolder + "/", {{1, "earlier save 1"}, {8, "earlier save 8"}});
     }
-    const auto filesBefore = FilesIn(program.Dir / modFolder);
-    Start(settings);
-    ASSERT_EQ(form->ModList->Count(), GetParam().listed);
-    program.Dialogs->Shown.clear();
+    const auto filesBefore = filesIn(program.dir / modFolder);
+    start(settings);
+    ASSERT_EQ(form->modList->count(), GetParam().listed);
+    program.dialogs->shown.clear();
 
     // Answers for an import that goes on, left unused when it is refused.
-    program.Dialogs->AnswerInput("M");
+    program.dialogs->answerInput("M");
     for (const std::string& file : {shot, readme, scriptImg})
-        program.Dialogs->AnswerOpen(file);
+        program.dialogs->answerOpen(file);
 
-    form->AddaMOD1->trigger();
+    form->addModAction->trigger();
 
     std::string shown = GetParam().shown;
     if (const auto at = shown.find("%f"); at != std::string::npos)
-        shown.replace(at, 2, program.Dir / modFolder);
-    EXPECT_EQ(program.Dialogs->Shown, Lines{shown});
-    EXPECT_EQ(program.Settings(), settings);
-    EXPECT_EQ(program.Dir.Exists(modFolder), GetParam().modFolder);
-    EXPECT_EQ(FilesIn(program.Dir / modFolder), filesBefore);
-    EXPECT_EQ(form->ModList->Count(), GetParam().listed);
+        shown.replace(at, 2, program.dir / modFolder);
+    EXPECT_EQ(program.dialogs->shown, Lines{shown});
+    EXPECT_EQ(program.settings(), settings);
+    EXPECT_EQ(program.dir.exists(modFolder), GetParam().modFolder);
+    EXPECT_EQ(filesIn(program.dir / modFolder), filesBefore);
+    EXPECT_EQ(form->modList->count(), GetParam().listed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -501,7 +502,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The real menu and the real dialogs: the preset name taken as it stands, a
 // second import at the next index with a name cut at 255 characters, and a
 // cancelled file dialog with its message box.
-QString Q(const std::string& path)
+QString q(const std::string& path)
 {
     return QString::fromStdString(path);
 }
@@ -509,71 +510,71 @@ QString Q(const std::string& path)
 TEST(AddModRealDialogs, ImportsThroughTheMenuAndTheQtDialogs)
 {
     TestProgram program("Quorvane", false);
-    const std::string shot = program.Dir.Write("from/shot.bmp", BitmapBytes(8, 6, Qt::blue));
-    const std::string readme = program.Dir.Write("from/readme.txt", "About\nit\n");
-    const std::string mainScm = program.Dir.Write("from/modded/main.scm", "new main");
-    const std::string scriptImg = program.Dir.Write("from/modded/script.img", "new script");
-    program.WriteSettings(SettingsText()
-                              .Game("/saves/", "/game/gta_sa.exe")
-                              .Key("MODS", "NAME0", "ORIGINAL")
-                              .Key("MODS", "SCREENSHOT0", shot));
-    const auto form = program.Start();
-    const auto clickAddaMod = [&] { ClickMenu(*form, *form->Mods1, *form->AddaMOD1); };
-    const std::string png = program.Dir / "from/shot.png";
-    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(Q(png), "PNG"));
+    const std::string shot = program.dir.write("from/shot.bmp", bitmapBytes(8, 6, Qt::blue));
+    const std::string readme = program.dir.write("from/readme.txt", "About\nit\n");
+    const std::string mainScm = program.dir.write("from/modded/main.scm", "new main");
+    const std::string scriptImg = program.dir.write("from/modded/script.img", "new script");
+    program.writeSettings(SettingsText()
+                              .game("/saves/", "/game/gta_sa.exe")
+                              .key("MODS", "NAME0", "ORIGINAL")
+                              .key("MODS", "SCREENSHOT0", shot));
+    const auto form = program.start();
+    const auto clickAddaMod = [&] { clickMenu(*form, *form->modsMenu, *form->addModAction); };
+    const std::string png = program.dir / "from/shot.png";
+    ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(q(png), "PNG"));
     // A PNG is refused at its question, which comes back; no question opens
     // with another's file preselected, and each opens where the last ended.
     QString seen[4], folder, refusal;
     ModalDriver first;
-    first.PressOk()
-        .ChooseFile(Q(png), &seen[0])
-        .ReadMessage(&refusal)
-        .ChooseFile(Q(shot), &seen[1])
-        .ChooseFile(Q(readme), &seen[2], &folder)
-        .ChooseFile(Q(scriptImg), &seen[3]);
+    first.pressOk()
+        .chooseFile(q(png), &seen[0])
+        .readMessage(&refusal)
+        .chooseFile(q(shot), &seen[1])
+        .chooseFile(q(readme), &seen[2], &folder)
+        .chooseFile(q(scriptImg), &seen[3]);
     clickAddaMod();
     // The later dialogs would not be the ones the next drivers wait for.
-    ASSERT_TRUE(first.Done());
+    ASSERT_TRUE(first.done());
     EXPECT_EQ(refusal.toStdString(), "Quorvane | Bitmap image is not valid.");
     EXPECT_EQ(seen[1].toStdString(), "Where is screenshot file (only BMP)? | ");
     EXPECT_EQ(seen[2].toStdString(), "Where is description file? (TXT) | ");
     EXPECT_EQ(seen[3].toStdString(), "Where are modded files? (main.scm and script.img) | ");
-    EXPECT_EQ(folder.toStdString(), program.Dir / "from");
+    EXPECT_EQ(folder.toStdString(), program.dir / "from");
 
     // A name another entry has, in another letter case, is asked for again.
     QString typed, taken;
     for (int i = 0; i < 30; ++i)
         typed += "0123456789";
     ModalDriver second;
-    second.TypeAndAccept("UNDEFINED")
-        .ReadMessage(&taken)
-        .TypeAndAccept(typed)
-        .ChooseFile(Q(shot))
-        .ChooseFile(Q(readme))
-        .ChooseFile(Q(mainScm));
+    second.typeAndAccept("UNDEFINED")
+        .readMessage(&taken)
+        .typeAndAccept(typed)
+        .chooseFile(q(shot))
+        .chooseFile(q(readme))
+        .chooseFile(q(mainScm));
     clickAddaMod();
-    ASSERT_TRUE(second.Done());
+    ASSERT_TRUE(second.done());
     EXPECT_EQ(taken.toStdString(),
               "Quorvane | Another entry of the list is already named undefined (letter case "
               "aside). Choose another name.");
 
     const std::string capped = typed.left(255).toStdString();
-    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "undefined", capped}));
-    EXPECT_EQ(ListedMod(*form->ModList, 2).DescriptionText, "About\r\nit\r\n");
-    EXPECT_EQ(program.Dir.Read("mod2/script.img"), "new script");
-    const std::string settings = program.Settings();
+    EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "undefined", capped}));
+    EXPECT_EQ(listedMod(*form->modList, 2).descriptionText, "About\r\nit\r\n");
+    EXPECT_EQ(program.dir.read("mod2/script.img"), "new script");
+    const std::string settings = program.settings();
     EXPECT_NE(settings.find("\r\nNAME1=undefined\r\n"), std::string::npos) << settings;
     EXPECT_NE(settings.find("\r\nNAME2=" + capped + "\r\n"), std::string::npos) << settings;
 
     QString message;
     ModalDriver third;
-    third.TypeAndAccept("Third").CancelDialog().ReadMessage(&message);
+    third.typeAndAccept("Third").cancelDialog().readMessage(&message);
     clickAddaMod();
-    EXPECT_TRUE(third.Done());
+    EXPECT_TRUE(third.done());
     EXPECT_EQ(message.toStdString(),
               "Quorvane | You need to point out where screenshot is.\nCan\u00B4t add a mod...");
-    EXPECT_EQ(form->ModList->Count(), 3);
-    EXPECT_FALSE(program.Dir.Exists("mod3"));
+    EXPECT_EQ(form->modList->count(), 3);
+    EXPECT_FALSE(program.dir.exists("mod3"));
 }
 
 } // namespace

@@ -1,12 +1,12 @@
+#include "CatalogueEntry.h"
 #include "ListBox.h"
-#include "Memo.h"
 #include "ModalDriver.h"
 #include "OpenDialog.h"
 #include "RunningProcess.h"
 #include "SettingsText.h"
 #include "StartMod.h"
-#include "TGTAMod.h"
 #include "TestProgram.h"
+#include "TextView.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,7 @@ using Lines = std::vector<std::string>;
 const std::string OriginalRefused = "message: The unmodded game cannot be removed: every MOD is played over "
                                     "its script files and its save games are kept in it.";
 
-std::string Confirmation(const std::string& name, int saves, int versions)
+std::string confirmation(const std::string& name, int saves, int versions)
 {
     return "confirm: Remove " + name + " from the list? Its folder holds " + std::to_string(saves) +
            " save games and " + std::to_string(versions) +
@@ -38,59 +38,59 @@ protected:
     void SetUp() override
     {
         for (const std::string folder : {"original", "mod1", "mod2", "mod3"})
-            program.Dir.Write(folder + "/sshot.bmp", BitmapBytes(4, 4, Qt::red));
-        PutSlots(program.Dir / "mod2/", {{1, "B save 1"}});
-        program.Dir.Write("mod2/gtasasf4.b", "B save 4");
-        program.Dir.Write("mod2/versions/GTASAsf4.b/2026-01-01T00-00-00.b", "B save 4 before");
-        program.Dir.Write("mod2/description.txt", "About B\r\nmore\r\n");
+            program.dir.write(folder + "/sshot.bmp", bitmapBytes(4, 4, Qt::red));
+        putSlots(program.dir / "mod2/", {{1, "B save 1"}});
+        program.dir.write("mod2/gtasasf4.b", "B save 4");
+        program.dir.write("mod2/versions/GTASAsf4.b/2026-01-01T00-00-00.b", "B save 4 before");
+        program.dir.write("mod2/description.txt", "About B\r\nmore\r\n");
     }
 
-    std::string Folder(const std::string& name) const { return program.Dir / name + "/"; }
+    std::string folder(const std::string& name) const { return program.dir / name + "/"; }
 
-    SettingsText Entry(SettingsText text, int n, const std::string& name, const std::string& folder) const
+    SettingsText entry(SettingsText text, int n, const std::string& name, const std::string& folderName) const
     {
-        return text.Entry(n, name, "About " + name, Folder(folder) + "sshot.bmp", Folder(folder),
-                          Folder(folder));
+        return text.entry(n, name, "About " + name, folder(folderName) + "sshot.bmp", folder(folderName),
+                          folder(folderName));
     }
 
     // The catalogue with `names` (folder after each) from entry 1 on.
-    SettingsText Settings(const std::string& lastMod,
+    SettingsText settings(const std::string& lastMod,
                           const std::vector<std::pair<std::string, std::string>>& mods) const
     {
         SettingsText text =
-            SettingsText().Game(Folder("saves"), "/game/gta_sa.exe", "/game/data/script/").LastMod(lastMod);
-        text = Entry(text, 0, "ORIGINAL", "original");
+            SettingsText().game(folder("saves"), "/game/gta_sa.exe", "/game/data/script/").lastMod(lastMod);
+        text = entry(text, 0, "ORIGINAL", "original");
         for (std::size_t i = 0; i < mods.size(); ++i)
-            text = Entry(text, static_cast<int>(i + 1), mods[i].first, mods[i].second);
+            text = entry(text, static_cast<int>(i + 1), mods[i].first, mods[i].second);
         return text;
     }
 
-    SettingsText Full(const std::string& lastMod) const
+    SettingsText full(const std::string& lastMod) const
     {
-        return Settings(lastMod, {{"A", "mod1"}, {"B", "mod2"}, {"C", "mod3"}});
+        return settings(lastMod, {{"A", "mod1"}, {"B", "mod2"}, {"C", "mod3"}});
     }
 
-    void Start(const std::string& settings)
+    void start(const std::string& settings)
     {
-        program.Dir.MakeFolder("saves");
-        program.WriteSettings(settings);
-        form = program.Start();
-        program.Dialogs->Shown.clear();
+        program.dir.makeFolder("saves");
+        program.writeSettings(settings);
+        form = program.start();
+        program.dialogs->shown.clear();
     }
 
     // The folders kept in removed/.
-    QStringList Removed() const
+    QStringList removed() const
     {
-        return QDir(QString::fromStdString(program.Dir / "removed"))
+        return QDir(QString::fromStdString(program.dir / "removed"))
             .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
     TestProgram program;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 // The files of one folder, each named from within it.
-std::map<std::string, std::string> Relative(const std::map<std::string, std::string>& files)
+std::map<std::string, std::string> relative(const std::map<std::string, std::string>& files)
 {
     std::map<std::string, std::string> relative;
     const std::size_t prefix = files.empty() ? 0 : files.begin()->first.find("/GTASAsf1.b");
@@ -114,40 +114,40 @@ class RemoveMod : public Catalogue, public ::testing::WithParamInterface<RemoveC
 TEST_P(RemoveMod, MovesTheEntriesUpInOneWriteAndKeepsTheFolder)
 {
     const RemoveCase& row = GetParam();
-    Start(Full(row.lastMod));
-    const auto filesBefore = FilesUnder(program.Dir / "mod2");
+    start(full(row.lastMod));
+    const auto filesBefore = filesUnder(program.dir / "mod2");
     ASSERT_EQ(filesBefore.size(), 5u);
     if (row.confirm)
-        program.Dialogs->AnswerConfirm(*row.confirm);
-    form->ModList->SetItemIndex(row.selected);
-    program.Dialogs->Shown.clear();
+        program.dialogs->answerConfirm(*row.confirm);
+    form->modList->setItemIndex(row.selected);
+    program.dialogs->shown.clear();
 
-    QTest::keyClick(form->ModList, Qt::Key_Delete);
+    QTest::keyClick(form->modList, Qt::Key_Delete);
 
-    EXPECT_TRUE(program.Dialogs->AllAnswersUsed());
-    EXPECT_EQ(program.Dialogs->Shown, Lines{row.shown.empty() ? Confirmation("B", 2, 1) : row.shown});
+    EXPECT_TRUE(program.dialogs->allAnswersUsed());
+    EXPECT_EQ(program.dialogs->shown, Lines{row.shown.empty() ? confirmation("B", 2, 1) : row.shown});
     if (!row.removed) {
-        EXPECT_EQ(program.Settings(), Full(row.lastMod).Text());
-        EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "A", "B", "C"}));
-        EXPECT_TRUE(Removed().isEmpty());
+        EXPECT_EQ(program.settings(), full(row.lastMod).text());
+        EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "A", "B", "C"}));
+        EXPECT_TRUE(removed().isEmpty());
         return;
     }
     // C's keys now stand where B's stood, and entry 3's are gone.
-    EXPECT_EQ(program.Settings(), Settings(row.lastModAfter, {{"A", "mod1"}, {"C", "mod3"}}).Text());
-    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "A", "C"}));
-    EXPECT_EQ(form->ModList->ItemIndex(), 2);
-    EXPECT_EQ(form->ModList->MarkedIndex(), std::stoi(row.lastModAfter)) << "the mark follows its entry";
+    EXPECT_EQ(program.settings(), settings(row.lastModAfter, {{"A", "mod1"}, {"C", "mod3"}}).text());
+    EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "A", "C"}));
+    EXPECT_EQ(form->modList->itemIndex(), 2);
+    EXPECT_EQ(form->modList->markedIndex(), std::stoi(row.lastModAfter)) << "the mark follows its entry";
     const std::string installed = "Installed: the game plays this MOD, with its save games.\r\n";
-    EXPECT_EQ(form->Description->Text(), (row.lastModAfter == "2" ? installed : "") + "About C\r\n");
-    ASSERT_EQ(Removed().size(), 1);
-    EXPECT_TRUE(Removed()[0].startsWith("B 2")) << Removed()[0].toStdString();
-    EXPECT_FALSE(program.Dir.Exists("mod2"));
-    EXPECT_EQ(Relative(FilesUnder(program.Dir / ("removed/" + Removed()[0].toStdString()))),
-              Relative(filesBefore));
+    EXPECT_EQ(form->description->text(), (row.lastModAfter == "2" ? installed : "") + "About C\r\n");
+    ASSERT_EQ(removed().size(), 1);
+    EXPECT_TRUE(removed()[0].startsWith("B 2")) << removed()[0].toStdString();
+    EXPECT_FALSE(program.dir.exists("mod2"));
+    EXPECT_EQ(relative(filesUnder(program.dir / ("removed/" + removed()[0].toStdString()))),
+              relative(filesBefore));
 
-    program.Restart();
-    form = program.Start();
-    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "A", "C"}));
+    program.restart();
+    form = program.start();
+    EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "A", "C"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,28 +178,28 @@ class RemoveWhileALaunchWaits : public Catalogue, public ::testing::WithParamInt
 TEST_P(RemoveWhileALaunchWaits, NeverMovesTheEntryUnderTheRecord)
 {
     const WaitingLaunchCase& row = GetParam();
-    Start(Full("2"));
-    const std::string record = program.Dir.Write("Quorvane.LAUNCH", row.record);
+    start(full("2"));
+    const std::string record = program.dir.write("Quorvane.LAUNCH", row.record);
     if (row.removed)
-        program.Dialogs->AnswerConfirm(true);
-    form->ModList->SetItemIndex(row.selected);
-    const std::string name = ListTexts(*form)[static_cast<std::size_t>(row.selected)];
+        program.dialogs->answerConfirm(true);
+    form->modList->setItemIndex(row.selected);
+    const std::string name = listTexts(*form)[static_cast<std::size_t>(row.selected)];
 
-    form->RemoveaMOD1->trigger();
+    form->removeModAction->trigger();
 
-    EXPECT_TRUE(program.Dialogs->AllAnswersUsed());
-    EXPECT_EQ(program.Dir.Read("Quorvane.LAUNCH"), row.record);
+    EXPECT_TRUE(program.dialogs->allAnswersUsed());
+    EXPECT_EQ(program.dir.read("Quorvane.LAUNCH"), row.record);
     if (row.removed) {
-        EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "A", "B"}));
+        EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "A", "B"}));
         return;
     }
     EXPECT_EQ(
-        program.Dialogs->Shown,
+        program.dialogs->shown,
         Lines{"message: A launch that was cut short is not finished yet, and removing " + name +
               " would change which MOD it installs. Launch a MOD, or start Quorvane again, to finish it "
               "first, then remove it."});
-    EXPECT_EQ(program.Settings(), Full("2").Text());
-    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "A", "B", "C"}));
+    EXPECT_EQ(program.settings(), full("2").text());
+    EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "A", "B", "C"}));
 }
 
 const std::string WaitsForB = "[LAUNCH]\r\nENTRY=2\r\nSTEP=INSTALL\r\n";
@@ -213,20 +213,20 @@ INSTANTIATE_TEST_SUITE_P(, RemoveWhileALaunchWaits,
 
 TEST_F(Catalogue, AFolderElsewhereAndAFolderAnotherEntryNamesStay)
 {
-    program.Dir.Write("elsewhere/B/sshot.bmp", BitmapBytes(4, 4, Qt::red));
-    const std::string elsewhere = program.Dir / "elsewhere/B/";
-    Start(SettingsText(Settings("0", {{"A", "mod1"}}))
-              .Entry(2, "B", "About B", elsewhere + "sshot.bmp", elsewhere, elsewhere)
-              .Entry(3, "A again", "x", Folder("mod1") + "sshot.bmp", Folder("mod1"), Folder("mod1")));
+    program.dir.write("elsewhere/B/sshot.bmp", bitmapBytes(4, 4, Qt::red));
+    const std::string elsewhere = program.dir / "elsewhere/B/";
+    start(SettingsText(settings("0", {{"A", "mod1"}}))
+              .entry(2, "B", "About B", elsewhere + "sshot.bmp", elsewhere, elsewhere)
+              .entry(3, "A again", "x", folder("mod1") + "sshot.bmp", folder("mod1"), folder("mod1")));
     for (const int selected : {2, 1}) {
-        program.Dialogs->AnswerConfirm(true);
-        form->ModList->SetItemIndex(selected);
-        form->RemoveaMOD1->trigger();
+        program.dialogs->answerConfirm(true);
+        form->modList->setItemIndex(selected);
+        form->removeModAction->trigger();
     }
-    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "A again"}));
-    EXPECT_TRUE(program.Dir.Exists("elsewhere/B/sshot.bmp"));
-    EXPECT_TRUE(program.Dir.Exists("mod1/sshot.bmp"));
-    EXPECT_TRUE(Removed().isEmpty());
+    EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "A again"}));
+    EXPECT_TRUE(program.dir.exists("elsewhere/B/sshot.bmp"));
+    EXPECT_TRUE(program.dir.exists("mod1/sshot.bmp"));
+    EXPECT_TRUE(removed().isEmpty());
 }
 
 // The removal is one replacement of the settings file, made before its
@@ -234,62 +234,62 @@ TEST_F(Catalogue, AFolderElsewhereAndAFolderAnotherEntryNamesStay)
 // recorded and its folder in place.
 TEST_F(Catalogue, AFailedSettingsWriteChangesNothing)
 {
-    Start(Full("0"));
-    ASSERT_EQ(::chmod(program.SettingsPath().c_str(), 0444), 0);
-    program.Dialogs->AnswerConfirm(true);
-    form->ModList->SetItemIndex(2);
-    form->RemoveaMOD1->trigger();
-    EXPECT_EQ(program.Dialogs->Shown,
-              (Lines{Confirmation("B", 2, 1), "error: Unable to write to " + program.SettingsPath() + "."}));
-    EXPECT_EQ(program.Settings(), Full("0").Text());
-    EXPECT_TRUE(program.Dir.Exists("mod2/gtasasf4.b"));
-    EXPECT_TRUE(Removed().isEmpty());
-    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "A", "B", "C"}));
+    start(full("0"));
+    ASSERT_EQ(::chmod(program.settingsPath().c_str(), 0444), 0);
+    program.dialogs->answerConfirm(true);
+    form->modList->setItemIndex(2);
+    form->removeModAction->trigger();
+    EXPECT_EQ(program.dialogs->shown,
+              (Lines{confirmation("B", 2, 1), "error: Unable to write to " + program.settingsPath() + "."}));
+    EXPECT_EQ(program.settings(), full("0").text());
+    EXPECT_TRUE(program.dir.exists("mod2/gtasasf4.b"));
+    EXPECT_TRUE(removed().isEmpty());
+    EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "A", "B", "C"}));
 }
 
 // After B's removal the next import takes entry 3, whose folder mod3 is C's.
 TEST_F(Catalogue, AnImportAfterARemovalTakesAFolderNothingUses)
 {
-    const std::string shot = program.Dir.Write("from/shot.bmp", BitmapBytes(8, 6, Qt::blue));
-    const std::string readme = program.Dir.Write("from/readme.txt", "New\nmod\n");
-    program.Dir.Write("from/modded/main.scm", "new main");
-    const std::string script = program.Dir.Write("from/modded/script.img", "new script");
-    program.Dir.Write("mod4/GTASAsf1.b", "left by an entry taken out by hand");
-    Start(Full("0"));
-    program.Dialogs->AnswerConfirm(true);
-    form->ModList->SetItemIndex(2);
-    form->RemoveaMOD1->trigger();
-    program.Dialogs->AnswerInput("D");
-    program.Dialogs->AnswerOpen(shot);
-    program.Dialogs->AnswerOpen(readme);
-    program.Dialogs->AnswerOpen(script);
+    const std::string shot = program.dir.write("from/shot.bmp", bitmapBytes(8, 6, Qt::blue));
+    const std::string readme = program.dir.write("from/readme.txt", "New\nmod\n");
+    program.dir.write("from/modded/main.scm", "new main");
+    const std::string script = program.dir.write("from/modded/script.img", "new script");
+    program.dir.write("mod4/GTASAsf1.b", "left by an entry taken out by hand");
+    start(full("0"));
+    program.dialogs->answerConfirm(true);
+    form->modList->setItemIndex(2);
+    form->removeModAction->trigger();
+    program.dialogs->answerInput("D");
+    program.dialogs->answerOpen(shot);
+    program.dialogs->answerOpen(readme);
+    program.dialogs->answerOpen(script);
 
-    form->AddaMOD1->trigger();
+    form->addModAction->trigger();
 
-    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "A", "C", "D"}));
-    EXPECT_EQ(ListedMod(*form->ModList, 3).ModFolder, Folder("mod5"));
-    EXPECT_EQ(program.Dir.Read("mod5/main.scm"), "new main");
-    EXPECT_EQ(program.Dir.Read("mod5/description.txt"), "New\nmod\n");
-    EXPECT_EQ(program.Dir.Read("mod3/sshot.bmp"), program.Dir.Read("mod1/sshot.bmp")) << "C's own";
-    EXPECT_FALSE(program.Dir.Exists("mod3/main.scm"));
+    EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "A", "C", "D"}));
+    EXPECT_EQ(listedMod(*form->modList, 3).modFolder, folder("mod5"));
+    EXPECT_EQ(program.dir.read("mod5/main.scm"), "new main");
+    EXPECT_EQ(program.dir.read("mod5/description.txt"), "New\nmod\n");
+    EXPECT_EQ(program.dir.read("mod3/sshot.bmp"), program.dir.read("mod1/sshot.bmp")) << "C's own";
+    EXPECT_FALSE(program.dir.exists("mod3/main.scm"));
 }
 
 TEST_F(Catalogue, TheWholeDescriptionShowsAfterARestart)
 {
-    Start(Full("0"));
-    program.Restart();
-    form = program.Start();
-    form->ModList->SetItemIndex(2);
-    EXPECT_EQ(form->Description->Text(), "About B\r\nmore\r\n\r\n");
-    form->ModList->SetItemIndex(1);
-    EXPECT_EQ(form->Description->Text(), "About A\r\n") << "recorded only in the settings";
+    start(full("0"));
+    program.restart();
+    form = program.start();
+    form->modList->setItemIndex(2);
+    EXPECT_EQ(form->description->text(), "About B\r\nmore\r\n\r\n");
+    form->modList->setItemIndex(1);
+    EXPECT_EQ(form->description->text(), "About A\r\n") << "recorded only in the settings";
 }
 
 // Each edit: what it asks, the key it records, and the file it keeps.
 struct EditCase {
     const char* name;
-    std::function<void(ScriptedDialogs&, const TempFolder&)> answer;
-    std::function<QAction*(TForm1&)> command;
+    std::function<void(ScriptedPrompts&, const TempFolder&)> answer;
+    std::function<QAction*(MainWindow&)> command;
     std::string key;     // "" for none
     std::string value;   // with %d for the program folder
     std::string file;    // the file replaced in mod2, with its new content
@@ -299,7 +299,7 @@ struct EditCase {
 
 class EditMod : public Catalogue, public ::testing::WithParamInterface<EditCase> { };
 
-std::string WithFolder(std::string text, const std::string& folder)
+std::string withFolder(std::string text, const std::string& folder)
 {
     if (const auto at = text.find("%d"); at != std::string::npos)
         text.replace(at, 2, folder);
@@ -309,83 +309,83 @@ std::string WithFolder(std::string text, const std::string& folder)
 TEST_P(EditMod, RecordsOneKeyAndKeepsWhatItReplaces)
 {
     const EditCase& row = GetParam();
-    program.Dir.Write("mod2/main.scm", "old main");
-    program.Dir.Write("mod2/script.img", "old script");
-    Start(Full("0"));
-    form->ModList->SetItemIndex(2);
-    row.answer(*program.Dialogs, program.Dir);
+    program.dir.write("mod2/main.scm", "old main");
+    program.dir.write("mod2/script.img", "old script");
+    start(full("0"));
+    form->modList->setItemIndex(2);
+    row.answer(*program.dialogs, program.dir);
 
     row.command(*form)->trigger();
 
-    EXPECT_TRUE(program.Dialogs->AllAnswersUsed());
-    std::string expected = Full("0").Text();
+    EXPECT_TRUE(program.dialogs->allAnswersUsed());
+    std::string expected = full("0").text();
     if (!row.key.empty()) {
         const std::string line = "\r\n" + row.key + "=";
         const std::size_t at = expected.find(line) + line.size();
-        expected.replace(at, expected.find("\r\n", at) - at, WithFolder(row.value, program.Dir.Path()));
+        expected.replace(at, expected.find("\r\n", at) - at, withFolder(row.value, program.dir.path()));
     }
-    EXPECT_EQ(program.Settings(), expected);
+    EXPECT_EQ(program.settings(), expected);
     const auto bytes = [&](const std::string& content) {
-        return content.starts_with("@") ? program.Dir.Read(content.substr(1)) : content;
+        return content.starts_with("@") ? program.dir.read(content.substr(1)) : content;
     };
-    EXPECT_EQ(program.Dir.Read("mod2/" + row.file), bytes(row.content));
-    const QStringList kept = QDir(QString::fromStdString(program.Dir / "mod2"))
+    EXPECT_EQ(program.dir.read("mod2/" + row.file), bytes(row.content));
+    const QStringList kept = QDir(QString::fromStdString(program.dir / "mod2"))
                                  .entryList({QString::fromStdString(row.file) + ".*.previous"}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
-    EXPECT_EQ(program.Dir.Read("mod2/" + kept[0].toStdString()), bytes(row.kept));
-    EXPECT_EQ(form->ModList->ItemIndex(), 2);
+    EXPECT_EQ(program.dir.read("mod2/" + kept[0].toStdString()), bytes(row.kept));
+    EXPECT_EQ(form->modList->itemIndex(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , EditMod,
     ::testing::Values(EditCase{"descriptionFromAFile",
-                               [](ScriptedDialogs& d, const TempFolder& dir) {
-                                   d.AnswerOpen(dir.Write("new.txt", "New B\nsecond\n"));
+                               [](ScriptedPrompts& d, const TempFolder& dir) {
+                                   d.answerOpen(dir.write("new.txt", "New B\nsecond\n"));
                                },
-                               [](TForm1& f) { return f.DescriptionFromFile1; }, "DESCRIPTION2", "New B",
-                               "description.txt", "New B\nsecond\n", "About B\r\nmore\r\n"},
+                               [](MainWindow& f) { return f.descriptionFromFileAction; }, "DESCRIPTION2",
+                               "New B", "description.txt", "New B\nsecond\n", "About B\r\nmore\r\n"},
                       EditCase{"descriptionTyped",
-                               [](ScriptedDialogs& d, const TempFolder&) { d.AnswerText("Typed\nlines"); },
-                               [](TForm1& f) { return f.TypeDescription1; }, "DESCRIPTION2", "Typed",
+                               [](ScriptedPrompts& d, const TempFolder&) { d.answerText("Typed\nlines"); },
+                               [](MainWindow& f) { return f.typeDescriptionAction; }, "DESCRIPTION2", "Typed",
                                "description.txt", "Typed\r\nlines\r\n", "About B\r\nmore\r\n"},
                       EditCase{"screenshot",
-                               [](ScriptedDialogs& d, const TempFolder& dir) {
-                                   d.AnswerOpen(dir.Write("new.bmp", BitmapBytes(2, 2, Qt::green)));
+                               [](ScriptedPrompts& d, const TempFolder& dir) {
+                                   d.answerOpen(dir.write("new.bmp", bitmapBytes(2, 2, Qt::green)));
                                },
-                               [](TForm1& f) { return f.ChangeScreenshot1; }, "SCREENSHOT2",
+                               [](MainWindow& f) { return f.changeScreenshotAction; }, "SCREENSHOT2",
                                "%d/mod2/sshot.bmp", "sshot.bmp", "@new.bmp", "@original/sshot.bmp"},
                       EditCase{"scripts",
-                               [](ScriptedDialogs& d, const TempFolder& dir) {
-                                   dir.Write("new/script.img", "new script");
-                                   d.AnswerOpen(dir.Write("new/main.scm", "new main"));
+                               [](ScriptedPrompts& d, const TempFolder& dir) {
+                                   dir.write("new/script.img", "new script");
+                                   d.answerOpen(dir.write("new/main.scm", "new main"));
                                },
-                               [](TForm1& f) { return f.ChangeScripts1; }, "", "", "main.scm", "new main",
-                               "old main"}),
+                               [](MainWindow& f) { return f.changeScriptsAction; }, "", "", "main.scm",
+                               "new main", "old main"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Asked again for a name that reads back empty, that would end the list, or
 // that another entry has as the list shows it; its own in another case is taken.
 TEST_F(Catalogue, RenameAsksAgainForANameThatWouldEndTheListOrNamesAnotherEntry)
 {
-    Start(Full("0"));
-    form->ModList->SetItemIndex(2);
+    start(full("0"));
+    form->modList->setItemIndex(2);
     for (const std::string name : {"", "VAZIO", "a", " C ", "b"})
-        program.Dialogs->AnswerInput(name);
-    QTest::keyClick(form->ModList, Qt::Key_F2);
+        program.dialogs->answerInput(name);
+    QTest::keyClick(form->modList, Qt::Key_F2);
     const auto taken = [](const std::string& name) {
         return "message: Another entry of the list is already named " + name +
                " (letter case aside). Choose another name.";
     };
     EXPECT_EQ(
-        program.Dialogs->Shown,
+        program.dialogs->shown,
         (Lines{"input: Rename a MOD | MOD name | B", "input: Rename a MOD | MOD name | ",
                "message: The name VAZIO marks the end of the list in the settings file. Choose another name.",
                "input: Rename a MOD | MOD name | VAZIO", taken("A"), "input: Rename a MOD | MOD name | a",
                taken("C"), "input: Rename a MOD | MOD name |  C "}));
-    EXPECT_EQ(ListTexts(*form), (Lines{"ORIGINAL", "A", "b", "C"}));
-    std::string expected = Full("0").Text();
+    EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "A", "b", "C"}));
+    std::string expected = full("0").text();
     expected.replace(expected.find("NAME2=B"), 7, "NAME2=b");
-    EXPECT_EQ(program.Settings(), expected);
+    EXPECT_EQ(program.settings(), expected);
 }
 
 // Removed with a name longer than a folder's name may be, in letters of two
@@ -395,55 +395,55 @@ TEST_F(Catalogue, ALongNameIsCutOnALetterForTheRemovedFolder)
     std::string name = "a";
     for (int i = 0; i < 150; ++i)
         name += "\u00E9";
-    std::string settings = Full("0").Text();
+    std::string settings = full("0").text();
     settings.replace(settings.find("NAME2=B"), 7, "NAME2=" + name);
-    Start(settings);
-    program.Dialogs->AnswerConfirm(true);
-    form->ModList->SetItemIndex(2);
-    form->RemoveaMOD1->trigger();
+    start(settings);
+    program.dialogs->answerConfirm(true);
+    form->modList->setItemIndex(2);
+    form->removeModAction->trigger();
 
-    ASSERT_EQ(Removed().size(), 1);
-    const std::string kept = Removed()[0].toStdString();
+    ASSERT_EQ(removed().size(), 1);
+    const std::string kept = removed()[0].toStdString();
     EXPECT_EQ(kept.substr(0, 200), name.substr(0, 199) + " ") << "199 bytes: 'a' and 99 letters";
-    EXPECT_TRUE(program.Dir.Exists("removed/" + kept + "/gtasasf4.b"));
+    EXPECT_TRUE(program.dir.exists("removed/" + kept + "/gtasasf4.b"));
 }
 
 TEST_F(Catalogue, AnEditThatCannotBeMadeChangesNothing)
 {
-    const std::string png = program.Dir.Write("shot.png", "\x89PNG\r\n\x1a\n not a bitmap at all");
-    const std::string game = program.Dir.Write("gta_sa.exe", "");
-    const std::string script = program.Dir.Write("new/main.scm", "new main");
-    program.Dir.Write("new/script.img", "new script");
-    const std::string lonely = program.Dir.Write("lonely/main.scm", "lonely main");
-    std::string settings = Full("2").Text();
+    const std::string png = program.dir.write("shot.png", "\x89PNG\r\n\x1a\n not a bitmap at all");
+    const std::string game = program.dir.write("gta_sa.exe", "");
+    const std::string script = program.dir.write("new/main.scm", "new main");
+    program.dir.write("new/script.img", "new script");
+    const std::string lonely = program.dir.write("lonely/main.scm", "lonely main");
+    std::string settings = full("2").text();
     settings.replace(settings.find("/game/gta_sa.exe"), 16, game);
-    Start(settings);
-    program.Dir.Write("mod2/main.scm", "old main");
-    const auto before = FilesUnder(program.Dir / "mod2");
-    form->ModList->SetItemIndex(2);
+    start(settings);
+    program.dir.write("mod2/main.scm", "old main");
+    const auto before = filesUnder(program.dir / "mod2");
+    form->modList->setItemIndex(2);
 
-    program.Dialogs->AnswerOpen(png);
-    form->ChangeScreenshot1->trigger();
+    program.dialogs->answerOpen(png);
+    form->changeScreenshotAction->trigger();
     // A pair half replaced would not fit together.
-    program.Dialogs->AnswerOpen(lonely);
-    form->ChangeScripts1->trigger();
+    program.dialogs->answerOpen(lonely);
+    form->changeScriptsAction->trigger();
     const RunningProcess running(game);
-    program.Dialogs->AnswerOpen(script);
-    form->ChangeScripts1->trigger();
+    program.dialogs->answerOpen(script);
+    form->changeScriptsAction->trigger();
 
     EXPECT_EQ(
-        program.Dialogs->Shown,
+        program.dialogs->shown,
         (Lines{
             "open: Where is screenshot file (only BMP)? | bmp | ", "error: Bitmap image is not valid.",
-            "open: Where are modded files? (main.scm and script.img) | scm |  | in " + program.Dir.Path(),
-            "message: The folder " + program.Dir / "lonely" +
+            "open: Where are modded files? (main.scm and script.img) | scm |  | in " + program.dir.path(),
+            "message: The folder " + program.dir / "lonely" +
                 " has no script.img. A MOD's script files, main.scm and script.img, come together from one "
                 "folder: choose a folder that holds both.",
-            "open: Where are modded files? (main.scm and script.img) | scm |  | in " + program.Dir / "lonely",
+            "open: Where are modded files? (main.scm and script.img) | scm |  | in " + program.dir / "lonely",
             "message: The game is still running. Close it before you change the script files of the MOD "
             "installed.\nCan\u00B4t go further, sorry..."}));
-    EXPECT_EQ(program.Settings(), settings);
-    EXPECT_EQ(FilesUnder(program.Dir / "mod2"), before);
+    EXPECT_EQ(program.settings(), settings);
+    EXPECT_EQ(filesUnder(program.dir / "mod2"), before);
 }
 
 // The real prompts, by keyboard only: Delete and "Y" remove, F2 renames.
@@ -451,47 +451,47 @@ TEST(CatalogueRealDialogs, RemovesAndRenamesByKeyboard)
 {
     TestProgram program("Quorvane", false);
     for (const std::string folder : {"original", "mod1", "mod2"})
-        program.Dir.Write(folder + "/sshot.bmp", BitmapBytes(4, 4, Qt::red));
-    SettingsText settings = SettingsText().Game(program.Dir / "saves/", "/game/gta_sa.exe").LastMod("0");
+        program.dir.write(folder + "/sshot.bmp", bitmapBytes(4, 4, Qt::red));
+    SettingsText settings = SettingsText().game(program.dir / "saves/", "/game/gta_sa.exe").lastMod("0");
     int n = 0;
     for (const std::string folder : {"original", "mod1", "mod2"}) {
-        const std::string path = program.Dir / folder + "/";
-        settings.Entry(n++, folder, "x", path + "sshot.bmp", path, path);
+        const std::string path = program.dir / folder + "/";
+        settings.entry(n++, folder, "x", path + "sshot.bmp", path, path);
     }
-    program.Dir.MakeFolder("saves");
-    program.WriteSettings(settings);
-    const auto form = program.Start();
-    form->ModList->SetItemIndex(1);
+    program.dir.makeFolder("saves");
+    program.writeSettings(settings);
+    const auto form = program.start();
+    form->modList->setItemIndex(1);
 
     QString question;
     ModalDriver remove;
-    remove.Then([&](QWidget* box) {
+    remove.then([&](QWidget* box) {
         question = box->windowTitle();
         box->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(box));
         QTest::keyClick(box, Qt::Key_Y);
     });
-    QTest::keyClick(form->ModList, Qt::Key_Delete);
-    EXPECT_TRUE(remove.Done());
+    QTest::keyClick(form->modList, Qt::Key_Delete);
+    EXPECT_TRUE(remove.done());
     EXPECT_EQ(question.toStdString(), "Quorvane");
-    EXPECT_EQ(ListTexts(*form), (Lines{"original", "mod2"}));
+    EXPECT_EQ(listTexts(*form), (Lines{"original", "mod2"}));
 
     ModalDriver rename;
-    rename.TypeAndAccept("Second");
+    rename.typeAndAccept("Second");
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QTest::keyClick(form->ModList, Qt::Key_F2);
-    EXPECT_TRUE(rename.Done());
-    EXPECT_EQ(ListTexts(*form), (Lines{"original", "Second"}));
+    QTest::keyClick(form->modList, Qt::Key_F2);
+    EXPECT_TRUE(rename.done());
+    EXPECT_EQ(listTexts(*form), (Lines{"original", "Second"}));
 
     ModalDriver kept;
-    kept.CancelDialog();
-    form->ModList->SetItemIndex(1);
+    kept.cancelDialog();
+    form->modList->setItemIndex(1);
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QTest::keyClick(form->ModList, Qt::Key_Delete);
-    EXPECT_TRUE(kept.Done());
-    EXPECT_EQ(ListTexts(*form), (Lines{"original", "Second"}));
+    QTest::keyClick(form->modList, Qt::Key_Delete);
+    EXPECT_TRUE(kept.done());
+    EXPECT_EQ(listTexts(*form), (Lines{"original", "Second"}));
 }
 
 } // namespace

@@ -34,7 +34,7 @@ const std::string LineBreakInPath =
     "The chosen file's path holds a line break, which the settings file cannot "
     "keep.\nCan\xC2\xB4t go further, sorry...";
 
-std::string ShippedPicture()
+std::string shippedPicture()
 {
     const char* folder = std::getenv("QUORVANE_PROGRAM_DIR");
     QFile file(QString(folder == nullptr ? "" : folder) + "/original.bmp");
@@ -42,7 +42,7 @@ std::string ShippedPicture()
     return file.readAll().toStdString();
 }
 
-std::vector<std::string> FileNames(const std::string& folder)
+std::vector<std::string> fileNames(const std::string& folder)
 {
     std::vector<std::string> names;
     for (const QString& name : QDir(QString::fromStdString(folder)).entryList(QDir::Files, QDir::Name))
@@ -56,41 +56,41 @@ class FirstStart : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        picture = ShippedPicture();
-        program.Dir.Write("original.bmp", picture);
-        saves = game.MakeFolder("saves");
-        PutSlots(saves + "/", {{1, "slot 1"}, {3, "slot 3"}});
-        exe = game.Write("GTA San Andreas/gta_sa.exe", "exe");
+        picture = shippedPicture();
+        program.dir.write("original.bmp", picture);
+        saves = game.makeFolder("saves");
+        putSlots(saves + "/", {{1, "slot 1"}, {3, "slot 3"}});
+        exe = game.write("GTA San Andreas/gta_sa.exe", "exe");
         scripts = game / "GTA San Andreas/data/script/";
     }
 
-    void WriteScripts() const
+    void writeScripts() const
     {
-        game.Write("GTA San Andreas/data/script/main.scm", "scm");
-        game.Write("GTA San Andreas/data/script/script.img", "img");
+        game.write("GTA San Andreas/data/script/main.scm", "scm");
+        game.write("GTA San Andreas/data/script/script.img", "img");
     }
 
-    void AnswerBoth(const std::string& saveFile) const
+    void answerBoth(const std::string& saveFile) const
     {
-        program.Dialogs->AnswerOpen(saveFile);
-        program.Dialogs->AnswerOpen(exe);
+        program.dialogs->answerOpen(saveFile);
+        program.dialogs->answerOpen(exe);
     }
 
-    std::string Backup() const { return program.Dir / "original/"; }
+    std::string backup() const { return program.dir / "original/"; }
 
     // The settings as a setup leaves them: the game's folders, LASTMOD 0 and,
     // after the entries in `before`, ORIGINAL with the backup.
-    std::string Recorded(const std::function<void(SettingsText&)>& before = {}) const
+    std::string recorded(const std::function<void(SettingsText&)>& before = {}) const
     {
         SettingsText settings;
-        settings.Game(saves + "/", exe, scripts).LastMod("0").Section("MODS");
+        settings.game(saves + "/", exe, scripts).lastMod("0").section("MODS");
         if (before)
             before(settings);
-        return settings.Entry(0, "ORIGINAL", "Play original GTA San Andreas unmodded game",
-                              Backup() + "original.bmp", Backup(), Backup());
+        return settings.entry(0, "ORIGINAL", "Play original GTA San Andreas unmodded game",
+                              backup() + "original.bmp", backup(), backup());
     }
 
-    std::string FreshSettings() const { return Recorded(); }
+    std::string freshSettings() const { return recorded(); }
 
     TestProgram program;
     TempFolder game;
@@ -99,26 +99,26 @@ protected:
 
 TEST_F(FirstStart, RecordsTheGameBacksItUpAndListsTheOriginal)
 {
-    WriteScripts();
-    AnswerBoth(saves + "/GTASAsf1.b");
-    const auto form = program.Start();
+    writeScripts();
+    answerBoth(saves + "/GTASAsf1.b");
+    const auto form = program.start();
 
-    EXPECT_EQ(program.Dialogs->Shown, (std::vector<std::string>{AskSave, AskExe}));
-    EXPECT_TRUE(program.Dialogs->AllAnswersUsed());
-    EXPECT_EQ(program.Settings(), FreshSettings());
-    EXPECT_EQ(FileNames(Backup()), (std::vector<std::string>{"GTASAsf1.b", "GTASAsf3.b", "main.scm",
+    EXPECT_EQ(program.dialogs->shown, (std::vector<std::string>{AskSave, AskExe}));
+    EXPECT_TRUE(program.dialogs->allAnswersUsed());
+    EXPECT_EQ(program.settings(), freshSettings());
+    EXPECT_EQ(fileNames(backup()), (std::vector<std::string>{"GTASAsf1.b", "GTASAsf3.b", "main.scm",
                                                              "original.bmp", "script.img"}));
-    EXPECT_EQ(program.Dir.Read("original/original.bmp"), picture);
-    EXPECT_EQ(program.Dir.Read("original/main.scm"), "scm");
-    EXPECT_EQ(program.Dir.Read("original/script.img"), "img");
-    EXPECT_EQ(program.Dir.Read("original/GTASAsf3.b"), "slot 3");
-    EXPECT_EQ(ListTexts(*form), std::vector<std::string>{"ORIGINAL"});
-    EXPECT_EQ(form->Game.SaveFolder, saves + "/");
-    EXPECT_EQ(form->Game.ExeFile, exe);
-    EXPECT_EQ(form->Game.ScriptsFolder, scripts);
-    EXPECT_EQ(TIniFile(program.SettingsPath()).ReadString("DESCRIPTION", "LASTMOD", ""), "0");
-    EXPECT_FALSE(Application.Terminated());
-    EXPECT_EQ(QDir(QString::fromStdString(program.Dir.Path()))
+    EXPECT_EQ(program.dir.read("original/original.bmp"), picture);
+    EXPECT_EQ(program.dir.read("original/main.scm"), "scm");
+    EXPECT_EQ(program.dir.read("original/script.img"), "img");
+    EXPECT_EQ(program.dir.read("original/GTASAsf3.b"), "slot 3");
+    EXPECT_EQ(listTexts(*form), std::vector<std::string>{"ORIGINAL"});
+    EXPECT_EQ(form->game.saveFolder, saves + "/");
+    EXPECT_EQ(form->game.exeFile, exe);
+    EXPECT_EQ(form->game.scriptsFolder, scripts);
+    EXPECT_EQ(IniFile(program.settingsPath()).readString("DESCRIPTION", "LASTMOD", ""), "0");
+    EXPECT_FALSE(application.terminated());
+    EXPECT_EQ(QDir(QString::fromStdString(program.dir.path()))
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
               (QStringList{"Quorvane.INI", "original", "original.bmp"}))
         << "the check that the folder can be written leaves nothing";
@@ -138,26 +138,26 @@ class FirstStartCancelled : public FirstStart, public ::testing::WithParamInterf
 
 TEST_P(FirstStartCancelled, ShowsWhyWritesNothingEndsAndAsksAgainNextStart)
 {
-    WriteScripts();
+    writeScripts();
     if (GetParam().atDialog == 2)
-        program.Dialogs->AnswerOpen(saves + "/GTASAsf1.b");
-    program.Dialogs->AnswerOpen(GetParam().answer);
+        program.dialogs->answerOpen(saves + "/GTASAsf1.b");
+    program.dialogs->answerOpen(GetParam().answer);
     {
-        const auto form = program.Start();
-        EXPECT_EQ(program.Dialogs->Shown, GetParam().shown);
-        EXPECT_TRUE(Application.Terminated());
-        EXPECT_EQ(program.Settings(), "<missing>");
-        EXPECT_FALSE(program.Dir.Exists("original"));
-        EXPECT_EQ(form->ModList->Count(), 0);
+        const auto form = program.start();
+        EXPECT_EQ(program.dialogs->shown, GetParam().shown);
+        EXPECT_TRUE(application.terminated());
+        EXPECT_EQ(program.settings(), "<missing>");
+        EXPECT_FALSE(program.dir.exists("original"));
+        EXPECT_EQ(form->modList->count(), 0);
     }
 
-    program.Restart();
-    program.Dialogs->Shown.clear();
-    AnswerBoth(saves + "/GTASAsf1.b");
-    const auto form = program.Start();
-    EXPECT_EQ(program.Dialogs->Shown, (std::vector<std::string>{AskSave, AskExe}));
-    EXPECT_EQ(program.Settings(), FreshSettings());
-    EXPECT_EQ(ListTexts(*form), std::vector<std::string>{"ORIGINAL"});
+    program.restart();
+    program.dialogs->shown.clear();
+    answerBoth(saves + "/GTASAsf1.b");
+    const auto form = program.start();
+    EXPECT_EQ(program.dialogs->shown, (std::vector<std::string>{AskSave, AskExe}));
+    EXPECT_EQ(program.settings(), freshSettings());
+    EXPECT_EQ(listTexts(*form), std::vector<std::string>{"ORIGINAL"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,12 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FirstStart, SaveFileAtTheRootGivesADoubledSeparator)
 {
-    WriteScripts();
-    AnswerBoth("/GTASAsf1.b");
-    const auto form = program.Start();
+    writeScripts();
+    answerBoth("/GTASAsf1.b");
+    const auto form = program.start();
 
-    EXPECT_EQ(TIniFile(program.SettingsPath()).ReadString("ORIGINAL", "SAVEFOLDER", ""), "//");
-    EXPECT_EQ(ListTexts(*form), std::vector<std::string>{"ORIGINAL"});
+    EXPECT_EQ(IniFile(program.settingsPath()).readString("ORIGINAL", "SAVEFOLDER", ""), "//");
+    EXPECT_EQ(listTexts(*form), std::vector<std::string>{"ORIGINAL"});
 }
 
 // What keeps the backup from being whole.
@@ -201,7 +201,7 @@ TEST_P(FirstStartBackupNotWhole, SaysWhatFailedOnceRecordsNothingAndAsksAgainNex
     const NotWhole& row = GetParam();
     std::vector<std::string> failed; // each source, then the reason on a line of its own
     std::string exeChosen = exe;
-    WriteScripts();
+    writeScripts();
     switch (row.missing) {
     case Missing::Scripts:
         QDir(QString::fromStdString(scripts)).removeRecursively();
@@ -214,50 +214,50 @@ TEST_P(FirstStartBackupNotWhole, SaysWhatFailedOnceRecordsNothingAndAsksAgainNex
                   "//data/script/script.img\nNo such file or directory"};
         break;
     case Missing::Picture:
-        QFile::remove(QString::fromStdString(program.Dir / "original.bmp"));
-        failed = {program.Dir / "original.bmp\nNo such file or directory"};
+        QFile::remove(QString::fromStdString(program.dir / "original.bmp"));
+        failed = {program.dir / "original.bmp\nNo such file or directory"};
         break;
     case Missing::Slot:
         ASSERT_TRUE(QFile::remove(QString::fromStdString(saves + "/GTASAsf3.b")));
-        if (!MakeUnreadableFile(saves + "/GTASAsf3.b"))
+        if (!makeUnreadableFile(saves + "/GTASAsf3.b"))
             GTEST_SKIP() << "needs a file that cannot be read, which this system does not offer";
         failed = {saves + "/GTASAsf3.b\nPermission denied"};
         break;
     }
     if (row.earlierBackup) {
-        PutSlots(program.Dir.MakeFolder("original") + "/", {{2, "old 2"}});
-        program.Dir.Write("original/main.scm", "old scm");
+        putSlots(program.dir.makeFolder("original") + "/", {{2, "old 2"}});
+        program.dir.write("original/main.scm", "old scm");
     }
-    const auto earlier = FilesUnder(program.Dir.Path());
-    program.Dialogs->AnswerOpen(saves + "/GTASAsf1.b");
-    program.Dialogs->AnswerOpen(exeChosen);
+    const auto earlier = filesUnder(program.dir.path());
+    program.dialogs->answerOpen(saves + "/GTASAsf1.b");
+    program.dialogs->answerOpen(exeChosen);
     {
-        const auto form = program.Start();
+        const auto form = program.start();
         std::string lines;
         for (const std::string& file : failed)
             lines += "Couldn't copy file " + file + "\n";
-        EXPECT_EQ(program.Dialogs->Shown,
+        EXPECT_EQ(program.dialogs->shown,
                   (std::vector<std::string>{AskSave, AskExe,
                                             "message: The unmodded game could not be backed up into " +
-                                                program.Dir / "original. Nothing was recorded.\n" + lines +
+                                                program.dir / "original. Nothing was recorded.\n" + lines +
                                                 "Can\xC2\xB4t go further, sorry..."}));
-        EXPECT_TRUE(Application.Terminated());
-        EXPECT_EQ(program.Settings(), "<missing>");
-        EXPECT_EQ(FilesUnder(program.Dir.Path()), earlier) << "the program folder as it was";
-        EXPECT_EQ(form->ModList->Count(), 0);
+        EXPECT_TRUE(application.terminated());
+        EXPECT_EQ(program.settings(), "<missing>");
+        EXPECT_EQ(filesUnder(program.dir.path()), earlier) << "the program folder as it was";
+        EXPECT_EQ(form->modList->count(), 0);
     }
 
-    WriteScripts();
-    program.Dir.Write("original.bmp", picture);
+    writeScripts();
+    program.dir.write("original.bmp", picture);
     QFile::remove(QString::fromStdString(saves + "/GTASAsf3.b"));
-    program.Restart();
-    program.Dialogs->Shown.clear();
-    AnswerBoth(saves + "/GTASAsf1.b");
-    const auto form = program.Start();
-    EXPECT_EQ(program.Dialogs->Shown.front(), AskSave);
-    EXPECT_EQ(program.Settings(), FreshSettings());
-    EXPECT_EQ(program.Dir.Read("original/main.scm"), "scm");
-    EXPECT_EQ(ListTexts(*form), std::vector<std::string>{"ORIGINAL"});
+    program.restart();
+    program.dialogs->shown.clear();
+    answerBoth(saves + "/GTASAsf1.b");
+    const auto form = program.start();
+    EXPECT_EQ(program.dialogs->shown.front(), AskSave);
+    EXPECT_EQ(program.settings(), freshSettings());
+    EXPECT_EQ(program.dir.read("original/main.scm"), "scm");
+    EXPECT_EQ(listTexts(*form), std::vector<std::string>{"ORIGINAL"});
 }
 
 INSTANTIATE_TEST_SUITE_P(, FirstStartBackupNotWhole,
@@ -270,14 +270,14 @@ INSTANTIATE_TEST_SUITE_P(, FirstStartBackupNotWhole,
 
 TEST_F(FirstStart, SaveFolderWithoutSlotsCompletes)
 {
-    WriteScripts();
-    saves = game.MakeFolder("empty saves");
-    AnswerBoth(game.Write("empty saves/readme.txt", "any file there serves"));
-    const auto form = program.Start();
+    writeScripts();
+    saves = game.makeFolder("empty saves");
+    answerBoth(game.write("empty saves/readme.txt", "any file there serves"));
+    const auto form = program.start();
 
-    EXPECT_EQ(program.Dialogs->Shown, (std::vector<std::string>{AskSave, AskExe}));
-    EXPECT_EQ(program.Settings(), FreshSettings());
-    EXPECT_EQ(FileNames(Backup()), (std::vector<std::string>{"main.scm", "original.bmp", "script.img"}));
+    EXPECT_EQ(program.dialogs->shown, (std::vector<std::string>{AskSave, AskExe}));
+    EXPECT_EQ(program.settings(), freshSettings());
+    EXPECT_EQ(fileNames(backup()), (std::vector<std::string>{"main.scm", "original.bmp", "script.img"}));
 }
 
 // A setup run again, as the README tells how, by taking out the SAVEFOLDER
@@ -288,35 +288,35 @@ class FirstStartAgain : public FirstStart, public ::testing::WithParamInterface<
 
 TEST_P(FirstStartAgain, KeepsTheEarlierBackupInADatedFolderBesideAndSaysWhere)
 {
-    WriteScripts();
-    const std::string shot = program.Dir.Write("other.bmp", BitmapBytes(4, 4, Qt::blue));
+    writeScripts();
+    const std::string shot = program.dir.write("other.bmp", bitmapBytes(4, 4, Qt::blue));
     const auto other = [&](SettingsText& settings) {
-        settings.Entry(1, "Other", "d", shot, "/m/1/", "/m/1/");
+        settings.entry(1, "Other", "d", shot, "/m/1/", "/m/1/");
     };
     const auto configured = [&](const char* lastMod) {
         return SettingsText()
-            .Key("ORIGINAL", "EXE", exe)
-            .Key("ORIGINAL", "SCRIPTS", scripts)
-            .LastMod(lastMod);
+            .key("ORIGINAL", "EXE", exe)
+            .key("ORIGINAL", "SCRIPTS", scripts)
+            .lastMod(lastMod);
     };
     SettingsText earlier = configured("1");
     other(earlier);
-    program.WriteSettings(earlier);
-    PutSlots(program.Dir.MakeFolder("original") + "/", {{1, "old 1"}, {5, "old 5"}});
-    program.Dir.Write("original/main.scm", "old scm");
-    const auto earlierBackup = FilesUnder(Backup());
+    program.writeSettings(earlier);
+    putSlots(program.dir.makeFolder("original") + "/", {{1, "old 1"}, {5, "old 5"}});
+    program.dir.write("original/main.scm", "old scm");
+    const auto earlierBackup = filesUnder(backup());
     // Every name the next two minutes give: a rename over an empty folder
     // would pass unnoticed.
     QStringList taken;
     if (GetParam())
         for (int s = -1; s < 120; ++s) {
             taken << "original-" + QDateTime::currentDateTime().addSecs(s).toString("yyyy-MM-ddTHH-mm-ss");
-            ASSERT_TRUE(QDir(QString::fromStdString(program.Dir.Path())).mkdir(taken.back()));
+            ASSERT_TRUE(QDir(QString::fromStdString(program.dir.path())).mkdir(taken.back()));
         }
-    AnswerBoth(saves + "/GTASAsf1.b");
-    const auto form = program.Start();
+    answerBoth(saves + "/GTASAsf1.b");
+    const auto form = program.start();
 
-    QStringList kept = QDir(QString::fromStdString(program.Dir.Path()))
+    QStringList kept = QDir(QString::fromStdString(program.dir.path()))
                            .entryList({"original-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& name : taken)
         kept.removeOne(name);
@@ -326,29 +326,29 @@ TEST_P(FirstStartAgain, KeepsTheEarlierBackupInADatedFolderBesideAndSaysWhere)
                     .match(kept.front())
                     .hasMatch())
         << kept.front().toStdString();
-    const std::string keptFolder = program.Dir / kept.front().toStdString();
+    const std::string keptFolder = program.dir / kept.front().toStdString();
     std::map<std::string, std::string> moved;
     for (const auto& [file, content] : earlierBackup)
-        moved[keptFolder + file.substr(Backup().size() - 1)] = content;
-    EXPECT_EQ(FilesUnder(keptFolder), moved) << "the earlier backup whole";
+        moved[keptFolder + file.substr(backup().size() - 1)] = content;
+    EXPECT_EQ(filesUnder(keptFolder), moved) << "the earlier backup whole";
     for (const QString& name : taken)
-        EXPECT_TRUE(QDir(QString::fromStdString(program.Dir / name.toStdString())).isEmpty());
-    EXPECT_EQ(program.Dialogs->Shown,
+        EXPECT_TRUE(QDir(QString::fromStdString(program.dir / name.toStdString())).isEmpty());
+    EXPECT_EQ(program.dialogs->shown,
               (std::vector<std::string>{AskSave, AskExe,
                                         "message: The earlier backup of the unmodded game is kept in " +
                                             keptFolder + "."}));
     SettingsText recorded = configured("0");
     other(recorded);
-    recorded.Entry(0, "ORIGINAL", "Play original GTA San Andreas unmodded game", Backup() + "original.bmp",
-                   Backup(), Backup());
+    recorded.entry(0, "ORIGINAL", "Play original GTA San Andreas unmodded game", backup() + "original.bmp",
+                   backup(), backup());
     std::string expected = recorded;
     const std::string scriptsLine = "SCRIPTS=" + scripts + "\r\n";
     expected.insert(expected.find(scriptsLine) + scriptsLine.size(), "SAVEFOLDER=" + saves + "/\r\n");
-    EXPECT_EQ(program.Settings(), expected);
-    EXPECT_EQ(FileNames(Backup()), (std::vector<std::string>{"GTASAsf1.b", "GTASAsf3.b", "main.scm",
+    EXPECT_EQ(program.settings(), expected);
+    EXPECT_EQ(fileNames(backup()), (std::vector<std::string>{"GTASAsf1.b", "GTASAsf3.b", "main.scm",
                                                              "original.bmp", "script.img"}));
-    EXPECT_EQ(program.Dir.Read("original/main.scm"), "scm");
-    EXPECT_EQ(ListTexts(*form), (std::vector<std::string>{"ORIGINAL", "Other"}));
+    EXPECT_EQ(program.dir.read("original/main.scm"), "scm");
+    EXPECT_EQ(listTexts(*form), (std::vector<std::string>{"ORIGINAL", "Other"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, FirstStartAgain, ::testing::Bool(),
@@ -358,19 +358,19 @@ INSTANTIATE_TEST_SUITE_P(, FirstStartAgain, ::testing::Bool(),
 // place, which the system refuses for root too.
 TEST_F(FirstStart, UnwritableProgramFolderSaysSoBeforeAnyQuestionAndEnds)
 {
-    WriteScripts();
-    program.Dir.Write("plain file", "");
-    Application.SetExeName(program.Dir / "plain file/Quorvane");
-    const auto form = program.Start();
+    writeScripts();
+    program.dir.write("plain file", "");
+    application.setExeName(program.dir / "plain file/Quorvane");
+    const auto form = program.start();
 
-    EXPECT_EQ(program.Dialogs->Shown,
-              std::vector<std::string>{"message: The program's folder " + program.Dir / "plain file" +
+    EXPECT_EQ(program.dialogs->shown,
+              std::vector<std::string>{"message: The program's folder " + program.dir / "plain file" +
                                        " cannot be written to. Copy the folder to a place you can write "
                                        "to, or install the package.\n" +
                                        std::strerror(ENOTDIR) + "\nCan\xC2\xB4t go further, sorry..."});
-    EXPECT_TRUE(Application.Terminated());
-    EXPECT_EQ(FileNames(program.Dir.Path()), (std::vector<std::string>{"original.bmp", "plain file"}));
-    EXPECT_EQ(form->ModList->Count(), 0);
+    EXPECT_TRUE(application.terminated());
+    EXPECT_EQ(fileNames(program.dir.path()), (std::vector<std::string>{"original.bmp", "plain file"}));
+    EXPECT_EQ(form->modList->count(), 0);
 }
 
 struct Trigger {
@@ -389,8 +389,8 @@ TEST_P(SetupTrigger, RunsUntilTheSaveFolderIsRecorded)
     TempFolder dir;
     const std::string path = dir / "Quorvane.INI";
     if (GetParam().settings)
-        dir.Write("Quorvane.INI", *GetParam().settings);
-    EXPECT_EQ(SetupNeeded(ReadGameFolders(TIniFile(path))), GetParam().needed);
+        dir.write("Quorvane.INI", *GetParam().settings);
+    EXPECT_EQ(setupNeeded(readGameFolders(IniFile(path))), GetParam().needed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -406,54 +406,54 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FirstStart, QtFileDialogsAskWithTitlesAndPresetsAndAnySaveFileServes)
 {
-    WriteScripts();
-    program.Dialogs.reset();
+    writeScripts();
+    program.dialogs.reset();
     QString first, second;
     ModalDriver driver;
-    driver.ChooseFile(QString::fromStdString(saves + "/GTASAsf3.b"), &first)
-        .ChooseFile(QString::fromStdString(exe), &second);
-    const auto form = program.Start();
+    driver.chooseFile(QString::fromStdString(saves + "/GTASAsf3.b"), &first)
+        .chooseFile(QString::fromStdString(exe), &second);
+    const auto form = program.start();
 
-    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(first.toStdString(), "Where save files are located?? | GTASAsf1.b");
     EXPECT_EQ(second.toStdString(), "Where EXE file is located?? | GTA_SA.EXE");
-    EXPECT_EQ(program.Settings(), FreshSettings());
-    EXPECT_EQ(ListTexts(*form), std::vector<std::string>{"ORIGINAL"});
+    EXPECT_EQ(program.settings(), freshSettings());
+    EXPECT_EQ(listTexts(*form), std::vector<std::string>{"ORIGINAL"});
 }
 
 TEST_F(FirstStart, QtFileDialogCancelledShowsTheMessageBoxAndEnds)
 {
-    program.Dialogs.reset();
+    program.dialogs.reset();
     QString message;
     ModalDriver driver;
-    driver.CancelDialog().ReadMessage(&message);
-    const auto form = program.Start();
+    driver.cancelDialog().readMessage(&message);
+    const auto form = program.start();
 
-    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(message.toStdString(), "Quorvane | " + NoSaveFolder);
-    EXPECT_TRUE(Application.Terminated());
-    EXPECT_EQ(program.Settings(), "<missing>");
+    EXPECT_TRUE(application.terminated());
+    EXPECT_EQ(program.settings(), "<missing>");
 }
 
 // The backup would copy slots that the running game may be writing.
 TEST_F(FirstStart, UnderARunningGameShowsWhyWritesNothingAndEnds)
 {
-    exe = game.Write("GTA San Andreas/gta_sa.exe", "exe");
-    WriteScripts();
-    AnswerBoth(saves + "/GTASAsf1.b");
+    exe = game.write("GTA San Andreas/gta_sa.exe", "exe");
+    writeScripts();
+    answerBoth(saves + "/GTASAsf1.b");
     const RunningProcess playing(exe);
 
-    const auto form = program.Start();
+    const auto form = program.start();
 
     EXPECT_EQ(
-        program.Dialogs->Shown,
+        program.dialogs->shown,
         (std::vector<std::string>{AskSave, AskExe,
                                   "message: The game is still running. Close it before its save games are "
                                   "backed up.\nCan\xC2\xB4t go further, sorry..."}));
-    EXPECT_TRUE(Application.Terminated());
-    EXPECT_EQ(program.Settings(), "<missing>");
-    EXPECT_FALSE(program.Dir.Exists("original"));
-    EXPECT_EQ(form->ModList->Count(), 0);
+    EXPECT_TRUE(application.terminated());
+    EXPECT_EQ(program.settings(), "<missing>");
+    EXPECT_FALSE(program.dir.exists("original"));
+    EXPECT_EQ(form->modList->count(), 0);
 }
 
 } // namespace

@@ -15,24 +15,24 @@
 namespace {
 
 const std::string SaveFiles = "GTA San Andreas User Files";
-const std::string SteamGame = "steamapps/common/Grand Theft Auto San Andreas";
+const std::string SteamGameFolder = "steamapps/common/Grand Theft Auto San Andreas";
 const std::string ProtonDocuments = "steamapps/compatdata/12120/pfx/drive_c/users/steamuser/";
 const std::string Manifest =
     "\"AppState\"\n{\n\t\"appid\"\t\t\"12120\"\n\t\"name\"\t\t\"Grand Theft Auto: San "
     "Andreas\"\n\t\"installdir\"\t\t\"Grand Theft Auto San Andreas\"\n}\n";
 
-std::string Canonical(const std::string& folder)
+std::string canonical(const std::string& folder)
 {
     return QDir(QString::fromStdString(folder)).canonicalPath().toStdString();
 }
 
-std::string Upper(const std::string& name)
+std::string upper(const std::string& name)
 {
     return QString::fromStdString(name).toUpper().toStdString();
 }
 
 // libraryfolders.vdf as Steam writes it, listing `libraries`.
-std::string LibraryFolders(const std::vector<std::string>& libraries)
+std::string libraryFolders(const std::vector<std::string>& libraries)
 {
     std::string text = "\"libraryfolders\"\n{\n";
     for (std::size_t i = 0; i < libraries.size(); ++i)
@@ -42,7 +42,7 @@ std::string LibraryFolders(const std::vector<std::string>& libraries)
     return text + "}\n";
 }
 
-void WriteFile(const std::string& path, const std::string& bytes)
+void writeFile(const std::string& path, const std::string& bytes)
 {
     QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
     QFile file(QString::fromStdString(path));
@@ -52,14 +52,14 @@ void WriteFile(const std::string& path, const std::string& bytes)
 
 // The program's picture and the game's script files, for a setup that
 // shows nothing.
-void CompleteTheGame(const TestProgram& program, const std::string& game)
+void completeTheGame(const TestProgram& program, const std::string& game)
 {
-    program.Dir.Write("original.bmp", BitmapBytes(4, 4, Qt::blue));
-    WriteFile(game + "/data/script/main.scm", "scm");
-    WriteFile(game + "/data/script/script.img", "img");
+    program.dir.write("original.bmp", bitmapBytes(4, 4, Qt::blue));
+    writeFile(game + "/data/script/main.scm", "scm");
+    writeFile(game + "/data/script/script.img", "img");
 }
 
-void Link(const std::string& target, const std::string& link)
+void link(const std::string& target, const std::string& link)
 {
     ASSERT_TRUE(QFile::link(QString::fromStdString(target), QString::fromStdString(link))) << link;
 }
@@ -80,17 +80,17 @@ const std::string SteamNotStarted =
 
 // The game's folder in a library `library` of Steam, known to it, and its
 // saves in Steam's prefix for it, under `documents`.
-Layout SteamGameIn(const TempFolder& root, const std::string& library, const std::string& exe,
+Layout steamGameIn(const TempFolder& root, const std::string& library, const std::string& exe,
                    const std::string& documents = "Documents")
 {
-    root.Write(library + "/steamapps/appmanifest_12120.acf", Manifest);
-    root.Write(library + "/steamapps/appmanifest_7.acf",
+    root.write(library + "/steamapps/appmanifest_12120.acf", Manifest);
+    root.write(library + "/steamapps/appmanifest_7.acf",
                "\"AppState\" { \"appid\" \"7\" \"installdir\" \"Other\" }");
-    root.Write(library + "/" + SteamGame + "/" + exe, "exe");
-    root.Write(library + "/steamapps/compatdata/12120/pfx/system.reg", "");
-    root.Write(library + "/" + ProtonDocuments + documents + "/" + SaveFiles + "/GTASAsf1.b", "slot 1");
+    root.write(library + "/" + SteamGameFolder + "/" + exe, "exe");
+    root.write(library + "/steamapps/compatdata/12120/pfx/system.reg", "");
+    root.write(library + "/" + ProtonDocuments + documents + "/" + SaveFiles + "/GTASAsf1.b", "slot 1");
     return {root / (library + "/" + ProtonDocuments + documents + "/" + SaveFiles),
-            root / (library + "/" + SteamGame),
+            root / (library + "/" + SteamGameFolder),
             {"steam", "wine"},
             "steam",
             {"-applaunch", "12120"},
@@ -101,15 +101,15 @@ Layout SteamGameIn(const TempFolder& root, const std::string& library, const std
 
 // A Wine prefix at `prefix` with the saves of `user` and the game in
 // `programFiles`.
-Layout WineGameIn(const TempFolder& root, const std::string& prefix, const std::string& exe,
+Layout wineGameIn(const TempFolder& root, const std::string& prefix, const std::string& exe,
                   const std::string& programFiles = "Program Files (x86)/Rockstar Games/GTA San Andreas",
                   const std::string& user = "player")
 {
     const std::string game = prefix + "/drive_c/" + programFiles;
     const std::string documents = prefix + "/drive_c/users/" + user + "/Documents/";
-    root.Write(prefix + "/system.reg", "WINE REGISTRY Version 2\n");
-    root.Write(game + "/" + exe, "exe");
-    root.Write(documents + SaveFiles + "/GTASAsf1.b", "slot 1");
+    root.write(prefix + "/system.reg", "WINE REGISTRY Version 2\n");
+    root.write(game + "/" + exe, "exe");
+    root.write(documents + SaveFiles + "/GTASAsf1.b", "slot 1");
     return {root / (documents + SaveFiles),
             root / game,
             {"steam", "wine"},
@@ -134,27 +134,27 @@ void PrintTo(const Row& row, std::ostream* os)
 const Row Rows[] = {
     {"steamInItsDefaultFolderReachedThroughDotSteam",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
-         Layout layout = SteamGameIn(home, ".local/share/Steam", exe);
-         home.Write(".local/share/Steam/steamapps/libraryfolders.vdf",
-                    LibraryFolders({home / ".local/share/Steam"}));
-         home.MakeFolder(".steam");
-         Link(home / ".local/share/Steam", home / ".steam/steam");
+         Layout layout = steamGameIn(home, ".local/share/Steam", exe);
+         home.write(".local/share/Steam/steamapps/libraryfolders.vdf",
+                    libraryFolders({home / ".local/share/Steam"}));
+         home.makeFolder(".steam");
+         link(home / ".local/share/Steam", home / ".steam/steam");
          layout.saves = home / (".steam/steam/" + ProtonDocuments + "Documents/" + SaveFiles);
-         layout.game = home / (".steam/steam/" + SteamGame);
+         layout.game = home / (".steam/steam/" + SteamGameFolder);
          return layout;
      }},
     {"steamLibraryListedInLibraryFoldersWithMyDocuments",
      [](TempHome& home, const TempFolder& elsewhere, const std::string& exe) {
-         home.Write(".local/share/Steam/steamapps/libraryfolders.vdf",
-                    LibraryFolders({home / ".local/share/Steam", elsewhere / "Games disk/SteamLibrary"}));
-         return SteamGameIn(elsewhere, "Games disk/SteamLibrary", exe, "My Documents");
+         home.write(".local/share/Steam/steamapps/libraryfolders.vdf",
+                    libraryFolders({home / ".local/share/Steam", elsewhere / "Games disk/SteamLibrary"}));
+         return steamGameIn(elsewhere, "Games disk/SteamLibrary", exe, "My Documents");
      }},
     {"flatpakSteamWithAnOldLibraryFoldersFileStartsThroughFlatpak",
      [](TempHome& home, const TempFolder& elsewhere, const std::string& exe) {
-         home.Write(".var/app/com.valvesoftware.Steam/data/Steam/steamapps/libraryfolders.vdf",
+         home.write(".var/app/com.valvesoftware.Steam/data/Steam/steamapps/libraryfolders.vdf",
                     "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1\"\n\t\"1\"\t\t\"" +
                         elsewhere / "lib" + "\"\n}\n");
-         Layout layout = SteamGameIn(elsewhere, "lib", exe);
+         Layout layout = steamGameIn(elsewhere, "lib", exe);
          layout.onPath = {"flatpak", "steam", "wine", "xdg-open"};
          layout.startedBy = "flatpak";
          layout.arguments = {"run", "com.valvesoftware.Steam", "-applaunch", "12120"};
@@ -162,7 +162,7 @@ const Row Rows[] = {
      }},
     {"flatpakSteamWithoutFlatpakGoesToItsLink",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
-         Layout layout = SteamGameIn(home, ".var/app/com.valvesoftware.Steam/data/Steam", exe);
+         Layout layout = steamGameIn(home, ".var/app/com.valvesoftware.Steam/data/Steam", exe);
          layout.onPath = {"steam", "wine", "xdg-open"};
          layout.startedBy = "xdg-open";
          layout.arguments = {"steam://rungameid/12120"};
@@ -170,7 +170,7 @@ const Row Rows[] = {
      }},
     {"steamWithoutSteamOnPathGoesToItsLink",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
-         Layout layout = SteamGameIn(home, ".local/share/Steam", exe);
+         Layout layout = steamGameIn(home, ".local/share/Steam", exe);
          layout.onPath = {"flatpak", "wine", "xdg-open"};
          layout.startedBy = "xdg-open";
          layout.arguments = {"steam://rungameid/12120"};
@@ -179,14 +179,14 @@ const Row Rows[] = {
     {"windowsSteamInAPrefixRunsWineThere",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
          const std::string steam = ".wine/drive_c/Program Files (x86)/Steam/";
-         home.Write(steam + "steamapps/appmanifest_12120.acf", Manifest);
-         Layout layout = WineGameIn(home, ".wine", exe, "Program Files (x86)/Steam/" + SteamGame);
+         home.write(steam + "steamapps/appmanifest_12120.acf", Manifest);
+         Layout layout = wineGameIn(home, ".wine", exe, "Program Files (x86)/Steam/" + SteamGameFolder);
          layout.onPath = {"flatpak", "steam", "wine", "xdg-open"};
          return layout;
      }},
     {"steamGameUnknownToItsLibraryRunsWine",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
-         Layout layout = SteamGameIn(home, ".local/share/Steam", exe);
+         Layout layout = steamGameIn(home, ".local/share/Steam", exe);
          QFile::remove(QString::fromStdString(home / ".local/share/Steam/steamapps/appmanifest_12120.acf"));
          layout.startedBy = "wine";
          layout.arguments = {"<exe>"};
@@ -194,56 +194,56 @@ const Row Rows[] = {
      }},
     {"brokenLibraryFoldersFilesAndTheDefaultWinePrefix",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
-         home.Write(".steam/steam/steamapps/libraryfolders.vdf",
+         home.write(".steam/steam/steamapps/libraryfolders.vdf",
                     "\"libraryfolders\" { \"0\" { \"path\" \"/nowhere");
-         home.Write(".local/share/Steam/steamapps/libraryfolders.vdf", "");
-         home.Write(".var/app/com.valvesoftware.Steam/data/Steam/steamapps/libraryfolders.vdf", "}}} \"\\");
-         return WineGameIn(home, ".wine", exe);
+         home.write(".local/share/Steam/steamapps/libraryfolders.vdf", "");
+         home.write(".var/app/com.valvesoftware.Steam/data/Steam/steamapps/libraryfolders.vdf", "}}} \"\\");
+         return wineGameIn(home, ".wine", exe);
      }},
     {"defaultWinePrefixWithItsDocumentsLinkedIntoTheHome",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
-         Layout layout = WineGameIn(home, ".wine", exe, "Program Files/Rockstar Games/GTA San Andreas");
+         Layout layout = wineGameIn(home, ".wine", exe, "Program Files/Rockstar Games/GTA San Andreas");
          QDir(QString::fromStdString(home / ".wine/drive_c/users/player/Documents")).removeRecursively();
-         home.Write("Documents/" + SaveFiles + "/GTASAsf1.b", "slot 1");
-         Link(home / "Documents", home / ".wine/drive_c/users/player/Documents");
+         home.write("Documents/" + SaveFiles + "/GTASAsf1.b", "slot 1");
+         link(home / "Documents", home / ".wine/drive_c/users/player/Documents");
          return layout;
      }},
     {"prefixOfWinePrefixBeforeTheDefault",
      [](TempHome& home, const TempFolder& elsewhere, const std::string& exe) {
-         WineGameIn(home, ".wine", "other.exe");
-         home.Set("WINEPREFIX", elsewhere / "prefix");
-         return WineGameIn(elsewhere, "prefix", exe);
+         wineGameIn(home, ".wine", "other.exe");
+         home.set("WINEPREFIX", elsewhere / "prefix");
+         return wineGameIn(elsewhere, "prefix", exe);
      }},
     {"wineUserFoundByItsFolderWithoutUSER",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
-         home.Set("USER", std::nullopt);
-         home.Write(".wine/drive_c/users/Public/Documents/" + SaveFiles + "/GTASAsf1.b", "slot 1");
-         return WineGameIn(home, ".wine", exe, "Program Files (x86)/Rockstar Games/GTA San Andreas",
+         home.set("USER", std::nullopt);
+         home.write(".wine/drive_c/users/Public/Documents/" + SaveFiles + "/GTASAsf1.b", "slot 1");
+         return wineGameIn(home, ".wine", exe, "Program Files (x86)/Rockstar Games/GTA San Andreas",
                            "someone");
      }},
     {"usersOwnFolderBeforeTheOthers",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
-         home.Write(".wine/drive_c/users/another/Documents/" + SaveFiles + "/GTASAsf1.b", "slot 1");
-         return WineGameIn(home, ".wine", exe);
+         home.write(".wine/drive_c/users/another/Documents/" + SaveFiles + "/GTASAsf1.b", "slot 1");
+         return wineGameIn(home, ".wine", exe);
      }},
     {"lutrisPrefix",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
-         home.MakeFolder("Games/another game");
-         return WineGameIn(home, "Games/gta-san-andreas", exe);
+         home.makeFolder("Games/another game");
+         return wineGameIn(home, "Games/gta-san-andreas", exe);
      }},
     {"bottlesPrefix",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
-         return WineGameIn(home, ".local/share/bottles/bottles/GTA", exe);
+         return wineGameIn(home, ".local/share/bottles/bottles/GTA", exe);
      }},
     {"nothingFoundOpensTheWorkingFolder",
      [](TempHome&, const TempFolder& elsewhere, const std::string& exe) {
-         elsewhere.Write("saves/GTASAsf1.b", "slot 1");
-         elsewhere.Write("game/" + exe, "exe");
+         elsewhere.write("saves/GTASAsf1.b", "slot 1");
+         elsewhere.write("game/" + exe, "exe");
          return Layout{"", "", {"steam", "wine"}, "wine", {"<exe>"}, std::nullopt, {}, ""};
      }},
     {"noCommandForASteamGameIsReported",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
-         Layout layout = SteamGameIn(home, ".local/share/Steam", exe);
+         Layout layout = steamGameIn(home, ".local/share/Steam", exe);
          layout.onPath = {"wine"};
          layout.startedBy = "";
          layout.message = "Steam could not be started: xdg-open is not installed" + SteamNotStarted;
@@ -251,7 +251,7 @@ const Row Rows[] = {
      }},
     {"steamLinkThatNothingTakesIsReported",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
-         Layout layout = SteamGameIn(home, ".local/share/Steam", exe);
+         Layout layout = steamGameIn(home, ".local/share/Steam", exe);
          layout.onPath = {"wine"};
          layout.failing = {"xdg-open"};
          layout.startedBy = "";
@@ -260,7 +260,7 @@ const Row Rows[] = {
      }},
     {"steamThatFailsAtOnceIsReported",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
-         Layout layout = SteamGameIn(home, ".local/share/Steam", exe);
+         Layout layout = steamGameIn(home, ".local/share/Steam", exe);
          layout.onPath = {"wine", "xdg-open"};
          layout.failing = {"steam"};
          layout.startedBy = "";
@@ -269,7 +269,7 @@ const Row Rows[] = {
      }},
     {"wineGameWithoutWineStartsNothing",
      [](TempHome& home, const TempFolder&, const std::string& exe) {
-         Layout layout = WineGameIn(home, ".wine", exe);
+         Layout layout = wineGameIn(home, ".wine", exe);
          layout.onPath = {"steam", "xdg-open"};
          layout.startedBy = "";
          layout.message =
@@ -297,46 +297,46 @@ TEST_P(GameLocations, DialogsOpenWhereTheGameIsThePresetFindsItsFileAndTheGameSt
     const Layout layout = GetParam().lay(home, elsewhere, exe);
     const std::string saves = layout.saves.empty() ? elsewhere / "saves" : layout.saves;
     const std::string game = layout.game.empty() ? elsewhere / "game" : layout.game;
-    CompleteTheGame(program, game);
+    completeTheGame(program, game);
     StandInPrograms programs(true);
     for (const std::string& name : layout.onPath)
-        programs.AddRecorder(name);
+        programs.addRecorder(name);
     for (const std::string& name : layout.failing)
-        programs.AddFailing(name, 3);
-    program.Dialogs->AnswerOpen(saves + "/GTASAsf1.b");
-    program.Dialogs->AnswerOpen(game + "/" + Upper(exe));
+        programs.addFailing(name, 3);
+    program.dialogs->answerOpen(saves + "/GTASAsf1.b");
+    program.dialogs->answerOpen(game + "/" + upper(exe));
 
-    const auto form = program.Start();
+    const auto form = program.start();
 
     const auto in = [](const std::string& folder) { return folder.empty() ? "" : " | in " + folder; };
     EXPECT_EQ(
-        program.Dialogs->Shown,
+        program.dialogs->shown,
         (std::vector<std::string>{"open: Where save files are located?? |  | GTASAsf1.b" + in(layout.saves),
                                   "open: Where EXE file is located?? |  | GTA_SA.EXE" + in(layout.game)}));
-    EXPECT_EQ(form->Game.SaveFolder, saves + "/");
-    EXPECT_EQ(form->Game.ExeFile, game + "/" + exe);
-    ASSERT_EQ(form->ModList->Count(), 1);
+    EXPECT_EQ(form->game.saveFolder, saves + "/");
+    EXPECT_EQ(form->game.exeFile, game + "/" + exe);
+    ASSERT_EQ(form->modList->count(), 1);
 
-    TListBox& list = *form->ModList;
+    ListBox& list = *form->modList;
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
 
     if (layout.startedBy.empty()) {
-        EXPECT_EQ(program.Dialogs->Shown.back(), "message: " + layout.message);
+        EXPECT_EQ(program.dialogs->shown.back(), "message: " + layout.message);
         for (const std::string& name : layout.onPath)
-            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(programs.RecordOf(name))))
+            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(programs.recordOf(name))))
                 << name << " ran";
         return;
     }
-    StartRecord expected{Canonical(game), layout.winePrefix, layout.arguments};
+    StartRecord expected{canonical(game), layout.winePrefix, layout.arguments};
     for (std::string& argument : expected.arguments)
         if (argument == "<exe>")
             argument = game + "/" + exe;
-    EXPECT_EQ(WaitForRecord(programs.RecordOf(layout.startedBy)), expected);
-    EXPECT_EQ(form->StartedGame.Pid == 0, layout.startedBy != "wine") << "pid " << form->StartedGame.Pid;
+    EXPECT_EQ(waitForRecord(programs.recordOf(layout.startedBy)), expected);
+    EXPECT_EQ(form->startedGame.pid == 0, layout.startedBy != "wine") << "pid " << form->startedGame.pid;
     // The program does not wait for the game, yet a game that ended leaves
     // no process behind.
-    if (form->StartedGame.Pid != 0) {
-        const QString process = QString("/proc/%1").arg(form->StartedGame.Pid);
+    if (form->startedGame.pid != 0) {
+        const QString process = QString("/proc/%1").arg(form->startedGame.pid);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(process); }, 10000))
             << "the ended game is left a zombie";
     }
@@ -351,21 +351,21 @@ TEST(GameLocationsQtDialog, OpensInTheFoundFolderAndTakesThePresetForItsFile)
 {
     TempHome home;
     TestProgram program("Quorvane", false);
-    const Layout layout = WineGameIn(home, ".wine", "gta_sa.exe");
-    CompleteTheGame(program, layout.game);
+    const Layout layout = wineGameIn(home, ".wine", "gta_sa.exe");
+    completeTheGame(program, layout.game);
     QString saveFolder, gameFolder, second;
     ModalDriver driver;
-    driver.ChooseFile(QString::fromStdString(layout.saves + "/GTASAsf1.b"), nullptr, &saveFolder)
-        .ChooseFile(QString::fromStdString(layout.game + "/GTA_SA.EXE"), &second, &gameFolder);
+    driver.chooseFile(QString::fromStdString(layout.saves + "/GTASAsf1.b"), nullptr, &saveFolder)
+        .chooseFile(QString::fromStdString(layout.game + "/GTA_SA.EXE"), &second, &gameFolder);
 
-    const auto form = program.Start();
+    const auto form = program.start();
 
-    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(saveFolder.toStdString(), layout.saves);
     EXPECT_EQ(gameFolder.toStdString(), layout.game);
     EXPECT_EQ(second.toStdString(), "Where EXE file is located?? | gta_sa.exe")
         << "the file the preset finds is selected";
-    EXPECT_EQ(form->Game.ExeFile, layout.game + "/gta_sa.exe");
+    EXPECT_EQ(form->game.exeFile, layout.game + "/gta_sa.exe");
 }
 
 // Steam's save folder holding slot 2 alone, and the game in Steam's library:
@@ -375,23 +375,23 @@ TEST(GameLocationsQtDialog, EachQuestionOpensWhereItsAnswerIsWithAFileThereForTh
 {
     TempHome home;
     TestProgram program("Quorvane", false);
-    const Layout layout = SteamGameIn(home, ".local/share/Steam", "gta_sa.exe");
+    const Layout layout = steamGameIn(home, ".local/share/Steam", "gta_sa.exe");
     ASSERT_TRUE(QFile::rename(QString::fromStdString(layout.saves + "/GTASAsf1.b"),
                               QString::fromStdString(layout.saves + "/GTASAsf2.b")));
-    CompleteTheGame(program, layout.game);
+    completeTheGame(program, layout.game);
     QString saveFolder, gameFolder, first, second;
     ModalDriver driver;
-    driver.ClickOpen(&first, &saveFolder).ClickOpen(&second, &gameFolder);
+    driver.clickOpen(&first, &saveFolder).clickOpen(&second, &gameFolder);
 
-    const auto form = program.Start();
+    const auto form = program.start();
 
-    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(saveFolder.toStdString(), layout.saves);
     EXPECT_EQ(first.toStdString(), "Where save files are located?? | GTASAsf2.b");
     EXPECT_EQ(gameFolder.toStdString(), layout.game);
     EXPECT_EQ(second.toStdString(), "Where EXE file is located?? | gta_sa.exe");
-    EXPECT_EQ(form->Game.SaveFolder, layout.saves + "/");
-    EXPECT_EQ(form->Game.ExeFile, layout.game + "/gta_sa.exe");
+    EXPECT_EQ(form->game.saveFolder, layout.saves + "/");
+    EXPECT_EQ(form->game.exeFile, layout.game + "/gta_sa.exe");
 }
 
 // The saves found and the game not: the game's question opens in the
@@ -400,34 +400,34 @@ TEST(GameLocationsQtDialog, AGameNotFoundIsAskedForInTheWorkingFolder)
 {
     TempHome home;
     TestProgram program("Quorvane", false);
-    const std::string saves = WineGameIn(home, ".wine", "gta_sa.exe").saves;
+    const std::string saves = wineGameIn(home, ".wine", "gta_sa.exe").saves;
     QDir(QString::fromStdString(home / ".wine/drive_c/Program Files (x86)")).removeRecursively();
     TempFolder elsewhere;
-    const std::string exe = elsewhere.Write("game/gta_sa.exe", "exe");
-    CompleteTheGame(program, elsewhere / "game");
+    const std::string exe = elsewhere.write("game/gta_sa.exe", "exe");
+    completeTheGame(program, elsewhere / "game");
     QString saveFolder, gameFolder;
     ModalDriver driver;
-    driver.ChooseFile(QString::fromStdString(saves + "/GTASAsf1.b"), nullptr, &saveFolder)
-        .ChooseFile(QString::fromStdString(exe), nullptr, &gameFolder);
+    driver.chooseFile(QString::fromStdString(saves + "/GTASAsf1.b"), nullptr, &saveFolder)
+        .chooseFile(QString::fromStdString(exe), nullptr, &gameFolder);
 
-    const auto form = program.Start();
+    const auto form = program.start();
 
-    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(saveFolder.toStdString(), saves);
     EXPECT_EQ(gameFolder.toStdString(), QDir::currentPath().toStdString());
-    EXPECT_EQ(form->Game.ExeFile, exe);
+    EXPECT_EQ(form->game.exeFile, exe);
 }
 
 // Two files whose names differ only in case are the user's to tell apart.
 TEST(FileIgnoringCase, TakesTheOneFileMatchingWithoutRegardToCase)
 {
     TempFolder dir;
-    dir.Write("game/gta_sa.exe", "");
-    dir.Write("twins/gta_sa.exe", "");
-    dir.Write("twins/Gta_Sa.exe", "");
-    dir.Write("exact/GTA_SA.EXE", "");
-    dir.Write("exact/gta_sa.exe", "");
-    dir.MakeFolder("folder/GTA_SA.exe");
+    dir.write("game/gta_sa.exe", "");
+    dir.write("twins/gta_sa.exe", "");
+    dir.write("twins/Gta_Sa.exe", "");
+    dir.write("exact/GTA_SA.EXE", "");
+    dir.write("exact/gta_sa.exe", "");
+    dir.makeFolder("folder/GTA_SA.exe");
     const struct {
         std::string asked, chosen;
     } cases[] = {{dir / "game/GTA_SA.EXE", dir / "game/gta_sa.exe"},
@@ -437,7 +437,7 @@ TEST(FileIgnoringCase, TakesTheOneFileMatchingWithoutRegardToCase)
                  {dir / "game/GTA_SA.EX", dir / "game/GTA_SA.EX"},
                  {dir / "missing/GTA_SA.EXE", dir / "missing/GTA_SA.EXE"}};
     for (const auto& c : cases)
-        EXPECT_EQ(FileIgnoringCase(c.asked), c.chosen) << c.asked;
+        EXPECT_EQ(fileIgnoringCase(c.asked), c.chosen) << c.asked;
 }
 
 } // namespace

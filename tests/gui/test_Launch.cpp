@@ -2,16 +2,16 @@
 #include "Files.h"
 #include "IniFile.h"
 #include "ListBox.h"
-#include "Memo.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
-#include "RecordingShell.h"
+#include "RecordingGameStarter.h"
 #include "RunningProcess.h"
 #include "SettingsText.h"
 #include "SlotVersions.h"
 #include "StandInGame.h"
 #include "StandInPrograms.h"
 #include "TestProgram.h"
+#include "TextView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,11 +36,11 @@ const std::string GameStillRuns = "message: The game is still running. Close it 
 
 // The entry the list shows as installed, with an icon, -1 for none;
 // a second one fails the test.
-int MarkedEntry(const TForm1& form)
+int markedEntry(const MainWindow& form)
 {
     int marked = -1;
-    for (int i = 0; i < form.ModList->Count(); ++i) {
-        const QListWidgetItem* item = form.ModList->item(i);
+    for (int i = 0; i < form.modList->count(); ++i) {
+        const QListWidgetItem* item = form.modList->item(i);
         if (item->icon().isNull())
             continue;
         EXPECT_EQ(marked, -1) << "entries " << marked << " and " << i << " are both marked";
@@ -49,7 +49,7 @@ int MarkedEntry(const TForm1& form)
     return marked;
 }
 
-std::string Canonical(const std::string& folder)
+std::string canonical(const std::string& folder)
 {
     return QDir(QString::fromStdString(folder)).canonicalPath().toStdString();
 }
@@ -61,136 +61,136 @@ class Launch : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saves = program.Dir.MakeFolder("saves") + "/";
+        saves = program.dir.makeFolder("saves") + "/";
         // ORIGINAL holds the game's own script files, as the first start backs them up.
         for (const std::string name : {"original", "A", "B"}) {
-            folders.push_back(program.Dir.MakeFolder(name) + "/");
+            folders.push_back(program.dir.makeFolder(name) + "/");
             const std::string own = name == "original" ? "unmodded" : name;
-            program.Dir.Write(name + "/main.scm", "main " + own);
-            program.Dir.Write(name + "/script.img", "img " + own);
+            program.dir.write(name + "/main.scm", "main " + own);
+            program.dir.write(name + "/script.img", "img " + own);
         }
-        screenshot = program.Dir.Write("sshot.bmp", BitmapBytes(4, 4, Qt::blue));
-        MakeGame("game");
+        screenshot = program.dir.write("sshot.bmp", bitmapBytes(4, 4, Qt::blue));
+        makeGame("game");
     }
 
     // The game's folder with its script files; its executable is left to the test.
-    void MakeGame(const std::string& folderName, const std::string& exeName = "gta_sa.exe")
+    void makeGame(const std::string& folderName, const std::string& exeName = "gta_sa.exe")
     {
-        game = program.Dir.MakeFolder(folderName);
+        game = program.dir.makeFolder(folderName);
         exe = game + "/" + exeName;
-        program.Dir.Write(folderName + "/data/script/main.scm", "main unmodded");
-        program.Dir.Write(folderName + "/data/script/script.img", "img unmodded");
+        program.dir.write(folderName + "/data/script/main.scm", "main unmodded");
+        program.dir.write(folderName + "/data/script/script.img", "img unmodded");
     }
 
     // Writes the settings and starts the program with the list loaded.
     // `unlisted`, when given, is the folder of an entry 4 after the gap at 3.
-    void Begin(const std::string& lastMod, const std::string& unlisted = "")
+    void begin(const std::string& lastMod, const std::string& unlisted = "")
     {
         SettingsText settings;
-        settings.Game(saves, exe, game + "/data/script/").LastMod(lastMod);
+        settings.game(saves, exe, game + "/data/script/").lastMod(lastMod);
         const std::string names[] = {"ORIGINAL", "A", "B"};
         for (std::size_t i = 0; i < 3; ++i)
-            settings.Entry(static_cast<int>(i), names[i], "about " + names[i], screenshot, folders[i],
+            settings.entry(static_cast<int>(i), names[i], "about " + names[i], screenshot, folders[i],
                            folders[i]);
         if (!unlisted.empty())
-            settings.Entry(4, "Unlisted", "about Unlisted", screenshot, unlisted, unlisted);
-        program.WriteSettings(settings);
-        form = program.Start();
-        ASSERT_EQ(form->ModList->Count(), 3) << ::testing::PrintToString(program.Dialogs->Shown);
+            settings.entry(4, "Unlisted", "about Unlisted", screenshot, unlisted, unlisted);
+        program.writeSettings(settings);
+        form = program.start();
+        ASSERT_EQ(form->modList->count(), 3) << ::testing::PrintToString(program.dialogs->shown);
     }
 
     // Double-clicks entry k as the user does.
-    void DoubleClick(int k) const
+    void doubleClick(int k) const
     {
-        TListBox& list = *form->ModList;
+        ListBox& list = *form->modList;
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(k)).center());
     }
 
     // The shell's record of `count` starts of the game.
-    std::vector<std::string> GameStarted(std::size_t count) const
+    std::vector<std::string> gameStarted(std::size_t count) const
     {
         return std::vector<std::string>(count, "started " + exe + " in " + game);
     }
 
-    std::string Installed(const std::string& file) const
+    std::string installed(const std::string& file) const
     {
         QFile installed(QString::fromStdString(game + "/data/script/" + file));
         return installed.open(QIODevice::ReadOnly) ? installed.readAll().toStdString() : "<missing>";
     }
 
     // No write permission bit at all: read-only for every user, root included.
-    static void MakeReadOnly(const std::string& path)
+    static void makeReadOnly(const std::string& path)
     {
         ASSERT_TRUE(QFile::setPermissions(QString::fromStdString(path),
                                           QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     }
 
-    std::string SettingsLastMod() const
+    std::string settingsLastMod() const
     {
-        const std::string settings = program.Settings();
+        const std::string settings = program.settings();
         const auto at = settings.find("LASTMOD=");
         return settings.substr(at + 8, settings.find('\r', at) - at - 8);
     }
 
     // Nothing of the game's was changed and the game was not started.
-    void ExpectNothingInstalled(const Slots& saveFolder) const
+    void expectNothingInstalled(const Slots& saveFolder) const
     {
-        EXPECT_EQ(SlotsIn(saves), saveFolder);
-        EXPECT_EQ(Installed("main.scm"), "main unmodded");
-        EXPECT_EQ(Installed("script.img"), "img unmodded");
-        EXPECT_EQ(shell->Started, std::vector<std::string>{});
+        EXPECT_EQ(slotsIn(saves), saveFolder);
+        EXPECT_EQ(installed("main.scm"), "main unmodded");
+        EXPECT_EQ(installed("script.img"), "img unmodded");
+        EXPECT_EQ(shell->started, std::vector<std::string>{});
     }
 
-    // The stand-in game started from now on runs until GameQuits.
-    void GameWillStay() const
+    // The stand-in game started from now on runs until gameQuits.
+    void gameWillStay() const
     {
         ASSERT_TRUE(QFile(QString::fromStdString(game + "/fakegame.stay")).open(QIODevice::WriteOnly));
     }
-    void GameQuits() const { ASSERT_TRUE(QFile::remove(QString::fromStdString(game + "/fakegame.stay"))); }
+    void gameQuits() const { ASSERT_TRUE(QFile::remove(QString::fromStdString(game + "/fakegame.stay"))); }
 
     // A double-click on k under a running game is refused and changes nothing.
-    void ExpectRefused(int k) const
+    void expectRefused(int k) const
     {
         // The program folder holds the settings file, the save folder, each
         // entry's folder and the game's.
-        const auto before = FilesUnder(program.ProgramFolder());
-        program.Dialogs->Shown.clear();
-        DoubleClick(k);
-        EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{GameStillRuns});
-        EXPECT_EQ(FilesUnder(program.ProgramFolder()), before);
+        const auto before = filesUnder(program.programFolder());
+        program.dialogs->shown.clear();
+        doubleClick(k);
+        EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{GameStillRuns});
+        EXPECT_EQ(filesUnder(program.programFolder()), before);
     }
 
     TestProgram program;
-    std::optional<RecordingShell> shell{std::in_place};
-    std::unique_ptr<TForm1> form;
+    std::optional<RecordingGameStarter> shell{std::in_place};
+    std::unique_ptr<MainWindow> form;
     std::string saves, game, exe, screenshot;
     std::vector<std::string> folders; // ORIGINAL, A, B
 };
 
 TEST_F(Launch, AThenBWithTheGameSavingInBetween)
 {
-    PutSlots(saves, {{1, "unmodded 1"}});
-    PutSlots(folders[1], {{2, "A 2"}});
-    PutSlots(folders[2], {{3, "B 3"}});
-    Begin("0");
+    putSlots(saves, {{1, "unmodded 1"}});
+    putSlots(folders[1], {{2, "A 2"}});
+    putSlots(folders[2], {{3, "B 3"}});
+    begin("0");
 
-    DoubleClick(1);
-    EXPECT_EQ(shell->Started, GameStarted(1));
-    EXPECT_EQ(Installed("main.scm"), "main A");
-    EXPECT_EQ(Installed("script.img"), "img A");
-    EXPECT_EQ(SlotsIn(folders[0]), (Slots{{1, "unmodded 1"}}))
+    doubleClick(1);
+    EXPECT_EQ(shell->started, gameStarted(1));
+    EXPECT_EQ(installed("main.scm"), "main A");
+    EXPECT_EQ(installed("script.img"), "img A");
+    EXPECT_EQ(slotsIn(folders[0]), (Slots{{1, "unmodded 1"}}))
         << "the unmodded game's saves stay with ORIGINAL";
-    EXPECT_EQ(SettingsLastMod(), "1");
-    PutSlots(saves, {{1, "A saved 1"}}); // the player saves while A is installed
+    EXPECT_EQ(settingsLastMod(), "1");
+    putSlots(saves, {{1, "A saved 1"}}); // the player saves while A is installed
 
-    DoubleClick(2);
-    EXPECT_EQ(shell->Started, GameStarted(2));
-    EXPECT_EQ(SlotsIn(folders[1]), (Slots{{1, "A saved 1"}, {2, "A 2"}}));
-    EXPECT_EQ(SlotsIn(saves), (Slots{{3, "B 3"}}));
-    EXPECT_EQ(Installed("main.scm"), "main B");
-    EXPECT_EQ(Installed("script.img"), "img B");
-    EXPECT_EQ(SettingsLastMod(), "2");
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    doubleClick(2);
+    EXPECT_EQ(shell->started, gameStarted(2));
+    EXPECT_EQ(slotsIn(folders[1]), (Slots{{1, "A saved 1"}, {2, "A 2"}}));
+    EXPECT_EQ(slotsIn(saves), (Slots{{3, "B 3"}}));
+    EXPECT_EQ(installed("main.scm"), "main B");
+    EXPECT_EQ(installed("script.img"), "img B");
+    EXPECT_EQ(settingsLastMod(), "2");
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
 struct Sequence {
@@ -213,23 +213,23 @@ class LaunchSequence : public Launch, public ::testing::WithParamInterface<Seque
 TEST_P(LaunchSequence, EverySlotEndsWithItsEntry)
 {
     const Sequence& s = GetParam();
-    PutSlots(saves, s.saveFolder);
+    putSlots(saves, s.saveFolder);
     for (std::size_t i = 0; i < 3; ++i)
-        PutSlots(folders[i], s.entries[i]);
-    Begin(s.lastMod);
+        putSlots(folders[i], s.entries[i]);
+    begin(s.lastMod);
 
     for (const int k : s.launches)
-        DoubleClick(k);
+        doubleClick(k);
 
-    EXPECT_EQ(SlotsIn(saves), s.saveFolderAfter);
+    EXPECT_EQ(slotsIn(saves), s.saveFolderAfter);
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(SlotsIn(folders[i]), s.entriesAfter[i]) << "entry " << i;
+        EXPECT_EQ(slotsIn(folders[i]), s.entriesAfter[i]) << "entry " << i;
     const char* names[] = {"original", "A", "B"};
-    EXPECT_EQ(Installed("main.scm"), std::string("main ") + names[s.launches.back()]);
-    EXPECT_EQ(Installed("script.img"), std::string("img ") + names[s.launches.back()]);
-    EXPECT_EQ(shell->Started, GameStarted(s.launches.size()));
-    EXPECT_EQ(SettingsLastMod(), std::to_string(s.launches.back()));
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    EXPECT_EQ(installed("main.scm"), std::string("main ") + names[s.launches.back()]);
+    EXPECT_EQ(installed("script.img"), std::string("img ") + names[s.launches.back()]);
+    EXPECT_EQ(shell->started, gameStarted(s.launches.size()));
+    EXPECT_EQ(settingsLastMod(), std::to_string(s.launches.back()));
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(, LaunchSequence,
@@ -265,10 +265,10 @@ INSTANTIATE_TEST_SUITE_P(, LaunchSequence,
 
 // Each file by its inode and the moment its inode last changed, which a
 // rename or a rewrite moves on.
-std::map<std::string, std::string> IdentitiesUnder(const std::string& folder)
+std::map<std::string, std::string> identitiesUnder(const std::string& folder)
 {
     std::map<std::string, std::string> identities;
-    for (const auto& [path, content] : FilesUnder(folder)) {
+    for (const auto& [path, content] : filesUnder(folder)) {
         struct stat st { };
         EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
         identities[path] = std::to_string(st.st_ino) + " " + std::to_string(st.st_ctim.tv_sec) + "." +
@@ -279,48 +279,48 @@ std::map<std::string, std::string> IdentitiesUnder(const std::string& folder)
 
 TEST_F(Launch, ARelaunchWithNothingChangedWritesNothing)
 {
-    PutSlots(saves, {{1, "a1"}, {2, "a2"}});
-    PutSlots(folders[1], {{1, "a1"}, {2, "a2"}});
-    Begin("1");
-    DoubleClick(1); // installs A's script files
-    const auto before = IdentitiesUnder(program.ProgramFolder());
+    putSlots(saves, {{1, "a1"}, {2, "a2"}});
+    putSlots(folders[1], {{1, "a1"}, {2, "a2"}});
+    begin("1");
+    doubleClick(1); // installs A's script files
+    const auto before = identitiesUnder(program.programFolder());
 
-    DoubleClick(1);
-    EXPECT_EQ(IdentitiesUnder(program.ProgramFolder()), before);
-    EXPECT_EQ(shell->Started, GameStarted(2));
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    doubleClick(1);
+    EXPECT_EQ(identitiesUnder(program.programFolder()), before);
+    EXPECT_EQ(shell->started, gameStarted(2));
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
 TEST_F(Launch, ARelaunchWhoseBackupFailsLeavesTheSaveFolderAndStartsNothing)
 {
-    PutSlots(saves, {{1, "a1 newer"}});
-    PutSlots(folders[1], {{1, "a1"}, {2, "a2"}});
-    MakeReadOnly(folders[1] + "GTASAsf1.b");
-    Begin("1");
+    putSlots(saves, {{1, "a1 newer"}});
+    putSlots(folders[1], {{1, "a1"}, {2, "a2"}});
+    makeReadOnly(folders[1] + "GTASAsf1.b");
+    begin("1");
 
-    DoubleClick(1);
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"message: Couldn't copy file " + saves +
+    doubleClick(1);
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{"message: Couldn't copy file " + saves +
                                                                "GTASAsf1.b\nPermission denied"});
-    ExpectNothingInstalled({{1, "a1 newer"}});
-    EXPECT_EQ(SlotsIn(folders[1]), (Slots{{1, "a1"}, {2, "a2"}}));
+    expectNothingInstalled({{1, "a1 newer"}});
+    EXPECT_EQ(slotsIn(folders[1]), (Slots{{1, "a1"}, {2, "a2"}}));
 }
 
 // A journal that the start could not finish is replaced by the launch's own
 // and then removed, relaunch or not, so that no later start acts on it.
 TEST_F(Launch, ARelaunchPastAJournalLeftInPlaceRemovesIt)
 {
-    PutSlots(saves, {{1, "a1"}});
-    PutSlots(folders[1], {{1, "a1"}});
-    program.Dir.Write("Quorvane.LAUNCH", "[LAUNCH]\r\nENTRY=two\r\nSTEP=EMPTY\r\n");
-    Begin("1");
-    program.Dialogs->Shown.clear();
+    putSlots(saves, {{1, "a1"}});
+    putSlots(folders[1], {{1, "a1"}});
+    program.dir.write("Quorvane.LAUNCH", "[LAUNCH]\r\nENTRY=two\r\nSTEP=EMPTY\r\n");
+    begin("1");
+    program.dialogs->shown.clear();
 
-    DoubleClick(1);
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(program.Dir / "Quorvane.LAUNCH")));
-    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "a1"}}));
-    EXPECT_EQ(Installed("main.scm"), "main A");
-    EXPECT_EQ(shell->Started, GameStarted(1));
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    doubleClick(1);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(program.dir / "Quorvane.LAUNCH")));
+    EXPECT_EQ(slotsIn(saves), (Slots{{1, "a1"}}));
+    EXPECT_EQ(installed("main.scm"), "main A");
+    EXPECT_EQ(shell->started, gameStarted(1));
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
 // A folder a hand edit wrote without its separator at its end, or relative
@@ -342,31 +342,31 @@ TEST_P(LaunchWithAHandWrittenFolder, IsThatFolder)
         if (key != row.key)
             return folder;
         const std::string cut = folder.substr(0, folder.size() - 1);
-        return row.relative ? cut.substr(program.ProgramFolder().size() + 1) : cut;
+        return row.relative ? cut.substr(program.programFolder().size() + 1) : cut;
     };
-    PutSlots(saves, {{1, "unmodded 1"}});
-    PutSlots(folders[0], {{1, "unmodded 1 before"}});
-    PutSlots(folders[1], {{2, "A 2"}});
-    program.WriteSettings(
+    putSlots(saves, {{1, "unmodded 1"}});
+    putSlots(folders[0], {{1, "unmodded 1 before"}});
+    putSlots(folders[1], {{2, "A 2"}});
+    program.writeSettings(
         SettingsText()
-            .Game(written("SAVEFOLDER", saves), exe, written("SCRIPTS", game + "/data/script/"))
-            .LastMod("0")
-            .Entry(0, "ORIGINAL", "about", screenshot, written("FOLDER0", folders[0]),
+            .game(written("SAVEFOLDER", saves), exe, written("SCRIPTS", game + "/data/script/"))
+            .lastMod("0")
+            .entry(0, "ORIGINAL", "about", screenshot, written("FOLDER0", folders[0]),
                    written("SAVEGAME0", folders[0]))
-            .Entry(1, "A", "about A", screenshot, written("FOLDER1", folders[1]),
+            .entry(1, "A", "about A", screenshot, written("FOLDER1", folders[1]),
                    written("SAVEGAME1", folders[1])));
-    form = program.Start();
-    ASSERT_EQ(form->ModList->Count(), 2);
+    form = program.start();
+    ASSERT_EQ(form->modList->count(), 2);
 
-    DoubleClick(1);
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
-    EXPECT_EQ(shell->Started, GameStarted(1));
-    EXPECT_EQ(SlotsIn(folders[0]), (Slots{{1, "unmodded 1"}}));
-    EXPECT_EQ(SlotsIn(saves), (Slots{{2, "A 2"}}));
-    EXPECT_EQ(Installed("main.scm"), "main A");
-    EXPECT_EQ(Installed("script.img"), "img A");
-    EXPECT_EQ(SettingsLastMod(), "1");
-    for (const auto& [path, bytes] : FilesUnder(program.ProgramFolder())) {
+    doubleClick(1);
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
+    EXPECT_EQ(shell->started, gameStarted(1));
+    EXPECT_EQ(slotsIn(folders[0]), (Slots{{1, "unmodded 1"}}));
+    EXPECT_EQ(slotsIn(saves), (Slots{{2, "A 2"}}));
+    EXPECT_EQ(installed("main.scm"), "main A");
+    EXPECT_EQ(installed("script.img"), "img A");
+    EXPECT_EQ(settingsLastMod(), "1");
+    for (const auto& [path, bytes] : filesUnder(program.programFolder())) {
         const std::string name = path.substr(path.rfind('/') + 1);
         for (const std::string file : {"GTASAsf1.b", "GTASAsf2.b", "main.scm", "script.img"})
             EXPECT_FALSE(name != file && name.ends_with(file)) << path;
@@ -399,36 +399,36 @@ class LaunchOverUnknownScripts : public Launch, public ::testing::WithParamInter
 TEST_P(LaunchOverUnknownScripts, KeepsThemFirst)
 {
     const UnknownScripts& row = GetParam();
-    program.Dir.Write("game/data/script/main.scm", row.main);
-    program.Dir.Write("game/data/script/script.img", row.img);
-    Begin("0");
+    program.dir.write("game/data/script/main.scm", row.main);
+    program.dir.write("game/data/script/script.img", row.img);
+    begin("0");
 
-    DoubleClick(1);
-    EXPECT_EQ(Installed("main.scm"), "main A");
-    EXPECT_EQ(Installed("script.img"), "img A");
-    EXPECT_EQ(shell->Started, GameStarted(1));
-    const QStringList keptFolders = QDir(QString::fromStdString(program.Dir / "kept scripts"))
+    doubleClick(1);
+    EXPECT_EQ(installed("main.scm"), "main A");
+    EXPECT_EQ(installed("script.img"), "img A");
+    EXPECT_EQ(shell->started, gameStarted(1));
+    const QStringList keptFolders = QDir(QString::fromStdString(program.dir / "kept scripts"))
                                         .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     if (row.kept.empty()) {
         EXPECT_TRUE(keptFolders.isEmpty());
-        EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+        EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
         return;
     }
     ASSERT_EQ(keptFolders.size(), 1);
-    const std::string kept = program.Dir / ("kept scripts/" + keptFolders[0].toStdString());
+    const std::string kept = program.dir / ("kept scripts/" + keptFolders[0].toStdString());
     std::map<std::string, std::string> keptFiles;
-    for (const auto& [path, bytes] : FilesUnder(kept))
+    for (const auto& [path, bytes] : filesUnder(kept))
         keptFiles[path.substr(kept.size() + 1)] = bytes;
     EXPECT_EQ(keptFiles, row.kept);
-    EXPECT_EQ(program.Dialogs->Shown,
+    EXPECT_EQ(program.dialogs->shown,
               std::vector<std::string>{"message: The game's script files in " + game +
                                        "/data/script/ were those of no MOD in the list: they are kept in " +
                                        kept + "."});
 
-    program.Dialogs->Shown.clear();
-    DoubleClick(2);
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{}) << "A's files are a copy the program holds";
-    EXPECT_EQ(QDir(QString::fromStdString(program.Dir / "kept scripts"))
+    program.dialogs->shown.clear();
+    doubleClick(2);
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{}) << "A's files are a copy the program holds";
+    EXPECT_EQ(QDir(QString::fromStdString(program.dir / "kept scripts"))
                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               keptFolders);
 }
@@ -450,18 +450,18 @@ INSTANTIATE_TEST_SUITE_P(
 // stops with its record, as for any failed install.
 TEST_F(Launch, UnknownScriptsThatCannotBeKeptAreNotReplaced)
 {
-    program.Dir.Write("game/data/script/main.scm", "main elsewhere");
-    program.Dir.Write("kept scripts", "a file where the folder would go");
-    Begin("0");
+    program.dir.write("game/data/script/main.scm", "main elsewhere");
+    program.dir.write("kept scripts", "a file where the folder would go");
+    begin("0");
 
-    DoubleClick(1);
-    EXPECT_EQ(Installed("main.scm"), "main elsewhere");
-    EXPECT_EQ(shell->Started, std::vector<std::string>{});
-    ASSERT_EQ(program.Dialogs->Shown.size(), 1u);
-    EXPECT_TRUE(program.Dialogs->Shown[0].starts_with("message: Couldn't copy file " + game +
+    doubleClick(1);
+    EXPECT_EQ(installed("main.scm"), "main elsewhere");
+    EXPECT_EQ(shell->started, std::vector<std::string>{});
+    ASSERT_EQ(program.dialogs->shown.size(), 1u);
+    EXPECT_TRUE(program.dialogs->shown[0].starts_with("message: Couldn't copy file " + game +
                                                       "/data/script/main.scm\n"))
-        << program.Dialogs->Shown[0];
-    EXPECT_TRUE(program.Dir.Exists("Quorvane.LAUNCH"));
+        << program.dialogs->shown[0];
+    EXPECT_TRUE(program.dir.exists("Quorvane.LAUNCH"));
 }
 
 // An install that fails part-way starts no game, which would show a slot of
@@ -472,32 +472,32 @@ class FailedInstall : public Launch, public ::testing::WithParamInterface<const 
 TEST_P(FailedInstall, StartsNoGameAndTheNextStartFinishesIt)
 {
     const std::string lastMod = GetParam();
-    PutSlots(saves, {{1, lastMod == "2" ? "b1" : "o1"}});
-    PutSlots(folders[2], {{1, "b1"}, {3, "b3"}});
-    Begin(lastMod);
+    putSlots(saves, {{1, lastMod == "2" ? "b1" : "o1"}});
+    putSlots(folders[2], {{1, "b1"}, {3, "b3"}});
+    begin(lastMod);
     QFile::remove(QString::fromStdString(folders[2] + "main.scm"));
 
-    DoubleClick(2);
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"message: Couldn't copy file " + folders[2] +
+    doubleClick(2);
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{"message: Couldn't copy file " + folders[2] +
                                                                "main.scm\nNo such file or directory"});
-    EXPECT_EQ(shell->Started, std::vector<std::string>{});
-    EXPECT_EQ(SettingsLastMod(), "2");
+    EXPECT_EQ(shell->started, std::vector<std::string>{});
+    EXPECT_EQ(settingsLastMod(), "2");
     // A launch's record stays at its first step, which LASTMOD now carries on.
-    EXPECT_EQ(program.Dir.Read("Quorvane.LAUNCH"),
+    EXPECT_EQ(program.dir.read("Quorvane.LAUNCH"),
               std::string("[LAUNCH]\r\nENTRY=2\r\nSTEP=") + (lastMod == "2" ? "INSTALL" : "EMPTY") + "\r\n");
-    EXPECT_EQ(MarkedEntry(*form), 2);
+    EXPECT_EQ(markedEntry(*form), 2);
 
-    program.Dir.Write("B/main.scm", "main B");
+    program.dir.write("B/main.scm", "main B");
     form.reset();
-    program.Dialogs->Shown.clear();
-    program.Restart();
-    form = program.Start();
-    EXPECT_EQ(program.Dialogs->Shown,
+    program.dialogs->shown.clear();
+    program.restart();
+    form = program.start();
+    EXPECT_EQ(program.dialogs->shown,
               std::vector<std::string>{"message: The last launch was cut short and has now been finished: B "
                                        "is installed."});
-    EXPECT_EQ(Installed("main.scm"), "main B");
-    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "b1"}, {3, "b3"}}));
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(program.Dir / "Quorvane.LAUNCH")));
+    EXPECT_EQ(installed("main.scm"), "main B");
+    EXPECT_EQ(slotsIn(saves), (Slots{{1, "b1"}, {3, "b3"}}));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(program.dir / "Quorvane.LAUNCH")));
 }
 
 // The walk's case: a folder stood where the game's slot 4 goes. A folder is
@@ -506,32 +506,32 @@ TEST_P(FailedInstall, StartsNoGameAndTheNextStartFinishesIt)
 // 4 goes home keeping B's stored one as a version.
 TEST_F(Launch, AFolderWhereASlotGoesRefusesTheLaunchUntilItIsGone)
 {
-    PutSlots(saves, {{1, "o1"}});
-    PutSlots(folders[0], {{1, "o1"}});
-    PutSlots(folders[2], {{1, "b1"}, {4, "b4"}});
-    Begin("0");
+    putSlots(saves, {{1, "o1"}});
+    putSlots(folders[0], {{1, "o1"}});
+    putSlots(folders[2], {{1, "b1"}, {4, "b4"}});
+    begin("0");
     const std::string blocked = saves + "GTASAsf4.b";
     ASSERT_TRUE(QDir().mkpath(QString::fromStdString(blocked)));
-    DoubleClick(2);
-    EXPECT_EQ(program.Dialogs->Shown,
+    doubleClick(2);
+    EXPECT_EQ(program.dialogs->shown,
               std::vector<std::string>{"message: Couldn't copy file " + blocked + "\nIs a directory"});
-    EXPECT_EQ(shell->Started, std::vector<std::string>{});
-    EXPECT_EQ(SettingsLastMod(), "0");
-    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "o1"}}));
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(program.Dir / "Quorvane.LAUNCH")));
+    EXPECT_EQ(shell->started, std::vector<std::string>{});
+    EXPECT_EQ(settingsLastMod(), "0");
+    EXPECT_EQ(slotsIn(saves), (Slots{{1, "o1"}}));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(program.dir / "Quorvane.LAUNCH")));
 
     ASSERT_TRUE(QDir().rmdir(QString::fromStdString(blocked)));
-    program.Dialogs->Shown.clear();
-    DoubleClick(2);
-    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "b1"}, {4, "b4"}}));
-    PutSlots(saves, {{4, "b4 played"}});
-    DoubleClick(1);
-    EXPECT_EQ(SlotsIn(folders[2]), (Slots{{1, "b1"}, {4, "b4 played"}}));
-    const std::vector<std::string> kept = SlotVersions(folders[2], 4);
+    program.dialogs->shown.clear();
+    doubleClick(2);
+    EXPECT_EQ(slotsIn(saves), (Slots{{1, "b1"}, {4, "b4"}}));
+    putSlots(saves, {{4, "b4 played"}});
+    doubleClick(1);
+    EXPECT_EQ(slotsIn(folders[2]), (Slots{{1, "b1"}, {4, "b4 played"}}));
+    const std::vector<std::string> kept = slotVersions(folders[2], 4);
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(ReadFileBytes(kept[0]), "b4");
-    EXPECT_EQ(shell->Started, GameStarted(2));
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    EXPECT_EQ(readFileBytes(kept[0]), "b4");
+    EXPECT_EQ(shell->started, gameStarted(2));
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailedInstall, ::testing::Values("0", "2"), [](const auto& row) {
@@ -543,14 +543,14 @@ INSTANTIATE_TEST_SUITE_P(, FailedInstall, ::testing::Values("0", "2"), [](const 
 // case in the save folder for the next entry's game to take as its own.
 TEST_F(Launch, ASlotUnderAnotherLetterCaseGoesHomeAndNothingIsLeftBehind)
 {
-    PutSlots(folders[1], {{3, "a3 stored"}});
-    program.Dir.Write("saves/gtasasf3.b", "a3 played");
-    PutSlots(folders[2], {{1, "b1"}});
-    Begin("1");
+    putSlots(folders[1], {{3, "a3 stored"}});
+    program.dir.write("saves/gtasasf3.b", "a3 played");
+    putSlots(folders[2], {{1, "b1"}});
+    begin("1");
 
-    DoubleClick(2);
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
-    EXPECT_EQ(SlotsIn(folders[1]), (Slots{{3, "a3 played"}}));
+    doubleClick(2);
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
+    EXPECT_EQ(slotsIn(folders[1]), (Slots{{3, "a3 played"}}));
     EXPECT_EQ(QDir(QString::fromStdString(saves)).entryList(QDir::Files | QDir::Hidden),
               QStringList{"GTASAsf1.b"});
 }
@@ -561,31 +561,31 @@ TEST_F(Launch, ASlotUnderAnotherLetterCaseGoesHomeAndNothingIsLeftBehind)
 TEST_F(Launch, TheStartRemovesWhatCopiesCutShortLeftInTheEntriesFolders)
 {
     const std::vector<std::string> left = {
-        program.Dir.Write("mod3/.quorvane-copy-aB3dE9", "half an import"),
-        program.Dir.Write("B/.quorvane-copy-Q9w8E7", "half a bring-back"),
-        program.Dir.Write("A/versions/GTASAsf2.b/.quorvane-copy-x1Y2z3", "half a version")};
+        program.dir.write("mod3/.quorvane-copy-aB3dE9", "half an import"),
+        program.dir.write("B/.quorvane-copy-Q9w8E7", "half a bring-back"),
+        program.dir.write("A/versions/GTASAsf2.b/.quorvane-copy-x1Y2z3", "half a version")};
 
-    Begin("0");
+    begin("0");
     for (const std::string& file : left)
         EXPECT_FALSE(QFile::exists(QString::fromStdString(file))) << file;
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
 TEST_F(Launch, AGameThatCannotStartIsReportedOnceWithEverythingInstalled)
 {
-    PutSlots(folders[1], {{2, "a2"}});
-    Begin("0");
-    shell->Answer = false;
+    putSlots(folders[1], {{2, "a2"}});
+    begin("0");
+    shell->answer = false;
 
-    DoubleClick(1);
+    doubleClick(1);
 
-    EXPECT_EQ(program.Dialogs->Shown,
+    EXPECT_EQ(program.dialogs->shown,
               std::vector<std::string>{"message: The game could not be started: " + exe +
                                        "\nInstall Wine to start a Windows game."});
-    EXPECT_EQ(shell->Started, GameStarted(1));
-    EXPECT_EQ(Installed("main.scm"), "main A");
-    EXPECT_EQ(SlotsIn(saves), (Slots{{2, "a2"}}));
-    EXPECT_EQ(SettingsLastMod(), "1");
+    EXPECT_EQ(shell->started, gameStarted(1));
+    EXPECT_EQ(installed("main.scm"), "main A");
+    EXPECT_EQ(slotsIn(saves), (Slots{{2, "a2"}}));
+    EXPECT_EQ(settingsLastMod(), "1");
 }
 
 // The real start: the stand-in game, a Linux program, started through a
@@ -594,26 +594,26 @@ class LaunchTheGame : public Launch {
 protected:
     LaunchTheGame() { shell.reset(); }
 
-    void InstallFakeGame() const
+    void installFakeGame() const
     {
         const char* fakeGame = std::getenv("QUORVANE_FAKE_GAME");
         ASSERT_NE(fakeGame, nullptr);
         ASSERT_TRUE(QFile::copy(fakeGame, QString::fromStdString(exe)));
-        programs.AddRunner("wine");
+        programs.addRunner("wine");
     }
 
     // What the game found at its `start`-th start, once it ran: "<working
     // folder> <main.scm> <script.img>".
-    std::string WaitForGameRun(int start = 1) const
+    std::string waitForGameRun(int start = 1) const
     {
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return GameRunsIn(game).size() >= static_cast<std::size_t>(start); }, 10000))
+            [&] { return gameRunsIn(game).size() >= static_cast<std::size_t>(start); }, 10000))
             << "the game was not started";
-        const std::vector<GameRun> runs = GameRunsIn(game);
+        const std::vector<GameRun> runs = gameRunsIn(game);
         if (runs.size() < static_cast<std::size_t>(start))
             return "";
         const GameRun& run = runs[static_cast<std::size_t>(start - 1)];
-        return Canonical(run.folder) + " " + run.mainScm + " " + run.scriptImg;
+        return canonical(run.folder) + " " + run.mainScm + " " + run.scriptImg;
     }
 
     StandInPrograms programs;
@@ -621,14 +621,14 @@ protected:
 
 TEST_F(LaunchTheGame, AGamePathWithShellCharactersStartsThatFileInItsFolder)
 {
-    MakeGame("a b;'q\"");
-    InstallFakeGame();
-    Begin("0");
+    makeGame("a b;'q\"");
+    installFakeGame();
+    begin("0");
 
-    DoubleClick(1);
+    doubleClick(1);
 
-    EXPECT_EQ(WaitForGameRun(), Canonical(game) + " main A img A");
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    EXPECT_EQ(waitForGameRun(), canonical(game) + " main A img A");
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
 // How the game's file is started, told by its name and its executable bit.
@@ -656,33 +656,33 @@ TEST_P(LaunchStart, TakesTheGamesFileToWhatCanStartIt)
     const Start& c = GetParam();
     StandInPrograms alone(true);
     for (const std::string& name : c.onPath)
-        alone.AddRecorder(name);
+        alone.addRecorder(name);
     const std::string exeName = c.exeName;
-    MakeGame("game", exeName);
+    makeGame("game", exeName);
     const std::string gameRecord = game + "/game.started";
     if (c.content == nullptr)
-        WriteRecorder(exe, gameRecord);
+        writeRecorder(exe, gameRecord);
     else
-        program.Dir.Write("game/" + exeName, c.content);
+        program.dir.write("game/" + exeName, c.content);
     QFile::setPermissions(QString::fromStdString(exe),
                           c.executable ? QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                        : QFile::ReadOwner | QFile::WriteOwner);
-    Begin("0");
+    begin("0");
 
-    DoubleClick(1);
+    doubleClick(1);
 
     if (c.startedBy.empty()) {
-        EXPECT_EQ(program.Dialogs->Shown,
+        EXPECT_EQ(program.dialogs->shown,
                   std::vector<std::string>{"message: The game could not be started: " + exe +
                                            "\nInstall Wine to start a Windows game."});
     } else {
-        StartRecord expected{Canonical(game), std::nullopt, {}};
+        StartRecord expected{canonical(game), std::nullopt, {}};
         if (c.startedBy != "game")
             expected.arguments.push_back(exe);
-        EXPECT_EQ(WaitForRecord(c.startedBy == "game" ? gameRecord : alone.RecordOf(c.startedBy)), expected);
-        EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+        EXPECT_EQ(waitForRecord(c.startedBy == "game" ? gameRecord : alone.recordOf(c.startedBy)), expected);
+        EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
     }
-    EXPECT_EQ(Installed("main.scm"), "main A");
+    EXPECT_EQ(installed("main.scm"), "main A");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -700,23 +700,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Launch, ADoubleClickOnTheBlankPartAfterASelectionLaunchesNothing)
 {
-    PutSlots(saves, {{1, "o1"}});
-    Begin("0");
-    const std::string settings = program.Settings();
-    TListBox& list = *form->ModList;
+    putSlots(saves, {{1, "o1"}});
+    begin("0");
+    const std::string settings = program.settings();
+    ListBox& list = *form->modList;
     const QPoint blank(10, list.visualItemRect(list.item(2)).bottom() + 20);
     ASSERT_EQ(list.indexAt(blank).row(), -1);
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(2)).center());
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, blank);
     EXPECT_EQ(list.selectedItems(), QList<QListWidgetItem*>{}) << "the click removed the highlight";
-    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_EQ(list.itemIndex(), -1);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, blank);
 
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
-    EXPECT_EQ(program.Settings(), settings);
-    EXPECT_EQ(SettingsLastMod(), "0");
-    ExpectNothingInstalled({{1, "o1"}});
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
+    EXPECT_EQ(program.settings(), settings);
+    EXPECT_EQ(settingsLastMod(), "0");
+    expectNothingInstalled({{1, "o1"}});
 }
 
 // Entry A is selected; a click and then a double-click on entry B follow.
@@ -735,27 +735,27 @@ class LaunchByButton : public Launch, public ::testing::WithParamInterface<Butto
 
 TEST_P(LaunchByButton, OnlyTheLeftButtonSelectsAndLaunches)
 {
-    Begin("0");
-    TListBox& list = *form->ModList;
+    begin("0");
+    ListBox& list = *form->modList;
     const QPoint b = list.visualItemRect(list.item(2)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
-    const std::string settings = program.Settings();
+    const std::string settings = program.settings();
 
     QTest::mouseClick(list.viewport(), GetParam().button, {}, b);
-    EXPECT_EQ(form->Description->Text(), GetParam().acts ? "about B\r\n" : "about A\r\n");
-    EXPECT_EQ(list.ItemIndex(), GetParam().acts ? 2 : 1);
+    EXPECT_EQ(form->description->text(), GetParam().acts ? "about B\r\n" : "about A\r\n");
+    EXPECT_EQ(list.itemIndex(), GetParam().acts ? 2 : 1);
     QTest::mouseDClick(list.viewport(), GetParam().button, {}, b);
 
     if (GetParam().acts) {
-        EXPECT_EQ(shell->Started, GameStarted(1));
-        EXPECT_EQ(Installed("main.scm"), "main B");
-        EXPECT_EQ(SettingsLastMod(), "2");
+        EXPECT_EQ(shell->started, gameStarted(1));
+        EXPECT_EQ(installed("main.scm"), "main B");
+        EXPECT_EQ(settingsLastMod(), "2");
     } else {
-        EXPECT_EQ(list.ItemIndex(), 1);
-        EXPECT_EQ(program.Settings(), settings);
-        ExpectNothingInstalled({});
+        EXPECT_EQ(list.itemIndex(), 1);
+        EXPECT_EQ(program.settings(), settings);
+        expectNothingInstalled({});
     }
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(, LaunchByButton,
@@ -797,52 +797,52 @@ class LaunchRefused : public Launch, public ::testing::WithParamInterface<Refuse
 TEST_P(LaunchRefused, TouchesNothing)
 {
     const Refused& r = GetParam();
-    PutSlots(saves, r.saveFolder);
-    PutSlots(folders[1], r.ofA);
-    Begin(r.lastMod);
+    putSlots(saves, r.saveFolder);
+    putSlots(folders[1], r.ofA);
+    begin(r.lastMod);
     switch (r.refusal) {
     case Refusal::NoSelection:
-        ASSERT_EQ(form->ModList->ItemIndex(), -1);
+        ASSERT_EQ(form->modList->itemIndex(), -1);
         break;
     case Refusal::ReadOnlySettings:
-        MakeReadOnly(program.SettingsPath());
+        makeReadOnly(program.settingsPath());
         break;
     case Refusal::ReadOnlySlotOfA:
-        MakeReadOnly(folders[1] + "GTASAsf2.b");
+        makeReadOnly(folders[1] + "GTASAsf2.b");
         break;
     case Refusal::LastModNoInteger:
-        TIniFile(program.SettingsPath()).WriteString("DESCRIPTION", "LASTMOD", "abc");
+        IniFile(program.settingsPath()).writeString("DESCRIPTION", "LASTMOD", "abc");
         break;
     case Refusal::SaveFolderGone:
         ASSERT_TRUE(QDir(QString::fromStdString(saves)).removeRecursively());
         break;
     }
-    const std::string settings = program.Settings();
+    const std::string settings = program.settings();
 
     if (r.clicked < 0)
-        QTest::mouseDClick(form->ModList->viewport(), Qt::LeftButton, {}, QPoint(10, 250));
+        QTest::mouseDClick(form->modList->viewport(), Qt::LeftButton, {}, QPoint(10, 250));
     else
-        DoubleClick(r.clicked);
+        doubleClick(r.clicked);
 
     if (r.refusal == Refusal::NoSelection) {
-        EXPECT_EQ(form->ModList->ItemIndex(), -1) << "the blank part of the list was clicked";
+        EXPECT_EQ(form->modList->itemIndex(), -1) << "the blank part of the list was clicked";
     }
     std::vector<std::string> shown;
     for (std::string text : r.shown) {
         for (const auto& [name, value] :
-             {std::pair{"{ini}", program.SettingsPath()}, std::pair{"{saves}", saves}})
+             {std::pair{"{ini}", program.settingsPath()}, std::pair{"{saves}", saves}})
             if (const auto at = text.find(name); at != std::string::npos)
                 text.replace(at, std::string(name).size(), value);
         shown.push_back(text);
     }
-    EXPECT_EQ(program.Dialogs->Shown, shown);
-    EXPECT_EQ(program.Settings(), settings);
-    EXPECT_EQ(SettingsLastMod(), r.refusal == Refusal::LastModNoInteger ? "abc" : r.lastMod);
-    EXPECT_EQ(SlotsIn(folders[0]), r.ofOriginalAfter);
-    EXPECT_EQ(SlotsIn(folders[1]), r.ofAAfter) << "the slots that could be copied are";
-    ExpectNothingInstalled(r.saveFolderAfter);
+    EXPECT_EQ(program.dialogs->shown, shown);
+    EXPECT_EQ(program.settings(), settings);
+    EXPECT_EQ(settingsLastMod(), r.refusal == Refusal::LastModNoInteger ? "abc" : r.lastMod);
+    EXPECT_EQ(slotsIn(folders[0]), r.ofOriginalAfter);
+    EXPECT_EQ(slotsIn(folders[1]), r.ofAAfter) << "the slots that could be copied are";
+    expectNothingInstalled(r.saveFolderAfter);
     if (r.refusal != Refusal::ReadOnlySettings) {
-        EXPECT_FALSE(QFile::exists(QString::fromStdString(program.Dir / "Quorvane.LAUNCH")));
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(program.dir / "Quorvane.LAUNCH")));
     }
 }
 
@@ -922,25 +922,25 @@ class LaunchAfterAnUnlistedEntry : public Launch, public ::testing::WithParamInt
 TEST_P(LaunchAfterAnUnlistedEntry, KeepsItsSlots)
 {
     const Unlisted& u = GetParam();
-    const std::string unlisted = program.Dir.MakeFolder("unlisted") + "/";
-    PutSlots(saves, u.saveFolder);
-    Begin(u.lastMod, unlisted);
-    const std::string settings = program.Settings();
+    const std::string unlisted = program.dir.makeFolder("unlisted") + "/";
+    putSlots(saves, u.saveFolder);
+    begin(u.lastMod, unlisted);
+    const std::string settings = program.settings();
 
-    DoubleClick(1);
+    doubleClick(1);
 
-    EXPECT_EQ(program.Dialogs->Shown, u.shown);
+    EXPECT_EQ(program.dialogs->shown, u.shown);
     if (u.launched) {
-        EXPECT_EQ(shell->Started, GameStarted(1));
-        EXPECT_EQ(Installed("main.scm"), "main A");
-        EXPECT_EQ(SettingsLastMod(), "1");
-        EXPECT_EQ(SlotsIn(saves), Slots{});
+        EXPECT_EQ(shell->started, gameStarted(1));
+        EXPECT_EQ(installed("main.scm"), "main A");
+        EXPECT_EQ(settingsLastMod(), "1");
+        EXPECT_EQ(slotsIn(saves), Slots{});
     } else {
-        EXPECT_EQ(program.Settings(), settings);
-        EXPECT_EQ(SettingsLastMod(), u.lastMod);
-        ExpectNothingInstalled(u.saveFolder);
+        EXPECT_EQ(program.settings(), settings);
+        EXPECT_EQ(settingsLastMod(), u.lastMod);
+        expectNothingInstalled(u.saveFolder);
     }
-    EXPECT_EQ(SlotsIn(unlisted), u.lastMod == "4" ? u.saveFolder : Slots{});
+    EXPECT_EQ(slotsIn(unlisted), u.lastMod == "4" ? u.saveFolder : Slots{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -981,27 +981,27 @@ TEST_P(LaunchFromAFolderNotItsOwn, IsRefusedAndSaidAtTheStart)
                 text.replace(at, std::string(name).size(), value);
         return text;
     };
-    PutSlots(saves, {{1, "in the save folder"}});
-    PutSlots(folders[1], {{2, "a2"}});
+    putSlots(saves, {{1, "in the save folder"}});
+    putSlots(folders[1], {{2, "a2"}});
     SettingsText settings;
-    settings.Game(saves, exe, game + "/data/script/").LastMod(r.lastMod);
+    settings.game(saves, exe, game + "/data/script/").lastMod(r.lastMod);
     const std::string names[] = {"ORIGINAL", "A", "B"};
     for (int i = 0; i < 3; ++i) {
         const std::string& folder = folders[static_cast<std::size_t>(i)];
-        settings.Entry(i, names[i], "about", screenshot, folder, i == r.entry ? fill(r.saveGame) : folder);
+        settings.entry(i, names[i], "about", screenshot, folder, i == r.entry ? fill(r.saveGame) : folder);
     }
-    program.WriteSettings(settings);
-    form = program.Start();
-    ASSERT_EQ(form->ModList->Count(), 3);
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"message: " + fill(r.atStart)});
-    program.Dialogs->Shown.clear();
-    const auto before = FilesUnder(program.ProgramFolder());
+    program.writeSettings(settings);
+    form = program.start();
+    ASSERT_EQ(form->modList->count(), 3);
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{"message: " + fill(r.atStart)});
+    program.dialogs->shown.clear();
+    const auto before = filesUnder(program.programFolder());
 
-    DoubleClick(r.clicked);
+    doubleClick(r.clicked);
 
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"message: " + fill(r.atLaunch)});
-    EXPECT_EQ(FilesUnder(program.ProgramFolder()), before);
-    EXPECT_EQ(shell->Started, std::vector<std::string>{});
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{"message: " + fill(r.atLaunch)});
+    EXPECT_EQ(filesUnder(program.programFolder()), before);
+    EXPECT_EQ(shell->started, std::vector<std::string>{});
 }
 
 const std::string SharedByAAndB = "The MODs A and B keep their save games in the same folder, ";
@@ -1030,90 +1030,90 @@ INSTANTIATE_TEST_SUITE_P(
 // belongs to.
 TEST_F(LaunchTheGame, UnderTheGameItStartedChangesNothingUntilTheGameQuits)
 {
-    InstallFakeGame();
-    PutSlots(saves, {{1, "o1"}});
-    PutSlots(folders[1], {{2, "A 2"}});
-    PutSlots(folders[2], {{3, "B 3"}});
-    Begin("0");
-    GameWillStay();
-    DoubleClick(1);
-    EXPECT_EQ(WaitForGameRun(), Canonical(game) + " main A img A");
+    installFakeGame();
+    putSlots(saves, {{1, "o1"}});
+    putSlots(folders[1], {{2, "A 2"}});
+    putSlots(folders[2], {{3, "B 3"}});
+    begin("0");
+    gameWillStay();
+    doubleClick(1);
+    EXPECT_EQ(waitForGameRun(), canonical(game) + " main A img A");
 
-    ExpectRefused(2);
-    ExpectRefused(1);
-    PutSlots(saves, {{4, "A 4 saved while running"}});
-    GameQuits();
-    ASSERT_TRUE(WaitForGameToQuit(exe, form->StartedGame));
-    DoubleClick(2);
+    expectRefused(2);
+    expectRefused(1);
+    putSlots(saves, {{4, "A 4 saved while running"}});
+    gameQuits();
+    ASSERT_TRUE(waitForGameToQuit(exe, form->startedGame));
+    doubleClick(2);
 
-    EXPECT_EQ(SlotsIn(folders[1]), (Slots{{2, "A 2"}, {4, "A 4 saved while running"}}));
-    EXPECT_EQ(SlotsIn(saves), (Slots{{3, "B 3"}}));
-    EXPECT_EQ(SettingsLastMod(), "2");
-    EXPECT_EQ(WaitForGameRun(2), Canonical(game) + " main B img B");
-    EXPECT_TRUE(WaitForGameToQuit(exe, form->StartedGame));
+    EXPECT_EQ(slotsIn(folders[1]), (Slots{{2, "A 2"}, {4, "A 4 saved while running"}}));
+    EXPECT_EQ(slotsIn(saves), (Slots{{3, "B 3"}}));
+    EXPECT_EQ(settingsLastMod(), "2");
+    EXPECT_EQ(waitForGameRun(2), canonical(game) + " main B img B");
+    EXPECT_TRUE(waitForGameToQuit(exe, form->startedGame));
 }
 
 TEST_F(LaunchTheGame, UnderAGameStartedElsewhereChangesNothing)
 {
-    const std::string prefix = program.Dir / "prefix";
-    MakeWinePrefix(prefix);
-    MakeGame("prefix/drive_c/Program Files/Rockstar Games/GTA San Andreas");
-    InstallFakeGame();
-    PutSlots(saves, {{1, "o1"}});
-    Begin("0");
+    const std::string prefix = program.dir / "prefix";
+    makeWinePrefix(prefix);
+    makeGame("prefix/drive_c/Program Files/Rockstar Games/GTA San Andreas");
+    installFakeGame();
+    putSlots(saves, {{1, "o1"}});
+    begin("0");
     {
         // The stand-in started as a player starts the game, by its path.
-        GameWillStay();
+        gameWillStay();
         QProcess player;
         player.setWorkingDirectory(QString::fromStdString(game));
         player.start(QString::fromStdString(exe));
-        EXPECT_EQ(WaitForGameRun(), Canonical(game) + " main unmodded img unmodded");
-        ExpectRefused(1);
-        GameQuits();
+        EXPECT_EQ(waitForGameRun(), canonical(game) + " main unmodded img unmodded");
+        expectRefused(1);
+        gameQuits();
         EXPECT_TRUE(player.waitForFinished());
     }
     {
         // Wine's own form of the process, in the prefix the game lies in.
         const RunningProcess wine("C:\\Program Files\\Rockstar Games\\GTA San Andreas\\GTA_SA.EXE", {},
                                   {"env", QString::fromStdString("WINEPREFIX=" + prefix)});
-        ExpectRefused(1);
+        expectRefused(1);
     }
 }
 
 TEST_F(Launch, ProgramsNamedLikeTheGameDoNotStopIt)
 {
-    program.Dir.Write("game/gta_sa.exe", "game");
-    const std::string copy = program.Dir.Write("copy/gta_sa.exe", "game");
-    Begin("0");
+    program.dir.write("game/gta_sa.exe", "game");
+    const std::string copy = program.dir.write("copy/gta_sa.exe", "game");
+    begin("0");
     const RunningProcess backup(exe + ".bak");
     const RunningProcess another(copy);
-    const RunningProcess decoy("decoy", {QString::fromStdString(program.Dir / "Downloads/gta_sa.exe")});
+    const RunningProcess decoy("decoy", {QString::fromStdString(program.dir / "Downloads/gta_sa.exe")});
 
-    DoubleClick(1);
+    doubleClick(1);
 
-    EXPECT_EQ(shell->Started, GameStarted(1));
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    EXPECT_EQ(shell->started, gameStarted(1));
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
 // An import writes only into the program folder, where the game writes nothing.
 TEST_F(Launch, AnImportGoesOnUnderARunningGame)
 {
-    program.Dir.Write("new/main.scm", "main C");
-    program.Dir.Write("new/script.img", "img C");
-    const std::string about = program.Dir.Write("new/about.txt", "about C\n");
-    Begin("0");
-    program.Dir.Write("game/gta_sa.exe", "game");
+    program.dir.write("new/main.scm", "main C");
+    program.dir.write("new/script.img", "img C");
+    const std::string about = program.dir.write("new/about.txt", "about C\n");
+    begin("0");
+    program.dir.write("game/gta_sa.exe", "game");
     const RunningProcess playing(exe);
-    program.Dialogs->AnswerInput("C");
-    program.Dialogs->AnswerOpen(screenshot);
-    program.Dialogs->AnswerOpen(about);
-    program.Dialogs->AnswerOpen(program.Dir / "new/main.scm");
+    program.dialogs->answerInput("C");
+    program.dialogs->answerOpen(screenshot);
+    program.dialogs->answerOpen(about);
+    program.dialogs->answerOpen(program.dir / "new/main.scm");
 
-    form->AddaMOD1Click();
+    form->importMod();
 
-    EXPECT_TRUE(program.Dialogs->AllAnswersUsed());
-    EXPECT_EQ(ListTexts(*form), (std::vector<std::string>{"ORIGINAL", "A", "B", "C"}));
-    EXPECT_EQ(program.Dir.Read("mod3/main.scm"), "main C");
+    EXPECT_TRUE(program.dialogs->allAnswersUsed());
+    EXPECT_EQ(listTexts(*form), (std::vector<std::string>{"ORIGINAL", "A", "B", "C"}));
+    EXPECT_EQ(program.dir.read("mod3/main.scm"), "main C");
 }
 
 // What a launch of B, with A installed, left when it was cut short: the
@@ -1236,36 +1236,36 @@ class InterruptedLaunch : public Launch, public ::testing::WithParamInterface<In
 TEST_P(InterruptedLaunch, IsFinishedAtTheNextStartWithoutStartingTheGame)
 {
     const Interrupted& c = GetParam();
-    const std::string journal = program.Dir / "Quorvane.LAUNCH";
-    PutSlots(saves, c.saveFolder);
-    PutSlots(folders[1], c.ofA);
-    PutSlots(folders[2], {{1, "b1"}, {3, "b3"}});
-    program.Dir.Write("game/data/script/main.scm", c.mainScm);
-    program.Dir.Write("game/data/script/script.img", c.scriptImg);
-    program.Dir.Write("Quorvane.LAUNCH", c.journal);
-    Begin(c.lastMod);
+    const std::string journal = program.dir / "Quorvane.LAUNCH";
+    putSlots(saves, c.saveFolder);
+    putSlots(folders[1], c.ofA);
+    putSlots(folders[2], {{1, "b1"}, {3, "b3"}});
+    program.dir.write("game/data/script/main.scm", c.mainScm);
+    program.dir.write("game/data/script/script.img", c.scriptImg);
+    program.dir.write("Quorvane.LAUNCH", c.journal);
+    begin(c.lastMod);
 
     std::vector<std::string> shown = c.shown;
     for (std::string& text : shown)
         if (const auto at = text.find("{journal}"); at != std::string::npos)
             text.replace(at, 9, journal);
-    EXPECT_EQ(program.Dialogs->Shown, shown);
-    EXPECT_EQ(shell->Started, std::vector<std::string>{});
-    EXPECT_EQ(MarkedEntry(*form), std::stoi(SettingsLastMod())) << "the entry installed now";
-    EXPECT_EQ(SlotsIn(folders[1]), c.ofAAfter);
-    EXPECT_EQ(SlotsIn(folders[2]), (Slots{{1, "b1"}, {3, "b3"}}));
+    EXPECT_EQ(program.dialogs->shown, shown);
+    EXPECT_EQ(shell->started, std::vector<std::string>{});
+    EXPECT_EQ(markedEntry(*form), std::stoi(settingsLastMod())) << "the entry installed now";
+    EXPECT_EQ(slotsIn(folders[1]), c.ofAAfter);
+    EXPECT_EQ(slotsIn(folders[2]), (Slots{{1, "b1"}, {3, "b3"}}));
     if (c.shown.front() != FinishedB) {
-        EXPECT_EQ(program.Dir.Read("Quorvane.LAUNCH"), c.journal) << "left as it was";
-        EXPECT_EQ(SettingsLastMod(), c.lastMod);
-        EXPECT_EQ(SlotsIn(saves), c.saveFolder);
-        EXPECT_EQ(Installed("main.scm"), c.mainScm);
+        EXPECT_EQ(program.dir.read("Quorvane.LAUNCH"), c.journal) << "left as it was";
+        EXPECT_EQ(settingsLastMod(), c.lastMod);
+        EXPECT_EQ(slotsIn(saves), c.saveFolder);
+        EXPECT_EQ(installed("main.scm"), c.mainScm);
         return;
     }
     EXPECT_FALSE(QFile::exists(QString::fromStdString(journal)));
-    EXPECT_EQ(SettingsLastMod(), "2");
-    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "b1"}, {3, "b3"}}));
-    EXPECT_EQ(Installed("main.scm"), "main B");
-    EXPECT_EQ(Installed("script.img"), "img B");
+    EXPECT_EQ(settingsLastMod(), "2");
+    EXPECT_EQ(slotsIn(saves), (Slots{{1, "b1"}, {3, "b3"}}));
+    EXPECT_EQ(installed("main.scm"), "main B");
+    EXPECT_EQ(installed("script.img"), "img B");
 }
 
 // The player started the game by hand after the launch of B was cut short in
@@ -1275,17 +1275,17 @@ class SaveAfterACut : public Launch, public ::testing::WithParamInterface<std::s
 
 TEST_P(SaveAfterACut, IsKept)
 {
-    PutSlots(saves, {{1, "b1 saved since"}});
-    PutSlots(folders[1], NewA);
-    PutSlots(folders[2], {{1, "b1"}, {3, "b3"}});
-    program.Dir.Write("Quorvane.LAUNCH", GetParam());
-    Begin("2");
+    putSlots(saves, {{1, "b1 saved since"}});
+    putSlots(folders[1], NewA);
+    putSlots(folders[2], {{1, "b1"}, {3, "b3"}});
+    program.dir.write("Quorvane.LAUNCH", GetParam());
+    begin("2");
 
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{FinishedB});
-    EXPECT_EQ(SlotsIn(folders[2]), (Slots{{1, "b1 saved since"}, {3, "b3"}}));
-    EXPECT_EQ(SlotsIn(saves), (Slots{{1, "b1 saved since"}, {3, "b3"}}));
-    EXPECT_EQ(SlotsIn(folders[1]), NewA);
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(program.Dir / "Quorvane.LAUNCH")));
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{FinishedB});
+    EXPECT_EQ(slotsIn(folders[2]), (Slots{{1, "b1 saved since"}, {3, "b3"}}));
+    EXPECT_EQ(slotsIn(saves), (Slots{{1, "b1 saved since"}, {3, "b3"}}));
+    EXPECT_EQ(slotsIn(folders[1]), NewA);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(program.dir / "Quorvane.LAUNCH")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, SaveAfterACut, ::testing::Values(InstallNext, EmptyNext), [](const auto& row) {
@@ -1298,36 +1298,36 @@ INSTANTIATE_TEST_SUITE_P(, InterruptedLaunch, ::testing::ValuesIn(InterruptedCas
 // The installed entry's mark, through launches by every means and a restart.
 TEST_F(Launch, TheInstalledEntryIsMarkedAndTheMarkFollowsEachLaunch)
 {
-    Begin("1");
-    TListBox& list = *form->ModList;
-    EXPECT_EQ(MarkedEntry(*form), 1);
-    list.SetItemIndex(1);
-    EXPECT_EQ(form->Description->Text(), TextInstalled + "\r\nabout A\r\n");
+    begin("1");
+    ListBox& list = *form->modList;
+    EXPECT_EQ(markedEntry(*form), 1);
+    list.setItemIndex(1);
+    EXPECT_EQ(form->description->text(), TextInstalled + "\r\nabout A\r\n");
 
-    list.SetItemIndex(2);
-    EXPECT_EQ(form->Description->Text(), "about B\r\n");
+    list.setItemIndex(2);
+    EXPECT_EQ(form->description->text(), "about B\r\n");
     QTest::keyClick(&list, Qt::Key_Return);
-    EXPECT_EQ(MarkedEntry(*form), 2);
-    EXPECT_EQ(form->Description->Text(), TextInstalled + "\r\nabout B\r\n") << "shown again at once";
+    EXPECT_EQ(markedEntry(*form), 2);
+    EXPECT_EQ(form->description->text(), TextInstalled + "\r\nabout B\r\n") << "shown again at once";
 
-    DoubleClick(0);
-    EXPECT_EQ(MarkedEntry(*form), 0);
-    EXPECT_EQ(shell->Started, GameStarted(2));
-    EXPECT_EQ(ListTexts(*form), (std::vector<std::string>{"ORIGINAL", "A", "B"})) << "the names as they were";
+    doubleClick(0);
+    EXPECT_EQ(markedEntry(*form), 0);
+    EXPECT_EQ(shell->started, gameStarted(2));
+    EXPECT_EQ(listTexts(*form), (std::vector<std::string>{"ORIGINAL", "A", "B"})) << "the names as they were";
     EXPECT_EQ(list.item(0)->text().toStdString(), "ORIGINAL");
 
     form.reset();
-    program.Restart();
-    form = program.Start();
-    EXPECT_EQ(MarkedEntry(*form), 0);
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    program.restart();
+    form = program.start();
+    EXPECT_EQ(markedEntry(*form), 0);
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
 // A LASTMOD that names no listed entry marks none.
 TEST_F(Launch, ALastModTheListDoesNotHoldMarksNothing)
 {
-    Begin("7");
-    EXPECT_EQ(MarkedEntry(*form), -1);
+    begin("7");
+    EXPECT_EQ(markedEntry(*form), -1);
 }
 
 // Enter and Return on the selected entry launch it as a double-click does;
@@ -1347,27 +1347,27 @@ class LaunchByKey : public Launch, public ::testing::WithParamInterface<LaunchKe
 
 TEST_P(LaunchByKey, LaunchesTheSelectedEntryOnce)
 {
-    PutSlots(folders[1], {{2, "a2"}});
-    Begin("0");
-    TListBox& list = *form->ModList;
-    const std::string settings = program.Settings();
+    putSlots(folders[1], {{2, "a2"}});
+    begin("0");
+    ListBox& list = *form->modList;
+    const std::string settings = program.settings();
     list.setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return list.hasFocus(); }));
     QTest::keyClick(&list, GetParam().key, GetParam().modifiers);
-    EXPECT_EQ(program.Settings(), settings) << "no entry selected";
+    EXPECT_EQ(program.settings(), settings) << "no entry selected";
 
     QTest::keyClick(&list, Qt::Key_Down);
     QTest::keyClick(&list, Qt::Key_Down);
-    ASSERT_EQ(list.ItemIndex(), 1);
+    ASSERT_EQ(list.itemIndex(), 1);
     QTest::keyClick(&list, GetParam().key, GetParam().modifiers);
     QKeyEvent held(QEvent::KeyPress, GetParam().key, GetParam().modifiers, QString(), true);
     QApplication::sendEvent(&list, &held);
 
-    EXPECT_EQ(shell->Started, GameStarted(1));
-    EXPECT_EQ(Installed("main.scm"), "main A");
-    EXPECT_EQ(SlotsIn(saves), (Slots{{2, "a2"}}));
-    EXPECT_EQ(SettingsLastMod(), "1");
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    EXPECT_EQ(shell->started, gameStarted(1));
+    EXPECT_EQ(installed("main.scm"), "main A");
+    EXPECT_EQ(slotsIn(saves), (Slots{{2, "a2"}}));
+    EXPECT_EQ(settingsLastMod(), "1");
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(, LaunchByKey,

@@ -1,13 +1,13 @@
 #include "Application.h"
-#include "Image.h"
+#include "CatalogueEntry.h"
 #include "IniFile.h"
 #include "ListBox.h"
-#include "Memo.h"
+#include "PictureView.h"
 #include "ProgramMessages.h"
 #include "SettingsText.h"
 #include "StartMod.h"
-#include "TGTAMod.h"
 #include "TestProgram.h"
+#include "TextView.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,65 +19,65 @@
 namespace {
 
 // Settings with the game's two keys and entry 0 only.
-SettingsText OneEntry(const std::string& name, const std::string& description, const std::string& screenshot)
+SettingsText oneEntry(const std::string& name, const std::string& description, const std::string& screenshot)
 {
     return SettingsText()
-        .Game("/s/", "/g/gta_sa.exe")
-        .Entry(0, name, description, screenshot, "/mods/0/", "/saves/0/");
+        .game("/s/", "/g/gta_sa.exe")
+        .entry(0, name, description, screenshot, "/mods/0/", "/saves/0/");
 }
 
 // A configured program with three entries: red, green and a JPEG-named one.
-class MainWindow : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        red = program.Dir.Write("red.bmp", BitmapBytes(20, 10, Qt::red));
-        green = program.Dir.Write("green.bmp", BitmapBytes(20, 10, Qt::green));
+        red = program.dir.write("red.bmp", bitmapBytes(20, 10, Qt::red));
+        green = program.dir.write("green.bmp", bitmapBytes(20, 10, Qt::green));
     }
 
     // Entry 1 is named `greenName`.
-    SettingsText Configured(const std::string& lastMod = "0",
+    SettingsText configured(const std::string& lastMod = "0",
                             const std::string& greenName = "Green mod") const
     {
         return SettingsText()
-            .Game("/saves/", "/game/gta_sa.exe", "/game/data/script/")
-            .LastMod(lastMod)
-            .Entry(0, "ORIGINAL", "Play original", red, "/mods/0/", "/saves/0/")
-            .Entry(1, greenName, "", green, "/mods/1/", "/saves/1/");
+            .game("/saves/", "/game/gta_sa.exe", "/game/data/script/")
+            .lastMod(lastMod)
+            .entry(0, "ORIGINAL", "Play original", red, "/mods/0/", "/saves/0/")
+            .entry(1, greenName, "", green, "/mods/1/", "/saves/1/");
     }
 
-    void WriteConfigured(const std::string& lastMod = "0") { program.WriteSettings(Configured(lastMod)); }
+    void writeConfigured(const std::string& lastMod = "0") { program.writeSettings(configured(lastMod)); }
 
     TestProgram program;
     std::string red, green;
 };
 
-QRgb CentrePixel(const TImage& image)
+QRgb centrePixel(const PictureView& image)
 {
-    const QImage picture = image.Picture();
+    const QImage picture = image.picture();
     return picture.pixel(picture.width() / 2, picture.height() / 2);
 }
 
-TEST_F(MainWindow, ConfiguredStartLoadsTextsAndListsTheCatalogue)
+TEST_F(MainWindowTest, ConfiguredStartLoadsTextsAndListsTheCatalogue)
 {
-    WriteConfigured();
-    const auto form = program.Start();
+    writeConfigured();
+    const auto form = program.start();
 
-    EXPECT_EQ(form->Caption(), "Quorvane V 0.7");
-    EXPECT_EQ(ListTexts(*form), (std::vector<std::string>{"ORIGINAL", "Green mod"}));
-    EXPECT_EQ(program.Settings(), Configured().Text()) << "the start reads the settings and writes nothing";
-    EXPECT_EQ(form->Game.SaveFolder, "/saves/");
-    EXPECT_EQ(form->Game.ExeFile, "/game/gta_sa.exe");
-    EXPECT_EQ(form->Game.ScriptsFolder, "/game/data/script/");
-    EXPECT_EQ(TIniFile(program.SettingsPath()).ReadString("DESCRIPTION", "LASTMOD", ""), "0");
-    EXPECT_EQ(form->Description->Text(), "");
-    EXPECT_EQ(form->Screenshot->Picture().size(), QSize(350, 239)) << "the default picture";
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
-    EXPECT_TRUE(form->ModList->hasFocus() || !form->isActiveWindow());
+    EXPECT_EQ(form->caption(), "Quorvane V 0.7");
+    EXPECT_EQ(listTexts(*form), (std::vector<std::string>{"ORIGINAL", "Green mod"}));
+    EXPECT_EQ(program.settings(), configured().text()) << "the start reads the settings and writes nothing";
+    EXPECT_EQ(form->game.saveFolder, "/saves/");
+    EXPECT_EQ(form->game.exeFile, "/game/gta_sa.exe");
+    EXPECT_EQ(form->game.scriptsFolder, "/game/data/script/");
+    EXPECT_EQ(IniFile(program.settingsPath()).readString("DESCRIPTION", "LASTMOD", ""), "0");
+    EXPECT_EQ(form->description->text(), "");
+    EXPECT_EQ(form->screenshot->picture().size(), QSize(350, 239)) << "the default picture";
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
+    EXPECT_TRUE(form->modList->hasFocus() || !form->isActiveWindow());
 }
 
 // Makes another window the active one, then the main window again.
-void ActivateAgain(TForm1& form)
+void activateAgain(MainWindow& form)
 {
     QWidget other;
     other.show();
@@ -89,39 +89,39 @@ void ActivateAgain(TForm1& form)
         << "the main window was not activated again";
 }
 
-TEST_F(MainWindow, ALaterActivationNeitherReloadsNorAsksAgain)
+TEST_F(MainWindowTest, ALaterActivationNeitherReloadsNorAsksAgain)
 {
-    WriteConfigured();
-    const auto form = program.Start();
-    form->ModList->SetItemIndex(1);
+    writeConfigured();
+    const auto form = program.start();
+    form->modList->setItemIndex(1);
 
-    program.WriteSettings(Configured("0", "Changed"));
-    ActivateAgain(*form);
-    EXPECT_EQ(ListTexts(*form), (std::vector<std::string>{"ORIGINAL", "Green mod"}))
+    program.writeSettings(configured("0", "Changed"));
+    activateAgain(*form);
+    EXPECT_EQ(listTexts(*form), (std::vector<std::string>{"ORIGINAL", "Green mod"}))
         << "the list was loaded again";
-    EXPECT_EQ(form->ModList->ItemIndex(), 1);
+    EXPECT_EQ(form->modList->itemIndex(), 1);
 
-    program.WriteSettings("");
-    ActivateAgain(*form);
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{})
+    program.writeSettings("");
+    activateAgain(*form);
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{})
         << "the first-start questions were asked again";
-    EXPECT_EQ(program.Settings(), "") << "no setup ran again";
-    EXPECT_EQ(form->Game.SaveFolder, "/saves/");
-    EXPECT_FALSE(Application.Terminated());
+    EXPECT_EQ(program.settings(), "") << "no setup ran again";
+    EXPECT_EQ(form->game.saveFolder, "/saves/");
+    EXPECT_FALSE(application.terminated());
 }
 
-TEST_F(MainWindow, FormLayout)
+TEST_F(MainWindowTest, FormLayout)
 {
-    WriteConfigured();
-    const auto form = program.Start();
+    writeConfigured();
+    const auto form = program.start();
 
     // The required place of each control in the client area, as the user sees it.
-    const QWidget* client = form->Client();
+    const QWidget* client = form->client();
     const std::pair<const QWidget*, QRect> required[] = {
         {client, QRect(0, 0, 386, 277)},
-        {form->ModList, QRect(0, 0, 137, 273)},
-        {form->Description, QRect(144, 0, 241, 81)},
-        {form->Screenshot, QRect(144, 88, 240, 185)},
+        {form->modList, QRect(0, 0, 137, 273)},
+        {form->description, QRect(144, 0, 241, 81)},
+        {form->screenshot, QRect(144, 88, 240, 185)},
     };
     EXPECT_EQ(form->pos(), QPoint(200, 108)) << "the window's place on the screen";
     EXPECT_TRUE(form->rect().contains(QRect(client->mapTo(form.get(), QPoint(0, 0)), client->size())))
@@ -133,26 +133,26 @@ TEST_F(MainWindow, FormLayout)
         EXPECT_EQ(control->visibleRegion().boundingRect(), QRect(QPoint(0, 0), rect.size()))
             << "drawn whole, covered by nothing";
     }
-    EXPECT_EQ(form->ModList->toolTip().toStdString(), "Double click to run this MOD");
-    EXPECT_TRUE(form->Description->isReadOnly());
+    EXPECT_EQ(form->modList->toolTip().toStdString(), "Double click to run this MOD");
+    EXPECT_TRUE(form->description->isReadOnly());
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "fixed size";
 }
 
-TEST_F(MainWindow, SelectionByMouseAndKeysShowsScreenshotAndDescription)
+TEST_F(MainWindowTest, SelectionByMouseAndKeysShowsScreenshotAndDescription)
 {
-    WriteConfigured();
-    const auto form = program.Start();
-    TListBox& list = *form->ModList;
+    writeConfigured();
+    const auto form = program.start();
+    ListBox& list = *form->modList;
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
-    EXPECT_EQ(CentrePixel(*form->Screenshot), QColor(Qt::red).rgb());
-    EXPECT_EQ(form->Description->Text(), TextInstalled + "\r\nPlay original\r\n") << "LASTMOD names entry 0";
+    EXPECT_EQ(centrePixel(*form->screenshot), QColor(Qt::red).rgb());
+    EXPECT_EQ(form->description->text(), TextInstalled + "\r\nPlay original\r\n") << "LASTMOD names entry 0";
 
     QTest::keyClick(&list, Qt::Key_Down);
-    EXPECT_EQ(list.ItemIndex(), 1);
-    EXPECT_EQ(CentrePixel(*form->Screenshot), QColor(Qt::green).rgb());
-    EXPECT_EQ(form->Description->Text(), "\r\n") << "an empty description shows one empty line";
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    EXPECT_EQ(list.itemIndex(), 1);
+    EXPECT_EQ(centrePixel(*form->screenshot), QColor(Qt::green).rgb());
+    EXPECT_EQ(form->description->text(), "\r\n") << "an empty description shows one empty line";
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 
     const char* output = std::getenv("QUORVANE_TEST_OUTPUT");
     if (output != nullptr) {
@@ -162,54 +162,54 @@ TEST_F(MainWindow, SelectionByMouseAndKeysShowsScreenshotAndDescription)
 }
 
 // Mods made on Windows carry their texts in its Western code page.
-TEST_F(MainWindow, TextsThatAreNotUtf8AreShownAsWindows1252AndKeptAsTheyAre)
+TEST_F(MainWindowTest, TextsThatAreNotUtf8AreShownAsWindows1252AndKeptAsTheyAre)
 {
     const std::string settings = SettingsText()
-                                     .Game("/saves/", "/game/gta_sa.exe", "/game/data/script/")
-                                     .LastMod("0")
-                                     .Entry(0, "Caf\xE9 \x80", "D\xE9j\xE0 vu", red, "/mods/0/", "/saves/0/")
-                                     .Entry(1, "Caf\xC3\xA9", "", green, "/mods/1/", "/saves/1/");
-    program.WriteSettings(settings);
-    const auto form = program.Start();
-    TListBox& list = *form->ModList;
+                                     .game("/saves/", "/game/gta_sa.exe", "/game/data/script/")
+                                     .lastMod("0")
+                                     .entry(0, "Caf\xE9 \x80", "D\xE9j\xE0 vu", red, "/mods/0/", "/saves/0/")
+                                     .entry(1, "Caf\xC3\xA9", "", green, "/mods/1/", "/saves/1/");
+    program.writeSettings(settings);
+    const auto form = program.start();
+    ListBox& list = *form->modList;
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
 
     EXPECT_EQ(list.item(0)->text(), QString::fromUtf8("Caf\u00E9 \u20AC"));
     EXPECT_EQ(list.item(1)->text(), QString::fromUtf8("Caf\u00E9"));
-    EXPECT_EQ(form->Description->toPlainText(),
+    EXPECT_EQ(form->description->toPlainText(),
               QString::fromStdString(TextInstalled) + QString::fromUtf8("\nD\u00E9j\u00E0 vu"));
-    EXPECT_EQ(list.Items(0), "Caf\xE9 \x80");
-    EXPECT_EQ(form->Description->Text(), TextInstalled + "\r\nD\xE9j\xE0 vu\r\n");
-    EXPECT_EQ(program.Settings(), settings);
+    EXPECT_EQ(list.items(0), "Caf\xE9 \x80");
+    EXPECT_EQ(form->description->text(), TextInstalled + "\r\nD\xE9j\xE0 vu\r\n");
+    EXPECT_EQ(program.settings(), settings);
 }
 
-TEST_F(MainWindow, NonBitmapPictureShowsEmptyAndIsReplacedInTheRecord)
+TEST_F(MainWindowTest, NonBitmapPictureShowsEmptyAndIsReplacedInTheRecord)
 {
-    const std::string jpeg = program.Dir / "shot.jpg";
+    const std::string jpeg = program.dir / "shot.jpg";
     ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(QString::fromStdString(jpeg), "JPG"));
-    program.WriteSettings(OneEntry("J", "d", jpeg));
-    const auto form = program.Start();
-    ASSERT_EQ(form->ModList->Count(), 1) << ::testing::PrintToString(program.Dialogs->Shown);
+    program.writeSettings(oneEntry("J", "d", jpeg));
+    const auto form = program.start();
+    ASSERT_EQ(form->modList->count(), 1) << ::testing::PrintToString(program.dialogs->shown);
 
-    form->ModList->SetItemIndex(0);
-    EXPECT_TRUE(form->Screenshot->Picture().isNull());
-    const TGTAMod& mod = ListedMod(*form->ModList, 0);
-    EXPECT_EQ(mod.Picture.GetKind(), TPicture::Kind::Bitmap);
+    form->modList->setItemIndex(0);
+    EXPECT_TRUE(form->screenshot->picture().isNull());
+    const CatalogueEntry& mod = listedMod(*form->modList, 0);
+    EXPECT_EQ(mod.picture.getKind(), Picture::Kind::Bitmap);
 }
 
-TEST_F(MainWindow, ScreenshotGoneSinceTheStartShowsEmpty)
+TEST_F(MainWindowTest, ScreenshotGoneSinceTheStartShowsEmpty)
 {
-    WriteConfigured();
-    const auto form = program.Start();
-    ASSERT_EQ(form->ModList->Count(), 2) << ::testing::PrintToString(program.Dialogs->Shown);
+    writeConfigured();
+    const auto form = program.start();
+    ASSERT_EQ(form->modList->count(), 2) << ::testing::PrintToString(program.dialogs->shown);
     ASSERT_TRUE(QFile::remove(QString::fromStdString(green)));
 
-    form->ModList->SetItemIndex(1);
-    EXPECT_TRUE(form->Screenshot->Picture().isNull());
-    form->ModList->SetItemIndex(0);
-    EXPECT_EQ(CentrePixel(*form->Screenshot), QColor(Qt::red).rgb());
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    form->modList->setItemIndex(1);
+    EXPECT_TRUE(form->screenshot->picture().isNull());
+    form->modList->setItemIndex(0);
+    EXPECT_EQ(centrePixel(*form->screenshot), QColor(Qt::red).rgb());
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
 struct BadLastMod {
@@ -218,16 +218,16 @@ struct BadLastMod {
     std::string error;
 };
 
-class MainWindowLastMod : public MainWindow, public ::testing::WithParamInterface<BadLastMod> { };
+class MainWindowLastMod : public MainWindowTest, public ::testing::WithParamInterface<BadLastMod> { };
 
 TEST_P(MainWindowLastMod, NotAnIntegerShowsTheConversionErrorAndLeavesTheListEmpty)
 {
-    WriteConfigured(GetParam().lastMod);
-    const auto form = program.Start();
+    writeConfigured(GetParam().lastMod);
+    const auto form = program.start();
 
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"error: " + GetParam().error});
-    EXPECT_EQ(form->ModList->Count(), 0);
-    EXPECT_EQ(form->Caption(), "Quorvane V 0.7");
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{"error: " + GetParam().error});
+    EXPECT_EQ(form->modList->count(), 0);
+    EXPECT_EQ(form->caption(), "Quorvane V 0.7");
 }
 
 INSTANTIATE_TEST_SUITE_P(, MainWindowLastMod,
@@ -236,67 +236,68 @@ INSTANTIATE_TEST_SUITE_P(, MainWindowLastMod,
                                            BadLastMod{"empty", "", "'' is not a valid integer value."}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(MainWindow, NoSelectionRaisesTheListIndexError)
+TEST_F(MainWindowTest, NoSelectionRaisesTheListIndexError)
 {
-    WriteConfigured();
-    const auto form = program.Start();
+    writeConfigured();
+    const auto form = program.start();
 
-    Application.Guard([&] { form->ModListClick(); });
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{"error: List index out of bounds (-1)"});
+    application.guard([&] { form->showSelectedMod(); });
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{"error: List index out of bounds (-1)"});
 }
 
-TEST_F(MainWindow, AboutShowsTheProgramAndWhereItKeepsItsFiles)
+TEST_F(MainWindowTest, AboutShowsTheProgramAndWhereItKeepsItsFiles)
 {
-    WriteConfigured();
-    const auto form = program.Start();
+    writeConfigured();
+    const auto form = program.start();
 
-    ClickMenu(*form, *form->About1, *form->About2);
-    EXPECT_EQ(program.Dialogs->Shown,
-              std::vector<std::string>{"about: Quorvane 0.7.0 | " + program.ProgramFolder() + " | " +
-                                       program.SettingsPath() + " | /saves/"});
-    EXPECT_EQ(program.Settings(), Configured().Text());
+    clickMenu(*form, *form->helpMenu, *form->aboutAction);
+    EXPECT_EQ(program.dialogs->shown,
+              std::vector<std::string>{"about: Quorvane 0.7.0 | " + program.programFolder() + " | " +
+                                       program.settingsPath() + " | /saves/"});
+    EXPECT_EQ(program.settings(), configured().text());
 }
 
 // The menus open with Alt and their underlined letters, and choose their
 // commands by them; what they show is their captions.
-TEST_F(MainWindow, MenusOpenAndChooseByTheirUnderlinedLetters)
+TEST_F(MainWindowTest, MenusOpenAndChooseByTheirUnderlinedLetters)
 {
-    WriteConfigured();
-    const auto form = program.Start();
+    writeConfigured();
+    const auto form = program.start();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     for (const auto& [action, caption] :
-         {std::pair{form->Mods1->menuAction(), "Mods"}, std::pair{form->AddaMOD1, "Add a MOD"},
-          std::pair{form->About1->menuAction(), "Help"}, std::pair{form->About2, "About"}}) {
+         {std::pair{form->modsMenu->menuAction(), "Mods"}, std::pair{form->addModAction, "Add a MOD"},
+          std::pair{form->helpMenu->menuAction(), "Help"}, std::pair{form->aboutAction, "About"}}) {
         EXPECT_EQ(action->iconText().toStdString(), caption);
         EXPECT_EQ(QKeySequence::mnemonic(action->text()), QKeySequence(Qt::ALT | caption[0]))
             << caption << " has its first letter underlined";
     }
 
     QTest::keyClick(form.get(), Qt::Key_H, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->About1->isVisible(); })) << "Alt+H did not open Help";
-    QTest::keyClick(form->About1, Qt::Key_A);
-    EXPECT_EQ(program.Dialogs->Shown.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->helpMenu->isVisible(); })) << "Alt+H did not open Help";
+    QTest::keyClick(form->helpMenu, Qt::Key_A);
+    EXPECT_EQ(program.dialogs->shown.size(), 1u);
 
     // Alt alone goes to the menu bar, and the arrow keys from there.
     QTest::keyClick(form.get(), Qt::Key_Alt);
     QTest::keyClick(form->menuBar(), Qt::Key_Down);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Mods1->isVisible(); })) << "Alt, Down did not open Mods";
-    QTest::keyClick(form->Mods1, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->modsMenu->isVisible(); }))
+        << "Alt, Down did not open Mods";
+    QTest::keyClick(form->modsMenu, Qt::Key_Escape);
 }
 
 TEST(MainWindowRenamed, ARenamedExecutableReadsItsOwnSettingsAndTitle)
 {
     TestProgram program("AbcDef.Setup.exe");
-    EXPECT_EQ(Application.Title(), "Abcdef");
-    EXPECT_EQ(program.SettingsPath(), program.Dir / "AbcDef.Setup.INI");
-    const std::string shot = program.Dir.Write("a.bmp", BitmapBytes(4, 4, Qt::blue));
-    program.Dir.Write("Quorvane.INI", OneEntry("Not mine", "", shot));
-    program.WriteSettings(OneEntry("Mine", "", shot));
+    EXPECT_EQ(application.title(), "Abcdef");
+    EXPECT_EQ(program.settingsPath(), program.dir / "AbcDef.Setup.INI");
+    const std::string shot = program.dir.write("a.bmp", bitmapBytes(4, 4, Qt::blue));
+    program.dir.write("Quorvane.INI", oneEntry("Not mine", "", shot));
+    program.writeSettings(oneEntry("Mine", "", shot));
 
-    const auto form = program.Start();
-    ASSERT_EQ(form->ModList->Count(), 1);
-    EXPECT_EQ(form->ModList->Items(0), "Mine");
+    const auto form = program.start();
+    ASSERT_EQ(form->modList->count(), 1);
+    EXPECT_EQ(form->modList->items(0), "Mine");
 }
 
 } // namespace

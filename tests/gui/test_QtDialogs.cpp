@@ -1,9 +1,9 @@
 #include "Application.h"
-#include "Dialogs.h"
 #include "ModalDriver.h"
 #include "OpenDialog.h"
 #include "Paths.h"
-#include "RecordingShell.h"
+#include "Prompts.h"
+#include "RecordingGameStarter.h"
 #include "StandInPrograms.h"
 #include "TempFolder.h"
 #include "TestProgram.h"
@@ -29,9 +29,9 @@ struct Shown {
     Qt::TextFormat format = Qt::AutoText;
 };
 
-ModalDriver& ReadBox(ModalDriver& driver, Shown* shown)
+ModalDriver& readBox(ModalDriver& driver, Shown* shown)
 {
-    return driver.Then([shown](QWidget* dialog) {
+    return driver.then([shown](QWidget* dialog) {
         if (auto* box = qobject_cast<QMessageBox*>(dialog))
             *shown = {box->windowTitle(), box->text(), box->textFormat()};
         else
@@ -58,11 +58,11 @@ TEST_P(MessageBoxes, ShowTheirTextAsPlainText)
     const std::string text = "Couldn't copy file /mods/<b>bold</b>/main.scm";
     Shown shown;
     ModalDriver driver;
-    ReadBox(driver, &shown);
+    readBox(driver, &shown);
 
     GetParam().show(text);
 
-    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(shown.caption.toStdString(), "Quorvane");
     EXPECT_EQ(shown.text.toStdString(), text);
     EXPECT_EQ(shown.format, Qt::PlainText) << "the tags are shown, not read as markup";
@@ -70,8 +70,9 @@ TEST_P(MessageBoxes, ShowTheirTextAsPlainText)
 
 INSTANTIATE_TEST_SUITE_P(
     , MessageBoxes,
-    ::testing::Values(Box{"Message", [](const std::string& message) { Dialogs().ShowMessage(message); }},
-                      Box{"Error", [](const std::string& message) { Dialogs().ShowError(message); }}),
+    ::testing::Values(Box{"Message",
+                          [](const std::string& message) { currentPrompts().showMessage(message); }},
+                      Box{"Error", [](const std::string& message) { currentPrompts().showError(message); }}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The caption: the executable's name before its first dot, every character
@@ -91,7 +92,7 @@ class Titles : public ::testing::TestWithParam<Title> { };
 TEST_P(Titles, LowerEveryLetterAfterTheFirst)
 {
     TestProgram program(GetParam().exeName, false);
-    EXPECT_EQ(Application.Title(), GetParam().title);
+    EXPECT_EQ(application.title(), GetParam().title);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,7 +125,7 @@ TEST_P(InputQueryPaste, KeepsTheFirstLineOfWhatIsPasted)
     const Paste& p = GetParam();
     QApplication::clipboard()->setText(p.clipboard);
     ModalDriver driver;
-    driver.Then([&p](QWidget* dialog) {
+    driver.then([&p](QWidget* dialog) {
         auto* edit = dialog->findChild<QLineEdit*>();
         if (edit == nullptr) {
             ADD_FAILURE() << "no edit box: " << dialog->windowTitle().toStdString();
@@ -138,9 +139,9 @@ TEST_P(InputQueryPaste, KeepsTheFirstLineOfWhatIsPasted)
     });
     std::string value = p.preset.toStdString();
 
-    EXPECT_TRUE(InputQuery("New MOD", "MOD name", value));
+    EXPECT_TRUE(getText("New MOD", "MOD name", value));
 
-    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(value, p.value);
 }
 
@@ -152,12 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Paste{"OneLine", "undefined", 9, " mod", "undefined mod"}),
     [](const auto& row) { return std::string(row.param.name); });
 
-const TAbout About{"Quorvane", "0.7.0", "/games/Quorvane", "/games/Quorvane/Quorvane.INI", "/saves/"};
+const AboutInfo About{"Quorvane", "0.7.0", "/games/Quorvane", "/games/Quorvane/Quorvane.INI", "/saves/"};
 
 // Waits, within a bound, until the dialog is active, as keys go to the active
 // window's focused widget, and gives that widget: what has the focus when a
 // dialog opens is where a user without a mouse starts.
-QWidget* FocusWhenActive(QWidget* dialog)
+QWidget* focusWhenActive(QWidget* dialog)
 {
     if (!QTest::qWaitForWindowActive(dialog)) {
         ADD_FAILURE() << "never active: " << dialog->windowTitle().toStdString();
@@ -166,7 +167,7 @@ QWidget* FocusWhenActive(QWidget* dialog)
     return QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : dialog;
 }
 
-std::string TextsOf(const QWidget* dialog)
+std::string textsOf(const QWidget* dialog)
 {
     std::string texts;
     for (const QLabel* label : dialog->findChildren<QLabel*>())
@@ -194,32 +195,32 @@ class DialogsByKeys : public ::testing::TestWithParam<ByKeys> { };
 TEST_P(DialogsByKeys, AreAnsweredFromTheirFirstFocus)
 {
     TestProgram program("Quorvane", false);
-    program.Dir.Write("chosen.txt", "x");
+    program.dir.write("chosen.txt", "x");
     const RecordingFolders files;
     ModalDriver driver;
-    driver.Then([](QWidget* dialog) {
-        QWidget* focus = FocusWhenActive(dialog);
+    driver.then([](QWidget* dialog) {
+        QWidget* focus = focusWhenActive(dialog);
         EXPECT_EQ(std::string(focus->metaObject()->className()), GetParam().focused);
         GetParam().keys(focus);
     });
 
     const std::string answer = GetParam().open();
 
-    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(answer, GetParam().answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , DialogsByKeys,
     ::testing::Values(
-        ByKeys{"Message", [] { return ShowMessage("m"), std::string("closed"); }, "QPushButton",
+        ByKeys{"Message", [] { return showMessage("m"), std::string("closed"); }, "QPushButton",
                [](QWidget* focus) { QTest::keyClick(focus, Qt::Key_Return); }, "closed"},
-        ByKeys{"Error", [] { return Dialogs().ShowError("e"), std::string("closed"); }, "QPushButton",
+        ByKeys{"Error", [] { return currentPrompts().showError("e"), std::string("closed"); }, "QPushButton",
                [](QWidget* focus) { QTest::keyClick(focus, Qt::Key_Space); }, "closed"},
         ByKeys{"Input",
                [] {
                    std::string value = "undefined";
-                   return InputQuery("New MOD", "MOD name", value) ? value : std::string("cancelled");
+                   return getText("New MOD", "MOD name", value) ? value : std::string("cancelled");
                },
                "QLineEdit",
                [](QWidget* focus) {
@@ -230,16 +231,16 @@ INSTANTIATE_TEST_SUITE_P(
         ByKeys{"InputCancelled",
                [] {
                    std::string value = "undefined";
-                   return InputQuery("New MOD", "MOD name", value) ? value : std::string("cancelled");
+                   return getText("New MOD", "MOD name", value) ? value : std::string("cancelled");
                },
                "QLineEdit", [](QWidget* focus) { QTest::keyClick(focus, Qt::Key_Escape); }, "cancelled"},
         ByKeys{"OpenFile",
                [] {
-                   TOpenDialog dialog;
-                   dialog.Title = "Where?";
-                   dialog.InitialDir = ProgramFolder();
-                   return Dialogs().ExecuteOpenDialog(dialog) ? ExtractFileName(dialog.FileName)
-                                                              : std::string("cancelled");
+                   OpenDialog dialog;
+                   dialog.title = "Where?";
+                   dialog.initialDir = programFolder();
+                   return currentPrompts().executeOpenDialog(dialog) ? fileNameOf(dialog.fileName)
+                                                                     : std::string("cancelled");
                },
                "QLineEdit",
                [](QWidget* focus) {
@@ -247,8 +248,8 @@ INSTANTIATE_TEST_SUITE_P(
                    QTest::keyClick(focus, Qt::Key_Return);
                },
                "chosen.txt"},
-        ByKeys{"About", [] { return Dialogs().ShowAbout(About), std::string("closed"); }, "QPushButton",
-               [](QWidget* focus) { QTest::keyClick(focus, Qt::Key_Escape); }, "closed"}),
+        ByKeys{"About", [] { return currentPrompts().showAbout(About), std::string("closed"); },
+               "QPushButton", [](QWidget* focus) { QTest::keyClick(focus, Qt::Key_Escape); }, "closed"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The About box names the program and its places, and opens the two folders
@@ -259,46 +260,46 @@ TEST(AboutBox, ShowsTheProgramAndOpensItsFolders)
     RecordingFolders files;
     std::string title, texts, focused;
     ModalDriver driver;
-    driver.Then([&](QWidget* dialog) {
-        QWidget* focus = FocusWhenActive(dialog);
+    driver.then([&](QWidget* dialog) {
+        QWidget* focus = focusWhenActive(dialog);
         title = dialog->windowTitle().toStdString();
-        texts = TextsOf(dialog);
+        texts = textsOf(dialog);
         if (auto* button = qobject_cast<QAbstractButton*>(focus))
             focused = button->text().toStdString();
         // A button's letter clicks it a moment later, as if pressed.
         QTest::keyClick(focus, Qt::Key_P, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return files.Opened.size() == 1; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return files.opened.size() == 1; }));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return files.Opened.size() == 2; }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return files.opened.size() == 2; }));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
 
-    Dialogs().ShowAbout(About);
+    currentPrompts().showAbout(About);
 
-    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(title, "About Quorvane");
     EXPECT_EQ(texts, "Quorvane 0.7.0\nProgram folder:\n/games/Quorvane\nSettings file:\n"
                      "/games/Quorvane/Quorvane.INI\nSave folder:\n/saves/\n");
     EXPECT_EQ(focused, "Close");
-    EXPECT_EQ(files.Opened, (std::vector<std::string>{"/games/Quorvane", "/saves/"}));
+    EXPECT_EQ(files.opened, (std::vector<std::string>{"/games/Quorvane", "/saves/"}));
 }
 
 TEST(AboutBox, AFolderNoFileManagerOpensIsReported)
 {
     TestProgram program("Quorvane", false);
     RecordingFolders files;
-    files.Answer = false;
+    files.answer = false;
     QString error;
     ModalDriver driver;
-    driver.Then([](QWidget* dialog) { QTest::keyClick(FocusWhenActive(dialog), Qt::Key_S, Qt::AltModifier); })
-        .ReadMessage(&error)
-        .CancelDialog();
+    driver.then([](QWidget* dialog) { QTest::keyClick(focusWhenActive(dialog), Qt::Key_S, Qt::AltModifier); })
+        .readMessage(&error)
+        .cancelDialog();
 
-    Dialogs().ShowAbout(About);
+    currentPrompts().showAbout(About);
 
-    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(error.toStdString(), "Quorvane | No file manager could open the folder /saves/.");
-    EXPECT_EQ(files.Opened, std::vector<std::string>{"/saves/"});
+    EXPECT_EQ(files.opened, std::vector<std::string>{"/saves/"});
 }
 
 // The preset names the game's file in another letter case: the dialog shows
@@ -307,14 +308,14 @@ TEST(OpenDialogPreset, SelectsTheFileItFindsSoThatOpenTakesItWithTheMouse)
 {
     TestProgram program("Quorvane", false);
     TempFolder dir;
-    dir.Write("game/gta_sa.exe", "exe");
-    dir.Write("game/gta_sa.set", "set");
-    TOpenDialog open;
-    open.InitialDir = dir / "game";
-    open.FileName = "GTA_SA.EXE";
+    dir.write("game/gta_sa.exe", "exe");
+    dir.write("game/gta_sa.set", "set");
+    OpenDialog open;
+    open.initialDir = dir / "game";
+    open.fileName = "GTA_SA.EXE";
     QString typed;
     ModalDriver driver;
-    driver.Then([&typed](QWidget* dialog) {
+    driver.then([&typed](QWidget* dialog) {
         QPushButton* button = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
         typed = dialog->findChild<QLineEdit*>()->text();
         if (!QTest::qWaitFor([&] { return button->isEnabled(); }, 5000)) {
@@ -325,11 +326,11 @@ TEST(OpenDialogPreset, SelectsTheFileItFindsSoThatOpenTakesItWithTheMouse)
         QTest::mouseClick(button, Qt::LeftButton);
     });
 
-    EXPECT_TRUE(open.Execute());
+    EXPECT_TRUE(open.execute());
 
-    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(typed.toStdString(), "gta_sa.exe");
-    EXPECT_EQ(open.FileName, dir / "game/gta_sa.exe");
+    EXPECT_EQ(open.fileName, dir / "game/gta_sa.exe");
 }
 
 } // namespace

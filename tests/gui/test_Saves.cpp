@@ -3,7 +3,7 @@
 #include "ModalDriver.h"
 #include "OpenFolder.h"
 #include "Paths.h"
-#include "RecordingShell.h"
+#include "RecordingGameStarter.h"
 #include "RunningProcess.h"
 #include "SettingsText.h"
 #include "SlotVersions.h"
@@ -30,14 +30,14 @@ const std::string GameStillRuns = "message: The game is still running. Close it 
                                   "MOD.\nCan\u00B4t go further, sorry...";
 
 // Sets the file's time of change to a local time, as the window shows it.
-void SetSaved(const std::string& path, const QDateTime& when)
+void setSaved(const std::string& path, const QDateTime& when)
 {
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
 }
 
-QDateTime On(int day, int hour)
+QDateTime savedOn(int day, int hour)
 {
     return QDateTime(QDate(2026, 3, day), QTime(hour, 6, 7));
 }
@@ -49,53 +49,55 @@ class Saves : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saves = program.Dir.MakeFolder("saves") + "/";
-        original = program.Dir.MakeFolder("original") + "/";
-        entry = program.Dir.MakeFolder("entry") + "/";
-        exe = program.Dir.Write("game/gta_sa.exe", "");
-        screenshot = program.Dir.Write("sshot.bmp", BitmapBytes(4, 4, Qt::blue));
-        SetSaved(program.Dir.Write("entry/GTASAsf3.b", std::string(2000, 's')), On(4, 5));
-        SetSaved(program.Dir.Write("entry/versions/GTASAsf3.b/2026-03-03T00-00-00.b", "newer"), On(3, 5));
-        SetSaved(program.Dir.Write("entry/versions/GTASAsf3.b/2026-03-02T00-00-00.b", "older"), On(2, 5));
-        SetSaved(program.Dir.Write("entry/versions/GTASAsf5.b/2026-03-01T00-00-00.b", "five"), On(1, 5));
-        SetSaved(program.Dir.Write("saves/GTASAsf1.b", std::string(1025, 'g')), On(5, 6));
-        SetSaved(program.Dir.Write("saves/GTASAsf3.b", "game 3"), On(5, 7));
+        saves = program.dir.makeFolder("saves") + "/";
+        original = program.dir.makeFolder("original") + "/";
+        entry = program.dir.makeFolder("entry") + "/";
+        exe = program.dir.write("game/gta_sa.exe", "");
+        screenshot = program.dir.write("sshot.bmp", bitmapBytes(4, 4, Qt::blue));
+        setSaved(program.dir.write("entry/GTASAsf3.b", std::string(2000, 's')), savedOn(4, 5));
+        setSaved(program.dir.write("entry/versions/GTASAsf3.b/2026-03-03T00-00-00.b", "newer"),
+                 savedOn(3, 5));
+        setSaved(program.dir.write("entry/versions/GTASAsf3.b/2026-03-02T00-00-00.b", "older"),
+                 savedOn(2, 5));
+        setSaved(program.dir.write("entry/versions/GTASAsf5.b/2026-03-01T00-00-00.b", "five"), savedOn(1, 5));
+        setSaved(program.dir.write("saves/GTASAsf1.b", std::string(1025, 'g')), savedOn(5, 6));
+        setSaved(program.dir.write("saves/GTASAsf3.b", "game 3"), savedOn(5, 7));
     }
 
     // Starts the program with "Slots" installed or not, and selects it.
-    void Begin(bool installed)
+    void begin(bool installed)
     {
-        program.WriteSettings(SettingsText()
-                                  .Game(saves, exe, program.Dir / "game/data/script/")
-                                  .LastMod(installed ? "1" : "0")
-                                  .Entry(0, "ORIGINAL", "", screenshot, original, original)
-                                  .Entry(1, "Slots", "", screenshot, entry, entry)
-                                  .Text());
-        form = program.Start();
-        ASSERT_EQ(form->ModList->Count(), 2) << ::testing::PrintToString(program.Dialogs->Shown);
-        TListBox& list = *form->ModList;
+        program.writeSettings(SettingsText()
+                                  .game(saves, exe, program.dir / "game/data/script/")
+                                  .lastMod(installed ? "1" : "0")
+                                  .entry(0, "ORIGINAL", "", screenshot, original, original)
+                                  .entry(1, "Slots", "", screenshot, entry, entry)
+                                  .text());
+        form = program.start();
+        ASSERT_EQ(form->modList->count(), 2) << ::testing::PrintToString(program.dialogs->shown);
+        ListBox& list = *form->modList;
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
     }
 
-    void OpenByMenu() { ClickMenu(*form, *form->Mods1, *form->SavesofthisMOD1); }
+    void openByMenu() { clickMenu(*form, *form->modsMenu, *form->savesAction); }
 
     // The slot's copies in the entry's folder and the save folder, and its versions, newest first.
-    std::vector<std::string> Kept(int n) const
+    std::vector<std::string> kept(int n) const
     {
         std::vector<std::string> kept;
-        for (const std::string& version : SlotVersions(entry, n))
-            kept.push_back(program.Dir.Read(version.substr(program.Dir.Path().size() + 1)));
+        for (const std::string& version : slotVersions(entry, n))
+            kept.push_back(program.dir.read(version.substr(program.dir.path().size() + 1)));
         return kept;
     }
 
     TestProgram program;
     RecordingFolders folders;
     std::string saves, original, entry, exe, screenshot;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 // Each line of the window's list, a version indented below its slot.
-std::vector<std::string> Lines(QWidget* dialog)
+std::vector<std::string> dialogLines(QWidget* dialog)
 {
     std::vector<std::string> lines;
     auto* list = dialog->findChild<QTreeWidget*>();
@@ -118,7 +120,7 @@ std::vector<std::string> Lines(QWidget* dialog)
 // Keys as a user presses them: to the focused widget of the dialog, made
 // active first, as no window manager does it. A dialog that does not get there
 // fails the test and is closed, so that the test goes on.
-void Press(QWidget* dialog, const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>& keys)
+void press(QWidget* dialog, const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>& keys)
 {
     dialog->activateWindow();
     const auto focusedInDialog = [dialog] {
@@ -134,16 +136,16 @@ void Press(QWidget* dialog, const std::vector<std::pair<Qt::Key, Qt::KeyboardMod
 }
 
 // Esc, as a user closes the window; a window that stays fails the test and is closed.
-void Close(QWidget* dialog)
+void close(QWidget* dialog)
 {
-    Press(dialog, {{Qt::Key_Escape, {}}});
+    press(dialog, {{Qt::Key_Escape, {}}});
     if (!QTest::qWaitFor([dialog] { return !dialog->isVisible(); })) {
         ADD_FAILURE() << "Esc did not close the saves window";
         qobject_cast<QDialog*>(dialog)->reject();
     }
 }
 
-std::vector<std::string> Listed(bool installed)
+std::vector<std::string> listed(bool installed)
 {
     const std::string current = installed ? ": in the game now" : "";
     const std::vector<std::string> slot3 = {installed ? "Slot 3" + current + " | 2026-03-05 07:06:07 | 1 KB"
@@ -181,25 +183,25 @@ class SavesListed : public Saves, public ::testing::WithParamInterface<Opening> 
 
 TEST_P(SavesListed, ShowEachSlotsCurrentCopyAndItsVersionsNewestFirst)
 {
-    Begin(GetParam().installed);
+    begin(GetParam().installed);
     std::vector<std::string> lines;
     QString title;
     ModalDriver driver;
-    driver.Then([&](QWidget* dialog) {
-        lines = Lines(dialog);
+    driver.then([&](QWidget* dialog) {
+        lines = dialogLines(dialog);
         title = dialog->windowTitle();
         const char* output = std::getenv("QUORVANE_TEST_OUTPUT");
         if (output != nullptr && GetParam().installed) {
             QDir().mkpath(output);
             dialog->grab().save(QString(output) + "/saves-window.png");
         }
-        Close(dialog);
+        close(dialog);
     });
 
     if (GetParam().by != Open::ModsMenu) {
         // Through the window, as the X server's clicks come, so that Qt makes
         // the context menu event of the right button.
-        TListBox& list = *form->ModList;
+        ListBox& list = *form->modList;
         const auto rightClick = [&](int k) {
             const QPoint at = list.viewport()->mapTo(form.get(), list.visualItemRect(list.item(k)).center());
             QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, at);
@@ -218,17 +220,17 @@ TEST_P(SavesListed, ShowEachSlotsCurrentCopyAndItsVersionsNewestFirst)
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()));
         })) << "no context menu";
-        EXPECT_TRUE(menu->actions().contains(form->SavesofthisMOD1));
+        EXPECT_TRUE(menu->actions().contains(form->savesAction));
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     } else {
-        OpenByMenu();
+        openByMenu();
     }
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.Done(); })) << "the saves window never opened";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.done(); })) << "the saves window never opened";
     EXPECT_EQ(title.toStdString(), "Saves of Slots");
-    EXPECT_EQ(lines, Listed(GetParam().installed));
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    EXPECT_EQ(lines, listed(GetParam().installed));
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(, SavesListed,
@@ -245,28 +247,28 @@ class SavesBroughtBack : public Saves, public ::testing::WithParamInterface<bool
 TEST_P(SavesBroughtBack, ByTheKeyboardKeepingTheCopyReplaced)
 {
     const bool installed = GetParam();
-    Begin(installed);
+    begin(installed);
     const std::string current = (installed ? saves : entry) + "GTASAsf3.b";
-    const std::string replaced = program.Dir.Read(current.substr(program.Dir.Path().size() + 1));
+    const std::string replaced = program.dir.read(current.substr(program.dir.path().size() + 1));
     std::vector<std::string> lines;
     ModalDriver driver;
-    driver.Then([&](QWidget* dialog) {
-        Press(dialog, {{Qt::Key_Down, {}},
+    driver.then([&](QWidget* dialog) {
+        press(dialog, {{Qt::Key_Down, {}},
                        {Qt::Key_Down, {}},
                        {Qt::Key_Down, {}},
                        {Qt::Key_Down, {}},
                        {Qt::Key_Return, {}}});
-        lines = Lines(dialog);
-        Close(dialog);
+        lines = dialogLines(dialog);
+        close(dialog);
     });
 
-    OpenByMenu();
+    openByMenu();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.Done(); })) << "the saves window never opened";
-    EXPECT_EQ(program.Dir.Read(current.substr(program.Dir.Path().size() + 1)), "older");
-    EXPECT_EQ(Kept(3), (std::vector<std::string>{replaced, "newer", "older"}));
-    EXPECT_EQ(lines.size(), 8 + Kept(3).size() + 1) << "the list shows the versions as they are now";
-    EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.done(); })) << "the saves window never opened";
+    EXPECT_EQ(program.dir.read(current.substr(program.dir.path().size() + 1)), "older");
+    EXPECT_EQ(kept(3), (std::vector<std::string>{replaced, "newer", "older"}));
+    EXPECT_EQ(lines.size(), 8 + kept(3).size() + 1) << "the list shows the versions as they are now";
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(, SavesBroughtBack, ::testing::Values(false, true),
@@ -276,25 +278,25 @@ INSTANTIATE_TEST_SUITE_P(, SavesBroughtBack, ::testing::Values(false, true),
 // with none, and says so when no file manager opens it.
 TEST_F(Saves, ShowFolderOpensTheSlotsVersionsOrTheEntrysFolder)
 {
-    Begin(false);
+    begin(false);
     ModalDriver driver;
-    driver.Then([&](QWidget* dialog) {
-        Press(dialog, {{Qt::Key_F, Qt::AltModifier}});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return folders.Opened.size() == 1; }));
-        Press(dialog, {{Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_F, Qt::AltModifier}});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return folders.Opened.size() == 2; }));
-        folders.Answer = false;
-        Press(dialog, {{Qt::Key_F, Qt::AltModifier}});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return folders.Opened.size() == 3; }));
-        Close(dialog);
+    driver.then([&](QWidget* dialog) {
+        press(dialog, {{Qt::Key_F, Qt::AltModifier}});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return folders.opened.size() == 1; }));
+        press(dialog, {{Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_F, Qt::AltModifier}});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return folders.opened.size() == 2; }));
+        folders.answer = false;
+        press(dialog, {{Qt::Key_F, Qt::AltModifier}});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return folders.opened.size() == 3; }));
+        close(dialog);
     });
 
-    OpenByMenu();
+    openByMenu();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.Done(); })) << "the saves window never opened";
-    const std::string versions = SlotVersionsFolder(entry, 3);
-    EXPECT_EQ(folders.Opened, (std::vector<std::string>{entry, versions, versions}));
-    EXPECT_EQ(program.Dialogs->Shown,
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.done(); })) << "the saves window never opened";
+    const std::string versions = slotVersionsFolder(entry, 3);
+    EXPECT_EQ(folders.opened, (std::vector<std::string>{entry, versions, versions}));
+    EXPECT_EQ(program.dialogs->shown,
               std::vector<std::string>{"error: No file manager could open the folder " + versions + "."});
 }
 
@@ -302,42 +304,42 @@ TEST_F(Saves, ShowFolderOpensTheSlotsVersionsOrTheEntrysFolder)
 // brought back.
 TEST_F(Saves, RefusedWhileTheGameRuns)
 {
-    Begin(true);
-    const auto before = FilesUnder(program.Dir.Path());
+    begin(true);
+    const auto before = filesUnder(program.dir.path());
     {
         const RunningProcess game(exe);
         ModalDriver none;
-        OpenByMenu();
-        EXPECT_EQ(program.Dialogs->Shown, std::vector<std::string>{GameStillRuns});
+        openByMenu();
+        EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{GameStillRuns});
     }
 
     std::optional<RunningProcess> game;
     ModalDriver driver;
-    driver.Then([&](QWidget* dialog) {
+    driver.then([&](QWidget* dialog) {
         game.emplace(exe);
-        Press(dialog,
+        press(dialog,
               {{Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_B, Qt::AltModifier}});
-        EXPECT_TRUE(QTest::qWaitFor([&] { return program.Dialogs->Shown.size() == 2; }))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return program.dialogs->shown.size() == 2; }))
             << "Bring back went on under the game";
-        Close(dialog);
+        close(dialog);
     });
-    OpenByMenu();
+    openByMenu();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.Done(); })) << "the saves window never opened";
-    EXPECT_EQ(program.Dialogs->Shown, (std::vector<std::string>{GameStillRuns, GameStillRuns}));
-    EXPECT_EQ(FilesUnder(program.Dir.Path()), before);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.done(); })) << "the saves window never opened";
+    EXPECT_EQ(program.dialogs->shown, (std::vector<std::string>{GameStillRuns, GameStillRuns}));
+    EXPECT_EQ(filesUnder(program.dir.path()), before);
 }
 
 // Without a test's recorder, a folder goes to the desktop's xdg-open.
 TEST(OpenFolder, HandsTheFolderToXdgOpen)
 {
     StandInPrograms programs(true);
-    programs.AddRecorder("xdg-open");
+    programs.addRecorder("xdg-open");
     const std::string folder = "/nowhere/mod1/versions/GTASAsf3.b/";
 
-    ASSERT_NO_THROW(OpenFolder(folder));
+    ASSERT_NO_THROW(openFolder(folder));
 
-    EXPECT_EQ(WaitForRecord(programs.RecordOf("xdg-open")).arguments, std::vector<std::string>{folder});
+    EXPECT_EQ(waitForRecord(programs.recordOf("xdg-open")).arguments, std::vector<std::string>{folder});
 }
 
 // An xdg-open that is missing or fails is said, not taken for a folder shown:
@@ -359,12 +361,12 @@ TEST_P(OpenFolderFailing, SaysWhyNothingShowsTheFolder)
 {
     StandInPrograms programs(true);
     if (GetParam().status)
-        programs.AddFailing("xdg-open", *GetParam().status);
+        programs.addFailing("xdg-open", *GetParam().status);
     try {
-        OpenFolder("/saves/");
+        openFolder("/saves/");
         ADD_FAILURE() << "the failure went unsaid";
     } catch (const Exception& error) {
-        EXPECT_EQ(error.Message(), GetParam().error);
+        EXPECT_EQ(error.message(), GetParam().error);
     }
 }
 

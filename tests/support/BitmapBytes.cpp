@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string BmpOf(const QImage& image)
+std::string bmpOf(const QImage& image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -17,24 +17,24 @@ std::string BmpOf(const QImage& image)
 
 } // namespace
 
-std::string BitmapBytes(int width, int height, QColor colour)
+std::string bitmapBytes(int width, int height, QColor colour)
 {
     QImage image(width, height, QImage::Format_RGB888);
     image.fill(colour);
-    return BmpOf(image);
+    return bmpOf(image);
 }
 
-std::string NoiseBitmapBytes(int width, int height, std::uint32_t seed)
+std::string noiseBitmapBytes(int width, int height, std::uint32_t seed)
 {
     QImage image(width, height, QImage::Format_RGB888);
     const auto rowBytes = static_cast<std::size_t>(width) * 3;
-    const std::string noise = NoiseBytes(rowBytes * static_cast<std::size_t>(height), seed);
+    const std::string noise = noiseBytes(rowBytes * static_cast<std::size_t>(height), seed);
     for (int y = 0; y < height; ++y)
         std::memcpy(image.scanLine(y), noise.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
-    return BmpOf(image);
+    return bmpOf(image);
 }
 
-std::string NoiseBytes(std::size_t size, std::uint32_t seed)
+std::string noiseBytes(std::size_t size, std::uint32_t seed)
 {
     std::string bytes(size, '\0');
     std::uint32_t state = seed * 2654435761u + 1;

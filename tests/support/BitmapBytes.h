@@ -6,10 +6,10 @@
 #include <string>
 
 // The bytes of a 24-bit Windows bitmap of one colour.
-std::string BitmapBytes(int width, int height, QColor colour);
+std::string bitmapBytes(int width, int height, QColor colour);
 
 // The same bitmap filled with noise, as a screenshot's pixels vary.
-std::string NoiseBitmapBytes(int width, int height, std::uint32_t seed);
+std::string noiseBitmapBytes(int width, int height, std::uint32_t seed);
 
 // Bytes that are different for each seed, as a screenshot's or a game file's are.
-std::string NoiseBytes(std::size_t size, std::uint32_t seed);
+std::string noiseBytes(std::size_t size, std::uint32_t seed);

@@ -15,7 +15,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::vector<std::string> MergedEnvironment(const ChildEnvironment& changes)
+std::vector<std::string> mergedEnvironment(const ChildEnvironment& changes)
 {
     std::vector<std::string> merged;
     for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -29,7 +29,7 @@ std::vector<std::string> MergedEnvironment(const ChildEnvironment& changes)
     return merged;
 }
 
-std::vector<char*> Pointers(std::vector<std::string>& texts)
+std::vector<char*> pointers(std::vector<std::string>& texts)
 {
     std::vector<char*> pointers;
     for (std::string& text : texts)
@@ -39,7 +39,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts)
 }
 
 // Reads both outputs until their ends; false when the deadline came first.
-bool ReadUntilEnd(const int (&fds)[2], Clock::time_point deadline, std::string* (&texts)[2])
+bool readUntilEnd(const int (&fds)[2], Clock::time_point deadline, std::string* (&texts)[2])
 {
     char buffer[4096];
     pollfd ready[2] = {{fds[0], POLLIN, 0}, {fds[1], POLLIN, 0}};
@@ -65,7 +65,7 @@ bool ReadUntilEnd(const int (&fds)[2], Clock::time_point deadline, std::string* 
     return true;
 }
 
-void CloseBoth(const int (&fds)[2])
+void closeBoth(const int (&fds)[2])
 {
     ::close(fds[0]);
     ::close(fds[1]);
@@ -73,20 +73,20 @@ void CloseBoth(const int (&fds)[2])
 
 } // namespace
 
-ChildResult RunChild(const std::vector<std::string>& arguments, const ChildEnvironment& environment,
+ChildResult runChild(const std::vector<std::string>& arguments, const ChildEnvironment& environment,
                      std::chrono::seconds timeout, const std::string& folder)
 {
     std::vector<std::string> argumentTexts = arguments;
-    std::vector<std::string> environmentTexts = MergedEnvironment(environment);
-    std::vector<char*> argv = Pointers(argumentTexts);
-    std::vector<char*> envp = Pointers(environmentTexts);
+    std::vector<std::string> environmentTexts = mergedEnvironment(environment);
+    std::vector<char*> argv = pointers(argumentTexts);
+    std::vector<char*> envp = pointers(environmentTexts);
 
     int outPipe[2];
     int errPipe[2];
     if (::pipe2(outPipe, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make a pipe");
     if (::pipe2(errPipe, O_CLOEXEC) != 0) {
-        CloseBoth(outPipe);
+        closeBoth(outPipe);
         throw std::runtime_error("cannot make a pipe");
     }
     posix_spawn_file_actions_t actions;
@@ -104,13 +104,13 @@ ChildResult RunChild(const std::vector<std::string>& arguments, const ChildEnvir
     ::close(errPipe[1]);
     const int reading[2] = {outPipe[0], errPipe[0]};
     if (spawned != 0) {
-        CloseBoth(reading);
+        closeBoth(reading);
         throw std::runtime_error("cannot start " + arguments.front());
     }
 
     std::string* texts[2] = {&result.output, &result.errors};
-    result.ended = ReadUntilEnd(reading, result.started + timeout, texts);
-    CloseBoth(reading);
+    result.ended = readUntilEnd(reading, result.started + timeout, texts);
+    closeBoth(reading);
     if (!result.ended)
         ::kill(pid, SIGKILL);
     int status = 0;

@@ -24,5 +24,5 @@ using ChildEnvironment = std::map<std::string, std::optional<std::string>>;
 // its output within `timeout`. Started by posix_spawn, with all the work of
 // preparing it done before `started`, so that a benchmark can time the run
 // as the system makes it. Throws std::runtime_error when it cannot be started.
-ChildResult RunChild(const std::vector<std::string>& arguments, const ChildEnvironment& environment = {},
+ChildResult runChild(const std::vector<std::string>& arguments, const ChildEnvironment& environment = {},
                      std::chrono::seconds timeout = std::chrono::seconds(60), const std::string& folder = {});

@@ -26,7 +26,7 @@ ModalDriver* newest = nullptr;
 ModalDriver::ModalDriver() : previous_(newest), timer_(std::make_unique<QTimer>())
 {
     newest = this;
-    QObject::connect(timer_.get(), &QTimer::timeout, [this] { Poll(); });
+    QObject::connect(timer_.get(), &QTimer::timeout, [this] { poll(); });
     timer_->start(20);
 }
 
@@ -36,7 +36,7 @@ ModalDriver::~ModalDriver()
         newest = previous_;
 }
 
-ModalDriver& ModalDriver::Then(std::function<void(QWidget*)> step)
+ModalDriver& ModalDriver::then(std::function<void(QWidget*)> step)
 {
     steps_.push_back(std::make_unique<Step>(Step{std::move(step)}));
     return *this;
@@ -46,7 +46,7 @@ namespace {
 
 // Gives up on a dialog that is not in the state a step needs: the test fails
 // at once instead of hanging until its time runs out.
-void GiveUp(QWidget* dialog, const std::string& why)
+void giveUp(QWidget* dialog, const std::string& why)
 {
     ADD_FAILURE() << why << ": " << dialog->windowTitle().toStdString();
     if (auto* box = qobject_cast<QDialog*>(dialog))
@@ -54,21 +54,21 @@ void GiveUp(QWidget* dialog, const std::string& why)
 }
 
 // Keys go where a user's go: to the active window's focused widget.
-bool MakeActive(QWidget* dialog)
+bool makeActive(QWidget* dialog)
 {
     dialog->activateWindow();
     if (QTest::qWaitForWindowActive(dialog))
         return true;
-    GiveUp(dialog, "the dialog never became active");
+    giveUp(dialog, "the dialog never became active");
     return false;
 }
 
-bool Focus(QWidget* dialog, QWidget* widget)
+bool focus(QWidget* dialog, QWidget* widget)
 {
     widget->setFocus();
     if (QTest::qWaitFor([&] { return widget->hasFocus(); }))
         return true;
-    GiveUp(dialog, "the text box never got the keyboard focus");
+    giveUp(dialog, "the text box never got the keyboard focus");
     return false;
 }
 
@@ -76,31 +76,31 @@ bool Focus(QWidget* dialog, QWidget* widget)
 // in the background; typed before that, the path ends up selected beside the
 // preset and the dialog accepts the preset. So a step first waits until the
 // preset, when that folder has it, is shown selected, as a user sees it.
-bool FolderShown(QFileDialog* dialog, const QString& preset)
+bool folderShown(QFileDialog* dialog, const QString& preset)
 {
     auto* view = dialog->findChild<QAbstractItemView*>("listView");
     if (view == nullptr) {
-        GiveUp(dialog, "no file list in the dialog");
+        giveUp(dialog, "no file list in the dialog");
         return false;
     }
     if (preset.isEmpty() || !QFileInfo(dialog->directory().filePath(preset)).isFile())
         return true;
     if (QTest::qWaitFor([&] { return view->selectionModel()->hasSelection(); }))
         return true;
-    GiveUp(dialog, "the preset file was never shown selected");
+    giveUp(dialog, "the preset file was never shown selected");
     return false;
 }
 
 } // namespace
 
-ModalDriver& ModalDriver::ChooseFile(const QString& path, QString* seen, QString* folder)
+ModalDriver& ModalDriver::chooseFile(const QString& path, QString* seen, QString* folder)
 {
-    return Then([path, seen, folder](QWidget* dialog) {
+    return then([path, seen, folder](QWidget* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
         if (files == nullptr || edit == nullptr)
-            return GiveUp(dialog, "not a file dialog");
-        if (!MakeActive(dialog) || !FolderShown(files, edit->text()) || !Focus(dialog, edit))
+            return giveUp(dialog, "not a file dialog");
+        if (!makeActive(dialog) || !folderShown(files, edit->text()) || !focus(dialog, edit))
             return;
         if (seen != nullptr)
             *seen = dialog->windowTitle() + " | " + edit->text();
@@ -110,49 +110,49 @@ ModalDriver& ModalDriver::ChooseFile(const QString& path, QString* seen, QString
         // completion's list for Enter to pick from.
         edit->setText(path);
         if (files->selectedFiles() != QStringList{path})
-            return GiveUp(dialog, "the dialog would choose " +
+            return giveUp(dialog, "the dialog would choose " +
                                       files->selectedFiles().join(", ").toStdString() + " for " +
                                       path.toStdString());
         QTest::keyClick(edit, Qt::Key_Return);
     });
 }
 
-ModalDriver& ModalDriver::ClickOpen(QString* seen, QString* folder)
+ModalDriver& ModalDriver::clickOpen(QString* seen, QString* folder)
 {
-    return Then([seen, folder](QWidget* dialog) {
+    return then([seen, folder](QWidget* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
         auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
         QPushButton* open = buttons == nullptr ? nullptr : buttons->button(QDialogButtonBox::Open);
         if (files == nullptr || edit == nullptr || open == nullptr)
-            return GiveUp(dialog, "not a file dialog with an Open button");
-        if (!MakeActive(dialog) || !FolderShown(files, edit->text()))
+            return giveUp(dialog, "not a file dialog with an Open button");
+        if (!makeActive(dialog) || !folderShown(files, edit->text()))
             return;
         if (seen != nullptr)
             *seen = dialog->windowTitle() + " | " + edit->text();
         if (folder != nullptr)
             *folder = files->directory().path();
         if (!open->isEnabled())
-            return GiveUp(dialog, "Open is greyed for " + edit->text().toStdString());
+            return giveUp(dialog, "Open is greyed for " + edit->text().toStdString());
         QTest::mouseClick(open, Qt::LeftButton);
     });
 }
 
-ModalDriver& ModalDriver::CancelDialog()
+ModalDriver& ModalDriver::cancelDialog()
 {
-    return Then([](QWidget* dialog) {
-        if (MakeActive(dialog))
+    return then([](QWidget* dialog) {
+        if (makeActive(dialog))
             QTest::keyClick(dialog, Qt::Key_Escape);
     });
 }
 
-ModalDriver& ModalDriver::TypeAndAccept(const QString& text)
+ModalDriver& ModalDriver::typeAndAccept(const QString& text)
 {
-    return Then([text](QWidget* dialog) {
+    return then([text](QWidget* dialog) {
         auto* edit = dialog->findChild<QLineEdit*>();
         if (edit == nullptr)
-            return GiveUp(dialog, "no text box to type into");
-        if (!MakeActive(dialog) || !Focus(dialog, edit))
+            return giveUp(dialog, "no text box to type into");
+        if (!makeActive(dialog) || !focus(dialog, edit))
             return;
         edit->selectAll();
         QTest::keyClicks(edit, text);
@@ -160,30 +160,30 @@ ModalDriver& ModalDriver::TypeAndAccept(const QString& text)
     });
 }
 
-ModalDriver& ModalDriver::PressOk()
+ModalDriver& ModalDriver::pressOk()
 {
-    return Then([](QWidget* dialog) {
-        if (MakeActive(dialog))
+    return then([](QWidget* dialog) {
+        if (makeActive(dialog))
             QTest::keyClick(dialog, Qt::Key_Return);
     });
 }
 
-ModalDriver& ModalDriver::ReadMessage(QString* text)
+ModalDriver& ModalDriver::readMessage(QString* text)
 {
-    return Then([text](QWidget* dialog) {
+    return then([text](QWidget* dialog) {
         if (auto* box = qobject_cast<QMessageBox*>(dialog))
             *text = box->windowTitle() + " | " + box->text();
-        if (MakeActive(dialog))
+        if (makeActive(dialog))
             QTest::keyClick(dialog, Qt::Key_Return);
     });
 }
 
-bool ModalDriver::Done() const
+bool ModalDriver::done() const
 {
     return next_ == steps_.size();
 }
 
-void ModalDriver::Poll()
+void ModalDriver::poll()
 {
     if (newest != this)
         return;

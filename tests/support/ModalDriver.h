@@ -21,27 +21,27 @@ public:
     ~ModalDriver();
 
     // Acts on the next modal dialog that opens.
-    ModalDriver& Then(std::function<void(QWidget* dialog)> step);
+    ModalDriver& then(std::function<void(QWidget* dialog)> step);
 
     // Common steps.
     // A file dialog: type the path, press Enter; `seen`, when given, gets its
     // title and preset file name as "title | name", `folder` the folder it
     // opened in.
-    ModalDriver& ChooseFile(const QString& path, QString* seen = nullptr, QString* folder = nullptr);
+    ModalDriver& chooseFile(const QString& path, QString* seen = nullptr, QString* folder = nullptr);
     // A file dialog: click its Open button with the mouse, taking the file
     // it shows selected; `seen` and `folder` as above. An Open button that
     // is greyed fails the test.
-    ModalDriver& ClickOpen(QString* seen = nullptr, QString* folder = nullptr);
-    ModalDriver& CancelDialog();                     // any dialog: press Esc
-    ModalDriver& TypeAndAccept(const QString& text); // an input dialog: type, press Enter
-    ModalDriver& PressOk();                          // a message box: press Enter
+    ModalDriver& clickOpen(QString* seen = nullptr, QString* folder = nullptr);
+    ModalDriver& cancelDialog();                     // any dialog: press Esc
+    ModalDriver& typeAndAccept(const QString& text); // an input dialog: type, press Enter
+    ModalDriver& pressOk();                          // a message box: press Enter
     // A message box: remember its text, then press Enter.
-    ModalDriver& ReadMessage(QString* text);
+    ModalDriver& readMessage(QString* text);
 
-    bool Done() const;
+    bool done() const;
 
 private:
-    void Poll();
+    void poll();
 
     struct Step;
     std::vector<std::unique_ptr<Step>> steps_;

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::vector<std::string> Arguments(const QStringList& command)
+std::vector<std::string> arguments(const QStringList& command)
 {
     std::vector<std::string> arguments;
     for (const QString& argument : command)
@@ -19,10 +19,10 @@ std::vector<std::string> Arguments(const QStringList& command)
 }
 
 // False too where the program is not there.
-bool Succeeds(const QStringList& command)
+bool succeeds(const QStringList& command)
 {
     try {
-        return RunChild(Arguments(command)).exitCode == 0;
+        return runChild(arguments(command)).exitCode == 0;
     } catch (const std::runtime_error&) {
         return false;
     }
@@ -33,18 +33,18 @@ constexpr QFile::Permissions ReadAndEnter = QFile::ReadOwner | QFile::ExeOwner |
 
 } // namespace
 
-ProgramRun RunProgram(const QStringList& command, const std::string& folder, const Environment& changes)
+ProgramRun runProgram(const QStringList& command, const std::string& folder, const Environment& changes)
 {
     ChildEnvironment environment = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
     for (const auto& [name, value] : changes)
         environment[name.toStdString()] =
             value ? std::optional<std::string>(value->toStdString()) : std::optional<std::string>();
-    const ChildResult run = RunChild(Arguments(command), environment, std::chrono::seconds(60), folder);
+    const ChildResult run = runChild(arguments(command), environment, std::chrono::seconds(60), folder);
     EXPECT_TRUE(run.ended && run.exitCode >= 0) << command.join(' ').toStdString() << " did not finish";
     return {run.exitCode, run.output, run.errors};
 }
 
-std::optional<QStringList> WithReadOnlyFolder(const std::string& top, const std::string& folder,
+std::optional<QStringList> withReadOnlyFolder(const std::string& top, const std::string& folder,
                                               const std::vector<std::string>& writable)
 {
     const QString path = QString::fromStdString(folder);
@@ -62,14 +62,14 @@ std::optional<QStringList> WithReadOnlyFolder(const std::string& top, const std:
         "-c",
         "mount --bind \"$0\" \"$0\" && mount -o remount,bind,ro \"$0\" && exec \"$@\"",
         path};
-    if (Succeeds(mounted + QStringList{"sh", "-c", "! touch \"$0/.probe\" 2>/dev/null", path}))
+    if (succeeds(mounted + QStringList{"sh", "-c", "! touch \"$0/.probe\" 2>/dev/null", path}))
         return mounted;
     QFile::setPermissions(QString::fromStdString(top), ReadAndEnter);
     for (const std::string& made : writable)
         QFile::setPermissions(QString::fromStdString(made),
                               ReadAndEnter | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
     const QStringList nobody = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-    if (Succeeds(nobody + QStringList{"sh", "-c", "! touch \"$0/.probe\" 2>/dev/null", path}))
+    if (succeeds(nobody + QStringList{"sh", "-c", "! touch \"$0/.probe\" 2>/dev/null", path}))
         return nobody;
     return std::nullopt;
 }

@@ -19,7 +19,7 @@ using Environment = std::map<QString, std::optional<QString>>;
 // Runs `command` (a program and its arguments) in `folder` with the test's
 // environment less any display (DISPLAY, WAYLAND_DISPLAY) and with `changes`,
 // waiting a bounded time; a run that does not finish fails the test.
-ProgramRun RunProgram(const QStringList& command, const std::string& folder, const Environment& changes = {});
+ProgramRun runProgram(const QStringList& command, const std::string& folder, const Environment& changes = {});
 
 // The command that runs a program for which `folder` cannot be written, in
 // the test's folder `top`, and makes each of `writable` (within `top`) for
@@ -28,5 +28,5 @@ ProgramRun RunProgram(const QStringList& command, const std::string& folder, con
 // read-only in a mount namespace of the run's own, or, where none can be made
 // (as in a chroot), the program runs as the user nobody, `top` opened to it.
 // Nothing where none of these can be had.
-std::optional<QStringList> WithReadOnlyFolder(const std::string& top, const std::string& folder,
+std::optional<QStringList> withReadOnlyFolder(const std::string& top, const std::string& folder,
                                               const std::vector<std::string>& writable);

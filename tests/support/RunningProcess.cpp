@@ -21,17 +21,17 @@ RunningProcess::RunningProcess(const std::string& argv0, const QStringList& argu
     process_.setWorkingDirectory(QString::fromStdString(folder));
     process_.start(command.takeFirst(), command);
     EXPECT_TRUE(process_.waitForStarted()) << argv0;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return CommandLineOf(Pid()) == shown; }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return commandLineOf(pid()) == shown; }, 10000))
         << "never showed its command line: " << argv0 << "\n"
         << process_.readAllStandardError().toStdString();
 }
 
 RunningProcess::~RunningProcess()
 {
-    Quit();
+    quit();
 }
 
-void RunningProcess::Quit()
+void RunningProcess::quit()
 {
     if (process_.state() == QProcess::NotRunning)
         return;
@@ -39,13 +39,13 @@ void RunningProcess::Quit()
     EXPECT_TRUE(process_.waitForFinished());
 }
 
-std::string CommandLineOf(long pid)
+std::string commandLineOf(long pid)
 {
     QFile file(QString("/proc/%1/cmdline").arg(pid));
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
-void MakeWinePrefix(const std::string& prefix)
+void makeWinePrefix(const std::string& prefix)
 {
     const QString at = QString::fromStdString(prefix);
     ASSERT_TRUE(QDir().mkpath(at + "/drive_c") && QDir().mkpath(at + "/dosdevices")) << prefix;
@@ -56,7 +56,7 @@ void MakeWinePrefix(const std::string& prefix)
     ASSERT_TRUE(QFile::link("/", at + "/dosdevices/z:")) << prefix;
 }
 
-bool WaitForGameToQuit(const std::string& exe, const TStartedGame& started)
+bool waitForGameToQuit(const std::string& exe, const StartedGame& started)
 {
-    return QTest::qWaitFor([&] { return !GameRunning(exe, started); }, 10000);
+    return QTest::qWaitFor([&] { return !gameRunning(exe, started); }, 10000);
 }

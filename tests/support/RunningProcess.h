@@ -19,24 +19,24 @@ public:
     RunningProcess(const RunningProcess&) = delete;
     RunningProcess& operator=(const RunningProcess&) = delete;
 
-    long Pid() const { return static_cast<long>(process_.processId()); }
+    long pid() const { return static_cast<long>(process_.processId()); }
 
     // Ends it and waits until it is gone.
-    void Quit();
+    void quit();
 
 private:
     QProcess process_;
 };
 
 // What /proc shows of a process's command line: each argument ended by a NUL.
-std::string CommandLineOf(long pid);
+std::string commandLineOf(long pid);
 
 // Makes a Wine prefix at `prefix` as Wine lays it out: drive_c, system.reg, and
 // the drive links C: to drive_c and Z: to the root.
-void MakeWinePrefix(const std::string& prefix);
+void makeWinePrefix(const std::string& prefix);
 
 // Waits until the next launch would find the game closed: no process names
 // `exe`, and the process the launcher started (`started`) has ended. An
 // exiting process's command line reads as empty some milliseconds before it
 // ends. False when the game still runs after ten seconds.
-bool WaitForGameToQuit(const std::string& exe, const TStartedGame& started);
+bool waitForGameToQuit(const std::string& exe, const StartedGame& started);

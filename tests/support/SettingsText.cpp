@@ -1,44 +1,45 @@
 #include "SettingsText.h"
 
-SettingsText& SettingsText::Game(const std::string& saves, const std::string& exe)
+SettingsText& SettingsText::game(const std::string& saves, const std::string& exe)
 {
-    return Key("ORIGINAL", "SAVEFOLDER", saves).Key("ORIGINAL", "EXE", exe);
+    return key("ORIGINAL", "SAVEFOLDER", saves).key("ORIGINAL", "EXE", exe);
 }
 
-SettingsText& SettingsText::Game(const std::string& saves, const std::string& exe, const std::string& scripts)
+SettingsText& SettingsText::game(const std::string& saves, const std::string& exe, const std::string& scripts)
 {
-    return Game(saves, exe).Key("ORIGINAL", "SCRIPTS", scripts);
+    return game(saves, exe).key("ORIGINAL", "SCRIPTS", scripts);
 }
 
-SettingsText& SettingsText::LastMod(const std::string& value)
+SettingsText& SettingsText::lastMod(const std::string& value)
 {
-    return Key("DESCRIPTION", "LASTMOD", value);
+    return key("DESCRIPTION", "LASTMOD", value);
 }
 
-SettingsText& SettingsText::Entry(int n, const std::string& name, const std::string& description,
+SettingsText& SettingsText::entry(int n, const std::string& name, const std::string& description,
                                   const std::string& screenshot, const std::string& folder,
                                   const std::string& saveGame)
 {
     const std::string i = std::to_string(n);
-    return Key("MODS", "NAME" + i, name)
-        .Key("MODS", "DESCRIPTION" + i, description)
-        .Key("MODS", "SCREENSHOT" + i, screenshot)
-        .Key("MODS", "FOLDER" + i, folder)
-        .Key("MODS", "SAVEGAME" + i, saveGame);
+    return key("MODS", "NAME" + i, name)
+        .key("MODS", "DESCRIPTION" + i, description)
+        .key("MODS", "SCREENSHOT" + i, screenshot)
+        .key("MODS", "FOLDER" + i, folder)
+        .key("MODS", "SAVEGAME" + i, saveGame);
 }
 
-SettingsText& SettingsText::Section(const std::string& section)
+SettingsText& SettingsText::section(const std::string& name)
 {
-    if (section != section_) {
-        text_ += "[" + section + "]\r\n";
-        section_ = section;
+    if (name != section_) {
+        text_ += "[" + name + "]\r\n";
+        section_ = name;
     }
     return *this;
 }
 
-SettingsText& SettingsText::Key(const std::string& section, const std::string& key, const std::string& value)
+SettingsText& SettingsText::key(const std::string& inSection, const std::string& name,
+                                const std::string& value)
 {
-    Section(section);
-    text_ += key + "=" + value + "\r\n";
+    section(inSection);
+    text_ += name + "=" + value + "\r\n";
     return *this;
 }

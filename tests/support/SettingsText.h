@@ -5,7 +5,7 @@
 
 // The bytes of a settings file as the program writes it, CR LF line ends and
 // the sections in the program's order, built key by key:
-//   SettingsText().Game(saves, exe, scripts).LastMod("0").Entry(0, ...)
+//   SettingsText().Game(saves, exe, scripts).lastMod("0").Entry(0, ...)
 // A section's header comes with its first key. Plain text with no test
 // framework, so that the benchmark builds its catalogues with it too.
 class SettingsText {
@@ -17,20 +17,20 @@ public:
     }
 
     // [ORIGINAL] with SAVEFOLDER and EXE, and SCRIPTS unless it is left out.
-    SettingsText& Game(const std::string& saves, const std::string& exe);
-    SettingsText& Game(const std::string& saves, const std::string& exe, const std::string& scripts);
+    SettingsText& game(const std::string& saves, const std::string& exe);
+    SettingsText& game(const std::string& saves, const std::string& exe, const std::string& scripts);
     // [DESCRIPTION] with LASTMOD.
-    SettingsText& LastMod(const std::string& value);
+    SettingsText& lastMod(const std::string& value);
     // The five keys of entry n in [MODS], in the order an import writes them.
-    SettingsText& Entry(int n, const std::string& name, const std::string& description,
+    SettingsText& entry(int n, const std::string& name, const std::string& description,
                         const std::string& screenshot, const std::string& folder,
                         const std::string& saveGame);
     // Opens `section` with no key yet, where it is not the one open.
-    SettingsText& Section(const std::string& section);
+    SettingsText& section(const std::string& name);
     // One key of its own in `section`, for entries that lack some of theirs.
-    SettingsText& Key(const std::string& section, const std::string& key, const std::string& value);
+    SettingsText& key(const std::string& inSection, const std::string& name, const std::string& value);
 
-    const std::string& Text() const { return text_; }
+    const std::string& text() const { return text_; }
     operator const std::string&() const { return text_; }
 
 private:

@@ -6,21 +6,21 @@
 
 namespace {
 
-QString LogPath(const std::string& game)
+QString logPath(const std::string& game)
 {
     return QString::fromStdString(game + "/fakegame.log");
 }
 
-QString RequestPath(const std::string& game)
+QString requestPath(const std::string& game)
 {
     return QString::fromStdString(game + "/fakegame.save");
 }
 
 } // namespace
 
-std::vector<GameRun> GameRunsIn(const std::string& game)
+std::vector<GameRun> gameRunsIn(const std::string& game)
 {
-    QFile log(LogPath(game));
+    QFile log(logPath(game));
     if (!log.open(QIODevice::ReadOnly))
         return {};
     QList<QByteArray> lines = log.readAll().split('\n');
@@ -34,14 +34,14 @@ std::vector<GameRun> GameRunsIn(const std::string& game)
     return runs;
 }
 
-void RequestSave(const std::string& game, const std::string& saves, int n, const std::string& content)
+void requestSave(const std::string& game, const std::string& saves, int n, const std::string& content)
 {
-    QFile request(RequestPath(game));
+    QFile request(requestPath(game));
     ASSERT_TRUE(request.open(QIODevice::WriteOnly | QIODevice::Truncate));
     request.write(QByteArray::fromStdString(saves + "\n" + std::to_string(n) + "\n" + content));
 }
 
-bool SaveRequested(const std::string& game)
+bool saveRequested(const std::string& game)
 {
-    return QFile::exists(RequestPath(game));
+    return QFile::exists(requestPath(game));
 }

@@ -14,9 +14,9 @@ struct GameRun {
 };
 
 // Every start recorded so far, whole lines only.
-std::vector<GameRun> GameRunsIn(const std::string& game);
+std::vector<GameRun> gameRunsIn(const std::string& game);
 
 // Makes the next start save `content` into slot n of `saves`, as a player would.
-void RequestSave(const std::string& game, const std::string& saves, int n, const std::string& content);
+void requestSave(const std::string& game, const std::string& saves, int n, const std::string& content);
 // Whether a requested save is still to be made.
-bool SaveRequested(const std::string& game);
+bool saveRequested(const std::string& game);

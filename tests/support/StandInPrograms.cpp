@@ -6,7 +6,7 @@
 
 namespace {
 
-void WriteScript(const std::string& path, const std::string& body)
+void writeScript(const std::string& path, const std::string& body)
 {
     QFile script(QString::fromStdString(path));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path;
@@ -16,7 +16,7 @@ void WriteScript(const std::string& path, const std::string& body)
 }
 
 // Single quotes keep every character but the single quote as it is.
-std::string ShellQuoted(const std::string& text)
+std::string shellQuoted(const std::string& text)
 {
     std::string quoted = "'";
     for (const char c : text)
@@ -30,7 +30,7 @@ StandInPrograms::StandInPrograms(bool alone)
     : hadPath_(qEnvironmentVariableIsSet("PATH")),
       path_(qgetenv("PATH"))
 {
-    const QByteArray folder = QByteArray::fromStdString(dir_.Path());
+    const QByteArray folder = QByteArray::fromStdString(dir_.path());
     qputenv("PATH", alone || path_.isEmpty() ? folder : folder + ":" + path_);
 }
 
@@ -42,44 +42,44 @@ StandInPrograms::~StandInPrograms()
         qunsetenv("PATH");
 }
 
-void StandInPrograms::AddRunner(const std::string& name) const
+void StandInPrograms::addRunner(const std::string& name) const
 {
-    WriteScript(dir_ / name, "exec \"$@\"\n");
+    writeScript(dir_ / name, "exec \"$@\"\n");
 }
 
-void StandInPrograms::AddRecorder(const std::string& name) const
+void StandInPrograms::addRecorder(const std::string& name) const
 {
-    WriteRecorder(dir_ / name, RecordOf(name));
+    writeRecorder(dir_ / name, recordOf(name));
 }
 
-void StandInPrograms::AddFailing(const std::string& name, int status) const
+void StandInPrograms::addFailing(const std::string& name, int status) const
 {
-    WriteScript(dir_ / name, "exit " + std::to_string(status) + "\n");
+    writeScript(dir_ / name, "exit " + std::to_string(status) + "\n");
 }
 
-std::string StandInPrograms::RecordOf(const std::string& name) const
+std::string StandInPrograms::recordOf(const std::string& name) const
 {
     return dir_ / (name + ".started");
 }
 
-void PrintTo(const StartRecord& record, std::ostream* os)
+void printTo(const StartRecord& record, std::ostream* os)
 {
     *os << "in " << record.folder << ", WINEPREFIX " << record.winePrefix.value_or("unset") << ", arguments:";
     for (const std::string& argument : record.arguments)
         *os << " [" << argument << "]";
 }
 
-void WriteRecorder(const std::string& path, const std::string& record)
+void writeRecorder(const std::string& path, const std::string& record)
 {
     // Shell built-ins only, since PATH may hold nothing but the stand-ins. The
     // closing "." line tells a whole record from one being written.
-    WriteScript(path, "{ pwd -P; if [ -n \"${WINEPREFIX:-}\" ]; then printf '=%s\\n' \"$WINEPREFIX\"; "
+    writeScript(path, "{ pwd -P; if [ -n \"${WINEPREFIX:-}\" ]; then printf '=%s\\n' \"$WINEPREFIX\"; "
                       "else echo -; fi; for argument in \"$@\"; do printf '%s\\n' \"$argument\"; done; "
                       "echo .; } >" +
-                          ShellQuoted(record) + "\n");
+                          shellQuoted(record) + "\n");
 }
 
-StartRecord WaitForRecord(const std::string& record)
+StartRecord waitForRecord(const std::string& record)
 {
     QByteArray bytes;
     const bool whole = QTest::qWaitFor(

@@ -19,14 +19,14 @@ public:
 
     // A stand-in `name` that runs its arguments as a program: wine for a game
     // that is a Linux program.
-    void AddRunner(const std::string& name) const;
-    // A stand-in `name` that records how it was started, see WriteRecorder.
-    void AddRecorder(const std::string& name) const;
+    void addRunner(const std::string& name) const;
+    // A stand-in `name` that records how it was started, see writeRecorder.
+    void addRecorder(const std::string& name) const;
     // A stand-in `name` that does nothing and ends with exit status `status`
     // at once, as xdg-open does when nothing takes what it was given (3).
-    void AddFailing(const std::string& name, int status) const;
+    void addFailing(const std::string& name, int status) const;
     // Where recorder `name` records.
-    std::string RecordOf(const std::string& name) const;
+    std::string recordOf(const std::string& name) const;
 
 private:
     TempFolder dir_;
@@ -41,12 +41,12 @@ struct StartRecord {
     std::vector<std::string> arguments;
     bool operator==(const StartRecord&) const = default;
 };
-void PrintTo(const StartRecord& record, std::ostream* os);
+void printTo(const StartRecord& record, std::ostream* os);
 
 // Writes an executable script at `path` that, started, records into `record`
 // its working folder, its WINEPREFIX and then each of its arguments, one a line.
-void WriteRecorder(const std::string& path, const std::string& record);
+void writeRecorder(const std::string& path, const std::string& record);
 
 // What a recorder recorded, once the whole record is there. Waits a bounded
 // time, failing the test when nothing came.
-StartRecord WaitForRecord(const std::string& record);
+StartRecord waitForRecord(const std::string& record);

@@ -24,17 +24,17 @@ TempFolder::~TempFolder()
         writable(folders.next());
 }
 
-std::string TempFolder::Path() const
+std::string TempFolder::path() const
 {
     return dir_.path().toStdString();
 }
 
 std::string TempFolder::operator/(const std::string& relative) const
 {
-    return Path() + "/" + relative;
+    return path() + "/" + relative;
 }
 
-std::string TempFolder::Write(const std::string& relative, const std::string& bytes) const
+std::string TempFolder::write(const std::string& relative, const std::string& bytes) const
 {
     const std::string path = *this / relative;
     QDir().mkpath(QFileInfo(QString::fromStdString(path)).path());
@@ -45,7 +45,7 @@ std::string TempFolder::Write(const std::string& relative, const std::string& by
     return path;
 }
 
-std::string TempFolder::Read(const std::string& relative) const
+std::string TempFolder::read(const std::string& relative) const
 {
     QFile file(QString::fromStdString(*this / relative));
     if (!file.open(QIODevice::ReadOnly))
@@ -53,19 +53,19 @@ std::string TempFolder::Read(const std::string& relative) const
     return file.readAll().toStdString();
 }
 
-bool TempFolder::Exists(const std::string& relative) const
+bool TempFolder::exists(const std::string& relative) const
 {
     return QFileInfo::exists(QString::fromStdString(*this / relative));
 }
 
-std::string TempFolder::MakeFolder(const std::string& relative) const
+std::string TempFolder::makeFolder(const std::string& relative) const
 {
     const std::string path = *this / relative;
     QDir().mkpath(QString::fromStdString(path));
     return path;
 }
 
-bool MakeUnreadableFile(const std::string& path)
+bool makeUnreadableFile(const std::string& path)
 {
     const QString writeOnly = "/proc/sys/vm/drop_caches";
     if (!QFileInfo(writeOnly).isFile() || QFile(writeOnly).open(QIODevice::ReadOnly))

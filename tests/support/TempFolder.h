@@ -17,15 +17,15 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     // The folder's path, without a separator at its end.
-    std::string Path() const;
+    std::string path() const;
     // The folder's path followed by `relative`, with a separator between.
     std::string operator/(const std::string& relative) const;
 
     // Writes a file (making its folders), returning its path; throws when it cannot.
-    std::string Write(const std::string& relative, const std::string& bytes) const;
-    std::string Read(const std::string& relative) const;
-    bool Exists(const std::string& relative) const;
-    std::string MakeFolder(const std::string& relative) const;
+    std::string write(const std::string& relative, const std::string& bytes) const;
+    std::string read(const std::string& relative) const;
+    bool exists(const std::string& relative) const;
+    std::string makeFolder(const std::string& relative) const;
 
 private:
     QTemporaryDir dir_;
@@ -34,4 +34,4 @@ private:
 // Makes `path` a regular file that nobody may read, root included: a link to
 // the kernel's write-only switch for dropping caches. False where the system
 // has no such file.
-bool MakeUnreadableFile(const std::string& path);
+bool makeUnreadableFile(const std::string& path);

@@ -2,9 +2,9 @@
 
 TempHome::TempHome()
 {
-    Set("HOME", Path());
-    Set("USER", "player");
-    Set("WINEPREFIX", std::nullopt);
+    set("HOME", path());
+    set("USER", "player");
+    set("WINEPREFIX", std::nullopt);
 }
 
 TempHome::~TempHome()
@@ -17,7 +17,7 @@ TempHome::~TempHome()
     }
 }
 
-void TempHome::Set(const char* name, const std::optional<std::string>& value)
+void TempHome::set(const char* name, const std::optional<std::string>& value)
 {
     if (replaced_.count(name) == 0)
         replaced_[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;

@@ -16,7 +16,7 @@ public:
     ~TempHome();
 
     // Sets (or, with nothing, unsets) a variable until the end.
-    void Set(const char* name, const std::optional<std::string>& value);
+    void set(const char* name, const std::optional<std::string>& value);
 
 private:
     std::map<std::string, std::optional<QByteArray>> replaced_;

@@ -1,5 +1,5 @@
-#include "Dialogs.h"
-#include "QtDialogs.h"
+#include "Prompts.h"
+#include "QtPrompts.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ int main(int argc, char** argv)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     QApplication app(argc, argv);
-    TQtDialogs dialogs;
-    SetDialogs(&dialogs);
+    QtPrompts dialogs;
+    setPrompts(&dialogs);
     return RUN_ALL_TESTS();
 }

@@ -5,7 +5,7 @@
 namespace {
 
 // "" when the command succeeded, otherwise what it said.
-std::string Run(const QString& program, const QStringList& arguments)
+std::string run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
     process.start(program, arguments);
@@ -20,19 +20,19 @@ std::string Run(const QString& program, const QStringList& arguments)
 TestMount::~TestMount()
 {
     const QString folder = QString::fromStdString(folder_);
-    if (!folder_.empty() && !Run("umount", {folder}).empty())
-        Run("umount", {"-l", folder});
+    if (!folder_.empty() && !run("umount", {folder}).empty())
+        run("umount", {"-l", folder});
 }
 
-std::string TestMount::Mount(const QStringList& arguments, const std::string& folder)
+std::string TestMount::mount(const QStringList& arguments, const std::string& folder)
 {
-    std::string why = Run("mount", arguments + QStringList{QString::fromStdString(folder)});
+    std::string why = run("mount", arguments + QStringList{QString::fromStdString(folder)});
     if (why.empty())
         folder_ = folder;
     return why;
 }
 
-std::string TestMount::Remount(const QString& options) const
+std::string TestMount::remount(const QString& options) const
 {
-    return Run("mount", {"-o", options, QString::fromStdString(folder_)});
+    return run("mount", {"-o", options, QString::fromStdString(folder_)});
 }

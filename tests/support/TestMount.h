@@ -14,11 +14,11 @@ public:
 
     // Runs mount(8) with `arguments` and the folder; "" once mounted,
     // otherwise what mount said.
-    std::string Mount(const QStringList& arguments, const std::string& folder);
+    std::string mount(const QStringList& arguments, const std::string& folder);
     // Mounts it again with `options` ("remount,ro"); "" once done.
-    std::string Remount(const QString& options) const;
+    std::string remount(const QString& options) const;
     // The folder, once mounted; "" before.
-    const std::string& Folder() const { return folder_; }
+    const std::string& folder() const { return folder_; }
 
 private:
     std::string folder_;

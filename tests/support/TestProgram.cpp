@@ -15,65 +15,65 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-TestProgram::TestProgram(const std::string& exeName, bool scripted) : ExeName(exeName)
+TestProgram::TestProgram(const std::string& exeName, bool scripted) : exeName(exeName)
 {
-    Restart();
+    restart();
     if (scripted)
-        Dialogs = std::make_unique<ScriptedDialogs>();
+        dialogs = std::make_unique<ScriptedPrompts>();
 }
 
 TestProgram::~TestProgram() = default;
 
-void TestProgram::Restart() const
+void TestProgram::restart() const
 {
-    Application = TApplication();
-    Application.SetExeName(Dir / ExeName);
+    application = Application();
+    application.setExeName(dir / exeName);
 }
 
-std::string TestProgram::SettingsPath() const
+std::string TestProgram::settingsPath() const
 {
-    return SettingsFileName();
+    return settingsFileName();
 }
 
-void TestProgram::WriteSettings(const std::string& bytes) const
+void TestProgram::writeSettings(const std::string& bytes) const
 {
-    Dir.Write(ExtractFileName(SettingsPath()), bytes);
+    dir.write(fileNameOf(settingsPath()), bytes);
 }
 
-std::string TestProgram::Settings() const
+std::string TestProgram::settings() const
 {
-    return Dir.Read(ExtractFileName(SettingsPath()));
+    return dir.read(fileNameOf(settingsPath()));
 }
 
-std::unique_ptr<TForm1> TestProgram::Start() const
+std::unique_ptr<MainWindow> TestProgram::start() const
 {
-    auto form = std::make_unique<TForm1>();
-    form->Show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form->Caption() == FormCaption || Application.Terminated(); }))
+    auto form = std::make_unique<MainWindow>();
+    form->showAndActivate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->caption() == FormCaption || application.terminated(); }))
         << "the main window was never activated";
     return form;
 }
 
-std::vector<std::string> ListTexts(const TForm1& form)
+std::vector<std::string> listTexts(const MainWindow& form)
 {
     std::vector<std::string> texts;
-    for (int i = 0; i < form.ModList->Count(); ++i)
-        texts.push_back(form.ModList->Items(i));
+    for (int i = 0; i < form.modList->count(); ++i)
+        texts.push_back(form.modList->items(i));
     return texts;
 }
 
-Slots SlotsIn(const std::string& folder)
+Slots slotsIn(const std::string& folder)
 {
     Slots found;
     for (int n = 1; n <= SaveSlotCount; ++n) {
-        QFile file(QString::fromStdString(folder + SaveSlotName(n)));
+        QFile file(QString::fromStdString(folder + saveSlotName(n)));
         if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly))
             found[n] = file.readAll().toStdString();
     }
     return found;
 }
 
-std::map<std::string, std::string> FilesUnder(const std::string& folder)
+std::map<std::string, std::string> filesUnder(const std::string& folder)
 {
     std::map<std::string, std::string> files;
     QDirIterator it(QString::fromStdString(folder), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
@@ -85,16 +85,16 @@ std::map<std::string, std::string> FilesUnder(const std::string& folder)
     return files;
 }
 
-void PutSlots(const std::string& folder, const Slots& contents)
+void putSlots(const std::string& folder, const Slots& contents)
 {
     for (const auto& [n, content] : contents) {
-        QFile file(QString::fromStdString(folder + SaveSlotName(n)));
+        QFile file(QString::fromStdString(folder + saveSlotName(n)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << "cannot write " << file.fileName().toStdString();
         ASSERT_EQ(file.write(QByteArray::fromStdString(content)), static_cast<qint64>(content.size()));
     }
 }
 
-void ClickMenu(TForm1& form, QMenu& menu, QAction& item)
+void clickMenu(MainWindow& form, QMenu& menu, QAction& item)
 {
     QMenuBar* bar = form.menuBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu.menuAction()).center());

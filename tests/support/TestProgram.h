@@ -1,10 +1,10 @@
 #pragma once
 
 #include "BitmapBytes.h"
+#include "MainWindow.h"
 #include "RunningProcess.h"
-#include "ScriptedDialogs.h"
+#include "ScriptedPrompts.h"
 #include "TempFolder.h"
-#include "principal.h"
 
 #include <map>
 #include <memory>
@@ -19,34 +19,34 @@ public:
     explicit TestProgram(const std::string& exeName = "Quorvane", bool scripted = true);
     ~TestProgram();
 
-    TempFolder Dir;
-    const std::string ExeName;
-    std::unique_ptr<ScriptedDialogs> Dialogs;
+    TempFolder dir;
+    const std::string exeName;
+    std::unique_ptr<ScriptedPrompts> dialogs;
 
-    std::string ProgramFolder() const { return Dir.Path(); }
-    std::string SettingsPath() const;
-    void WriteSettings(const std::string& bytes) const;
-    std::string Settings() const;
+    std::string programFolder() const { return dir.path(); }
+    std::string settingsPath() const;
+    void writeSettings(const std::string& bytes) const;
+    std::string settings() const;
 
     // A later run of the program in the same folder: the application object as
     // a new process has it.
-    void Restart() const;
+    void restart() const;
 
     // Creates the main window, shows it and waits until its activation ran.
-    std::unique_ptr<TForm1> Start() const;
+    std::unique_ptr<MainWindow> start() const;
 };
 
 // The list's entries as the user reads them.
-std::vector<std::string> ListTexts(const TForm1& form);
+std::vector<std::string> listTexts(const MainWindow& form);
 
 // Save slot number to content, for the slots in `folder` that are regular files.
 using Slots = std::map<int, std::string>;
-Slots SlotsIn(const std::string& folder);
+Slots slotsIn(const std::string& folder);
 // Writes each slot's content into `folder`, which must be there.
-void PutSlots(const std::string& folder, const Slots& contents);
+void putSlots(const std::string& folder, const Slots& contents);
 
 // Opens `menu` in the form's menu bar and clicks its `item`, as the user does.
-void ClickMenu(TForm1& form, QMenu& menu, QAction& item);
+void clickMenu(MainWindow& form, QMenu& menu, QAction& item);
 
 // Every file under `folder`, hidden ones included, path to content.
-std::map<std::string, std::string> FilesUnder(const std::string& folder);
+std::map<std::string, std::string> filesUnder(const std::string& folder);

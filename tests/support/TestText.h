@@ -6,19 +6,19 @@
 
 // Small conversions the tests share.
 
-inline QString Q(const std::string& text)
+inline QString q(const std::string& text)
 {
     return QString::fromStdString(text);
 }
 
 // An environment variable's value, "" when it is unset.
-inline std::string Env(const char* name)
+inline std::string env(const char* name)
 {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
 }
 
-inline bool Contains(const std::string& text, const std::string& part)
+inline bool contains(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
 }

@@ -1,11 +1,11 @@
 #include "BitmapBytes.h"
+#include "CatalogueEntry.h"
 #include "CatalogueLoading.h"
 #include "Exception.h"
 #include "IniFile.h"
 #include "ItemList.h"
 #include "SettingsText.h"
 #include "StartMod.h"
-#include "TGTAMod.h"
 #include "TempFolder.h"
 
 #include <cstdio>
@@ -28,7 +28,7 @@ protected:
     TempFolder dir;
 };
 
-std::vector<std::pair<std::string, std::string>> Numbered(int count)
+std::vector<std::pair<std::string, std::string>> numbered(int count)
 {
     std::vector<std::pair<std::string, std::string>> entries;
     for (int i = 0; i < count; ++i)
@@ -36,7 +36,7 @@ std::vector<std::pair<std::string, std::string>> Numbered(int count)
     return entries;
 }
 
-std::vector<std::string> Names(int count)
+std::vector<std::string> names(int count)
 {
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i)
@@ -44,7 +44,7 @@ std::vector<std::string> Names(int count)
     return names;
 }
 
-std::string Replace(std::string text, const std::string& from, const std::string& to)
+std::string replace(std::string text, const std::string& from, const std::string& to)
 {
     for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
@@ -53,37 +53,37 @@ std::string Replace(std::string text, const std::string& from, const std::string
 
 TEST_P(CatalogueLoading, ListsEntriesUntilTheCatalogueEnds)
 {
-    dir.Write("ok.bmp", BitmapBytes(4, 4, Qt::white));
-    dir.Write("bad.bmp", "this is no bitmap at all");
+    dir.write("ok.bmp", bitmapBytes(4, 4, Qt::white));
+    dir.write("bad.bmp", "this is no bitmap at all");
     SettingsText ini;
-    ini.Section("MODS");
+    ini.section("MODS");
     for (std::size_t n = 0; n < GetParam().entries.size(); ++n) {
         const auto& [name, screenshot] = GetParam().entries[n];
         if (name == "-")
             continue;
         const std::string i = std::to_string(n);
-        ini.Key("MODS", "NAME" + i, name)
-            .Key("MODS", "FOLDER" + i, "/f" + i + "/")
-            .Key("MODS", "SAVEGAME" + i, "/s" + i + "/");
+        ini.key("MODS", "NAME" + i, name)
+            .key("MODS", "FOLDER" + i, "/f" + i + "/")
+            .key("MODS", "SAVEGAME" + i, "/s" + i + "/");
         if (!screenshot.empty())
-            ini.Key("MODS", "SCREENSHOT" + i, dir / screenshot);
+            ini.key("MODS", "SCREENSHOT" + i, dir / screenshot);
     }
-    dir.Write("Q.INI", ini);
-    TItemList list;
-    list.AddObject("stale", nullptr);
+    dir.write("Q.INI", ini);
+    ItemList list;
+    list.addObject("stale", nullptr);
 
     std::string error;
     try {
-        LoadCatalogue(TIniFile(dir / "Q.INI"), list);
+        loadCatalogue(IniFile(dir / "Q.INI"), list);
     } catch (const Exception& e) {
-        error = e.Message();
+        error = e.message();
     }
 
     std::vector<std::string> listed;
-    for (int i = 0; i < list.Count(); ++i)
-        listed.push_back(list.Items(i));
+    for (int i = 0; i < list.count(); ++i)
+        listed.push_back(list.items(i));
     EXPECT_EQ(listed, GetParam().listed);
-    EXPECT_EQ(error, Replace(GetParam().error, "%p", dir.Path()));
+    EXPECT_EQ(error, replace(GetParam().error, "%p", dir.path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"A", "B", "C", "D", "E"},
                   ""},
         Catalogue{"LowerCaseVazioIsAName", {{"vazio", "ok.bmp"}}, {"vazio"}, ""},
-        Catalogue{"SixtyEntries", Numbered(60), Names(50), ""},
+        Catalogue{"SixtyEntries", numbered(60), names(50), ""},
         Catalogue{"AbsentScreenshot",
                   {{"A", "ok.bmp"}, {"B", ""}, {"C", "ok.bmp"}},
                   {"A"},
@@ -114,27 +114,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CatalogueRecord, FieldsComeFromTheEntryAndAbsentDescriptionReadsXxx)
 {
     TempFolder dir;
-    dir.Write("ok.bmp", BitmapBytes(4, 4, Qt::white));
-    dir.Write("Q.INI", SettingsText()
-                           .Key("MODS", "NAME0", "A")
-                           .Key("MODS", "SCREENSHOT0", dir / "ok.bmp")
-                           .Key("MODS", "FOLDER0", "/mods/a/")
-                           .Key("MODS", "SAVEGAME0", "/saves/a/")
-                           .Key("MODS", "NAME1", "B")
-                           .Key("MODS", "SCREENSHOT1", dir / "ok.bmp")
-                           .Key("MODS", "DESCRIPTION1", "Second"));
-    TItemList list;
-    LoadCatalogue(TIniFile(dir / "Q.INI"), list);
+    dir.write("ok.bmp", bitmapBytes(4, 4, Qt::white));
+    dir.write("Q.INI", SettingsText()
+                           .key("MODS", "NAME0", "A")
+                           .key("MODS", "SCREENSHOT0", dir / "ok.bmp")
+                           .key("MODS", "FOLDER0", "/mods/a/")
+                           .key("MODS", "SAVEGAME0", "/saves/a/")
+                           .key("MODS", "NAME1", "B")
+                           .key("MODS", "SCREENSHOT1", dir / "ok.bmp")
+                           .key("MODS", "DESCRIPTION1", "Second"));
+    ItemList list;
+    loadCatalogue(IniFile(dir / "Q.INI"), list);
 
-    ASSERT_EQ(list.Count(), 2);
-    const TGTAMod& a = ListedMod(list, 0);
-    EXPECT_EQ(a.DescriptionText, "xxx");
-    EXPECT_EQ(a.ModFolder, "/mods/a/");
-    EXPECT_EQ(a.SaveGameFolder, "/saves/a/");
-    const TGTAMod& b = ListedMod(list, 1);
-    EXPECT_EQ(b.DescriptionText, "Second");
-    EXPECT_EQ(b.ModFolder, "xxx");
-    EXPECT_EQ(b.SaveGameFolder, "xxx");
+    ASSERT_EQ(list.count(), 2);
+    const CatalogueEntry& a = listedMod(list, 0);
+    EXPECT_EQ(a.descriptionText, "xxx");
+    EXPECT_EQ(a.modFolder, "/mods/a/");
+    EXPECT_EQ(a.saveGameFolder, "/saves/a/");
+    const CatalogueEntry& b = listedMod(list, 1);
+    EXPECT_EQ(b.descriptionText, "Second");
+    EXPECT_EQ(b.modFolder, "xxx");
+    EXPECT_EQ(b.saveGameFolder, "xxx");
 }
 
 struct DescriptionCase {
@@ -149,7 +149,7 @@ void PrintTo(const DescriptionCase& row, std::ostream* out)
 }
 
 // `kept` bytes of filler, then `rest`.
-std::string Filled(std::size_t kept, const std::string& rest)
+std::string filled(std::size_t kept, const std::string& rest)
 {
     return std::string(kept, 'x') + rest;
 }
@@ -163,8 +163,8 @@ class DescriptionShown : public ::testing::TestWithParam<DescriptionCase> { };
 TEST_P(DescriptionShown, IsTheFilesLinesWithinTheReadBound)
 {
     TempFolder dir;
-    dir.Write("mod/description.txt", GetParam().file);
-    const std::string shown = WholeDescription(dir / "mod/", "recorded");
+    dir.write("mod/description.txt", GetParam().file);
+    const std::string shown = wholeDescription(dir / "mod/", "recorded");
     // Their ends, rather than a quarter of a megabyte of each.
     const auto end = [](const std::string& text) {
         return std::to_string(text.size()) + " bytes ending " +
@@ -177,17 +177,17 @@ INSTANTIATE_TEST_SUITE_P(
     , DescriptionShown,
     ::testing::Values(
         DescriptionCase{"ShortFileWhole", "First\nSecond\rThird", "First\r\nSecond\r\nThird\r\n"},
-        DescriptionCase{"FillingTheBoundWhole", Filled(Bound - 1, "\n"), Filled(Bound - 1, "\r\n")},
-        DescriptionCase{"CutAfterTheLastWholeLine", Filled(Bound - 10, "\nnext line passes the bound\n"),
-                        Filled(Bound - 10, "\r\n")},
-        DescriptionCase{"CrLfAcrossTheBound", Filled(Bound - 1, "\r\nnext"), Filled(Bound - 1, "\r\n")},
+        DescriptionCase{"FillingTheBoundWhole", filled(Bound - 1, "\n"), filled(Bound - 1, "\r\n")},
+        DescriptionCase{"CutAfterTheLastWholeLine", filled(Bound - 10, "\nnext line passes the bound\n"),
+                        filled(Bound - 10, "\r\n")},
+        DescriptionCase{"CrLfAcrossTheBound", filled(Bound - 1, "\r\nnext"), filled(Bound - 1, "\r\n")},
         DescriptionCase{"OneLongLineCutBeforeACharacterAcrossTheBound",
-                        Filled(Bound - 1, "\xC3\xA9 and more"), Filled(Bound - 1, "\r\n")},
+                        filled(Bound - 1, "\xC3\xA9 and more"), filled(Bound - 1, "\r\n")},
         DescriptionCase{"OneLongLineCutBeforeAFourByteCharacter",
-                        Filled(Bound - 2, "\xF0\x9F\x98\x80 and more"), Filled(Bound - 2, "\r\n")},
-        DescriptionCase{"OneLongLineKeepsACharacterEndingAtTheBound", Filled(Bound - 2, "\xC3\xA9 and more"),
-                        Filled(Bound - 2, "\xC3\xA9\r\n")},
-        DescriptionCase{"NulEndsTheText", "Shown\n\0hidden"s + Filled(Bound, "\n"), "Shown\r\n"}),
+                        filled(Bound - 2, "\xF0\x9F\x98\x80 and more"), filled(Bound - 2, "\r\n")},
+        DescriptionCase{"OneLongLineKeepsACharacterEndingAtTheBound", filled(Bound - 2, "\xC3\xA9 and more"),
+                        filled(Bound - 2, "\xC3\xA9\r\n")},
+        DescriptionCase{"NulEndsTheText", "Shown\n\0hidden"s + filled(Bound, "\n"), "Shown\r\n"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Loading judges each screenshot without its pixels, which are read when the
@@ -195,23 +195,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CatalogueRecord, ScreenshotPixelsAreReadWhenFirstShown)
 {
     TempFolder dir;
-    dir.Write("a.bmp", BitmapBytes(4, 4, Qt::white));
-    const std::string b = dir.Write("b.bmp", BitmapBytes(4, 4, Qt::white));
-    dir.Write("Q.INI", SettingsText()
-                           .Key("MODS", "NAME0", "A")
-                           .Key("MODS", "SCREENSHOT0", dir / "a.bmp")
-                           .Key("MODS", "NAME1", "B")
-                           .Key("MODS", "SCREENSHOT1", b));
-    TItemList list;
-    LoadCatalogue(TIniFile(dir / "Q.INI"), list);
-    ASSERT_EQ(list.Count(), 2);
+    dir.write("a.bmp", bitmapBytes(4, 4, Qt::white));
+    const std::string b = dir.write("b.bmp", bitmapBytes(4, 4, Qt::white));
+    dir.write("Q.INI", SettingsText()
+                           .key("MODS", "NAME0", "A")
+                           .key("MODS", "SCREENSHOT0", dir / "a.bmp")
+                           .key("MODS", "NAME1", "B")
+                           .key("MODS", "SCREENSHOT1", b));
+    ItemList list;
+    loadCatalogue(IniFile(dir / "Q.INI"), list);
+    ASSERT_EQ(list.count(), 2);
 
-    dir.Write("a.bmp", BitmapBytes(4, 4, Qt::blue));
+    dir.write("a.bmp", bitmapBytes(4, 4, Qt::blue));
     ASSERT_EQ(std::remove(b.c_str()), 0);
 
-    EXPECT_EQ(ListedMod(list, 0).Picture.Bitmap().pixelColor(1, 1), QColor(Qt::blue));
-    EXPECT_EQ(ListedMod(list, 1).Picture.GetKind(), TPicture::Kind::Bitmap);
-    EXPECT_TRUE(ListedMod(list, 1).Picture.Bitmap().isNull()) << "a picture gone since shows empty";
+    EXPECT_EQ(listedMod(list, 0).picture.bitmap().pixelColor(1, 1), QColor(Qt::blue));
+    EXPECT_EQ(listedMod(list, 1).picture.getKind(), Picture::Kind::Bitmap);
+    EXPECT_TRUE(listedMod(list, 1).picture.bitmap().isNull()) << "a picture gone since shows empty";
 }
 
 } // namespace

@@ -7,13 +7,13 @@
 namespace {
 
 // Runs with `home` as the home folder and no XDG_DATA_HOME.
-ProgramRun RunIn(const TempFolder& home, const QString& program, const QStringList& arguments)
+ProgramRun runIn(const TempFolder& home, const QString& program, const QStringList& arguments)
 {
-    return RunProgram(QStringList{program} + arguments, home.Path(),
-                      {{"HOME", QString::fromStdString(home.Path())}, {"XDG_DATA_HOME", std::nullopt}});
+    return runProgram(QStringList{program} + arguments, home.path(),
+                      {{"HOME", QString::fromStdString(home.path())}, {"XDG_DATA_HOME", std::nullopt}});
 }
 
-std::string SourceFolder()
+std::string sourceFolder()
 {
     const char* folder = std::getenv("QUORVANE_SOURCE_DIR");
     return folder == nullptr ? "" : folder;
@@ -31,7 +31,7 @@ void PrintTo(const Folder& f, std::ostream* os)
     *os << f.name;
 }
 
-std::string Expand(std::string text, const std::string& home)
+std::string expand(std::string text, const std::string& home)
 {
     for (std::size_t at = text.find("<home>"); at != std::string::npos; at = text.find("<home>"))
         text.replace(at, 6, home);
@@ -44,25 +44,25 @@ class DesktopEntry : public ::testing::TestWithParam<Folder> { };
 // folder so that the desktop starts that folder's Quorvane in it.
 TEST_P(DesktopEntry, ValidatesAndStartsTheProgramInItsFolder)
 {
-    ASSERT_FALSE(SourceFolder().empty()) << "QUORVANE_SOURCE_DIR names the source tree";
+    ASSERT_FALSE(sourceFolder().empty()) << "QUORVANE_SOURCE_DIR names the source tree";
     TempFolder home;
-    const ProgramRun made = RunIn(home, QString::fromStdString(SourceFolder() + "/scripts/desktop-entry"),
+    const ProgramRun made = runIn(home, QString::fromStdString(sourceFolder() + "/scripts/desktop-entry"),
                                   {QString::fromStdString(home / GetParam().relative)});
     ASSERT_EQ(made.exitCode, 0) << made.out << made.err;
     const std::string entry = home / ".local/share/applications/quorvane.desktop";
     EXPECT_EQ(made.out + made.err, entry + "\n");
 
-    const ProgramRun validated = RunIn(home, "desktop-file-validate", {QString::fromStdString(entry)});
+    const ProgramRun validated = runIn(home, "desktop-file-validate", {QString::fromStdString(entry)});
     EXPECT_EQ(validated.exitCode, 0) << validated.out << validated.err;
     EXPECT_EQ(validated.out + validated.err, "");
 
-    const std::string text = home.Read(".local/share/applications/quorvane.desktop");
-    EXPECT_NE(text.find("\n" + Expand(GetParam().exec, home.Path()) + "\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\n" + Expand(GetParam().path, home.Path()) + "\n"), std::string::npos) << text;
+    const std::string text = home.read(".local/share/applications/quorvane.desktop");
+    EXPECT_NE(text.find("\n" + expand(GetParam().exec, home.path()) + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n" + expand(GetParam().path, home.path()) + "\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nIcon=quorvane\n"), std::string::npos) << text;
-    QFile icon(QString::fromStdString(SourceFolder() + "/shell/quorvane.svg"));
+    QFile icon(QString::fromStdString(sourceFolder() + "/shell/quorvane.svg"));
     ASSERT_TRUE(icon.open(QIODevice::ReadOnly));
-    EXPECT_EQ(home.Read(".local/share/icons/hicolor/scalable/apps/quorvane.svg"),
+    EXPECT_EQ(home.read(".local/share/icons/hicolor/scalable/apps/quorvane.svg"),
               icon.readAll().toStdString());
 }
 
@@ -82,10 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DesktopEntryRefused, AFolderWithALineBreakWritesNothing)
 {
     TempFolder home;
-    const ProgramRun made = RunIn(home, QString::fromStdString(SourceFolder() + "/scripts/desktop-entry"),
+    const ProgramRun made = runIn(home, QString::fromStdString(sourceFolder() + "/scripts/desktop-entry"),
                                   {QString::fromStdString(home / "two\nlines")});
     EXPECT_EQ(made.exitCode, 1) << made.out << made.err;
-    EXPECT_FALSE(home.Exists(".local/share/applications/quorvane.desktop"));
+    EXPECT_FALSE(home.exists(".local/share/applications/quorvane.desktop"));
 }
 
 } // namespace

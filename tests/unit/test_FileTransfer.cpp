@@ -1,5 +1,5 @@
 #include "FileTransfer.h"
-#include "ScriptedDialogs.h"
+#include "ScriptedPrompts.h"
 #include "SlotVersions.h"
 #include "TempFolder.h"
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-enum class TBackupWay { Move, Copy };
+enum class BackupWay { Move, Copy };
 
 struct SlotCase {
     const char* name;
@@ -38,7 +38,7 @@ const std::string NoSuchFile = "No such file or directory";
 const std::vector<std::string> AllSlots = {"GTASAsf1.b", "GTASAsf2.b", "GTASAsf3.b", "GTASAsf4.b",
                                            "GTASAsf5.b", "GTASAsf6.b", "GTASAsf7.b", "GTASAsf8.b"};
 
-std::vector<std::string> Listing(const std::string& folder)
+std::vector<std::string> listing(const std::string& folder)
 {
     std::vector<std::string> names;
     const QDir dir(QString::fromStdString(folder));
@@ -51,7 +51,7 @@ std::vector<std::string> Listing(const std::string& folder)
 class FileTransfer : public ::testing::TestWithParam<SlotCase> {
 protected:
     TempFolder dir;
-    ScriptedDialogs dialogs;
+    ScriptedPrompts dialogs;
     const std::string from = dir / "from/";
     const std::string to = dir / "to/";
 };
@@ -66,21 +66,21 @@ TEST_P(FileTransfer, CopiesThePresentSlotsAndDeletesOnlySlots)
     for (const std::string& name : c.from) {
         const std::string path = from + name.substr(0, name.size() - 1);
         if (name.ends_with('/'))
-            dir.MakeFolder("from/" + name);
+            dir.makeFolder("from/" + name);
         else if (name.ends_with('|'))
             ASSERT_EQ(::mkfifo(pipes.emplace_back(path).c_str(), 0644), 0);
         else if (name.ends_with('@'))
             ASSERT_EQ(::symlink("/dev/null", path.c_str()), 0);
         else
-            dir.Write("from/" + name, "new " + name);
+            dir.write("from/" + name, "new " + name);
     }
     std::vector<std::string> toFiles = AllSlots;
     toFiles.insert(toFiles.end(), {"GTASAsf0.b", "GTASAsf9.b"});
     if (c.toFolderExists)
         for (const std::string& name : toFiles)
-            dir.Write("to/" + name, "old");
+            dir.write("to/" + name, "old");
 
-    auto copy = std::async(std::launch::async, [&] { return CopySaveGames(from, to, to); });
+    auto copy = std::async(std::launch::async, [&] { return copySaveGames(from, to, to); });
     if (copy.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
         ADD_FAILURE() << "the copy waits for the other end of a pipe";
         for (const std::string& pipe : pipes)
@@ -91,34 +91,34 @@ TEST_P(FileTransfer, CopiesThePresentSlotsAndDeletesOnlySlots)
     std::vector<std::string> shown;
     for (const auto& [slot, reason] : c.failed)
         shown.push_back("message: Couldn't copy file " + from + slot + "\n" + reason);
-    EXPECT_EQ(dialogs.Shown, shown);
+    EXPECT_EQ(dialogs.shown, shown);
     EXPECT_EQ(allCopied, c.failed.empty());
     if (c.toFolderExists) {
         for (const std::string& name : toFiles) {
             const bool isCopied = std::find(c.copied.begin(), c.copied.end(), name) != c.copied.end();
-            EXPECT_EQ(dir.Read("to/" + name), isCopied ? "new " + name : "old") << name;
+            EXPECT_EQ(dir.read("to/" + name), isCopied ? "new " + name : "old") << name;
         }
         for (int n = 1; n <= SaveSlotCount; ++n) {
             const bool isCopied =
-                std::find(c.copied.begin(), c.copied.end(), SaveSlotName(n)) != c.copied.end();
-            const std::vector<std::string> kept = SlotVersions(to, n);
+                std::find(c.copied.begin(), c.copied.end(), saveSlotName(n)) != c.copied.end();
+            const std::vector<std::string> kept = slotVersions(to, n);
             ASSERT_EQ(kept.size(), isCopied ? 1u : 0u) << "the slot replaced is kept as a version, once";
             if (isCopied) {
-                EXPECT_EQ(ReadFileBytes(kept[0]), "old");
+                EXPECT_EQ(readFileBytes(kept[0]), "old");
             }
         }
         if (!c.copied.empty()) {
             toFiles.push_back("versions");
         }
         std::sort(toFiles.begin(), toFiles.end());
-        EXPECT_EQ(Listing(to), toFiles) << "nothing but the slots' own names and their versions is written";
+        EXPECT_EQ(listing(to), toFiles) << "nothing but the slots' own names and their versions is written";
     } else {
-        EXPECT_FALSE(dir.Exists("to")) << "the copy makes no folder";
+        EXPECT_FALSE(dir.exists("to")) << "the copy makes no folder";
     }
 
-    DeleteSaveGames(from);
-    EXPECT_EQ(Listing(from), c.leftAfterDelete);
-    EXPECT_EQ(dialogs.Shown, shown) << "deleting shows nothing";
+    deleteSaveGames(from);
+    EXPECT_EQ(listing(from), c.leftAfterDelete);
+    EXPECT_EQ(dialogs.shown, shown) << "deleting shows nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,22 +165,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SlotVersions, KeepEachReplacedContentOnceTheTenNewest)
 {
     TempFolder dir;
-    ScriptedDialogs dialogs;
-    const std::string from = dir.MakeFolder("from") + "/";
-    const std::string to = dir.MakeFolder("to") + "/";
-    dir.Write("to/GTASAsf1.b", "v0");
+    ScriptedPrompts dialogs;
+    const std::string from = dir.makeFolder("from") + "/";
+    const std::string to = dir.makeFolder("to") + "/";
+    dir.write("to/GTASAsf1.b", "v0");
     const std::vector<std::string> contents = {"v1", "v2", "v2", "v3",  "v4",  "v5", "v6",
                                                "v7", "v8", "v9", "v10", "v11", "v12"};
     for (const std::string& content : contents) {
-        dir.Write("from/GTASAsf1.b", content);
-        ASSERT_TRUE(CopySaveGames(from, to, to));
+        dir.write("from/GTASAsf1.b", content);
+        ASSERT_TRUE(copySaveGames(from, to, to));
     }
     std::vector<std::string> kept;
-    for (const std::string& version : SlotVersions(to, 1))
-        kept.push_back(ReadFileBytes(version));
+    for (const std::string& version : slotVersions(to, 1))
+        kept.push_back(readFileBytes(version));
     EXPECT_EQ(kept, (std::vector<std::string>{"v11", "v10", "v9", "v8", "v7", "v6", "v5", "v4", "v3", "v2"}));
-    EXPECT_EQ(dir.Read("to/GTASAsf1.b"), "v12");
-    EXPECT_EQ(SlotVersions(to, 2), std::vector<std::string>{});
+    EXPECT_EQ(dir.read("to/GTASAsf1.b"), "v12");
+    EXPECT_EQ(slotVersions(to, 2), std::vector<std::string>{});
 }
 
 // Bringing back a version makes it the current copy, in the save folder for
@@ -189,46 +189,46 @@ TEST(SlotVersions, KeepEachReplacedContentOnceTheTenNewest)
 class BringBack : public ::testing::TestWithParam<bool> {
 protected:
     TempFolder dir;
-    ScriptedDialogs dialogs;
-    const std::string entry = dir.MakeFolder("entry") + "/";
-    const std::string saves = dir.MakeFolder("saves") + "/";
+    ScriptedPrompts dialogs;
+    const std::string entry = dir.makeFolder("entry") + "/";
+    const std::string saves = dir.makeFolder("saves") + "/";
 };
 
 TEST_P(BringBack, MakesTheVersionCurrentAndKeepsWhatItReplaced)
 {
     const bool installed = GetParam();
     const std::string current = (installed ? saves : entry) + "GTASAsf3.b";
-    dir.Write("entry/GTASAsf3.b", "stored");
-    ASSERT_TRUE(CopySaveGames(entry, saves, entry));
-    dir.Write(installed ? "saves/GTASAsf3.b" : "entry/GTASAsf3.b", "newest");
-    dir.MakeFolder("entry/versions/GTASAsf3.b");
-    const std::string old = dir.Write("entry/versions/GTASAsf3.b/2020-01-01T00-00-00.b", "old");
+    dir.write("entry/GTASAsf3.b", "stored");
+    ASSERT_TRUE(copySaveGames(entry, saves, entry));
+    dir.write(installed ? "saves/GTASAsf3.b" : "entry/GTASAsf3.b", "newest");
+    dir.makeFolder("entry/versions/GTASAsf3.b");
+    const std::string old = dir.write("entry/versions/GTASAsf3.b/2020-01-01T00-00-00.b", "old");
 
-    ASSERT_TRUE(BringBackVersion(entry, 3, old, saves, installed));
-    EXPECT_EQ(ReadFileBytes(current), "old");
+    ASSERT_TRUE(bringBackVersion(entry, 3, old, saves, installed));
+    EXPECT_EQ(readFileBytes(current), "old");
     std::vector<std::string> kept;
-    for (const std::string& version : SlotVersions(entry, 3))
-        kept.push_back(ReadFileBytes(version));
+    for (const std::string& version : slotVersions(entry, 3))
+        kept.push_back(readFileBytes(version));
     EXPECT_EQ(kept.front(), "newest") << "the copy replaced is the newest version";
 
-    ASSERT_TRUE(BringBackVersion(entry, 3, SlotVersions(entry, 3).front(), saves, installed));
-    EXPECT_EQ(ReadFileBytes(current), "newest");
-    EXPECT_EQ(dialogs.Shown, std::vector<std::string>{});
+    ASSERT_TRUE(bringBackVersion(entry, 3, slotVersions(entry, 3).front(), saves, installed));
+    EXPECT_EQ(readFileBytes(current), "newest");
+    EXPECT_EQ(dialogs.shown, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(, BringBack, ::testing::Values(false, true),
                          [](const auto& row) { return row.param ? "ToTheGame" : "ToTheEntrysFolder"; });
 
-struct stat StatOf(const std::string& path)
+struct stat statOf(const std::string& path)
 {
     struct stat st { };
     EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
     return st;
 }
 
-mode_t ModeOf(const std::string& path)
+mode_t modeOf(const std::string& path)
 {
-    return StatOf(path).st_mode & 07777;
+    return statOf(path).st_mode & 07777;
 }
 
 // The versions are kept in order whatever the clock says: after the clock
@@ -251,26 +251,26 @@ TEST_P(VersionNaming, TheVersionKeptLastIsTheNewest)
 {
     const Naming& c = GetParam();
     TempFolder dir;
-    ScriptedDialogs dialogs;
-    const std::string from = dir.MakeFolder("from") + "/";
-    const std::string to = dir.MakeFolder("to") + "/";
+    ScriptedPrompts dialogs;
+    const std::string from = dir.makeFolder("from") + "/";
+    const std::string to = dir.makeFolder("to") + "/";
     std::vector<std::string> contents;
     for (const std::string& name : c.kept)
-        dir.Write("to/versions/GTASAsf1.b/" + name, contents.emplace_back("kept as " + name));
-    dir.Write("to/GTASAsf1.b", "stored");
+        dir.write("to/versions/GTASAsf1.b/" + name, contents.emplace_back("kept as " + name));
+    dir.write("to/GTASAsf1.b", "stored");
     for (const std::string content : {"played", "played again"}) {
-        dir.Write("from/GTASAsf1.b", content);
-        ASSERT_TRUE(CopySaveGames(from, to, to));
+        dir.write("from/GTASAsf1.b", content);
+        ASSERT_TRUE(copySaveGames(from, to, to));
     }
 
     std::vector<std::string> kept;
-    for (const std::string& version : SlotVersions(to, 1))
-        kept.push_back(ReadFileBytes(version));
+    for (const std::string& version : slotVersions(to, 1))
+        kept.push_back(readFileBytes(version));
     std::vector<std::string> expected = {"played", "stored"};
     expected.insert(expected.end(), contents.rbegin(), contents.rend());
     expected.resize(std::min<std::size_t>(expected.size(), KeptVersionsPerSlot));
     EXPECT_EQ(kept, expected);
-    EXPECT_EQ(dir.Read("to/GTASAsf1.b"), "played again");
+    EXPECT_EQ(dir.read("to/GTASAsf1.b"), "played again");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -312,33 +312,33 @@ TEST_P(BringBackRepeated, KeepsNoBytesTwice)
 {
     const auto& [c, installed] = GetParam();
     TempFolder dir;
-    ScriptedDialogs dialogs;
-    const std::string entry = dir.MakeFolder("entry") + "/";
-    const std::string saves = dir.MakeFolder("saves") + "/";
+    ScriptedPrompts dialogs;
+    const std::string entry = dir.makeFolder("entry") + "/";
+    const std::string saves = dir.makeFolder("saves") + "/";
     const std::string current = (installed ? saves : entry) + "GTASAsf2.b";
-    dir.Write(installed ? "saves/GTASAsf2.b" : "entry/GTASAsf2.b", c.current);
+    dir.write(installed ? "saves/GTASAsf2.b" : "entry/GTASAsf2.b", c.current);
     for (std::size_t i = 0; i < c.versions.size(); ++i)
-        dir.Write("entry/versions/GTASAsf2.b/2020-01-" + std::to_string(20 - i) + "T00-00-00.b",
+        dir.write("entry/versions/GTASAsf2.b/2020-01-" + std::to_string(20 - i) + "T00-00-00.b",
                   c.versions[i]);
-    const struct stat before = StatOf(current);
+    const struct stat before = statOf(current);
 
     for (const std::string& content : c.broughtBack) {
-        const std::vector<std::string> versions = SlotVersions(entry, 2);
+        const std::vector<std::string> versions = slotVersions(entry, 2);
         const auto chosen = std::find_if(versions.begin(), versions.end(),
-                                         [&](const std::string& v) { return ReadFileBytes(v) == content; });
+                                         [&](const std::string& v) { return readFileBytes(v) == content; });
         ASSERT_NE(chosen, versions.end()) << content;
-        ASSERT_TRUE(BringBackVersion(entry, 2, *chosen, saves, installed));
-        EXPECT_EQ(ReadFileBytes(current), content);
+        ASSERT_TRUE(bringBackVersion(entry, 2, *chosen, saves, installed));
+        EXPECT_EQ(readFileBytes(current), content);
     }
 
     std::vector<std::string> kept;
-    for (const std::string& version : SlotVersions(entry, 2))
-        kept.push_back(ReadFileBytes(version));
+    for (const std::string& version : slotVersions(entry, 2))
+        kept.push_back(readFileBytes(version));
     EXPECT_EQ(kept, c.versionsAfter);
     if (c.broughtBack.size() == 1 && c.broughtBack.front() == c.current) {
-        EXPECT_EQ(StatOf(current).st_ino, before.st_ino) << "the slot was rewritten";
+        EXPECT_EQ(statOf(current).st_ino, before.st_ino) << "the slot was rewritten";
     }
-    EXPECT_EQ(dialogs.Shown, std::vector<std::string>{});
+    EXPECT_EQ(dialogs.shown, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -371,33 +371,33 @@ void PrintTo(const CaseRow& c, std::ostream* os)
     *os << c.name;
 }
 
-class SlotLetterCase : public ::testing::TestWithParam<std::tuple<CaseRow, TBackupWay>> { };
+class SlotLetterCase : public ::testing::TestWithParam<std::tuple<CaseRow, BackupWay>> { };
 
 TEST_P(SlotLetterCase, IsTheSlotAndLeavesNoVariantBehind)
 {
     const auto& [c, way] = GetParam();
     TempFolder dir;
-    ScriptedDialogs dialogs;
-    const std::string from = dir.MakeFolder("from") + "/";
-    const std::string to = dir.MakeFolder("to") + "/";
+    ScriptedPrompts dialogs;
+    const std::string from = dir.makeFolder("from") + "/";
+    const std::string to = dir.makeFolder("to") + "/";
     for (const auto& [name, content] : c.from)
-        dir.Write("from/" + name, content);
+        dir.write("from/" + name, content);
     for (const auto& [name, content] : c.to)
-        dir.Write("to/" + name, content);
-    EXPECT_TRUE(HoldsSlots(from));
+        dir.write("to/" + name, content);
+    EXPECT_TRUE(holdsSlots(from));
 
-    EXPECT_TRUE(way == TBackupWay::Move ? MoveSaveGames(from, to) : CopySaveGames(from, to, to));
-    DeleteSaveGames(from);
+    EXPECT_TRUE(way == BackupWay::Move ? moveSaveGames(from, to) : copySaveGames(from, to, to));
+    deleteSaveGames(from);
 
-    EXPECT_EQ(dir.Read("to/GTASAsf3.b"), c.slot);
+    EXPECT_EQ(dir.read("to/GTASAsf3.b"), c.slot);
     std::vector<std::string> kept;
-    for (const std::string& version : SlotVersions(to, 3))
-        kept.push_back(ReadFileBytes(version));
+    for (const std::string& version : slotVersions(to, 3))
+        kept.push_back(readFileBytes(version));
     EXPECT_EQ(kept, c.versions);
-    EXPECT_EQ(Listing(to), (std::vector<std::string>{"GTASAsf3.b", "versions"}));
-    EXPECT_EQ(Listing(from), std::vector<std::string>{});
-    EXPECT_FALSE(HoldsSlots(from));
-    EXPECT_EQ(dialogs.Shown, std::vector<std::string>{});
+    EXPECT_EQ(listing(to), (std::vector<std::string>{"GTASAsf3.b", "versions"}));
+    EXPECT_EQ(listing(from), std::vector<std::string>{});
+    EXPECT_FALSE(holdsSlots(from));
+    EXPECT_EQ(dialogs.shown, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -427,10 +427,10 @@ INSTANTIATE_TEST_SUITE_P(
                                                  {{"GTASAsf3.b", "stored 3"}, {"Gtasasf3.b", "hand copy 3"}},
                                                  "game 3",
                                                  {"stored 3", "hand copy 3"}}),
-                       ::testing::Values(TBackupWay::Move, TBackupWay::Copy)),
+                       ::testing::Values(BackupWay::Move, BackupWay::Copy)),
     [](const auto& row) {
         return std::string(std::get<0>(row.param).name) +
-               (std::get<1>(row.param) == TBackupWay::Move ? "Moved" : "Copied");
+               (std::get<1>(row.param) == BackupWay::Move ? "Moved" : "Copied");
     });
 
 // A kept version may be the only copy of its bytes: its folder, and the
@@ -448,24 +448,24 @@ void PrintTo(const KeptFlush& c, std::ostream* os)
     *os << c.name;
 }
 
-class KeptVersionFlush : public ::testing::TestWithParam<std::tuple<KeptFlush, TBackupWay>> { };
+class KeptVersionFlush : public ::testing::TestWithParam<std::tuple<KeptFlush, BackupWay>> { };
 
 TEST_P(KeptVersionFlush, FailsTheCopyWhoseKeptFileIsNotOnDisk)
 {
     const auto& [c, way] = GetParam();
     TempFolder dir;
-    const std::string source = dir.Write("saves/GTASAsf1.b", "new");
-    const std::string destination = dir.Write("mod/GTASAsf1.b", "stored");
+    const std::string source = dir.write("saves/GTASAsf1.b", "new");
+    const std::string destination = dir.write("mod/GTASAsf1.b", "stored");
     for (const std::string& folder : c.folders)
-        dir.MakeFolder(folder);
+        dir.makeFolder(folder);
     const FileCopy copy = {source, destination, dir / "mod/versions/GTASAsf1.b/kept.b"};
 
-    FailFolderFlush(dir / c.failing, 0);
-    const int error = way == TBackupWay::Move ? MoveFiles({copy}).front().error : CopyFiles({copy}).front();
-    FailFolderFlush(dir / c.failing, -1);
+    failFolderFlush(dir / c.failing, 0);
+    const int error = way == BackupWay::Move ? moveFiles({copy}).front().error : copyFiles({copy}).front();
+    failFolderFlush(dir / c.failing, -1);
 
     EXPECT_EQ(error, EIO);
-    EXPECT_EQ(dir.Read("mod/versions/GTASAsf1.b/kept.b"), "stored");
+    EXPECT_EQ(dir.read("mod/versions/GTASAsf1.b/kept.b"), "stored");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -474,10 +474,10 @@ INSTANTIATE_TEST_SUITE_P(
                                                    {"mod/versions/GTASAsf1.b"},
                                                    "mod/versions/GTASAsf1.b"},
                                          KeptFlush{"TheFolderItWasMadeIn", {"mod/versions"}, "mod/versions"}),
-                       ::testing::Values(TBackupWay::Move, TBackupWay::Copy)),
+                       ::testing::Values(BackupWay::Move, BackupWay::Copy)),
     [](const auto& row) {
         return std::string(std::get<0>(row.param).name) +
-               (std::get<1>(row.param) == TBackupWay::Move ? "Moved" : "Copied");
+               (std::get<1>(row.param) == BackupWay::Move ? "Moved" : "Copied");
     });
 
 // The same file as "saves/GTASAsf1.b", reached by another spelling of its path.
@@ -494,39 +494,39 @@ void PrintTo(const SameFile& c, std::ostream* os)
 class CopyOntoItself : public ::testing::TestWithParam<SameFile> {
 protected:
     TempFolder dir;
-    ScriptedDialogs dialogs;
+    ScriptedPrompts dialogs;
 };
 
 // Replacing a file by itself would pass for a backup, and the deletion that
 // follows a backup would then take the only copy.
 TEST_P(CopyOntoItself, FailsAndLeavesTheFile)
 {
-    const std::string source = dir.Write("saves/GTASAsf1.b", "only save");
+    const std::string source = dir.write("saves/GTASAsf1.b", "only save");
     ASSERT_EQ(::symlink("saves", (dir / "linked").c_str()), 0);
     ASSERT_EQ(::link(source.c_str(), (dir / "saves/hard.b").c_str()), 0);
 
-    EXPECT_FALSE(CopyFilesReporting({{source, dir / GetParam().destination}}));
+    EXPECT_FALSE(copyFilesReporting({{source, dir / GetParam().destination}}));
 
-    EXPECT_EQ(dialogs.Shown,
+    EXPECT_EQ(dialogs.shown,
               std::vector<std::string>{"message: Couldn't copy file " + source + "\nInvalid argument"});
-    EXPECT_EQ(dir.Read("saves/GTASAsf1.b"), "only save");
-    EXPECT_EQ(StatOf(source).st_nlink, 2u) << "the hard link still names the same file";
-    EXPECT_EQ(Listing(dir / "saves"), (std::vector<std::string>{"GTASAsf1.b", "hard.b"}));
+    EXPECT_EQ(dir.read("saves/GTASAsf1.b"), "only save");
+    EXPECT_EQ(statOf(source).st_nlink, 2u) << "the hard link still names the same file";
+    EXPECT_EQ(listing(dir / "saves"), (std::vector<std::string>{"GTASAsf1.b", "hard.b"}));
 }
 
 // A rename onto the same file succeeds and does nothing: the deletes that
 // follow a backup would then take the only copy.
 TEST_P(CopyOntoItself, IsNoMoveEither)
 {
-    const std::string source = dir.Write("saves/GTASAsf1.b", "only save");
+    const std::string source = dir.write("saves/GTASAsf1.b", "only save");
     ASSERT_EQ(::symlink("saves", (dir / "linked").c_str()), 0);
     ASSERT_EQ(::link(source.c_str(), (dir / "saves/hard.b").c_str()), 0);
     const FileCopy move{source, dir / GetParam().destination};
 
-    EXPECT_FALSE(CanMoveFile(move));
-    EXPECT_EQ(MoveFiles({move}), (std::vector<MoveResult>{{MoveOutcome::NotMoved, EINVAL}}));
-    EXPECT_EQ(dir.Read("saves/GTASAsf1.b"), "only save");
-    EXPECT_EQ(Listing(dir / "saves"), (std::vector<std::string>{"GTASAsf1.b", "hard.b"}));
+    EXPECT_FALSE(canMoveFile(move));
+    EXPECT_EQ(moveFiles({move}), (std::vector<MoveResult>{{MoveOutcome::NotMoved, EINVAL}}));
+    EXPECT_EQ(dir.read("saves/GTASAsf1.b"), "only save");
+    EXPECT_EQ(listing(dir / "saves"), (std::vector<std::string>{"GTASAsf1.b", "hard.b"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, CopyOntoItself,
@@ -538,14 +538,14 @@ INSTANTIATE_TEST_SUITE_P(, CopyOntoItself,
                          [](const auto& row) { return std::string(row.param.name); });
 
 // Copies as a user whom mode bits bind: root, whom they do not, copies as nobody.
-bool CopyBoundByModes(const std::string& source, const std::string& destination)
+bool copyBoundByModes(const std::string& source, const std::string& destination)
 {
     const bool root = ::geteuid() == 0;
     if (root && ::seteuid(65534) != 0) {
         ADD_FAILURE() << "cannot act as nobody";
         return false;
     }
-    const bool copied = CopyFilesReporting({{source, destination}});
+    const bool copied = copyFilesReporting({{source, destination}});
     if (root && ::seteuid(0) != 0)
         ADD_FAILURE() << "cannot act as root again";
     return copied;
@@ -554,7 +554,7 @@ bool CopyBoundByModes(const std::string& source, const std::string& destination)
 class CopyIntoAFolderWithoutWriteAccess : public ::testing::TestWithParam<bool> {
 protected:
     TempFolder dir;
-    ScriptedDialogs dialogs;
+    ScriptedPrompts dialogs;
 };
 
 // A shared install: the game's files are writable, their folder is not, so no
@@ -562,33 +562,33 @@ protected:
 TEST_P(CopyIntoAFolderWithoutWriteAccess, RewritesAnExistingFileInPlace)
 {
     const bool exists = GetParam();
-    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0) << "nobody must reach the files";
-    const std::string source = dir.Write("mod/main.scm", "main new");
-    const std::string scripts = dir.MakeFolder("script");
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0) << "nobody must reach the files";
+    const std::string source = dir.write("mod/main.scm", "main new");
+    const std::string scripts = dir.makeFolder("script");
     const std::string destination = scripts + "/main.scm";
     ino_t inode = 0;
     if (exists) {
-        dir.Write("script/main.scm", "main old");
+        dir.write("script/main.scm", "main old");
         ASSERT_EQ(::chmod(destination.c_str(), 0666), 0);
-        inode = StatOf(destination).st_ino;
+        inode = statOf(destination).st_ino;
     }
     ASSERT_EQ(::chmod(scripts.c_str(), 0555), 0);
 
-    const bool copied = CopyBoundByModes(source, destination);
+    const bool copied = copyBoundByModes(source, destination);
 
     ASSERT_EQ(::chmod(scripts.c_str(), 0755), 0);
     if (exists) {
         EXPECT_TRUE(copied);
-        EXPECT_EQ(dialogs.Shown, std::vector<std::string>{});
-        EXPECT_EQ(dir.Read("script/main.scm"), "main new");
-        EXPECT_EQ(StatOf(destination).st_ino, inode) << "the file itself is rewritten";
-        EXPECT_EQ(ModeOf(destination), 0666u);
-        EXPECT_EQ(Listing(scripts), std::vector<std::string>{"main.scm"});
+        EXPECT_EQ(dialogs.shown, std::vector<std::string>{});
+        EXPECT_EQ(dir.read("script/main.scm"), "main new");
+        EXPECT_EQ(statOf(destination).st_ino, inode) << "the file itself is rewritten";
+        EXPECT_EQ(modeOf(destination), 0666u);
+        EXPECT_EQ(listing(scripts), std::vector<std::string>{"main.scm"});
     } else {
         EXPECT_FALSE(copied);
-        EXPECT_EQ(dialogs.Shown,
+        EXPECT_EQ(dialogs.shown,
                   std::vector<std::string>{"message: Couldn't copy file " + source + "\nPermission denied"});
-        EXPECT_EQ(Listing(scripts), std::vector<std::string>{});
+        EXPECT_EQ(listing(scripts), std::vector<std::string>{});
     }
 }
 
@@ -614,28 +614,28 @@ void PrintTo(const Permissions& c, std::ostream* os)
 class CopyPermissions : public ::testing::TestWithParam<Permissions> {
 protected:
     TempFolder dir;
-    ScriptedDialogs dialogs;
+    ScriptedPrompts dialogs;
 };
 
 TEST_P(CopyPermissions, AreThoseOfAPlainCopy)
 {
     const Permissions& c = GetParam();
-    const std::string source = dir.Write("from/GTASAsf1.b", "new");
+    const std::string source = dir.write("from/GTASAsf1.b", "new");
     ASSERT_EQ(::chmod(source.c_str(), c.source), 0);
     const std::string destination = dir / "to/GTASAsf1.b";
-    dir.MakeFolder("to");
+    dir.makeFolder("to");
     if (c.destination) {
-        dir.Write("to/GTASAsf1.b", "old");
+        dir.write("to/GTASAsf1.b", "old");
         ASSERT_EQ(::chmod(destination.c_str(), *c.destination), 0);
     }
 
     const mode_t umask = ::umask(c.umask);
-    const bool copied = CopyFilesReporting({{source, destination}});
+    const bool copied = copyFilesReporting({{source, destination}});
     ::umask(umask);
 
     EXPECT_TRUE(copied);
-    EXPECT_EQ(dir.Read("to/GTASAsf1.b"), "new");
-    EXPECT_EQ(ModeOf(destination), c.after);
+    EXPECT_EQ(dir.read("to/GTASAsf1.b"), "new");
+    EXPECT_EQ(modeOf(destination), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -666,10 +666,10 @@ void PrintTo(const Existing& c, std::ostream* os)
 class CopyOverAnExistingFile : public ::testing::TestWithParam<Existing> {
 protected:
     TempFolder dir;
-    ScriptedDialogs dialogs;
+    ScriptedPrompts dialogs;
 };
 
-std::string WithLastByte(std::string bytes, char last)
+std::string withLastByte(std::string bytes, char last)
 {
     bytes.back() = last;
     return bytes;
@@ -678,21 +678,21 @@ std::string WithLastByte(std::string bytes, char last)
 TEST_P(CopyOverAnExistingFile, WritesOnlyWhatDiffers)
 {
     const Existing& c = GetParam();
-    const std::string source = dir.Write("from/GTASAsf1.b", c.source);
-    const std::string destination = dir.Write("to/GTASAsf1.b", c.destination);
+    const std::string source = dir.write("from/GTASAsf1.b", c.source);
+    const std::string destination = dir.write("to/GTASAsf1.b", c.destination);
     // An old time, so that any rewrite shows in it.
     const struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, destination.c_str(), old, 0), 0);
-    const struct stat before = StatOf(destination);
+    const struct stat before = statOf(destination);
 
-    EXPECT_TRUE(CopyFilesReporting({{source, destination}}));
+    EXPECT_TRUE(copyFilesReporting({{source, destination}}));
 
-    const struct stat after = StatOf(destination);
-    EXPECT_EQ(dialogs.Shown, std::vector<std::string>{});
-    EXPECT_EQ(dir.Read("to/GTASAsf1.b"), c.source);
+    const struct stat after = statOf(destination);
+    EXPECT_EQ(dialogs.shown, std::vector<std::string>{});
+    EXPECT_EQ(dir.read("to/GTASAsf1.b"), c.source);
     EXPECT_EQ(after.st_ino == before.st_ino, c.left);
     EXPECT_EQ(after.st_mtim.tv_sec == before.st_mtim.tv_sec, c.left);
-    EXPECT_EQ(Listing(dir / "to"), std::vector<std::string>{"GTASAsf1.b"});
+    EXPECT_EQ(listing(dir / "to"), std::vector<std::string>{"GTASAsf1.b"});
 }
 
 const std::string Big(3 << 20, 'x');
@@ -703,7 +703,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Existing{"BothEmpty", "", "", true}, Existing{"SameBigFile", Big, Big, true},
                       Existing{"SameSizeOtherBytes", "saved game", "saved gamE", false},
                       Existing{"OtherSize", "saved game", "saved game 2", false},
-                      Existing{"BigFileOtherLastByte", Big, WithLastByte(Big, 'y'), false}),
+                      Existing{"BigFileOtherLastByte", Big, withLastByte(Big, 'y'), false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CopyOwnership, AnExistingDestinationKeepsItsOwner)
@@ -711,16 +711,16 @@ TEST(CopyOwnership, AnExistingDestinationKeepsItsOwner)
     if (::geteuid() != 0)
         GTEST_SKIP() << "only root can give the destination an owner other than the copier";
     TempFolder dir;
-    ScriptedDialogs dialogs;
-    const std::string source = dir.Write("from/GTASAsf1.b", "new");
-    const std::string destination = dir.Write("to/GTASAsf1.b", "old");
+    ScriptedPrompts dialogs;
+    const std::string source = dir.write("from/GTASAsf1.b", "new");
+    const std::string destination = dir.write("to/GTASAsf1.b", "old");
     ASSERT_EQ(::chown(destination.c_str(), 65534, 65534), 0);
 
-    EXPECT_TRUE(CopyFilesReporting({{source, destination}}));
+    EXPECT_TRUE(copyFilesReporting({{source, destination}}));
 
-    EXPECT_EQ(dir.Read("to/GTASAsf1.b"), "new");
-    EXPECT_EQ(StatOf(destination).st_uid, 65534u);
-    EXPECT_EQ(StatOf(destination).st_gid, 65534u);
+    EXPECT_EQ(dir.read("to/GTASAsf1.b"), "new");
+    EXPECT_EQ(statOf(destination).st_uid, 65534u);
+    EXPECT_EQ(statOf(destination).st_gid, 65534u);
 }
 
 // What a copy would refuse or treat otherwise is not moved: a write-protected
@@ -728,23 +728,23 @@ TEST(CopyOwnership, AnExistingDestinationKeepsItsOwner)
 TEST(MoveFiles, MovesOnlyWhatACopyWouldTakeAsItIs)
 {
     TempFolder dir;
-    const std::string one = dir.Write("saves/GTASAsf1.b", "new 1");
-    dir.Write("mod/GTASAsf1.b", "old 1");
-    const std::string two = dir.Write("saves/GTASAsf2.b", "new 2");
-    const std::string kept = dir.Write("mod/GTASAsf2.b", "protected 2");
+    const std::string one = dir.write("saves/GTASAsf1.b", "new 1");
+    dir.write("mod/GTASAsf1.b", "old 1");
+    const std::string two = dir.write("saves/GTASAsf2.b", "new 2");
+    const std::string kept = dir.write("mod/GTASAsf2.b", "protected 2");
     ASSERT_EQ(::chmod(kept.c_str(), 0444), 0);
     const std::string three = dir / "saves/GTASAsf3.b";
-    ASSERT_EQ(::symlink(dir.Write("game3.b", "linked 3").c_str(), three.c_str()), 0);
+    ASSERT_EQ(::symlink(dir.write("game3.b", "linked 3").c_str(), three.c_str()), 0);
     // Already backed up: nothing to move, where a move would need a flush.
-    const std::string four = dir.Write("saves/GTASAsf4.b", "same 4");
-    dir.Write("mod/GTASAsf4.b", "same 4");
+    const std::string four = dir.write("saves/GTASAsf4.b", "same 4");
+    dir.write("mod/GTASAsf4.b", "same 4");
     // A slot of the entry's that is a link: the copy writes through it.
-    const std::string five = dir.Write("saves/GTASAsf5.b", "new 5");
-    ASSERT_EQ(::symlink(dir.Write("kept5.b", "old 5").c_str(), (dir / "mod/GTASAsf5.b").c_str()), 0);
-    const std::string six = dir.Write("saves/GTASAsf6.b", "new 6");
-    dir.MakeFolder("mod/GTASAsf6.b");
+    const std::string five = dir.write("saves/GTASAsf5.b", "new 5");
+    ASSERT_EQ(::symlink(dir.write("kept5.b", "old 5").c_str(), (dir / "mod/GTASAsf5.b").c_str()), 0);
+    const std::string six = dir.write("saves/GTASAsf6.b", "new 6");
+    dir.makeFolder("mod/GTASAsf6.b");
 
-    EXPECT_EQ(MoveFiles({{one, dir / "mod/GTASAsf1.b"},
+    EXPECT_EQ(moveFiles({{one, dir / "mod/GTASAsf1.b"},
                          {two, kept},
                          {three, dir / "mod/GTASAsf3.b"},
                          {four, dir / "mod/GTASAsf4.b"},
@@ -756,12 +756,12 @@ TEST(MoveFiles, MovesOnlyWhatACopyWouldTakeAsItIs)
                                        {MoveOutcome::AlreadyThere},
                                        {MoveOutcome::NotMoved, ENOTSUP},
                                        {MoveOutcome::NotMoved, EISDIR}}));
-    EXPECT_EQ(dir.Read("mod/GTASAsf1.b"), "new 1");
-    EXPECT_EQ(dir.Read("mod/GTASAsf2.b"), "protected 2");
-    EXPECT_EQ(dir.Read("kept5.b"), "old 5");
-    EXPECT_EQ(Listing(dir / "saves"), (std::vector<std::string>{"GTASAsf2.b", "GTASAsf3.b", "GTASAsf4.b",
+    EXPECT_EQ(dir.read("mod/GTASAsf1.b"), "new 1");
+    EXPECT_EQ(dir.read("mod/GTASAsf2.b"), "protected 2");
+    EXPECT_EQ(dir.read("kept5.b"), "old 5");
+    EXPECT_EQ(listing(dir / "saves"), (std::vector<std::string>{"GTASAsf2.b", "GTASAsf3.b", "GTASAsf4.b",
                                                                 "GTASAsf5.b", "GTASAsf6.b"}));
-    EXPECT_EQ(Listing(dir / "mod"), (std::vector<std::string>{"GTASAsf1.b", "GTASAsf2.b", "GTASAsf4.b",
+    EXPECT_EQ(listing(dir / "mod"), (std::vector<std::string>{"GTASAsf1.b", "GTASAsf2.b", "GTASAsf4.b",
                                                               "GTASAsf5.b", "GTASAsf6.b"}));
 }
 
@@ -774,26 +774,26 @@ class CopyFailingAtItsRename : public ::testing::TestWithParam<AfterFailedCopy> 
 TEST_P(CopyFailingAtItsRename, LeavesTheOthersAsTheBatchAsks)
 {
     TempFolder dir;
-    const std::string one = dir.Write("from/one", "new 1");
-    const std::string two = dir.Write("from/two", "new 2");
-    const std::string three = dir.Write("from/three", "new 3");
-    dir.Write("to/one", "old 1");
-    dir.Write("to/two", "old 2");
-    dir.Write("to/three", "old 3");
-    dir.Write("blocked", "a file where the versions' folder belongs");
+    const std::string one = dir.write("from/one", "new 1");
+    const std::string two = dir.write("from/two", "new 2");
+    const std::string three = dir.write("from/three", "new 3");
+    dir.write("to/one", "old 1");
+    dir.write("to/two", "old 2");
+    dir.write("to/three", "old 3");
+    dir.write("blocked", "a file where the versions' folder belongs");
     const bool goOn = GetParam() == AfterFailedCopy::GoOn;
 
-    const std::vector<int> errors = CopyFiles({{one, dir / "to/one", dir / "kept/one"},
+    const std::vector<int> errors = copyFiles({{one, dir / "to/one", dir / "kept/one"},
                                                {two, dir / "to/two", dir / "blocked/two"},
                                                {three, dir / "to/three", dir / "kept/three"}},
                                               GetParam());
 
     EXPECT_EQ(errors, goOn ? (std::vector<int>{0, ENOTDIR, 0}) : (std::vector<int>{0, ENOTDIR}));
-    EXPECT_EQ(dir.Read("to/one"), "new 1");
-    EXPECT_EQ(dir.Read("to/two"), "old 2");
-    EXPECT_EQ(dir.Read("to/three"), goOn ? "new 3" : "old 3");
-    EXPECT_EQ(Listing(dir / "to"), (std::vector<std::string>{"one", "three", "two"}));
-    EXPECT_EQ(Listing(dir / "kept"),
+    EXPECT_EQ(dir.read("to/one"), "new 1");
+    EXPECT_EQ(dir.read("to/two"), "old 2");
+    EXPECT_EQ(dir.read("to/three"), goOn ? "new 3" : "old 3");
+    EXPECT_EQ(listing(dir / "to"), (std::vector<std::string>{"one", "three", "two"}));
+    EXPECT_EQ(listing(dir / "kept"),
               goOn ? (std::vector<std::string>{"one", "three"}) : std::vector<std::string>{"one"});
 }
 
@@ -807,14 +807,14 @@ INSTANTIATE_TEST_SUITE_P(, CopyFailingAtItsRename,
 TEST(MoveFiles, AMoveIntoAFolderThatCannotBeFlushedIsUnflushed)
 {
     TempFolder dir;
-    const std::string one = dir.Write("saves/GTASAsf1.b", "new 1");
-    dir.Write("mod/GTASAsf1.b", "old 1");
-    FailFolderFlush(dir / "mod", 0);
-    const std::vector<MoveResult> moved = MoveFiles({{one, dir / "mod/GTASAsf1.b"}});
-    FailFolderFlush(dir / "mod", -1);
+    const std::string one = dir.write("saves/GTASAsf1.b", "new 1");
+    dir.write("mod/GTASAsf1.b", "old 1");
+    failFolderFlush(dir / "mod", 0);
+    const std::vector<MoveResult> moved = moveFiles({{one, dir / "mod/GTASAsf1.b"}});
+    failFolderFlush(dir / "mod", -1);
 
     EXPECT_EQ(moved, (std::vector<MoveResult>{{MoveOutcome::Unflushed, EIO}}));
-    EXPECT_EQ(dir.Read("mod/GTASAsf1.b"), "new 1");
+    EXPECT_EQ(dir.read("mod/GTASAsf1.b"), "new 1");
 }
 
 // The game writes its slots without a flush: renamed over the stored copy
@@ -822,15 +822,15 @@ TEST(MoveFiles, AMoveIntoAFolderThatCannotBeFlushedIsUnflushed)
 TEST(MoveFiles, AFileWhoseContentCannotBeFlushedIsNotMoved)
 {
     TempFolder dir;
-    const std::string one = dir.Write("saves/GTASAsf1.b", "new 1");
-    dir.Write("mod/GTASAsf1.b", "old 1");
-    FailFolderFlush(one, 0);
-    const std::vector<MoveResult> moved = MoveFiles({{one, dir / "mod/GTASAsf1.b"}});
-    FailFolderFlush(one, -1);
+    const std::string one = dir.write("saves/GTASAsf1.b", "new 1");
+    dir.write("mod/GTASAsf1.b", "old 1");
+    failFolderFlush(one, 0);
+    const std::vector<MoveResult> moved = moveFiles({{one, dir / "mod/GTASAsf1.b"}});
+    failFolderFlush(one, -1);
 
     EXPECT_EQ(moved, (std::vector<MoveResult>{{MoveOutcome::NotMoved, EIO}}));
-    EXPECT_EQ(dir.Read("saves/GTASAsf1.b"), "new 1");
-    EXPECT_EQ(dir.Read("mod/GTASAsf1.b"), "old 1");
+    EXPECT_EQ(dir.read("saves/GTASAsf1.b"), "new 1");
+    EXPECT_EQ(dir.read("mod/GTASAsf1.b"), "old 1");
 }
 
 // A relaunch copies back every slot of the entry's; a read-only one is
@@ -839,17 +839,17 @@ TEST(MoveFiles, AFileWhoseContentCannotBeFlushedIsNotMoved)
 TEST(CopyOverAWriteProtectedFile, LeavesTheSameBytesAndRefusesOthers)
 {
     TempFolder dir;
-    ScriptedDialogs dialogs;
-    const std::string same = dir.Write("mod/GTASAsf1.b", "slot 1");
-    const std::string other = dir.Write("mod/GTASAsf2.b", "slot 2");
-    const std::string sameThere = dir.Write("saves/GTASAsf1.b", "slot 1");
-    const std::string otherThere = dir.Write("saves/GTASAsf2.b", "old 2");
+    ScriptedPrompts dialogs;
+    const std::string same = dir.write("mod/GTASAsf1.b", "slot 1");
+    const std::string other = dir.write("mod/GTASAsf2.b", "slot 2");
+    const std::string sameThere = dir.write("saves/GTASAsf1.b", "slot 1");
+    const std::string otherThere = dir.write("saves/GTASAsf2.b", "old 2");
     ASSERT_EQ(::chmod(sameThere.c_str(), 0444), 0);
     ASSERT_EQ(::chmod(otherThere.c_str(), 0444), 0);
 
-    EXPECT_EQ(CopyFiles({{same, sameThere}, {other, otherThere}}), (std::vector<int>{0, EACCES}));
-    EXPECT_EQ(dir.Read("saves/GTASAsf2.b"), "old 2");
-    EXPECT_EQ(ModeOf(sameThere), 0444u);
+    EXPECT_EQ(copyFiles({{same, sameThere}, {other, otherThere}}), (std::vector<int>{0, EACCES}));
+    EXPECT_EQ(dir.read("saves/GTASAsf2.b"), "old 2");
+    EXPECT_EQ(modeOf(sameThere), 0444u);
 }
 
 // What is not a regular file, at either end of a copy: a pipe is refused at
@@ -870,7 +870,7 @@ void PrintTo(const NotAFile& c, std::ostream* os)
 }
 
 // Pipes and links that name nothing included.
-std::ptrdiff_t EntriesIn(const std::string& folder)
+std::ptrdiff_t entriesIn(const std::string& folder)
 {
     return std::distance(std::filesystem::directory_iterator(folder), {});
 }
@@ -881,18 +881,18 @@ TEST_P(CopyOfWhatIsNoFile, IsRefusedAtOnce)
 {
     const NotAFile& c = GetParam();
     TempFolder dir;
-    ScriptedDialogs dialogs;
-    std::string source = dir.Write("mod/main.scm", "main");
-    std::string destination = dir.Write("script/main.scm", "old");
+    ScriptedPrompts dialogs;
+    std::string source = dir.write("mod/main.scm", "main");
+    std::string destination = dir.write("script/main.scm", "old");
     std::string& odd = c.end == End::Source ? source : destination;
     ASSERT_EQ(::unlink(odd.c_str()), 0);
     if (c.kind == Kind::Pipe)
         ASSERT_EQ(::mkfifo(odd.c_str(), 0644), 0);
     else
-        dir.MakeFolder(c.end == End::Source ? "mod/main.scm" : "script/main.scm");
+        dir.makeFolder(c.end == End::Source ? "mod/main.scm" : "script/main.scm");
     const std::filesystem::file_type type = std::filesystem::symlink_status(odd).type();
 
-    auto copy = std::async(std::launch::async, [&] { return CopyFiles({{source, destination}}); });
+    auto copy = std::async(std::launch::async, [&] { return copyFiles({{source, destination}}); });
     if (copy.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
         ADD_FAILURE() << "the copy waits for the other end of " << odd;
         // Lets it go: a writer for a reader waiting, a reader for a writer.
@@ -903,7 +903,7 @@ TEST_P(CopyOfWhatIsNoFile, IsRefusedAtOnce)
 
     EXPECT_EQ(copy.get(), std::vector<int>{c.error});
     EXPECT_EQ(std::filesystem::symlink_status(odd).type(), type) << "replaced";
-    EXPECT_EQ(EntriesIn(dir / "script"), 1) << "a temporary is left";
+    EXPECT_EQ(entriesIn(dir / "script"), 1) << "a temporary is left";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -935,20 +935,20 @@ TEST_P(CopyOntoALink, WritesTheFileItNames)
 {
     const LinkCase& c = GetParam();
     TempFolder dir;
-    ScriptedDialogs dialogs;
-    const std::string source = dir.Write("mod/GTASAsf1.b", "new");
-    dir.Write("elsewhere/GTASAsf1.b", "old");
-    dir.MakeFolder("saves");
+    ScriptedPrompts dialogs;
+    const std::string source = dir.write("mod/GTASAsf1.b", "new");
+    dir.write("elsewhere/GTASAsf1.b", "old");
+    dir.makeFolder("saves");
     for (const auto& [name, target] : c.links)
         ASSERT_EQ(::symlink(target.c_str(), (dir / ("saves/" + name)).c_str()), 0);
     const std::string destination = dir / "saves/GTASAsf1.b";
 
-    EXPECT_EQ(CopyFiles({{source, destination}}), std::vector<int>{c.error});
+    EXPECT_EQ(copyFiles({{source, destination}}), std::vector<int>{c.error});
 
     EXPECT_EQ(std::filesystem::symlink_status(destination).type(), std::filesystem::file_type::symlink);
-    EXPECT_EQ(dir.Read("elsewhere/GTASAsf1.b"), c.error == 0 ? "new" : "old");
-    EXPECT_EQ(Listing(dir / "elsewhere"), std::vector<std::string>{"GTASAsf1.b"});
-    EXPECT_EQ(EntriesIn(dir / "saves"), std::ssize(c.links)) << "a file or temporary is left in saves/";
+    EXPECT_EQ(dir.read("elsewhere/GTASAsf1.b"), c.error == 0 ? "new" : "old");
+    EXPECT_EQ(listing(dir / "elsewhere"), std::vector<std::string>{"GTASAsf1.b"});
+    EXPECT_EQ(entriesIn(dir / "saves"), std::ssize(c.links)) << "a file or temporary is left in saves/";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,7 @@
 #include "Exception.h"
 #include "Files.h"
 #include "IniFile.h"
-#include "MemIniFile.h"
+#include "IniSnapshot.h"
 #include "Paths.h"
 #include "TempFolder.h"
 
@@ -46,9 +46,9 @@ TEST_P(IniFileRead, GivesValueOrDefault)
     const ReadCase& row = GetParam();
     TempFolder folder;
     if (row.file)
-        folder.Write(FileName, *row.file);
-    EXPECT_EQ(TIniFile(folder / FileName).ReadString(row.section, row.key, "DEF"), row.expected);
-    EXPECT_EQ(TMemIniFile(folder / FileName).ReadString(row.section, row.key, "DEF"), row.expected)
+        folder.write(FileName, *row.file);
+    EXPECT_EQ(IniFile(folder / FileName).readString(row.section, row.key, "DEF"), row.expected);
+    EXPECT_EQ(IniSnapshot(folder / FileName).readString(row.section, row.key, "DEF"), row.expected)
         << "read once";
 }
 
@@ -121,10 +121,10 @@ TEST_P(IniFileWrite, GivesExactBytes)
     const WriteCase& row = GetParam();
     TempFolder folder;
     if (row.before)
-        folder.Write(FileName, *row.before);
-    TIniFile ini(folder / FileName);
-    ini.WriteString(row.section, row.key, row.value);
-    EXPECT_EQ(folder.Read(FileName), row.after);
+        folder.write(FileName, *row.before);
+    IniFile ini(folder / FileName);
+    ini.writeString(row.section, row.key, row.value);
+    EXPECT_EQ(folder.read(FileName), row.after);
 }
 
 const std::string Configured = "[ORIGINAL]\r\nSAVEFOLDER=/s/\r\n[DESCRIPTION]\r\nLASTMOD=0\r\n"
@@ -202,11 +202,11 @@ TEST_P(IniFileRemove, GivesExactBytesAndTheKeyReadsAbsent)
 {
     const RemoveCase& row = GetParam();
     TempFolder folder;
-    folder.Write(FileName, row.before);
-    TIniFile ini(folder / FileName);
-    ini.WriteStrings({{row.section, row.key, std::nullopt}});
-    EXPECT_EQ(folder.Read(FileName), row.after);
-    EXPECT_EQ(ini.ReadString(row.section, row.key, "DEF"), "DEF");
+    folder.write(FileName, row.before);
+    IniFile ini(folder / FileName);
+    ini.writeStrings({{row.section, row.key, std::nullopt}});
+    EXPECT_EQ(folder.read(FileName), row.after);
+    EXPECT_EQ(ini.readString(row.section, row.key, "DEF"), "DEF");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -229,27 +229,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IniFile, OneWriteSetsAndTakesOutKeys)
 {
     TempFolder folder;
-    folder.Write(FileName, "[MODS]\r\nNAME1=A\r\nNAME2=B\r\n");
-    TIniFile ini(folder / FileName);
-    ini.WriteStrings(
+    folder.write(FileName, "[MODS]\r\nNAME1=A\r\nNAME2=B\r\n");
+    IniFile ini(folder / FileName);
+    ini.writeStrings(
         {{"MODS", "NAME1", "B"}, {"MODS", "NAME2", std::nullopt}, {"MODS", "NAME3", std::nullopt}});
-    EXPECT_EQ(folder.Read(FileName), "[MODS]\r\nNAME1=B\r\n");
+    EXPECT_EQ(folder.read(FileName), "[MODS]\r\nNAME1=B\r\n");
 }
 
 TEST(IniFile, EachReadSeesTheFileAsItIsNow)
 {
     TempFolder folder;
-    TIniFile ini(folder / FileName);
-    ini.WriteString("DESCRIPTION", "LASTMOD", "1");
-    EXPECT_EQ(ini.ReadString("DESCRIPTION", "LASTMOD", "0"), "1");
-    folder.Write(FileName, "[DESCRIPTION]\r\nLASTMOD=2\r\n");
-    EXPECT_EQ(ini.ReadString("DESCRIPTION", "LASTMOD", "0"), "2");
+    IniFile ini(folder / FileName);
+    ini.writeString("DESCRIPTION", "LASTMOD", "1");
+    EXPECT_EQ(ini.readString("DESCRIPTION", "LASTMOD", "0"), "1");
+    folder.write(FileName, "[DESCRIPTION]\r\nLASTMOD=2\r\n");
+    EXPECT_EQ(ini.readString("DESCRIPTION", "LASTMOD", "0"), "2");
 }
 
-void ExpectWriteError(const std::string& path)
+void expectWriteError(const std::string& path)
 {
-    TIniFile ini(path);
-    EXPECT_THAT([&] { ini.WriteString("A", "K", "v"); },
+    IniFile ini(path);
+    EXPECT_THAT([&] { ini.writeString("A", "K", "v"); },
                 ::testing::ThrowsMessage<Exception>(::testing::StrEq("Unable to write to " + path)))
         << "writing " << path;
 }
@@ -276,13 +276,13 @@ protected:
     {
         switch (GetParam().kind) {
         case Unreadable::Folder:
-            folder.MakeFolder(FileName);
+            folder.makeFolder(FileName);
             break;
         case Unreadable::Pipe:
             ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
             break;
         case Unreadable::WriteOnlyFile:
-            if (!MakeUnreadableFile(path))
+            if (!makeUnreadableFile(path))
                 GTEST_SKIP() << "needs a file that cannot be read, which this system does not offer";
             break;
         case Unreadable::DanglingLink:
@@ -290,27 +290,27 @@ protected:
             break;
         case Unreadable::ReadFails:
         case Unreadable::OpenRefused:
-            folder.Write(FileName, "[A]\r\nK=v\r\n");
+            folder.write(FileName, "[A]\r\nK=v\r\n");
             break;
         }
         type = std::filesystem::symlink_status(path).type();
     }
 
-    void FailNextRead() const
+    void failNextRead() const
     {
         if (GetParam().kind == Unreadable::ReadFails)
-            FailFileRead(path, 0, EIO);
+            failFileRead(path, 0, EIO);
         else if (GetParam().kind == Unreadable::OpenRefused)
-            FailFileRead(path, 0, EACCES);
+            failFileRead(path, 0, EACCES);
     }
 
-    void TearDown() override { FailFileRead(path, -1, 0); }
+    void TearDown() override { failFileRead(path, -1, 0); }
 
     // A read that waits for a writer to open a pipe is let go by opening it.
     template <typename Read>
-    void ExpectReadErrorWithoutWaiting(Read&& read) const
+    void expectReadErrorWithoutWaiting(Read&& read) const
     {
-        FailNextRead();
+        failNextRead();
         auto reading = std::async(std::launch::async, [&] {
             EXPECT_THAT(read, ::testing::ThrowsMessage<Exception>(
                                   ::testing::StrEq("Unable to read " + path + "\n" + GetParam().reason)));
@@ -330,10 +330,10 @@ protected:
 // Taken for an absent file, it would read as a program never set up.
 TEST_P(IniFileUnreadable, ReadRaisesAndAWriteLeavesItAsItWas)
 {
-    ExpectReadErrorWithoutWaiting([&] { TIniFile(path).ReadString("A", "K", "DEF"); });
-    ExpectReadErrorWithoutWaiting([&] { TMemIniFile(path).ReadString("A", "K", "DEF"); });
-    FailNextRead();
-    ExpectWriteError(path);
+    expectReadErrorWithoutWaiting([&] { IniFile(path).readString("A", "K", "DEF"); });
+    expectReadErrorWithoutWaiting([&] { IniSnapshot(path).readString("A", "K", "DEF"); });
+    failNextRead();
+    expectWriteError(path);
     EXPECT_EQ(std::filesystem::symlink_status(path).type(), type) << "the write put a file in its place";
 }
 
@@ -351,15 +351,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(IniFile, AWriteGoesThroughALinkToTheFileItNames)
 {
     TempFolder folder;
-    folder.Write("real/Quorvane.INI", "[A]\r\nK=old\r\n");
-    folder.MakeFolder("program");
+    folder.write("real/Quorvane.INI", "[A]\r\nK=old\r\n");
+    folder.makeFolder("program");
     const std::string path = folder / "program/Quorvane.INI";
     ASSERT_EQ(::symlink("../real/Quorvane.INI", path.c_str()), 0);
 
-    TIniFile(path).WriteString("A", "K", "new");
+    IniFile(path).writeString("A", "K", "new");
 
     EXPECT_EQ(std::filesystem::symlink_status(path).type(), std::filesystem::file_type::symlink);
-    EXPECT_EQ(folder.Read("real/Quorvane.INI"), "[A]\r\nK=new\r\n");
+    EXPECT_EQ(folder.read("real/Quorvane.INI"), "[A]\r\nK=new\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "real"), {}), 1);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "program"), {}), 1);
 }
@@ -367,18 +367,18 @@ TEST(IniFile, AWriteGoesThroughALinkToTheFileItNames)
 TEST(IniFileWriteError, ReadOnlyFileKeepsItsBytes)
 {
     TempFolder folder;
-    const std::string path = folder.Write(FileName, "[A]\nK=old\n");
+    const std::string path = folder.write(FileName, "[A]\nK=old\n");
     std::filesystem::permissions(path, std::filesystem::perms(0444));
-    ExpectWriteError(path);
-    EXPECT_EQ(folder.Read(FileName), "[A]\nK=old\n");
+    expectWriteError(path);
+    EXPECT_EQ(folder.read(FileName), "[A]\nK=old\n");
 }
 
 TEST(IniFileWriteError, FolderThatCannotExist)
 {
     TempFolder folder;
-    ExpectWriteError(folder / "missing" + PathSep + FileName);
-    folder.Write("plain", "");
-    ExpectWriteError(folder / "plain" + PathSep + FileName);
+    expectWriteError(folder / "missing" + PathSep + FileName);
+    folder.write("plain", "");
+    expectWriteError(folder / "plain" + PathSep + FileName);
 }
 
 } // namespace

@@ -13,13 +13,13 @@ TEST(InstanceLock, OneHolderAtATimeAndFreeOnceItGoes)
     TempFolder dir;
     const std::string path = dir / "Quorvane.lock";
     {
-        const TInstanceLock first(path);
-        EXPECT_FALSE(first.HeldElsewhere());
-        const TInstanceLock second(path);
-        EXPECT_TRUE(second.HeldElsewhere());
+        const InstanceLock first(path);
+        EXPECT_FALSE(first.heldElsewhere());
+        const InstanceLock second(path);
+        EXPECT_TRUE(second.heldElsewhere());
     }
-    const TInstanceLock again(path);
-    EXPECT_FALSE(again.HeldElsewhere());
+    const InstanceLock again(path);
+    EXPECT_FALSE(again.heldElsewhere());
 }
 
 // The game the program starts may outlive it: holding the lock, it would keep
@@ -30,12 +30,12 @@ TEST(InstanceLock, AStartedProgramDoesNotHoldIt)
     const std::string path = dir / "Quorvane.lock";
     QProcess started;
     {
-        const TInstanceLock lock(path);
+        const InstanceLock lock(path);
         started.start("sleep", {"infinity"});
         ASSERT_TRUE(started.waitForStarted());
     }
-    const TInstanceLock next(path);
-    EXPECT_FALSE(next.HeldElsewhere());
+    const InstanceLock next(path);
+    EXPECT_FALSE(next.heldElsewhere());
     started.kill();
     started.waitForFinished();
 }
@@ -43,8 +43,8 @@ TEST(InstanceLock, AStartedProgramDoesNotHoldIt)
 TEST(InstanceLock, AFolderWhereNoLockCanBeMadeRefusesNobody)
 {
     TempFolder dir;
-    const TInstanceLock lock(dir / "missing/Quorvane.lock");
-    EXPECT_FALSE(lock.HeldElsewhere());
+    const InstanceLock lock(dir / "missing/Quorvane.lock");
+    EXPECT_FALSE(lock.heldElsewhere());
 }
 
 // A pipe would hold the open up until something writes into it. Told apart
@@ -55,12 +55,12 @@ TEST(InstanceLock, AnythingButAPlainFileAtItsPathIsRefusedAtOnce)
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0644), 0);
     ASSERT_TRUE(QDir().mkdir(QString::fromStdString(dir / "folder")));
     for (const char* name : {"pipe", "folder"}) {
-        const TInstanceLock lock(dir / name);
-        EXPECT_TRUE(lock.NotAFile()) << name;
-        EXPECT_FALSE(lock.HeldElsewhere()) << name;
+        const InstanceLock lock(dir / name);
+        EXPECT_TRUE(lock.notAFile()) << name;
+        EXPECT_FALSE(lock.heldElsewhere()) << name;
     }
-    const TInstanceLock plain(dir / "Quorvane.lock");
-    EXPECT_FALSE(plain.NotAFile());
+    const InstanceLock plain(dir / "Quorvane.lock");
+    EXPECT_FALSE(plain.notAFile());
 }
 
 } // namespace

@@ -21,11 +21,11 @@
 
 namespace {
 
-using Kind = TPicture::Kind;
+using Kind = Picture::Kind;
 
 const QColor Fill(10, 120, 200);
 
-std::string BitmapBytes()
+std::string bitmapBytes()
 {
     QImage image(350, 239, QImage::Format_RGB888);
     image.fill(Fill);
@@ -37,9 +37,9 @@ std::string BitmapBytes()
 }
 
 // The same picture stored top row first, as a negative height says.
-std::string TopDownBitmapBytes()
+std::string topDownBitmapBytes()
 {
-    std::string bytes = BitmapBytes();
+    std::string bytes = bitmapBytes();
     const std::int32_t height = -239;
     for (int i = 0; i < 4; ++i)
         bytes[22 + i] = static_cast<char>(static_cast<std::uint32_t>(height) >> (8 * i));
@@ -48,7 +48,7 @@ std::string TopDownBitmapBytes()
 
 // An 8-bit bitmap with a palette, white all over: only decoding its pixels
 // tells whether it is valid.
-std::string PaletteBitmapBytes()
+std::string paletteBitmapBytes()
 {
     QImage image(8, 8, QImage::Format_Indexed8);
     image.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
@@ -61,16 +61,16 @@ std::string PaletteBitmapBytes()
 }
 
 // Its header counts more palette colours than a bitmap can have.
-std::string OversizedPaletteBitmapBytes()
+std::string oversizedPaletteBitmapBytes()
 {
-    std::string bytes = PaletteBitmapBytes();
+    std::string bytes = paletteBitmapBytes();
     const std::uint32_t colours = 300;
     for (int i = 0; i < 4; ++i)
         bytes[46 + i] = static_cast<char>(colours >> (8 * i));
     return bytes;
 }
 
-std::string JpegBytes()
+std::string jpegBytes()
 {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
@@ -98,47 +98,47 @@ std::string JpegBytes()
 }
 
 // The header is complete but the scan stops right after its start.
-std::string JpegWithCutScan()
+std::string jpegWithCutScan()
 {
-    const std::string bytes = JpegBytes();
+    const std::string bytes = jpegBytes();
     const auto sos = bytes.find("\xFF\xDA");
     const auto length =
         static_cast<unsigned char>(bytes[sos + 2]) << 8 | static_cast<unsigned char>(bytes[sos + 3]);
     return bytes.substr(0, sos + 2 + static_cast<std::size_t>(length) + 2);
 }
 
-std::string Le16(unsigned value)
+std::string le16(unsigned value)
 {
     return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8 & 0xFF)};
 }
 
-std::string Le32(std::uint32_t value)
+std::string le32(std::uint32_t value)
 {
-    return Le16(value & 0xFFFF) + Le16(value >> 16);
+    return le16(value & 0xFFFF) + le16(value >> 16);
 }
 
-std::string IconBytes(unsigned type, unsigned count, unsigned entries)
+std::string iconBytes(unsigned type, unsigned count, unsigned entries)
 {
-    return Le16(0) + Le16(type) + Le16(count) + std::string(16 * entries, '\x01');
+    return le16(0) + le16(type) + le16(count) + std::string(16 * entries, '\x01');
 }
 
-std::string EmfBytes()
+std::string emfBytes()
 {
-    std::string bytes = Le32(1) + Le32(88) + std::string(32, '\0') + Le32(0x464D4520);
+    std::string bytes = le32(1) + le32(88) + std::string(32, '\0') + le32(0x464D4520);
     return bytes + std::string(88 - bytes.size(), '\0');
 }
 
-std::string WmfHeader()
+std::string wmfHeader()
 {
-    return Le16(1) + Le16(9) + Le16(0x300) + Le32(9 + 3) + Le16(0) + Le32(3) + Le16(0) + Le32(3) + Le16(0);
+    return le16(1) + le16(9) + le16(0x300) + le32(9 + 3) + le16(0) + le32(3) + le16(0) + le32(3) + le16(0);
 }
 
-std::string PlaceableWmfBytes()
+std::string placeableWmfBytes()
 {
-    return Le32(0x9AC6CDD7) + std::string(18, '\0') + WmfHeader();
+    return le32(0x9AC6CDD7) + std::string(18, '\0') + wmfHeader();
 }
 
-std::string JpegError(int code)
+std::string jpegError(int code)
 {
     return "JPEG error #" + std::to_string(code);
 }
@@ -159,46 +159,46 @@ void PrintTo(const LoadCase& row, std::ostream* out)
 }
 
 const LoadCase LoadCases[] = {
-    {"Bitmap", "shot.bmp", BitmapBytes, "", Kind::Bitmap, {350, 239}},
-    {"BitmapUpperCaseExtension", "SHOT.BMP", BitmapBytes, "", Kind::Bitmap, {350, 239}},
-    {"TopDownBitmap", "shot.bmp", TopDownBitmapBytes, "", Kind::Bitmap, {350, 239}},
+    {"Bitmap", "shot.bmp", bitmapBytes, "", Kind::Bitmap, {350, 239}},
+    {"BitmapUpperCaseExtension", "SHOT.BMP", bitmapBytes, "", Kind::Bitmap, {350, 239}},
+    {"TopDownBitmap", "shot.bmp", topDownBitmapBytes, "", Kind::Bitmap, {350, 239}},
     {"EmptyBitmap", "shot.bmp", [] { return std::string(); }, "", Kind::Bitmap},
     {"TextAsBitmap", "shot.bmp", [] { return std::string("This is a text file, not a picture."); },
      "Bitmap image is not valid"},
-    {"JpegAsBitmap", "shot.bmp", JpegBytes, "Bitmap image is not valid"},
-    {"BitmapCutInHeader", "shot.bmp", [] { return BitmapBytes().substr(0, 30); },
+    {"JpegAsBitmap", "shot.bmp", jpegBytes, "Bitmap image is not valid"},
+    {"BitmapCutInHeader", "shot.bmp", [] { return bitmapBytes().substr(0, 30); },
      "Bitmap image is not valid"},
     {"BitmapCutInPixels", "shot.bmp",
      [] {
-         const auto b = BitmapBytes();
+         const auto b = bitmapBytes();
          return b.substr(0, b.size() / 2);
      },
      "Bitmap image is not valid"},
-    {"BitmapWithOversizedPalette", "shot.bmp", OversizedPaletteBitmapBytes, "Bitmap image is not valid"},
+    {"BitmapWithOversizedPalette", "shot.bmp", oversizedPaletteBitmapBytes, "Bitmap image is not valid"},
     {"BitmapWithBytesAfterItsPixels",
      "shot.bmp",
-     [] { return BitmapBytes() + std::string(4096, '\0'); },
+     [] { return bitmapBytes() + std::string(4096, '\0'); },
      "",
      Kind::Bitmap,
      {350, 239}},
-    {"BitmapFarLongerThanItsPixels", "shot.bmp", [] { return BitmapBytes() + std::string(2 << 20, '\0'); },
+    {"BitmapFarLongerThanItsPixels", "shot.bmp", [] { return bitmapBytes() + std::string(2 << 20, '\0'); },
      "Bitmap image is not valid"},
-    {"Icon", "shot.ico", [] { return IconBytes(1, 1, 1); }, "", Kind::Icon},
-    {"CursorAsIcon", "shot.ico", [] { return IconBytes(2, 1, 1); }, "Icon image is not valid"},
-    {"IconMissingEntries", "shot.ico", [] { return IconBytes(1, 2, 1); }, "Icon image is not valid"},
-    {"EnhancedMetafile", "shot.emf", EmfBytes, "", Kind::Metafile},
-    {"WindowsMetafile", "shot.wmf", WmfHeader, "", Kind::Metafile},
-    {"PlaceableMetafile", "shot.WMF", PlaceableWmfBytes, "", Kind::Metafile},
+    {"Icon", "shot.ico", [] { return iconBytes(1, 1, 1); }, "", Kind::Icon},
+    {"CursorAsIcon", "shot.ico", [] { return iconBytes(2, 1, 1); }, "Icon image is not valid"},
+    {"IconMissingEntries", "shot.ico", [] { return iconBytes(1, 2, 1); }, "Icon image is not valid"},
+    {"EnhancedMetafile", "shot.emf", emfBytes, "", Kind::Metafile},
+    {"WindowsMetafile", "shot.wmf", wmfHeader, "", Kind::Metafile},
+    {"PlaceableMetafile", "shot.WMF", placeableWmfBytes, "", Kind::Metafile},
     {"TextAsMetafile", "shot.emf", [] { return std::string("not a metafile at all, only text"); },
      "Metafile is not valid"},
-    {"Jpeg", "shot.jpg", JpegBytes, "", Kind::Jpeg},
-    {"JpegLongExtension", "shot.Jpeg", JpegBytes, "", Kind::Jpeg},
-    {"JpegWithCutScanIsNotDecoded", "shot.jpg", JpegWithCutScan, "", Kind::Jpeg},
-    {"TextAsJpeg", "shot.jpg", [] { return std::string("not a jpeg"); }, JpegError(JERR_NO_SOI)},
-    {"JpegCutAfterStart", "shot.jpg", [] { return JpegBytes().substr(0, 2); }, JpegError(JERR_NO_IMAGE)},
-    {"EmptyJpeg", "shot.jpg", [] { return std::string(); }, JpegError(JERR_INPUT_EMPTY)},
-    {"UnknownExtension", "shot.png", BitmapBytes, "Unknown picture file extension (.png)"},
-    {"NoExtension", "xxx", BitmapBytes, "Unknown picture file extension (.)"},
+    {"Jpeg", "shot.jpg", jpegBytes, "", Kind::Jpeg},
+    {"JpegLongExtension", "shot.Jpeg", jpegBytes, "", Kind::Jpeg},
+    {"JpegWithCutScanIsNotDecoded", "shot.jpg", jpegWithCutScan, "", Kind::Jpeg},
+    {"TextAsJpeg", "shot.jpg", [] { return std::string("not a jpeg"); }, jpegError(JERR_NO_SOI)},
+    {"JpegCutAfterStart", "shot.jpg", [] { return jpegBytes().substr(0, 2); }, jpegError(JERR_NO_IMAGE)},
+    {"EmptyJpeg", "shot.jpg", [] { return std::string(); }, jpegError(JERR_INPUT_EMPTY)},
+    {"UnknownExtension", "shot.png", bitmapBytes, "Unknown picture file extension (.png)"},
+    {"NoExtension", "xxx", bitmapBytes, "Unknown picture file extension (.)"},
     // The extension is judged before the file is opened.
     {"NoExtensionAbsentFile", "xxx", nullptr, "Unknown picture file extension (.)"},
 };
@@ -209,20 +209,20 @@ TEST_P(PictureLoad, ChoosesKindByExtensionAndChecksContent)
 {
     const LoadCase& row = GetParam();
     TempFolder folder;
-    const std::string path = row.content ? folder.Write(row.fileName, row.content()) : folder / row.fileName;
-    TPicture picture;
+    const std::string path = row.content ? folder.write(row.fileName, row.content()) : folder / row.fileName;
+    Picture picture;
     if (!row.error.empty()) {
-        EXPECT_THAT([&] { picture.LoadFromFile(path); },
+        EXPECT_THAT([&] { picture.loadFromFile(path); },
                     ::testing::ThrowsMessage<Exception>(::testing::StrEq(row.error)));
-        EXPECT_EQ(picture.GetKind(), Kind::None);
+        EXPECT_EQ(picture.getKind(), Kind::None);
         return;
     }
-    picture.LoadFromFile(path);
-    EXPECT_EQ(picture.GetKind(), row.kind);
-    EXPECT_EQ(picture.Bitmap().size(), row.size);
+    picture.loadFromFile(path);
+    EXPECT_EQ(picture.getKind(), row.kind);
+    EXPECT_EQ(picture.bitmap().size(), row.size);
     if (!row.size.isEmpty()) {
-        EXPECT_EQ(picture.Bitmap().pixelColor(0, 0), Fill);
-        EXPECT_EQ(picture.Bitmap().pixelColor(349, 238), Fill);
+        EXPECT_EQ(picture.bitmap().pixelColor(0, 0), Fill);
+        EXPECT_EQ(picture.bitmap().pixelColor(349, 238), Fill);
     }
 }
 
@@ -230,19 +230,19 @@ INSTANTIATE_TEST_SUITE_P(Files, PictureLoad, ::testing::ValuesIn(LoadCases),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // The headers' fields at their offsets in the file.
-std::string WithField(std::string bytes, std::size_t at, std::uint32_t value)
+std::string withField(std::string bytes, std::size_t at, std::uint32_t value)
 {
     for (std::size_t i = 0; i < 4; ++i)
         bytes[at + i] = static_cast<char>(value >> (8 * i));
     return bytes;
 }
 
-std::string WithDimensions(std::string bytes, std::uint32_t width, std::uint32_t height)
+std::string withDimensions(std::string bytes, std::uint32_t width, std::uint32_t height)
 {
-    return WithField(WithField(std::move(bytes), 18, width), 22, height);
+    return withField(withField(std::move(bytes), 18, width), 22, height);
 }
 
-std::uint64_t PixelOffset(const std::string& bytes)
+std::uint64_t pixelOffset(const std::string& bytes)
 {
     std::uint64_t offset = 0;
     for (std::size_t i = 0; i < 4; ++i)
@@ -265,24 +265,24 @@ void PrintTo(const HugeCase& row, std::ostream* out)
 }
 
 const HugeCase HugeCases[] = {
-    {"ScreenshotHeadersOnTwoGibibytes", BitmapBytes, TwoGibibytes},
+    {"ScreenshotHeadersOnTwoGibibytes", bitmapBytes, TwoGibibytes},
     {"TextOfTwoGibibytes", [] { return std::string("This is a text file, not a picture."); }, TwoGibibytes},
     // 32768 by 21845 pixels of 24 bits fill two gibibytes, as the file does.
-    {"TwoGibibytesOfPixels", [] { return WithDimensions(BitmapBytes().substr(0, 54), 32768, 21845); },
+    {"TwoGibibytesOfPixels", [] { return withDimensions(bitmapBytes().substr(0, 54), 32768, 21845); },
      54 + std::uint64_t{32768 * 3} * 21845},
     // Its 400 MB of pixels, after a palette of 256 colours at most, decode to
     // more than Qt's reader allocates.
     {"PaletteBitmapBeyondTheDecoderLimit",
      [] {
-         const std::string bytes = PaletteBitmapBytes();
-         return WithDimensions(bytes.substr(0, PixelOffset(bytes)), 20000, 20000);
+         const std::string bytes = paletteBitmapBytes();
+         return withDimensions(bytes.substr(0, pixelOffset(bytes)), 20000, 20000);
      },
      54 + 256 * 4 + std::uint64_t{20000} * 20000},
 };
 
 // Runs `load` in a child process whose address space may grow by `headroom`
 // at most: what it gives, or how it ended.
-std::string InBoundedMemory(std::uint64_t headroom, const std::function<std::string()>& load)
+std::string inBoundedMemory(std::uint64_t headroom, const std::function<std::string()>& load)
 {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0)
@@ -333,18 +333,18 @@ TEST_P(HugePicture, IsRefusedFromItsHeaders)
     const HugeCase& row = GetParam();
     TempFolder folder;
     const std::string head = row.head();
-    const std::string path = folder.Write("shot.bmp", head);
+    const std::string path = folder.write("shot.bmp", head);
     std::filesystem::resize_file(path, row.size);
 
     constexpr std::uint64_t Headroom = 256 << 20;
-    const std::string refusal = InBoundedMemory(Headroom, [&] {
-        TPicture picture;
+    const std::string refusal = inBoundedMemory(Headroom, [&] {
+        Picture picture;
         try {
-            picture.LoadFromFile(path);
+            picture.loadFromFile(path);
         } catch (const Exception& e) {
-            return e.Message();
+            return e.message();
         }
-        return std::string("loaded, showing ") + (picture.Bitmap().isNull() ? "nothing" : "pixels");
+        return std::string("loaded, showing ") + (picture.bitmap().isNull() ? "nothing" : "pixels");
     });
     EXPECT_EQ(refusal, "Bitmap image is not valid");
 }
@@ -365,9 +365,9 @@ void PrintTo(const HugeHeadCase& row, std::ostream* out)
 }
 
 const HugeHeadCase HugeHeadCases[] = {
-    {"Icon", "shot.ico", [] { return IconBytes(1, 1, 1); }, Kind::Icon},
-    {"Metafile", "shot.emf", EmfBytes, Kind::Metafile},
-    {"Jpeg", "shot.jpg", JpegBytes, Kind::Jpeg},
+    {"Icon", "shot.ico", [] { return iconBytes(1, 1, 1); }, Kind::Icon},
+    {"Metafile", "shot.emf", emfBytes, Kind::Metafile},
+    {"Jpeg", "shot.jpg", jpegBytes, Kind::Jpeg},
 };
 
 class HugePictureWithoutPixels : public ::testing::TestWithParam<HugeHeadCase> { };
@@ -378,14 +378,14 @@ TEST_P(HugePictureWithoutPixels, IsCheckedFromItsHead)
 {
     const HugeHeadCase& row = GetParam();
     TempFolder folder;
-    const std::string path = folder.Write(row.fileName, row.head());
+    const std::string path = folder.write(row.fileName, row.head());
     std::filesystem::resize_file(path, TwoGibibytes);
 
     constexpr std::uint64_t Headroom = 256 << 20;
-    const std::string loaded = InBoundedMemory(Headroom, [&] {
-        TPicture picture;
-        picture.LoadFromFile(path);
-        return picture.GetKind() == row.kind ? std::string("loaded") : std::string("another kind");
+    const std::string loaded = inBoundedMemory(Headroom, [&] {
+        Picture picture;
+        picture.loadFromFile(path);
+        return picture.getKind() == row.kind ? std::string("loaded") : std::string("another kind");
     });
     EXPECT_EQ(loaded, "loaded");
 }
@@ -397,16 +397,16 @@ TEST(Picture, MissingFileCannotBeOpened)
 {
     TempFolder folder;
     const std::string path = folder / "missing.bmp";
-    TPicture picture;
-    EXPECT_THAT([&] { picture.LoadFromFile(path); },
+    Picture picture;
+    EXPECT_THAT([&] { picture.loadFromFile(path); },
                 ::testing::ThrowsMessage<Exception>(::testing::StrEq("Cannot open file " + path)));
 }
 
 TEST(Picture, FailedLoadKeepsPreviousContent)
 {
     TempFolder folder;
-    TPicture picture;
-    picture.LoadFromFile(folder.Write("good.bmp", BitmapBytes()));
+    Picture picture;
+    picture.loadFromFile(folder.write("good.bmp", bitmapBytes()));
     const std::pair<const char*, std::string> failures[] = {
         {"bad.bmp", "BM and nothing more"},
         {"bad.jpg", "not a jpeg"},
@@ -414,25 +414,25 @@ TEST(Picture, FailedLoadKeepsPreviousContent)
         {"bad.gif", ""},
     };
     for (const auto& [name, bytes] : failures) {
-        EXPECT_THROW(picture.LoadFromFile(folder.Write(name, bytes)), Exception) << name;
-        EXPECT_EQ(picture.GetKind(), Kind::Bitmap) << name;
-        EXPECT_EQ(picture.Bitmap().size(), QSize(350, 239)) << name;
+        EXPECT_THROW(picture.loadFromFile(folder.write(name, bytes)), Exception) << name;
+        EXPECT_EQ(picture.getKind(), Kind::Bitmap) << name;
+        EXPECT_EQ(picture.bitmap().size(), QSize(350, 239)) << name;
     }
 }
 
 TEST(Picture, LoadAndEmptyBitmapReplaceContent)
 {
     TempFolder folder;
-    TPicture picture;
-    picture.LoadFromFile(folder.Write("shot.bmp", BitmapBytes()));
-    picture.LoadFromFile(folder.Write("shot.jpg", JpegBytes()));
-    EXPECT_EQ(picture.GetKind(), Kind::Jpeg);
-    EXPECT_TRUE(picture.Bitmap().isNull());
+    Picture picture;
+    picture.loadFromFile(folder.write("shot.bmp", bitmapBytes()));
+    picture.loadFromFile(folder.write("shot.jpg", jpegBytes()));
+    EXPECT_EQ(picture.getKind(), Kind::Jpeg);
+    EXPECT_TRUE(picture.bitmap().isNull());
 
-    picture.LoadFromFile(folder.Write("shot.bmp", BitmapBytes()));
-    picture.AssignEmptyBitmap();
-    EXPECT_EQ(picture.GetKind(), Kind::Bitmap);
-    EXPECT_TRUE(picture.Bitmap().isNull());
+    picture.loadFromFile(folder.write("shot.bmp", bitmapBytes()));
+    picture.assignEmptyBitmap();
+    EXPECT_EQ(picture.getKind(), Kind::Bitmap);
+    EXPECT_TRUE(picture.bitmap().isNull());
 }
 
 // What becomes of the file between loading and the first showing.
@@ -451,7 +451,7 @@ void PrintTo(const LateCase& row, std::ostream* out)
     *out << row.name;
 }
 
-std::string RepaintedBitmapBytes()
+std::string repaintedBitmapBytes()
 {
     QImage image(350, 239, QImage::Format_RGB888);
     image.fill(Qt::red);
@@ -466,12 +466,12 @@ std::string RepaintedBitmapBytes()
 // no longer be read shows empty; a bitmap that only decoding can judge was
 // decoded at loading and keeps its pixels.
 const LateCase LateCases[] = {
-    {"DeletedBitmap", BitmapBytes, Afterwards::Deleted, std::nullopt},
-    {"RepaintedBitmap", BitmapBytes, Afterwards::Repainted, QColor(Qt::red)},
-    {"BitmapCutAfterLoading", BitmapBytes, Afterwards::Cut, std::nullopt},
-    {"DeletedPaletteBitmap", PaletteBitmapBytes, Afterwards::Deleted, QColor(Qt::white)},
+    {"DeletedBitmap", bitmapBytes, Afterwards::Deleted, std::nullopt},
+    {"RepaintedBitmap", bitmapBytes, Afterwards::Repainted, QColor(Qt::red)},
+    {"BitmapCutAfterLoading", bitmapBytes, Afterwards::Cut, std::nullopt},
+    {"DeletedPaletteBitmap", paletteBitmapBytes, Afterwards::Deleted, QColor(Qt::white)},
     // Another kind of bitmap than loading judged, as a picture editor saves it.
-    {"BitmapReplacedByAPaletteBitmap", BitmapBytes, Afterwards::ReplacedByAPaletteBitmap, QColor(Qt::white)},
+    {"BitmapReplacedByAPaletteBitmap", bitmapBytes, Afterwards::ReplacedByAPaletteBitmap, QColor(Qt::white)},
 };
 
 class PictureShownLater : public ::testing::TestWithParam<LateCase> { };
@@ -480,27 +480,27 @@ TEST_P(PictureShownLater, ShowsTheFileAsItIsThen)
 {
     const LateCase& row = GetParam();
     TempFolder folder;
-    const std::string path = folder.Write("shot.bmp", row.content());
-    TPicture picture;
-    picture.LoadFromFile(path);
+    const std::string path = folder.write("shot.bmp", row.content());
+    Picture picture;
+    picture.loadFromFile(path);
 
     switch (row.afterwards) {
     case Afterwards::Deleted:
         ASSERT_EQ(std::remove(path.c_str()), 0);
         break;
     case Afterwards::Repainted:
-        folder.Write("shot.bmp", RepaintedBitmapBytes());
+        folder.write("shot.bmp", repaintedBitmapBytes());
         break;
     case Afterwards::Cut:
-        folder.Write("shot.bmp", row.content().substr(0, 100));
+        folder.write("shot.bmp", row.content().substr(0, 100));
         break;
     case Afterwards::ReplacedByAPaletteBitmap:
-        folder.Write("shot.bmp", PaletteBitmapBytes());
+        folder.write("shot.bmp", paletteBitmapBytes());
         break;
     }
 
-    EXPECT_EQ(picture.GetKind(), Kind::Bitmap);
-    const QImage& shown = picture.Bitmap();
+    EXPECT_EQ(picture.getKind(), Kind::Bitmap);
+    const QImage& shown = picture.bitmap();
     ASSERT_EQ(shown.isNull(), !row.shown);
     if (row.shown) {
         EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), *row.shown);

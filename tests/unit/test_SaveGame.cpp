@@ -16,7 +16,7 @@ namespace {
 struct SaveCase {
     const char* name;
     std::function<std::string()> bytes;
-    TSaveCheck check;
+    SaveCheck check;
     std::string line;
     std::optional<std::string> title = std::nullopt;
     std::optional<std::string> missionKey = std::nullopt;
@@ -28,90 +28,90 @@ void PrintTo(const SaveCase& row, std::ostream* os)
     *os << row.name;
 }
 
-std::string Whole(const SaveGameLayout& layout = {})
+std::string whole(const SaveGameLayout& layout = {})
 {
-    return SaveGameBytes(layout);
+    return saveGameBytes(layout);
 }
 
 // A whole save with one change to its bytes, its checksum made right again
 // when `rechecked`.
-std::string Changed(const std::function<void(std::string&)>& change, bool rechecked)
+std::string changed(const std::function<void(std::string&)>& change, bool rechecked)
 {
-    std::string bytes = SaveGameBytes();
+    std::string bytes = saveGameBytes();
     change(bytes);
     if (rechecked)
-        SetSaveChecksum(bytes);
+        setSaveChecksum(bytes);
     return bytes;
 }
 
 const std::string WholeLine = "Dirt Track, 12%, day 3 14:05, played 13:46, saved 2026-12-21 10:15";
 
 const SaveCase Cases[] = {
-    {"Whole", [] { return Whole(); }, TSaveCheck::Whole, WholeLine, "Dirt Track", "STAD_01"},
-    {"OneByteShort", [] { return Changed([](std::string& b) { b.pop_back(); }, false); },
-     TSaveCheck::WrongSize, "not a whole save (202,751 bytes)"},
-    {"Empty", [] { return std::string(); }, TSaveCheck::WrongSize, "not a whole save (0 bytes)"},
-    {"ZeroFilled", [] { return std::string(SaveGameSize, '\0'); }, TSaveCheck::NoBlockTag,
+    {"Whole", [] { return whole(); }, SaveCheck::Whole, WholeLine, "Dirt Track", "STAD_01"},
+    {"OneByteShort", [] { return changed([](std::string& b) { b.pop_back(); }, false); },
+     SaveCheck::WrongSize, "not a whole save (202,751 bytes)"},
+    {"Empty", [] { return std::string(); }, SaveCheck::WrongSize, "not a whole save (0 bytes)"},
+    {"ZeroFilled", [] { return std::string(SaveGameSize, '\0'); }, SaveCheck::NoBlockTag,
      "not a whole save (202,752 bytes)"},
-    {"WrongChecksum", [] { return Changed([](std::string& b) { b[5000] ^= 1; }, false); },
-     TSaveCheck::WrongChecksum, "not a whole save (202,752 bytes)"},
+    {"WrongChecksum", [] { return changed([](std::string& b) { b[5000] ^= 1; }, false); },
+     SaveCheck::WrongChecksum, "not a whole save (202,752 bytes)"},
     // A tag lost, the checksum right: 27 blocks.
     {"ABlockTagMissing",
-     [] { return Changed([](std::string& b) { b[b.find("BLOCK", 2000) + 4] = 'X'; }, true); },
-     TSaveCheck::Layout, "not a whole save (202,752 bytes)"},
+     [] { return changed([](std::string& b) { b[b.find("BLOCK", 2000) + 4] = 'X'; }, true); },
+     SaveCheck::Layout, "not a whole save (202,752 bytes)"},
     {"TagsInThePadding",
      [] {
          SaveGameLayout layout;
-         layout.PaddingRepeats = true;
-         return Whole(layout);
+         layout.paddingRepeats = true;
+         return whole(layout);
      },
-     TSaveCheck::Whole, WholeLine, "Dirt Track", "STAD_01"},
+     SaveCheck::Whole, WholeLine, "Dirt Track", "STAD_01"},
     {"AMovedStatsBlock",
      [] {
          SaveGameLayout layout;
-         layout.ScriptBlockSize = 40000;
-         layout.Progress = 94;
-         layout.MissionKey = "RYDER_3";
-         layout.Cheated = true;
-         layout.PaddingRepeats = true;
-         return Whole(layout);
+         layout.scriptBlockSize = 40000;
+         layout.progress = 94;
+         layout.missionKey = "RYDER_3";
+         layout.cheated = true;
+         layout.paddingRepeats = true;
+         return whole(layout);
      },
-     TSaveCheck::Whole, "Dirt Track, 50%, day 3 14:05, played 13:46, saved 2026-12-21 10:15", "Dirt Track",
+     SaveCheck::Whole, "Dirt Track, 50%, day 3 14:05, played 13:46, saved 2026-12-21 10:15", "Dirt Track",
      "RYDER_3", true},
     // The game's own 8-bit text: shown by the mission's key instead.
     {"ANameWithNonAsciiBytes",
      [] {
          SaveGameLayout layout;
-         layout.Title = "Caf\xE9 Society";
-         return Whole(layout);
+         layout.title = "Caf\xE9 Society";
+         return whole(layout);
      },
-     TSaveCheck::Whole, "STAD_01, 12%, day 3 14:05, played 13:46, saved 2026-12-21 10:15", std::nullopt,
+     SaveCheck::Whole, "STAD_01, 12%, day 3 14:05, played 13:46, saved 2026-12-21 10:15", std::nullopt,
      "STAD_01"},
     // Block 0 has a fixed size: a tag's text in the name is no tag.
     {"ANameHoldingTheTagText",
      [] {
          SaveGameLayout layout;
-         layout.Title = "BLOCK Party";
-         return Whole(layout);
+         layout.title = "BLOCK Party";
+         return whole(layout);
      },
-     TSaveCheck::Whole, "BLOCK Party, 12%, day 3 14:05, played 13:46, saved 2026-12-21 10:15", "BLOCK Party",
+     SaveCheck::Whole, "BLOCK Party, 12%, day 3 14:05, played 13:46, saved 2026-12-21 10:15", "BLOCK Party",
      "STAD_01"},
     // Early in a new game: the unmodded game's 187.
     {"ATotalOfZero",
      [] {
          SaveGameLayout layout;
-         layout.Total = 0;
-         return Whole(layout);
+         layout.total = 0;
+         return whole(layout);
      },
-     TSaveCheck::Whole, WholeLine, "Dirt Track", "STAD_01"},
+     SaveCheck::Whole, WholeLine, "Dirt Track", "STAD_01"},
     {"AnInvalidSaveDate",
      [] {
          SaveGameLayout layout;
-         layout.Saved = {2026, 2, 1, 30, 10, 15, 3, 250};
-         layout.PlayTimeMs = 5 * 60000 + 59999;
-         return Whole(layout);
+         layout.saved = {2026, 2, 1, 30, 10, 15, 3, 250};
+         layout.playTimeMs = 5 * 60000 + 59999;
+         return whole(layout);
      },
-     TSaveCheck::Whole, "Dirt Track, 12%, day 3 14:05, played 0:05", "Dirt Track", "STAD_01"},
+     SaveCheck::Whole, "Dirt Track, 12%, day 3 14:05, played 0:05", "Dirt Track", "STAD_01"},
 };
 
 class SaveRead : public ::testing::TestWithParam<SaveCase> { };
@@ -119,12 +119,12 @@ class SaveRead : public ::testing::TestWithParam<SaveCase> { };
 TEST_P(SaveRead, GivesItsFieldsAndItsLine)
 {
     const SaveCase& row = GetParam();
-    const TSaveGame save = ReadSaveGame(row.bytes());
-    EXPECT_EQ(save.Check, row.check);
-    EXPECT_EQ(save.Title, row.title);
-    EXPECT_EQ(save.MissionKey, row.missionKey);
-    EXPECT_EQ(save.Cheated, row.cheated);
-    EXPECT_EQ(SaveGameLine(save), row.line);
+    const SaveGame save = readSaveGame(row.bytes());
+    EXPECT_EQ(save.check, row.check);
+    EXPECT_EQ(save.title, row.title);
+    EXPECT_EQ(save.missionKey, row.missionKey);
+    EXPECT_EQ(save.cheated, row.cheated);
+    EXPECT_EQ(saveGameLine(save), row.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SaveRead, ::testing::ValuesIn(Cases),

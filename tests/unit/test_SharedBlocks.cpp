@@ -1,5 +1,5 @@
 #include "FileTransfer.h"
-#include "ScriptedDialogs.h"
+#include "ScriptedPrompts.h"
 #include "SharedBlocks.h"
 #include "TempFolder.h"
 #include "TestMount.h"
@@ -21,8 +21,8 @@ constexpr std::uint32_t Last = FIEMAP_EXTENT_LAST;
 
 struct MapCase {
     const char* name;
-    std::vector<TExtent> a;
-    std::vector<TExtent> b;
+    std::vector<Extent> a;
+    std::vector<Extent> b;
     std::uint64_t size;
     bool same;
 };
@@ -37,14 +37,14 @@ class Maps : public ::testing::TestWithParam<MapCase> { };
 TEST_P(Maps, TellTheSameBytesOnlyByTheSameSharedPlainBlocks)
 {
     const MapCase& c = GetParam();
-    EXPECT_EQ(SameDataBlocks(c.a, c.b, c.size), c.same);
+    EXPECT_EQ(sameDataBlocks(c.a, c.b, c.size), c.same);
 }
 
-const std::vector<TExtent> TwoClonedExtents = {{0, 8192, 4096, Shared}, {4096, 65536, 8192, Shared | Last}};
+const std::vector<Extent> TwoClonedExtents = {{0, 8192, 4096, Shared}, {4096, 65536, 8192, Shared | Last}};
 
-std::vector<TExtent> WithFlag(std::vector<TExtent> map, std::size_t at, std::uint32_t flag)
+std::vector<Extent> withFlag(std::vector<Extent> map, std::size_t at, std::uint32_t flag)
 {
-    map[at].Flags |= flag;
+    map[at].flags |= flag;
     return map;
 }
 
@@ -61,21 +61,21 @@ INSTANTIATE_TEST_SUITE_P(
                 {{0, 8192, 4096, Shared}, {4096, 131072, 8192, Last}},
                 12288,
                 false},
-        MapCase{"NotYetPlaced", WithFlag(TwoClonedExtents, 1, FIEMAP_EXTENT_DELALLOC),
-                WithFlag(TwoClonedExtents, 1, FIEMAP_EXTENT_DELALLOC), 12288, false},
-        MapCase{"Packed", WithFlag(TwoClonedExtents, 0, FIEMAP_EXTENT_ENCODED),
-                WithFlag(TwoClonedExtents, 0, FIEMAP_EXTENT_ENCODED), 12288, false},
-        MapCase{"Encrypted", WithFlag(TwoClonedExtents, 0, FIEMAP_EXTENT_DATA_ENCRYPTED),
-                WithFlag(TwoClonedExtents, 0, FIEMAP_EXTENT_DATA_ENCRYPTED), 12288, false},
+        MapCase{"NotYetPlaced", withFlag(TwoClonedExtents, 1, FIEMAP_EXTENT_DELALLOC),
+                withFlag(TwoClonedExtents, 1, FIEMAP_EXTENT_DELALLOC), 12288, false},
+        MapCase{"Packed", withFlag(TwoClonedExtents, 0, FIEMAP_EXTENT_ENCODED),
+                withFlag(TwoClonedExtents, 0, FIEMAP_EXTENT_ENCODED), 12288, false},
+        MapCase{"Encrypted", withFlag(TwoClonedExtents, 0, FIEMAP_EXTENT_DATA_ENCRYPTED),
+                withFlag(TwoClonedExtents, 0, FIEMAP_EXTENT_DATA_ENCRYPTED), 12288, false},
         MapCase{"Inline",
                 {{0, 0, 4096, Shared | Last | FIEMAP_EXTENT_DATA_INLINE}},
                 {{0, 0, 4096, Shared | Last | FIEMAP_EXTENT_DATA_INLINE}},
                 100,
                 false},
-        MapCase{"Unwritten", WithFlag(TwoClonedExtents, 1, FIEMAP_EXTENT_UNWRITTEN),
-                WithFlag(TwoClonedExtents, 1, FIEMAP_EXTENT_UNWRITTEN), 12288, false},
-        MapCase{"UnknownPlace", WithFlag(TwoClonedExtents, 1, FIEMAP_EXTENT_UNKNOWN),
-                WithFlag(TwoClonedExtents, 1, FIEMAP_EXTENT_UNKNOWN), 12288, false},
+        MapCase{"Unwritten", withFlag(TwoClonedExtents, 1, FIEMAP_EXTENT_UNWRITTEN),
+                withFlag(TwoClonedExtents, 1, FIEMAP_EXTENT_UNWRITTEN), 12288, false},
+        MapCase{"UnknownPlace", withFlag(TwoClonedExtents, 1, FIEMAP_EXTENT_UNKNOWN),
+                withFlag(TwoClonedExtents, 1, FIEMAP_EXTENT_UNKNOWN), 12288, false},
         MapCase{"MapCutShort", {{0, 8192, 4096, Shared}}, {{0, 8192, 4096, Shared}}, 4096, false},
         MapCase{"AHole",
                 {{0, 8192, 4096, Shared}, {8192, 65536, 4096, Shared | Last}},
@@ -96,19 +96,19 @@ protected:
         if (::geteuid() != 0 || mkfs.isEmpty())
             GTEST_SKIP() << "needs root and mkfs." << GetParam() << " to mount a file system that clones";
         const QString image = QString::fromStdString(dir / "image");
-        mountPoint = dir.MakeFolder("mounted");
+        mountPoint = dir.makeFolder("mounted");
         QFile file(image);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(512 << 20));
         file.close();
         const QStringList options =
             std::string(GetParam()) == "xfs" ? QStringList{"-q", "-m", "reflink=1"} : QStringList{"-q"};
         ASSERT_EQ(QProcess::execute(mkfs, options + QStringList{"-f", image}), 0);
-        if (const std::string why = mount.Mount({"-o", "loop", image}, mountPoint); !why.empty())
+        if (const std::string why = mount.mount({"-o", "loop", image}, mountPoint); !why.empty())
             GTEST_SKIP() << "this machine cannot mount a loop device: " << why;
     }
 
     // Writes `bytes` to `name` on the mounted file system and puts them on disk.
-    std::string Write(const std::string& name, const std::string& bytes)
+    std::string write(const std::string& name, const std::string& bytes)
     {
         const std::string path = mountPoint + "/" + name;
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -120,7 +120,7 @@ protected:
     }
 
     // A clone of `source`, sharing its blocks.
-    std::string Clone(const std::string& source, const std::string& name)
+    std::string makeClone(const std::string& source, const std::string& name)
     {
         const std::string path = mountPoint + "/" + name;
         const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
@@ -131,19 +131,19 @@ protected:
         return path;
     }
 
-    static bool ShareBlocks(const std::string& a, const std::string& b)
+    static bool shareBlocks(const std::string& a, const std::string& b)
     {
         const int fa = ::open(a.c_str(), O_RDONLY | O_CLOEXEC);
         const int fb = ::open(b.c_str(), O_RDONLY | O_CLOEXEC);
         struct stat st { };
         ::fstat(fa, &st);
-        const bool shared = ShareAllDataBlocks(fa, fb, static_cast<std::uint64_t>(st.st_size));
+        const bool shared = shareAllDataBlocks(fa, fb, static_cast<std::uint64_t>(st.st_size));
         ::close(fa);
         ::close(fb);
         return shared;
     }
 
-    static ino_t InodeOf(const std::string& path)
+    static ino_t inodeOf(const std::string& path)
     {
         struct stat st { };
         ::stat(path.c_str(), &st);
@@ -151,7 +151,7 @@ protected:
     }
 
     // A slot's worth of bytes that no two blocks share.
-    static std::string SlotBytes()
+    static std::string slotBytes()
     {
         std::string bytes(200 << 10, '\0');
         for (std::size_t i = 0; i < bytes.size(); ++i)
@@ -162,18 +162,18 @@ protected:
     TempFolder dir;
     std::string mountPoint;
     TestMount mount;
-    ScriptedDialogs dialogs;
+    ScriptedPrompts dialogs;
 };
 
 TEST_P(ClonedFiles, AreTakenForTheSameBytesWithoutACopy)
 {
-    const std::string source = Write("mod.b", SlotBytes());
-    const std::string clone = Clone(source, "save.b");
-    const ino_t before = InodeOf(clone);
+    const std::string source = write("mod.b", slotBytes());
+    const std::string clone = makeClone(source, "save.b");
+    const ino_t before = inodeOf(clone);
 
-    EXPECT_TRUE(ShareBlocks(source, clone));
-    EXPECT_TRUE(CopyFilesReporting({{source, clone}}));
-    EXPECT_EQ(InodeOf(clone), before);
+    EXPECT_TRUE(shareBlocks(source, clone));
+    EXPECT_TRUE(copyFilesReporting({{source, clone}}));
+    EXPECT_EQ(inodeOf(clone), before);
 }
 
 // Each way a clone comes to hold other bytes: the copy must then be made,
@@ -182,12 +182,12 @@ enum class Change { InMemoryOnly, OnDisk, Rewritten };
 
 class ChangedClones : public ClonedFiles {
 protected:
-    static void Alter(const std::string& path, Change how)
+    static void alter(const std::string& path, Change how)
     {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | (how == Change::Rewritten ? O_TRUNC : 0));
         ASSERT_GE(fd, 0);
         if (how == Change::Rewritten) {
-            const std::string bytes = SlotBytes();
+            const std::string bytes = slotBytes();
             ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
         }
         ASSERT_EQ(::pwrite(fd, "saved since", 11, how == Change::Rewritten ? 0 : 100000), 11);
@@ -202,13 +202,13 @@ TEST_P(ChangedClones, AreCopiedOver)
 {
     for (const Change how : {Change::InMemoryOnly, Change::OnDisk, Change::Rewritten}) {
         SCOPED_TRACE(static_cast<int>(how));
-        const std::string bytes = SlotBytes();
-        const std::string source = Write("mod.b", bytes);
-        const std::string clone = Clone(source, "save.b");
-        Alter(clone, how);
+        const std::string bytes = slotBytes();
+        const std::string source = write("mod.b", bytes);
+        const std::string clone = makeClone(source, "save.b");
+        alter(clone, how);
 
-        EXPECT_FALSE(ShareBlocks(source, clone));
-        EXPECT_TRUE(CopyFilesReporting({{source, clone}}));
+        EXPECT_FALSE(shareBlocks(source, clone));
+        EXPECT_TRUE(copyFilesReporting({{source, clone}}));
         QFile copied(QString::fromStdString(clone));
         ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
         EXPECT_TRUE(copied.readAll().toStdString() == bytes);
@@ -217,13 +217,13 @@ TEST_P(ChangedClones, AreCopiedOver)
 
 TEST_P(ClonedFiles, ACopyOfTheSameBytesThatIsNoCloneIsToldByReading)
 {
-    const std::string source = Write("mod.b", SlotBytes());
-    const std::string copy = Write("save.b", SlotBytes());
-    const ino_t before = InodeOf(copy);
+    const std::string source = write("mod.b", slotBytes());
+    const std::string copy = write("save.b", slotBytes());
+    const ino_t before = inodeOf(copy);
 
-    EXPECT_FALSE(ShareBlocks(source, copy));
-    EXPECT_TRUE(CopyFilesReporting({{source, copy}}));
-    EXPECT_EQ(InodeOf(copy), before);
+    EXPECT_FALSE(shareBlocks(source, copy));
+    EXPECT_TRUE(copyFilesReporting({{source, copy}}));
+    EXPECT_EQ(inodeOf(copy), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(, ClonedFiles, ::testing::Values("xfs", "btrfs"),

@@ -22,7 +22,7 @@ class Shown : public ::testing::TestWithParam<Decoding> { };
 
 TEST_P(Shown, IsUtf8WhenValidAndWindows1252Otherwise)
 {
-    EXPECT_EQ(ToQString(GetParam().bytes), GetParam().shown);
+    EXPECT_EQ(toQString(GetParam().bytes), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,7 +54,7 @@ class TextCut : public ::testing::TestWithParam<Cut> { };
 
 TEST_P(TextCut, KeepsNoPartOfACharacter)
 {
-    EXPECT_EQ(CutOnCharacter(GetParam().text, GetParam().maxBytes), GetParam().kept);
+    EXPECT_EQ(cutOnCharacter(GetParam().text, GetParam().maxBytes), GetParam().kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TextCut,
@@ -71,10 +71,10 @@ INSTANTIATE_TEST_SUITE_P(, TextCut,
 // and Windows-1252 bytes decoded first.
 TEST(SameTextIgnoringCase, ComparesTheTextsShown)
 {
-    EXPECT_TRUE(SameTextIgnoringCase("Fast Cars", "FAST cars"));
-    EXPECT_TRUE(SameTextIgnoringCase("Caf\xC3\xA9", "CAF\xC3\x89"));
-    EXPECT_TRUE(SameTextIgnoringCase("Caf\xE9", "caf\xC3\xA9"));
-    EXPECT_FALSE(SameTextIgnoringCase("Cafe", "Caf\xC3\xA9"));
+    EXPECT_TRUE(sameTextIgnoringCase("Fast Cars", "FAST cars"));
+    EXPECT_TRUE(sameTextIgnoringCase("Caf\xC3\xA9", "CAF\xC3\x89"));
+    EXPECT_TRUE(sameTextIgnoringCase("Caf\xE9", "caf\xC3\xA9"));
+    EXPECT_FALSE(sameTextIgnoringCase("Cafe", "Caf\xC3\xA9"));
 }
 
 // A save file's time is shown whatever year it gives, even one of five digits.
@@ -82,8 +82,8 @@ TEST(LocalDateTime, ShowsAnyYearWhole)
 {
     ::setenv("TZ", "UTC", 1);
     ::tzset();
-    EXPECT_EQ(LocalDateTime(0), "1970-01-01 00:00:00");
-    EXPECT_EQ(LocalDateTime(253402300800), "10000-01-01 00:00:00");
+    EXPECT_EQ(localDateTime(0), "1970-01-01 00:00:00");
+    EXPECT_EQ(localDateTime(253402300800), "10000-01-01 00:00:00");
 }
 
 } // namespace

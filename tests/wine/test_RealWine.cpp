@@ -1,5 +1,5 @@
+#include "GameStarter.h"
 #include "RunningProcess.h"
-#include "Shell.h"
 #include "TempHome.h"
 
 #include <QFile>
@@ -56,7 +56,7 @@ TEST_F(RealWine, TheGameStartsInItsPrefixAndItsFolder)
     ASSERT_TRUE(QFile::copy(probe, QString::fromStdString(exe)));
     const std::string record = game + "/started.txt";
 
-    ASSERT_TRUE(std::holds_alternative<TStartedGame>(ShellExecuteOpen(exe, game)));
+    ASSERT_TRUE(std::holds_alternative<StartedGame>(StartGameProcess(exe, game)));
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(QString::fromStdString(record)); }, 120000))
         << "the game never wrote " << record;

@@ -19,12 +19,12 @@ inline constexpr int KillSlots = 4;
 inline constexpr std::size_t SlotSize = 512 * 1024;
 inline constexpr std::size_t ScriptSize = 2 * 1024 * 1024;
 
-inline std::string SlotTag(int entry, int slot)
+inline std::string slotTag(int entry, int slot)
 {
     return std::to_string(entry) + "/GTASAsf" + std::to_string(slot) + ".b";
 }
 
-inline std::string ScriptTag(int entry, const std::string& file)
+inline std::string scriptTag(int entry, const std::string& file)
 {
     return std::to_string(entry) + "/" + file;
 }
@@ -35,7 +35,7 @@ struct FileVersion {
     bool operator==(const FileVersion&) const = default;
 };
 
-inline std::string VersionBytes(const FileVersion& version, std::size_t size)
+inline std::string versionBytes(const FileVersion& version, std::size_t size)
 {
     std::string bytes;
     bytes.reserve(size);
@@ -50,13 +50,13 @@ inline std::string VersionBytes(const FileVersion& version, std::size_t size)
 }
 
 // The whole version that `bytes` are; nullopt for anything else.
-inline std::optional<FileVersion> VersionOf(const std::string& bytes)
+inline std::optional<FileVersion> versionOf(const std::string& bytes)
 {
     std::istringstream head(bytes.substr(0, bytes.find('\n')));
     FileVersion version;
     std::size_t size = 0;
     if (!(head >> version.tag >> version.generation >> size) || size != bytes.size() ||
-        VersionBytes(version, size) != bytes)
+        versionBytes(version, size) != bytes)
         return std::nullopt;
     return version;
 }

@@ -1,0 +1,165 @@
+#include "MainWindow.h"
+
+#include "Application.h"
+#include "CatalogueEntry.h"
+#include "Exception.h"
+#include "FirstRunSetup.h"
+#include "Folders.h"
+#include "IniFile.h"
+#include "LaunchMod.h"
+#include "ListBox.h"
+#include "OpenDialog.h"
+#include "PictureView.h"
+#include "ProgramMessages.h"
+#include "Prompts.h"
+#include "Settings.h"
+#include "TextView.h"
+#include "Version.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QImage>
+
+namespace {
+
+constexpr int FormLeft = 200;
+constexpr int FormTop = 108;
+constexpr int FormClientWidth = 386;
+constexpr int FormClientHeight = 277;
+
+const char* const DefaultPicture = ":/form/default.bmp";
+// The program's icon, drawn from quorvane.svg, which the desktop entry names.
+const char* const ProgramIcon = ":/form/quorvane.png";
+
+// The entry LASTMOD names, -1 for none. A LASTMOD that cannot be read or is no
+// integer was reported by the handler that read it first.
+int installedEntry(const IniFile& settings)
+{
+    try {
+        return lastMod(settings);
+    } catch (const Exception&) {
+        return -1;
+    }
+}
+
+} // namespace
+
+bool programFolderWritable()
+{
+    const std::string why = folderWriteError(programFolder());
+    if (why.empty())
+        return true;
+    // A portable folder is the player's own: it cannot be swapped for another
+    // without hiding its catalogue.
+    showMessage(isPortableFolder(programFolder(), application.exeName())
+                    ? msgPortableFolderNotWritable(programFolder(), why)
+                    : msgProgramFolderNotWritable(programFolder(), why));
+    return false;
+}
+
+const std::string FormCaption = [] {
+    const std::string version = ProgramVersion;
+    return ProgramName + " V " + version.substr(0, version.rfind('.'));
+}();
+
+void useProgramIcon()
+{
+    QApplication::setWindowIcon(QIcon(ProgramIcon));
+}
+
+MainWindow::MainWindow()
+    : FixedSizeWindow(FormLeft, FormTop, FormClientWidth, FormClientHeight),
+      screenshot(new PictureView(client())),
+      modList(new ListBox(client())),
+      description(new TextView(client())),
+      openDialog(new OpenDialog)
+{
+    setFont(QFont("MS Sans Serif", 8));
+
+    modsMenu = addMenu("&Mods");
+    addModAction = addMenuItem(modsMenu, "&Add a MOD", [this] { importMod(); });
+    savesAction = addMenuItem(modsMenu, "&Saves of this MOD...", [this] { showSaves(); });
+    addCatalogueCommands();
+    helpMenu = addMenu("&Help");
+    aboutAction = addMenuItem(helpMenu, "&About", [this] { showAboutBox(); });
+
+    setBounds(modList, 0, 0, 137, 273);
+    modList->setToolTip("Double click to run this MOD");
+    modList->onClick = [this] { application.guard([this] { showSelectedMod(); }); };
+    // However the launch ended, LASTMOD may have moved.
+    modList->onDblClick = [this] {
+        application.guard([this] { launchSelectedMod(); });
+        application.guard([this] { showInstalledMod(openSettings()); });
+    };
+
+    setBounds(description, 144, 0, 241, 81);
+
+    setBounds(screenshot, 144, 88, 240, 185);
+    screenshot->setPicture(QImage(DefaultPicture));
+
+    setTabOrder(modList, description);
+    modList->setFocus();
+    onActivate = [this] { firstActivation(); };
+}
+
+MainWindow::~MainWindow()
+{
+    delete openDialog;
+}
+
+void MainWindow::firstActivation()
+{
+    setCaption(FormCaption);
+    if (!programFolderWritable()) {
+        application.terminate();
+        return;
+    }
+    IniFile settings = openSettings();
+    game = readGameFolders(settings);
+    if (setupNeeded(game)) {
+        const auto recorded = firstRunSetup(settings, *openDialog);
+        if (!recorded)
+            return;
+        game = *recorded;
+    }
+    startUpCatalogue(game, settings, *modList);
+    showInstalledMod(settings);
+    startedUp = true;
+}
+
+void MainWindow::showInstalledMod(const IniFile& settings)
+{
+    modList->setMarkedIndex(installedEntry(settings));
+    if (modList->itemIndex() >= 0)
+        showSelectedMod();
+}
+
+void MainWindow::showSelectedMod()
+{
+    const int k = modList->itemIndex();
+    auto& mod = static_cast<CatalogueEntry&>(*modList->objects(k));
+    showModPicture(mod, *screenshot);
+    description->clearText();
+    if (k == modList->markedIndex())
+        description->addLine(TextInstalled);
+    description->addLine(getModDescription(mod));
+}
+
+void MainWindow::showAboutBox()
+{
+    currentPrompts().showAbout(
+        {ProgramName, ProgramVersion, programFolder(), settingsFileName(), game.saveFolder});
+}
+
+void showModPicture(CatalogueEntry& mod, PictureView& image)
+{
+    if (mod.picture.getKind() != Picture::Kind::Bitmap)
+        mod.picture.assignEmptyBitmap();
+    image.setPicture(mod.picture.bitmap());
+}
+
+std::string getModDescription(const CatalogueEntry& mod)
+{
+    return mod.descriptionText;
+}

@@ -1,0 +1,13 @@
+#include "LaunchMod.h"
+#include "ListBox.h"
+#include "MainWindow.h"
+
+void MainWindow::launchSelectedMod()
+{
+    // Without a selection there is nothing to launch, and no index that names
+    // no entry may be stored as the entry launched last.
+    const int chosen = modList->itemIndex();
+    if (chosen < 0)
+        return;
+    launchMod(game, *modList, chosen, startedGame);
+}

@@ -1,0 +1,37 @@
+#include "CatalogueEntry.h"
+#include "EntrySaves.h"
+#include "IniFile.h"
+#include "ListBox.h"
+#include "MainWindow.h"
+#include "ProgramMessages.h"
+#include "RunningGame.h"
+#include "SavesDialog.h"
+#include "Settings.h"
+#include "StartMod.h"
+
+void MainWindow::showSaves()
+{
+    const int chosen = modList->itemIndex();
+    if (chosen < 0)
+        return;
+    // The game may save at any moment: what the window shows would be stale,
+    // and a slot brought back could be overwritten or credited to another entry.
+    if (!requireGameClosed(game.exeFile, startedGame, MsgGameRunning))
+        return;
+    const CatalogueEntry& mod = listedMod(*modList, chosen);
+    if (!requireSaveGameFolder(mod) || !requireFoldersPresent(game.saveFolder, mod))
+        return;
+    IniFile settings = openSettings();
+    const bool installed = lastMod(settings) == chosen;
+
+    EntrySaves saves(mod.saveGameFolder, game.saveFolder, installed);
+    SavesDialog dialog("Saves of " + modList->items(chosen), this);
+    dialog.onBringBack = [&](int slot, int version) {
+        if (requireGameClosed(game.exeFile, startedGame, MsgGameRunning))
+            saves.bringBack(slot, version);
+        dialog.setSlots(saves.list());
+    };
+    dialog.onShowFolder = [&](int slot) { saves.showFolder(slot); };
+    dialog.setSlots(saves.list());
+    dialog.exec();
+}

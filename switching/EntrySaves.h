@@ -1,0 +1,35 @@
+#pragma once
+
+#include "SaveLines.h"
+#include "SlotVersions.h"
+
+#include <string>
+#include <vector>
+
+// The saves of one entry as the saves window shows them and acts on them.
+class EntrySaves {
+public:
+    // The entry whose savegame folder is `saveGameFolder`; `saveFolder` holds
+    // its current copies when it is the one installed.
+    EntrySaves(const std::string& saveGameFolder, const std::string& saveFolder, bool installed);
+
+    // Reads the slots again and gives what the window lists: each slot's
+    // current copy, "in the game now" for the entry installed, and its kept
+    // versions, newest first, each with when it was saved and its size; a slot
+    // without a copy says so.
+    std::vector<SlotLines> list();
+
+    // Makes version `version` of slot n, as last listed, the slot's current
+    // copy, keeping the copy it replaces; says which copy failed.
+    void bringBack(int n, int version) const;
+
+    // Opens the folder of slot n's versions, or the entry's own folder while
+    // the slot has none kept, in the file manager; says so when none could.
+    void showFolder(int n) const;
+
+private:
+    std::string saveGameFolder_;
+    std::string saveFolder_;
+    bool installed_;
+    std::vector<SlotHistory> listed_;
+};

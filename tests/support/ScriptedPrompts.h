@@ -1,0 +1,10 @@
+#pragma once
+
+#include "AnsweringPrompts.h"
+
+// The kit's scripted prompts for a test: a prompt the script has no answer
+// for fails the test.
+class ScriptedPrompts : public AnsweringPrompts {
+public:
+    ScriptedPrompts();
+};
