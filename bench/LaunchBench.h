@@ -5,8 +5,8 @@
 // Two launches of the kind the benchmark of that name measures ("launch",
 // "switch" or "relaunch"), each prepared as it prepares a run, so that the
 // flushes of the second, a launch like every measured one, can be counted
-// from outside: the disk is synced right before it begins. False for an unknown kind or a launch that showed
-// a message.
+// from outside: the disk is synced right before it begins. False for an
+// unknown kind or a launch that showed a message.
 bool launchOnce(const std::string& kind);
 
 // Closes the launch benchmarks' windows and removes their folders. Called

@@ -49,13 +49,13 @@ std::string recordedPath(const std::string& value)
 {
     if (namesNothing(value) || value.front() == PathDelim)
         return value;
-    return programFolder() + PathSep + value;
+    return joinPath(programFolder(), value);
 }
 
 std::string recordedFolder(const std::string& value)
 {
     const std::string path = recordedPath(value);
-    return namesNothing(path) || path.back() == PathDelim ? path : path + PathSep;
+    return namesNothing(path) ? path : withTrailingSeparator(path);
 }
 
 namespace {
@@ -64,7 +64,7 @@ namespace {
 // settings file, or one moved away.
 bool isOtherProgramFolder(const std::string& folder)
 {
-    return !pathExists(folder) || (isRegularFile(folder + PathSep + fileNameOf(settingsFileName())) &&
+    return !pathExists(folder) || (isRegularFile(joinPath(folder, fileNameOf(settingsFileName()))) &&
                                    !samePlace(folder, programFolder()));
 }
 
@@ -79,15 +79,15 @@ struct FollowedPath {
 FollowedPath followed(const std::string& path)
 {
     const std::string here = programFolder();
-    if (path.empty() || path.front() != PathDelim || path.starts_with(here + PathSep))
+    if (path.empty() || path.front() != PathDelim || path.starts_with(withTrailingSeparator(here)))
         return {};
     const bool folder = path.back() == PathDelim;
     const std::string whole = folder ? path.substr(0, path.size() - 1) : path;
     for (auto at = whole.find(PathDelim, 1); at != std::string::npos; at = whole.find(PathDelim, at + 1)) {
         const std::string other = whole.substr(0, at);
         const std::string within = whole.substr(at + 1);
-        if (isOtherProgramFolder(other) && pathExists(here + PathSep + within))
-            return {here + PathSep + within + (folder ? PathSep : ""), other};
+        if (isOtherProgramFolder(other) && pathExists(joinPath(here, within)))
+            return {joinPath(here, within) + (folder ? PathSep : ""), other};
     }
     return {};
 }
@@ -120,7 +120,7 @@ bool entryNamesFolder(const IniFile& settings, const std::string& folder)
     for (int n = 0; n < CatalogueSize; ++n)
         for (const std::string& stem : {StemScreenshot, StemFolder, StemSaveGame}) {
             const std::string path = recordedPath(recorded.readString(SectionMods, entryKey(stem, n), ""));
-            if (path == folder || path.starts_with(folder + PathSep))
+            if (path == folder || path.starts_with(withTrailingSeparator(folder)))
                 return true;
         }
     return false;
@@ -128,5 +128,5 @@ bool entryNamesFolder(const IniFile& settings, const std::string& folder)
 
 std::string instanceLockFileName()
 {
-    return programFolder() + PathSep + "Quorvane.lock";
+    return joinPath(programFolder(), "Quorvane.lock");
 }

@@ -38,8 +38,8 @@ std::string entryKey(const std::string& stem, int index);
 std::string settingsFileName();
 IniFile openSettings();
 
-// LASTMOD, the entry launched last; raises as ParseSettingsInteger does for a value that
-// is no number.
+// LASTMOD, the entry launched last; raises as parseSettingsInteger does for a
+// value that is no number.
 int lastMod(const IniFile& settings);
 
 // A value as a later read of the settings file gives it back, blanks and
@@ -53,17 +53,17 @@ std::string asRecorded(const IniChange& key);
 std::string recordedPath(const std::string& value);
 
 // A folder read from the settings file, as recordedPath gives it and ending
-// with the separator, which a hand edit may leave out: file names are
-// appended to folders as they are.
+// with the separator, which a hand edit may leave out, as the program records
+// folders.
 std::string recordedFolder(const std::string& value);
 
 // Where a copied or moved program folder is started: the entries' paths (a
 // screenshot, a mod or savegame folder) that point into another program
 // folder, one holding a settings file of this name or gone, are made to point
 // into this one wherever the same path within it is there, in one write of
-// the settings file. Other paths, and the game's, stay as they are. The paths
-// stay absolute, as every earlier version of the program reads them. Gives
-// the other program folders, none when nothing was changed.
+// the settings file. Other paths, and the game's, stay as they are, and every
+// path stays absolute. Gives the other program folders, none when nothing was
+// changed.
 std::vector<std::string> followProgramFolder(IniFile& settings);
 
 // The file locked while the program runs: one per program folder, whatever

@@ -31,7 +31,7 @@ std::string absolute(const std::string& path)
     if (path.starts_with(PathSep))
         return path;
     char* here = ::getcwd(nullptr, 0);
-    const std::string whole = here == nullptr ? path : std::string(here) + PathSep + path;
+    const std::string whole = here == nullptr ? path : joinPath(here, path);
     std::free(here);
     return whole;
 }

@@ -33,24 +33,17 @@ public:
     virtual StartOutcome startDetached(const std::string& file, const std::string& folder) = 0;
 };
 
-// The seam in use; SetGameStarter(nullptr) goes back to starting processes.
+// The seam in use; setGameStarter(nullptr) goes back to starting processes.
 GameStarter& currentGameStarter();
 void setGameStarter(GameStarter* shell);
 
 // Starts `file` detached, in `folder`, with no arguments and never through a
-// shell command line. A name ending in ".exe" (any case) that lies in a Wine
-// prefix runs with wine, WINEPREFIX set to that prefix, and never otherwise:
-// with no wine, nothing starts (NoWine). One in a Steam library's game that
-// the library knows goes to the Steam that lists the library: `steam
-// -applaunch <id>` for the native one when steam is on PATH, `flatpak run
-// com.valvesoftware.Steam -applaunch <id>` for Flatpak's when flatpak is, and
-// else `xdg-open steam://rungameid/<id>` (SteamFailed when that launcher is
-// missing or fails at once); any other runs with wine when wine is on PATH.
-// Any other file with the executable bit runs directly, and anything else (and
-// a ".exe" outside a prefix with no wine) goes to xdg-open. A launcher, which
-// hands the start on, is waited for a short while, since one that fails ends
-// at once. Gives the game's process as started, none known (pid 0) when a
-// launcher took it; else why nothing was started.
+// shell, by the means that runs it where it saves: wine in its own prefix, the
+// Steam that lists its library, the file itself, or xdg-open (the rules are in
+// CONTRIBUTING, "Starting the game"). Gives the game's process, pid 0 when a
+// launcher took the start; else why nothing was started: NoWine for a game in
+// a Wine prefix with no wine, SteamFailed when the launcher that hands it to
+// Steam is missing or fails at once.
 std::variant<StartedGame, NotStarted> startGameProcess(const std::string& file, const std::string& folder);
 
 // Runs `command`, a program and its arguments, in place of this process, with

@@ -137,7 +137,7 @@ std::vector<long> selfAndAncestors(int procFd)
     for (long pid = static_cast<long>(::getpid()); pid > 0 && chain.size() < 256;) {
         chain.push_back(pid);
         pid = static_cast<long>(
-            number(statField(readProcFile(procFd, std::to_string(pid) + "/stat", buffer), 4)));
+            number(statField(readProcFile(procFd, joinPath(std::to_string(pid), "stat"), buffer), 4)));
     }
     return chain;
 }
@@ -182,13 +182,14 @@ private:
             folded(path[0]) <= 'z')
             return namesThroughDrive(prefixOf(procFd, pid), folded(path[0]), path.substr(3));
         struct stat st { };
-        const int found = path[0] == '/' ? ::stat(path.c_str(), &st)
-                                         : ::fstatat(procFd, (pid + "/cwd/" + path).c_str(), &st, 0);
+        const std::string inCwd = joinPath(joinPath(pid, "cwd"), path);
+        const int found =
+            path[0] == '/' ? ::stat(path.c_str(), &st) : ::fstatat(procFd, inCwd.c_str(), &st, 0);
         if (found == 0)
             return same(st);
         // Not there as typed: Wine also takes "\" for a separator and finds
         // the file whatever its letter case ("wine .\GTA_SA.EXE").
-        std::string typed = path[0] == '/' ? path : "/proc/" + pid + "/cwd/" + path;
+        std::string typed = path[0] == '/' ? path : joinPath("/proc", inCwd);
         std::replace(typed.begin(), typed.end(), '\\', '/');
         return ::stat(fileIgnoringCase(typed).c_str(), &st) == 0 && same(st);
     }
@@ -198,9 +199,10 @@ private:
     static std::string prefixOf(int procFd, const std::string& pid)
     {
         std::string environment;
-        readProcFile(procFd, pid + "/environ", environment);
+        readProcFile(procFd, joinPath(pid, "environ"), environment);
         const std::string_view set = variable(environment, "WINEPREFIX");
-        return !set.empty() ? std::string(set) : std::string(variable(environment, "HOME")) + "/.wine";
+        return !set.empty() ? std::string(set)
+                            : joinPath(std::string(variable(environment, "HOME")), ".wine");
     }
 
     // A Windows path, `rest` below drive `letter` of `prefix`: the file there
@@ -208,15 +210,15 @@ private:
     // aside.
     bool namesThroughDrive(const std::string& prefix, char letter, std::string rest)
     {
-        const std::string drive = prefix + "/dosdevices/" + letter + ":";
+        const std::string drive = joinPath(prefix, "dosdevices/" + std::string(1, letter) + ":");
         std::replace(rest.begin(), rest.end(), '\\', '/');
         struct stat st { };
-        if (::stat((drive + PathSep + rest).c_str(), &st) == 0)
+        if (::stat(joinPath(drive, rest).c_str(), &st) == 0)
             return same(st);
         const std::optional<std::string> root = realPath(drive), game = realPath(exeFile_);
         if (!root || !game)
             return false;
-        const std::string under = *root == PathSep ? *root : *root + PathSep;
+        const std::string under = withTrailingSeparator(*root);
         return game->starts_with(under) &&
                sameWindowsName(std::string_view(*game).substr(under.size()), rest);
     }
@@ -244,7 +246,8 @@ private:
 unsigned long long startTimeOf(long pid)
 {
     std::string buffer;
-    return startTimeIn(readProcFile(AT_FDCWD, "/proc/" + std::to_string(pid) + "/stat", buffer));
+    return startTimeIn(
+        readProcFile(AT_FDCWD, joinPath("/proc", joinPath(std::to_string(pid), "stat")), buffer));
 }
 
 bool gameRunning(const std::string& exeFile, const StartedGame& started)
@@ -275,12 +278,12 @@ bool gameRunning(const std::string& exeFile, const StartedGame& started)
             return ::fstatat(procFd, entry->d_name, &st, 0) == 0 && st.st_uid == user;
         };
         if (id == started.pid && started.startTime != 0 && own()) {
-            const std::string& stat = readProcFile(procFd, pid + "/stat", buffer);
+            const std::string& stat = readProcFile(procFd, joinPath(pid, "stat"), buffer);
             running = startTimeIn(stat) == started.startTime;
         }
         // A zombie's command line reads as empty.
         if (!running)
-            running = game.namedBy(procFd, pid, readProcFile(procFd, pid + "/cmdline", buffer), own);
+            running = game.namedBy(procFd, pid, readProcFile(procFd, joinPath(pid, "cmdline"), buffer), own);
     }
     ::closedir(proc);
     return running;

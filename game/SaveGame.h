@@ -39,7 +39,7 @@ struct SaveTime {
     int second = 0;
 };
 
-// The fields below Check are read only from a whole save.
+// The fields below `check` are read only from a whole save.
 struct SaveGame {
     SaveCheck check = SaveCheck::WrongSize;
     std::uint64_t size = 0;

@@ -43,7 +43,7 @@ std::vector<std::string> subfolders(const std::string& folder)
     std::vector<std::string> found;
     const QDir dir(toQString(folder));
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name))
-        found.push_back(folder + PathSep + fromQString(name));
+        found.push_back(joinPath(folder, fromQString(name)));
     return found;
 }
 
@@ -145,18 +145,19 @@ std::vector<SteamLibrary> steamLibraries()
     const std::string home = homeFolder();
     if (home.empty())
         return {};
-    const std::vector<SteamLibrary> roots = {{home + "/.steam/steam", false},
-                                             {home + "/.local/share/Steam", false},
-                                             {home + "/.var/app/com.valvesoftware.Steam/data/Steam", true}};
+    const std::vector<SteamLibrary> roots = {
+        {joinPath(home, ".steam/steam"), false},
+        {joinPath(home, ".local/share/Steam"), false},
+        {joinPath(home, ".var/app/com.valvesoftware.Steam/data/Steam"), true}};
     std::vector<SteamLibrary> candidates = roots;
     for (const SteamLibrary& root : roots)
-        for (const KeyValue& pair : readKeyValues(root.path + "/steamapps/libraryfolders.vdf"))
+        for (const KeyValue& pair : readKeyValues(joinPath(root.path, "steamapps/libraryfolders.vdf")))
             if ((pair.depth == 2 && sameKey(pair.key, "path")) || (pair.depth == 1 && isNumber(pair.key)))
                 candidates.push_back({pair.value, root.flatpak});
     std::vector<SteamLibrary> libraries;
     std::set<QString> seen;
     for (const SteamLibrary& candidate : candidates) {
-        const QString resolved = canonical(candidate.path + "/steamapps");
+        const QString resolved = canonical(joinPath(candidate.path, "steamapps"));
         if (!resolved.isEmpty() && seen.insert(resolved).second)
             libraries.push_back(candidate);
     }
@@ -172,9 +173,9 @@ std::vector<std::string> winePrefixes()
     const std::string home = homeFolder();
     if (home.empty())
         return prefixes;
-    prefixes.push_back(home + "/.wine");
-    for (const std::string& games : {home + "/Games", home + "/.local/share/bottles/bottles",
-                                     home + "/.var/app/com.usebottles.bottles/data/bottles/bottles"})
+    prefixes.push_back(joinPath(home, ".wine"));
+    for (const std::string& games : {joinPath(home, "Games"), joinPath(home, ".local/share/bottles/bottles"),
+                                     joinPath(home, ".var/app/com.usebottles.bottles/data/bottles/bottles")})
         for (const std::string& prefix : subfolders(games))
             prefixes.push_back(prefix);
     return prefixes;
@@ -187,11 +188,11 @@ const std::vector<std::string> DocumentsNames = {"Documents", "My Documents"};
 // one's documents.
 std::vector<std::string> wineUsers(const std::string& prefix)
 {
-    const std::string users = prefix + "/drive_c/users";
+    const std::string users = joinPath(prefix, "drive_c/users");
     const std::string user = fromQString(qEnvironmentVariable("USER"));
     std::vector<std::string> found;
     if (!user.empty())
-        found.push_back(users + PathSep + user);
+        found.push_back(joinPath(users, user));
     for (const std::string& folder : subfolders(users)) {
         const std::string name = fileNameOf(folder);
         if (name != user && name != "Public")
@@ -205,14 +206,16 @@ std::vector<std::string> wineUsers(const std::string& prefix)
 std::string likelyDocumentsFolder(const std::string& steamAppId, const std::string& underDocuments)
 {
     std::vector<std::string> folders;
-    for (const SteamLibrary& library : steamLibraries())
+    for (const SteamLibrary& library : steamLibraries()) {
+        const std::string prefix = joinPath(joinPath(library.path, "steamapps/compatdata"), steamAppId);
         for (const std::string& documents : DocumentsNames)
-            folders.push_back(library.path + "/steamapps/compatdata/" + steamAppId +
-                              "/pfx/drive_c/users/steamuser/" + documents + PathSep + underDocuments);
+            folders.push_back(joinPath(joinPath(joinPath(prefix, "pfx/drive_c/users/steamuser"), documents),
+                                       underDocuments));
+    }
     for (const std::string& prefix : winePrefixes())
         for (const std::string& user : wineUsers(prefix))
             for (const std::string& documents : DocumentsNames)
-                folders.push_back(user + PathSep + documents + PathSep + underDocuments);
+                folders.push_back(joinPath(joinPath(user, documents), underDocuments));
     return firstFolder(folders);
 }
 
@@ -220,13 +223,13 @@ std::string likelyProgramFolder(const std::string& steamInstallDir, const std::s
 {
     std::vector<std::string> folders;
     for (const SteamLibrary& library : steamLibraries())
-        folders.push_back(library.path + "/steamapps/common/" + steamInstallDir);
+        folders.push_back(joinPath(joinPath(library.path, "steamapps/common"), steamInstallDir));
     for (const std::string& prefix : winePrefixes())
         for (const char* programFiles : {"Program Files (x86)", "Program Files"}) {
-            const std::string under = prefix + "/drive_c/" + programFiles + PathSep;
-            folders.push_back(under + underProgramFiles);
+            const std::string under = joinPath(joinPath(prefix, "drive_c"), programFiles);
+            folders.push_back(joinPath(under, underProgramFiles));
             // Steam for Windows, installed in the prefix.
-            folders.push_back(under + "Steam/steamapps/common/" + steamInstallDir);
+            folders.push_back(joinPath(joinPath(under, "Steam/steamapps/common"), steamInstallDir));
         }
     return firstFolder(folders);
 }
@@ -234,7 +237,7 @@ std::string likelyProgramFolder(const std::string& steamInstallDir, const std::s
 std::optional<std::string> winePrefixOf(const std::string& file)
 {
     for (std::string folder = folderOf(file); !folder.empty() && folder != PathSep; folder = folderOf(folder))
-        if (isFolder(folder + "/drive_c") && isFile(folder + "/system.reg"))
+        if (isFolder(joinPath(folder, "drive_c")) && isFile(joinPath(folder, "system.reg")))
             return folder;
     return std::nullopt;
 }
@@ -255,7 +258,7 @@ std::optional<SteamGame> steamGameOf(const std::string& file)
     const QDir dir(toQString(steamapps));
     for (const QString& manifest : dir.entryList({"appmanifest_*.acf"}, QDir::Files, QDir::Name)) {
         std::optional<std::string> id, dirName;
-        for (const KeyValue& pair : readKeyValues(steamapps + PathSep + fromQString(manifest))) {
+        for (const KeyValue& pair : readKeyValues(joinPath(steamapps, fromQString(manifest)))) {
             if (pair.depth == 1 && sameKey(pair.key, "appid"))
                 id = pair.value;
             else if (pair.depth == 1 && sameKey(pair.key, "installdir"))
@@ -266,7 +269,7 @@ std::optional<SteamGame> steamGameOf(const std::string& file)
         const QString library = canonical(steamapps);
         bool flatpak = false;
         for (const SteamLibrary& known : steamLibraries())
-            if (canonical(known.path + "/steamapps") == library)
+            if (canonical(joinPath(known.path, "steamapps")) == library)
                 flatpak = known.flatpak;
         return SteamGame{*id, flatpak};
     }

@@ -68,7 +68,7 @@ std::string programFolder()
 
 std::string programFile(const std::string& extension)
 {
-    return programFolder() + PathSep + withExtension(fileNameOf(application.exeName()), extension);
+    return joinPath(programFolder(), withExtension(fileNameOf(application.exeName()), extension));
 }
 
 namespace {

@@ -26,7 +26,7 @@ std::string fileIgnoringCase(const std::string& path)
     }
     if (found.empty())
         return path;
-    return folder.empty() ? found : (folder == PathSep ? folder : folder + PathSep) + found;
+    return joinPath(folder, found);
 }
 
 std::vector<std::vector<std::string>> namesIgnoringCase(const std::string& folder,

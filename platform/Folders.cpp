@@ -33,7 +33,7 @@ std::string dataHome()
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data != nullptr && data[0] == PathDelim)
         return data;
-    return homeFolder() + PathSep + ".local" + PathSep + "share";
+    return joinPath(homeFolder(), ".local/share");
 }
 
 } // namespace
@@ -136,9 +136,9 @@ std::string folderIdentity(const std::string& folder)
 std::string chooseProgramFolder(const std::string& exeFile)
 {
     const std::string own = folderOf(exeFile);
-    if (isRegularFile(own + PathSep + OriginalPicture))
+    if (isRegularFile(joinPath(own, OriginalPicture)))
         return own;
-    return dataHome() + PathSep + InstalledName;
+    return joinPath(dataHome(), InstalledName);
 }
 
 bool isPortableFolder(const std::string& folder, const std::string& exeFile)
@@ -152,11 +152,11 @@ void makeProgramFolder(const std::string& folder, const std::string& exeFile)
         return;
     if (!makeFolders(folder))
         throw Exception(format(SCreateDirError, folder));
-    const std::string picture = folder + PathSep + OriginalPicture;
+    const std::string picture = joinPath(folder, OriginalPicture);
     if (isRegularFile(picture))
         return;
     const std::string installed =
-        folderOf(folderOf(exeFile)) + PathSep + "share" + PathSep + InstalledName + PathSep + OriginalPicture;
+        joinPath(joinPath(joinPath(folderOf(folderOf(exeFile)), "share"), InstalledName), OriginalPicture);
     if (copyFiles({{installed, picture}}).front() != 0)
         throw Exception(format(SFOpenError, installed));
 }

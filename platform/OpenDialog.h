@@ -3,8 +3,8 @@
 #include <string>
 
 // The open-file dialog: one existing file, no filter. What a caller sets stays
-// for the next show, and FileName holds the file chosen at the last completed show.
-// The dialog opens in the folder of FileName, or in initialDir when FileName
+// for the next show, and fileName holds the file chosen at the last completed show.
+// The dialog opens in the folder of fileName, or in initialDir when fileName
 // names none, or else in the working folder. A name that names no file but one
 // of its folder without regard to letter case chooses that file.
 class OpenDialog {

@@ -7,6 +7,18 @@ std::string::size_type lastDelim(const std::string& path)
 }
 }
 
+std::string joinPath(const std::string& folder, const std::string& name)
+{
+    if (folder.empty())
+        return name;
+    return folder.back() == PathDelim ? folder + name : folder + PathDelim + name;
+}
+
+std::string withTrailingSeparator(const std::string& folder)
+{
+    return folder.empty() || folder.back() == PathDelim ? folder : folder + PathDelim;
+}
+
 std::string folderOf(const std::string& path)
 {
     const auto at = lastDelim(path);

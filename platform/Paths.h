@@ -2,10 +2,19 @@
 
 #include <string>
 
-// Path texts are built by plain concatenation; folders recorded by the program
-// end with the separator, and file names are appended to them as they are.
+// Paths are plain texts. Folders may be spelt with or without a separator at
+// their end (the settings file records them with one); joinPath takes both.
 inline constexpr char PathDelim = '/';
 inline const std::string PathSep(1, PathDelim);
+
+// `name` within `folder`: one separator between them, whether or not `folder`
+// ends with one. `name` alone when `folder` is empty. `name` is relative and
+// may itself hold separators ("steamapps/common").
+std::string joinPath(const std::string& folder, const std::string& name);
+
+// `folder` ending with a separator, as the settings file records folders;
+// "" stays "".
+std::string withTrailingSeparator(const std::string& folder);
 
 // The text before the last separator; the separator stays when that leaves the
 // root ("/x" gives "/"). A text without a separator gives "".

@@ -3,16 +3,12 @@
 #include <QImage>
 #include <string>
 
-// One picture of the kinds the program can load, chosen by the file's extension.
-// Bitmaps are decoded for display; icons, metafiles and JPEG images are only
-// checked by their headers and hold no pixels. A bitmap file whose headers and
-// size show it sure to decode is judged from those alone, and its pixels are
-// read when it is first shown, so that loading a catalogue costs the same
-// whatever its pictures weigh; a bitmap given as bytes keeps them until then.
-// One that can no longer be read by then shows as an empty bitmap. Loading
-// reads no more of a file than its check needs, whatever its size: a bitmap's
-// headers bound the size of its file and of its decoded pixels, and one
-// beyond them is refused from its headers.
+// One picture of the kinds the program can load, chosen by the file's
+// extension. Bitmaps are decoded for display; icons, metafiles and JPEG images
+// are only checked by their headers and hold no pixels. Loading reads no more
+// of a file than its check needs: a bitmap sure to decode by its headers is
+// read when it is first shown (an empty bitmap when it can no longer be read
+// by then), and one too large by its headers is refused.
 class Picture {
 public:
     enum class Kind { None, Bitmap, Icon, Metafile, Jpeg };

@@ -22,7 +22,7 @@ public:
 
     virtual void showMessage(const std::string& text) = 0;
     virtual bool getText(const std::string& caption, const std::string& prompt, std::string& value) = 0;
-    // True with dialog.FileName set when the user chose a file.
+    // True with dialog.fileName set when the user chose a file.
     virtual bool executeOpenDialog(OpenDialog& dialog) = 0;
     // The error box; `text` is the final message, full stop included.
     virtual void showError(const std::string& text) = 0;

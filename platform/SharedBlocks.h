@@ -8,7 +8,7 @@
 // byte lies in the same shared blocks hold the same bytes, which the file
 // system then tells without either being read.
 
-// One extent of a file's map, as the kernel's FIEMAP gives it: `Flags` holds
+// One extent of a file's map, as the kernel's FIEMAP gives it: `flags` holds
 // its FIEMAP_EXTENT_* bits.
 struct Extent {
     std::uint64_t logical = 0;

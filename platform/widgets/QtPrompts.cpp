@@ -178,7 +178,7 @@ bool QtPrompts::executeOpenDialog(OpenDialog& dialog)
     // The file the preset names without regard to case is shown selected, so
     // that Open takes it with the mouse as with Enter.
     const std::string preset = fileNameOf(dialog.fileName);
-    const std::string inFolder = folder.empty() ? preset : folder + PathSep + preset;
+    const std::string inFolder = joinPath(folder, preset);
     files.selectFile(toQString(fileNameOf(fileIgnoringCase(inFolder))));
     if (files.exec() != QDialog::Accepted || files.chosen().isEmpty())
         return false;

@@ -19,7 +19,7 @@ class SavesDialog : public QDialog {
 public:
     SavesDialog(const std::string& caption, QWidget* parent);
 
-    // Bring back: version `version` (its place in the slot's Versions) of slot `slot`.
+    // Bring back: version `version` (its place in the slot's versions) of slot `slot`.
     std::function<void(int slot, int version)> onBringBack;
     // Show folder, for the slot chosen or the slot of the version chosen.
     std::function<void(int slot)> onShowFolder;

@@ -4,7 +4,7 @@
 #include <string>
 
 // Read-only multi-line text with a vertical scroll bar, wrapped at the right edge.
-// Text() gives the lines with a CR LF after each, as they were added.
+// text() gives the lines with a CR LF after each, as they were added.
 class TextView : public QPlainTextEdit {
     Q_OBJECT
 public:

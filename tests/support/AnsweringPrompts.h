@@ -9,19 +9,10 @@
 #include <vector>
 
 // Answers the program's prompts from a script and records, in order, what each
-// showed:
-//   "message: <text>"                         showMessage
-//   "error: <text>"                           the error box
-//   "input: <caption> | <prompt> | <value>"   GetText
-//   "open: <title> | <default ext> | <file>"  the open dialog, as it opened,
-//     followed by " | in <folder>" when it was given a folder to open in
-//   "about: <name> <version> | <program folder> | <settings file> | <save folder>"
-//   "confirm: <text>"                         confirm
-//   "text: <caption> | <prompt> | <value>"    GetMultiLineText
-// An input, open, confirm or text prompt the script has no answer for is
-// cancelled and handed, as recorded, to `unscripted`: a test fails there
-// (ScriptedPrompts), a benchmark finds it among what was shown. Installed for
-// its lifetime, in place of the prompts in use before.
+// showed (see `shown`). An input, open, confirm or text prompt the script has
+// no answer for is cancelled and handed, as recorded, to `unscripted`: a test
+// fails there (ScriptedPrompts), a benchmark finds it among what was shown.
+// Installed for its lifetime, in place of the prompts in use before.
 class AnsweringPrompts : public Prompts {
 public:
     explicit AnsweringPrompts(std::function<void(const std::string& shown)> unscripted);
@@ -35,6 +26,15 @@ public:
     void answerConfirm(bool yes);
     void answerText(std::optional<std::string> value);
 
+    // What each prompt showed, in order:
+    //   "message: <text>"                         showMessage
+    //   "error: <text>"                           the error box
+    //   "input: <caption> | <prompt> | <value>"   getText
+    //   "open: <title> | <default ext> | <file>"  the open dialog, as it opened,
+    //     followed by " | in <folder>" when it was given a folder to open in
+    //   "about: <name> <version> | <program folder> | <settings file> | <save folder>"
+    //   "confirm: <text>"                         confirm
+    //   "text: <caption> | <prompt> | <value>"    getMultiLineText
     std::vector<std::string> shown;
     // Answers not yet used, so a test can check that every one was asked for.
     bool allAnswersUsed() const

@@ -12,7 +12,7 @@ class QTimer;
 // modal widget is up, then acts on it. Each step fires once, in order, and
 // first waits, within a bound, until the dialog is active and the box it types
 // into has the keyboard focus; a dialog that does not get there, or lacks
-// that box, fails the test and is closed. A test checks Done() afterwards, so
+// that box, fails the test and is closed. A test checks done() afterwards, so
 // a dialog that never opened fails it. A dialog that opens after the last step
 // fails the test and is closed.
 class ModalDriver {

@@ -1,5 +1,6 @@
 #include "RunningProcess.h"
 
+#include "Paths.h"
 #include "Processes.h"
 
 #include <QDir>
@@ -47,13 +48,13 @@ std::string commandLineOf(long pid)
 
 void makeWinePrefix(const std::string& prefix)
 {
-    const QString at = QString::fromStdString(prefix);
-    ASSERT_TRUE(QDir().mkpath(at + "/drive_c") && QDir().mkpath(at + "/dosdevices")) << prefix;
-    QFile reg(at + "/system.reg");
+    const auto at = [&](const std::string& name) { return QString::fromStdString(joinPath(prefix, name)); };
+    ASSERT_TRUE(QDir().mkpath(at("drive_c")) && QDir().mkpath(at("dosdevices"))) << prefix;
+    QFile reg(at("system.reg"));
     ASSERT_TRUE(reg.open(QIODevice::WriteOnly)) << prefix;
     reg.write("WINE REGISTRY Version 2\n");
-    ASSERT_TRUE(QFile::link("../drive_c", at + "/dosdevices/c:")) << prefix;
-    ASSERT_TRUE(QFile::link("/", at + "/dosdevices/z:")) << prefix;
+    ASSERT_TRUE(QFile::link("../drive_c", at("dosdevices/c:"))) << prefix;
+    ASSERT_TRUE(QFile::link("/", at("dosdevices/z:"))) << prefix;
 }
 
 bool waitForGameToQuit(const std::string& exe, const StartedGame& started)

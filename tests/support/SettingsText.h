@@ -5,7 +5,7 @@
 
 // The bytes of a settings file as the program writes it, CR LF line ends and
 // the sections in the program's order, built key by key:
-//   SettingsText().Game(saves, exe, scripts).lastMod("0").Entry(0, ...)
+//   SettingsText().game(saves, exe, scripts).lastMod("0").entry(0, ...)
 // A section's header comes with its first key. Plain text with no test
 // framework, so that the benchmark builds its catalogues with it too.
 class SettingsText {

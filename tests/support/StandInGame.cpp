@@ -1,5 +1,7 @@
 #include "StandInGame.h"
 
+#include "Paths.h"
+
 #include <QFile>
 #include <QList>
 #include <gtest/gtest.h>
@@ -8,12 +10,12 @@ namespace {
 
 QString logPath(const std::string& game)
 {
-    return QString::fromStdString(game + "/fakegame.log");
+    return QString::fromStdString(joinPath(game, "fakegame.log"));
 }
 
 QString requestPath(const std::string& game)
 {
-    return QString::fromStdString(game + "/fakegame.save");
+    return QString::fromStdString(joinPath(game, "fakegame.save"));
 }
 
 } // namespace

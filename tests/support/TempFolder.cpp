@@ -1,5 +1,7 @@
 #include "TempFolder.h"
 
+#include "Paths.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -31,7 +33,7 @@ std::string TempFolder::path() const
 
 std::string TempFolder::operator/(const std::string& relative) const
 {
-    return path() + "/" + relative;
+    return joinPath(path(), relative);
 }
 
 std::string TempFolder::write(const std::string& relative, const std::string& bytes) const

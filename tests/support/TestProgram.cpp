@@ -66,7 +66,7 @@ Slots slotsIn(const std::string& folder)
 {
     Slots found;
     for (int n = 1; n <= SaveSlotCount; ++n) {
-        QFile file(QString::fromStdString(folder + saveSlotName(n)));
+        QFile file(QString::fromStdString(joinPath(folder, saveSlotName(n))));
         if (QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly))
             found[n] = file.readAll().toStdString();
     }
@@ -88,7 +88,7 @@ std::map<std::string, std::string> filesUnder(const std::string& folder)
 void putSlots(const std::string& folder, const Slots& contents)
 {
     for (const auto& [n, content] : contents) {
-        QFile file(QString::fromStdString(folder + saveSlotName(n)));
+        QFile file(QString::fromStdString(joinPath(folder, saveSlotName(n))));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << "cannot write " << file.fileName().toStdString();
         ASSERT_EQ(file.write(QByteArray::fromStdString(content)), static_cast<qint64>(content.size()));
     }

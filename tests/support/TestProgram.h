@@ -12,7 +12,7 @@
 #include <vector>
 
 // A program folder of its own for one test: the executable's name points into
-// a fresh temporary folder, and prompts are answered by `Dialogs` unless a
+// a fresh temporary folder, and prompts are answered by `dialogs` unless a
 // test drives the real ones.
 class TestProgram {
 public:
@@ -39,10 +39,12 @@ public:
 // The list's entries as the user reads them.
 std::vector<std::string> listTexts(const MainWindow& form);
 
-// Save slot number to content, for the slots in `folder` that are regular files.
+// Save slot number to content, for the slots in `folder` (with or without a
+// separator at its end) that are regular files.
 using Slots = std::map<int, std::string>;
 Slots slotsIn(const std::string& folder);
-// Writes each slot's content into `folder`, which must be there.
+// Writes each slot's content into `folder`, which must be there; fails the
+// test when one cannot be written.
 void putSlots(const std::string& folder, const Slots& contents);
 
 // Opens `menu` in the form's menu bar and clicks its `item`, as the user does.

@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "Paths.h"
 #include "Text.h"
 
 #include <cstdlib>
@@ -84,6 +85,20 @@ TEST(LocalDateTime, ShowsAnyYearWhole)
     ::tzset();
     EXPECT_EQ(localDateTime(0), "1970-01-01 00:00:00");
     EXPECT_EQ(localDateTime(253402300800), "10000-01-01 00:00:00");
+}
+
+// Paths are joined with one separator, whichever way the folder is spelt:
+// recorded folders end with one, folders found on disk do not.
+TEST(JoinPath, PutsOneSeparatorBetween)
+{
+    EXPECT_EQ(joinPath("/games/saves", "GTASAsf1.b"), "/games/saves/GTASAsf1.b");
+    EXPECT_EQ(joinPath("/games/saves/", "GTASAsf1.b"), "/games/saves/GTASAsf1.b");
+    EXPECT_EQ(joinPath("/", "proc"), "/proc");
+    EXPECT_EQ(joinPath("", "original.bmp"), "original.bmp");
+    EXPECT_EQ(joinPath("/home/player", ".steam/steam"), "/home/player/.steam/steam");
+    EXPECT_EQ(withTrailingSeparator("/games/saves"), "/games/saves/");
+    EXPECT_EQ(withTrailingSeparator("/games/saves/"), "/games/saves/");
+    EXPECT_EQ(withTrailingSeparator(""), "");
 }
 
 } // namespace
