@@ -195,14 +195,15 @@ private:
     }
 
     // The Wine prefix process `pid` runs in: its WINEPREFIX, else Wine's
-    // default in its home.
+    // default in its home; without a HOME, below the root, never below this
+    // process's working folder.
     static std::string prefixOf(int procFd, const std::string& pid)
     {
         std::string environment;
         readProcFile(procFd, joinPath(pid, "environ"), environment);
         const std::string_view set = variable(environment, "WINEPREFIX");
-        return !set.empty() ? std::string(set)
-                            : joinPath(std::string(variable(environment, "HOME")), ".wine");
+        const std::string home(variable(environment, "HOME"));
+        return !set.empty() ? std::string(set) : joinPath(home.empty() ? PathSep : home, ".wine");
     }
 
     // A Windows path, `rest` below drive `letter` of `prefix`: the file there

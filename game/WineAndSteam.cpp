@@ -152,7 +152,8 @@ std::vector<SteamLibrary> steamLibraries()
     std::vector<SteamLibrary> candidates = roots;
     for (const SteamLibrary& root : roots)
         for (const KeyValue& pair : readKeyValues(joinPath(root.path, "steamapps/libraryfolders.vdf")))
-            if ((pair.depth == 2 && sameKey(pair.key, "path")) || (pair.depth == 1 && isNumber(pair.key)))
+            if (((pair.depth == 2 && sameKey(pair.key, "path")) || (pair.depth == 1 && isNumber(pair.key))) &&
+                !pair.value.empty())
                 candidates.push_back({pair.value, root.flatpak});
     std::vector<SteamLibrary> libraries;
     std::set<QString> seen;

@@ -27,13 +27,15 @@ std::string done(bool done)
 
 const std::string InstalledName = "quorvane";
 
-// XDG_DATA_HOME counts only when it is an absolute path.
+// XDG_DATA_HOME counts only when it is an absolute path; without a home, the
+// folder is below the root, never below the working folder.
 std::string dataHome()
 {
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data != nullptr && data[0] == PathDelim)
         return data;
-    return joinPath(homeFolder(), ".local/share");
+    const std::string home = homeFolder();
+    return joinPath(home.empty() ? PathSep : home, ".local/share");
 }
 
 } // namespace

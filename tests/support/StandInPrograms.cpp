@@ -62,7 +62,7 @@ std::string StandInPrograms::recordOf(const std::string& name) const
     return dir_ / (name + ".started");
 }
 
-void printTo(const StartRecord& record, std::ostream* os)
+void PrintTo(const StartRecord& record, std::ostream* os)
 {
     *os << "in " << record.folder << ", WINEPREFIX " << record.winePrefix.value_or("unset") << ", arguments:";
     for (const std::string& argument : record.arguments)

@@ -41,7 +41,7 @@ struct StartRecord {
     std::vector<std::string> arguments;
     bool operator==(const StartRecord&) const = default;
 };
-void printTo(const StartRecord& record, std::ostream* os);
+void PrintTo(const StartRecord& record, std::ostream* os);
 
 // Writes an executable script at `path` that, started, records into `record`
 // its working folder, its WINEPREFIX and then each of its arguments, one a line.
