@@ -15,13 +15,13 @@ namespace {
 
 constexpr std::uint64_t KiB = 1024;
 
-SaveLine lineOf(const std::string& what, const std::string& file, const FileStamp& stamp)
+// The line of a copy, `save` read from it where it exists.
+SaveLine lineOf(const std::string& what, const FileStamp& stamp, const SaveGame& save)
 {
     if (!stamp.exists)
         return {what, "", "no save", ""};
     // Rounded up, as file managers do, so that a save of a few bytes is not "0 KB".
     const std::uint64_t size = (stamp.size + KiB - 1) / KiB;
-    const SaveGame save = readSaveGameFile(file);
     // Never the file's time: a copy made by anything but this program changes it.
     const std::string saved = save.whole() && save.saved ? saveTimeText(*save.saved) : "";
     return {what, saveGameWhat(save), saved, intToStr(static_cast<int>(size)) + " KB"};
@@ -38,13 +38,16 @@ EntrySaves::EntrySaves(const std::string& saveGameFolder, const std::string& sav
 
 std::vector<SlotLines> EntrySaves::list()
 {
-    listed_ = slotHistories(saveGameFolder_, saveFolder_, installed_);
+    // Kept only once every slot is read, so that a bring-back after a slot
+    // that could not be read still takes a version the window shows.
+    std::vector<SlotHistory> histories = slotHistories(saveGameFolder_, saveFolder_, installed_);
     std::vector<SlotLines> lines;
-    for (SlotHistory& history : listed_) {
+    for (SlotHistory& history : histories) {
         const std::string slot = "Slot " + intToStr(history.slot);
+        const SaveGame current = history.currentStamp.exists ? readSaveGameFile(history.current) : SaveGame{};
         SlotLines slotLines{
             history.slot,
-            lineOf(installed_ ? slot + ": in the game now" : slot, history.current, history.currentStamp),
+            lineOf(installed_ ? slot + ": in the game now" : slot, history.currentStamp, current),
             {}};
         std::vector<SaveGame> saves;
         for (const std::string& version : history.versions)
@@ -56,12 +59,12 @@ std::vector<SlotLines> EntrySaves::list()
         for (std::size_t k : newestFirst(saves)) {
             shown.versions.push_back(history.versions[k]);
             shown.versionStamps.push_back(history.versionStamps[k]);
-            slotLines.versions.push_back(
-                lineOf("kept version", history.versions[k], history.versionStamps[k]));
+            slotLines.versions.push_back(lineOf("kept version", history.versionStamps[k], saves[k]));
         }
         history = shown;
         lines.push_back(slotLines);
     }
+    listed_ = histories;
     return lines;
 }
 
