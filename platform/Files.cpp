@@ -516,7 +516,10 @@ Copied writeCopy(const FileCopy& copy, Temporary& temporary)
         return {CopyOutcome::AlreadyThere, 0, {}};
     if (exists && hasNoWriteBit(old))
         return copyFailed(EACCES);
-    const auto fill = [&](int to) { return copyContent(from.get(), to); };
+    // The copy keeps the source's time of change, the game's save time for a
+    // slot; a file system that refuses to set it does not fail the copy.
+    const struct timespec times[2] = {{0, UTIME_OMIT}, st.st_mtim};
+    const auto fill = [&](int to) { return copyContent(from.get(), to) && (::futimens(to, times), true); };
     // A new file is the user's to write, as the game writes its slots.
     const mode_t newMode = (st.st_mode & 0777 & ~currentUmask()) | S_IWUSR;
     int error = 0;

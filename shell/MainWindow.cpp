@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "CatalogueEntry.h"
+#include "EntrySaves.h"
 #include "Exception.h"
 #include "FirstRunSetup.h"
 #include "Folders.h"
@@ -141,8 +142,12 @@ void MainWindow::showSelectedMod()
     auto& mod = static_cast<CatalogueEntry&>(*modList->objects(k));
     showModPicture(mod, *screenshot);
     description->clearText();
-    if (k == modList->markedIndex())
+    const bool installed = k == modList->markedIndex();
+    if (installed)
         description->addLine(TextInstalled);
+    if (const std::string last = EntrySaves(mod.saveGameFolder, game.saveFolder, installed).lastSave();
+        !last.empty())
+        description->addLine(last);
     description->addLine(getModDescription(mod));
 }
 

@@ -1,24 +1,30 @@
 #include "EntrySaves.h"
 
-#include "Clock.h"
+#include "Exception.h"
 #include "FileTransfer.h"
 #include "Files.h"
 #include "OpenFolder.h"
 #include "ProgramMessages.h"
 #include "Prompts.h"
+#include "SaveGameText.h"
 #include "SettingsInteger.h"
+
+#include <optional>
 
 namespace {
 
 constexpr std::uint64_t KiB = 1024;
 
-SaveLine lineOf(const std::string& what, const FileStamp& stamp)
+// The line of a copy, `save` read from it where it exists.
+SaveLine lineOf(const std::string& what, const FileStamp& stamp, const SaveGame& save)
 {
     if (!stamp.exists)
-        return {what, "no save", ""};
+        return {what, "", "no save", ""};
     // Rounded up, as file managers do, so that a save of a few bytes is not "0 KB".
     const std::uint64_t size = (stamp.size + KiB - 1) / KiB;
-    return {what, localDateTime(stamp.modified), intToStr(static_cast<int>(size)) + " KB"};
+    // Never the file's time: a copy made by anything but this program changes it.
+    const std::string saved = save.whole() && save.saved ? saveTimeText(*save.saved) : "";
+    return {what, saveGameWhat(save), saved, intToStr(static_cast<int>(size)) + " KB"};
 }
 
 } // namespace
@@ -32,17 +38,57 @@ EntrySaves::EntrySaves(const std::string& saveGameFolder, const std::string& sav
 
 std::vector<SlotLines> EntrySaves::list()
 {
-    listed_ = slotHistories(saveGameFolder_, saveFolder_, installed_);
+    // Kept only once every slot is read, so that a bring-back after a slot
+    // that could not be read still takes a version the window shows.
+    std::vector<SlotHistory> histories = slotHistories(saveGameFolder_, saveFolder_, installed_);
     std::vector<SlotLines> lines;
-    for (const SlotHistory& history : listed_) {
+    for (SlotHistory& history : histories) {
         const std::string slot = "Slot " + intToStr(history.slot);
+        const SaveGame current = history.currentStamp.exists ? readSaveGameFile(history.current) : SaveGame{};
         SlotLines slotLines{
-            history.slot, lineOf(installed_ ? slot + ": in the game now" : slot, history.currentStamp), {}};
-        for (const FileStamp& stamp : history.versionStamps)
-            slotLines.versions.push_back(lineOf("kept version", stamp));
+            history.slot,
+            lineOf(installed_ ? slot + ": in the game now" : slot, history.currentStamp, current),
+            {}};
+        std::vector<SaveGame> saves;
+        for (const std::string& version : history.versions)
+            saves.push_back(readSaveGameFile(version));
+        // Listed in the order shown, so that a bring-back takes the version chosen.
+        SlotHistory shown = history;
+        shown.versions.clear();
+        shown.versionStamps.clear();
+        for (std::size_t k : newestFirst(saves)) {
+            shown.versions.push_back(history.versions[k]);
+            shown.versionStamps.push_back(history.versionStamps[k]);
+            slotLines.versions.push_back(lineOf("kept version", history.versionStamps[k], saves[k]));
+        }
+        history = shown;
         lines.push_back(slotLines);
     }
+    listed_ = histories;
     return lines;
+}
+
+std::string EntrySaves::lastSave() const
+{
+    const std::string folder = installed_ ? saveFolder_ : saveGameFolder_;
+    if (folder.empty() || !isFolder(folder))
+        return "";
+    std::optional<SaveGame> newest;
+    for (const std::string& slot : slotFilesIn(folder)) {
+        if (!isRegularFile(slot))
+            continue;
+        SaveGame save;
+        // The pane is filled at each selection: a slot it cannot read is left
+        // out, for the saves window to say why.
+        try {
+            save = readSaveGameFile(slot);
+        } catch (const Exception&) {
+            continue;
+        }
+        if (newest ? savedAfter(save, *newest) : save.whole() && save.saved)
+            newest = save;
+    }
+    return newest ? lastSaveLine(*newest) : "";
 }
 
 void EntrySaves::bringBack(int n, int version) const

@@ -15,8 +15,9 @@ public:
 
     // Reads the slots again and gives what the window lists: each slot's
     // current copy, "in the game now" for the entry installed, and its kept
-    // versions, newest first, each with when it was saved and its size; a slot
-    // without a copy says so.
+    // versions, newest first by the date inside them (newestFirst), each with
+    // what the save holds, that date and its size; a slot without a copy says
+    // so.
     std::vector<SlotLines> list();
 
     // Makes version `version` of slot n, as last listed, the slot's current
@@ -26,6 +27,10 @@ public:
     // Opens the folder of slot n's versions, or the entry's own folder while
     // the slot has none kept, in the file manager; says so when none could.
     void showFolder(int n) const;
+
+    // The description pane's line for the newest of the entry's current
+    // copies by the date inside them, "" when none holds one.
+    std::string lastSave() const;
 
 private:
     std::string saveGameFolder_;

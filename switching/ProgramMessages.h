@@ -179,4 +179,8 @@ inline std::string textSavedOn(const std::string& date) { return "saved " + date
 inline std::string textSlotLine(int slot, const std::string& save) { return "slot " + std::to_string(slot) + ": " + save; }
 inline std::string textVersionLine(const std::string& save) { return "    " + save; }
 inline const std::string TextNoSave = "none";
+// The saves window's line for a file that is not a whole save, and the
+// description pane's line for an entry's newest save.
+inline const std::string TextNotWholeSave = "not a whole save";
+inline std::string textLastSave(const std::string& save) { return "Last save: " + save; }
 // clang-format on

@@ -18,10 +18,11 @@ constexpr int NoVersion = -1;
 
 QTreeWidgetItem* newItem(const SaveLine& line, int slot, int version)
 {
-    auto* item = new QTreeWidgetItem({toQString(line.what), toQString(line.saved), toQString(line.size)});
+    auto* item = new QTreeWidgetItem(
+        {toQString(line.what), toQString(line.game), toQString(line.saved), toQString(line.size)});
     item->setData(0, SlotRole, slot);
     item->setData(0, VersionRole, version);
-    item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     return item;
 }
 
@@ -36,7 +37,7 @@ SavesDialog::SavesDialog(const std::string& caption, QWidget* parent)
     setWindowTitle(toQString(caption));
     auto* label = new QLabel("&Slots and their kept versions:");
     label->setBuddy(list_);
-    list_->setHeaderLabels({"Save", "Saved", "Size"});
+    list_->setHeaderLabels({"Save", "Game", "Saved", "Size"});
     list_->setRootIsDecorated(true);
     list_->setUniformRowHeights(true);
     list_->header()->setStretchLastSection(false);
@@ -55,7 +56,7 @@ SavesDialog::SavesDialog(const std::string& caption, QWidget* parent)
     layout->addWidget(label);
     layout->addWidget(list_);
     layout->addLayout(buttons);
-    resize(520, 400);
+    resize(760, 400);
 
     connect(list_, &QTreeWidget::currentItemChanged, this, [this] { showChosen(); });
     connect(bringBack_, &QPushButton::clicked, this, [this] {

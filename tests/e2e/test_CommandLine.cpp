@@ -171,7 +171,8 @@ TEST_F(CommandLine, ListMarksTheInstalledEntry)
 }
 
 // The installed entry's slots are the save folder's, each read from the file
-// with its versions below it, newest first; nothing is changed.
+// with its versions below it, newest first by the date inside them where
+// they hold one; nothing is changed.
 TEST_F(CommandLine, SavesListsEachSlotWithItsVersions)
 {
     dir.write("saves/GTASAsf1.b", saveGameBytes());
@@ -182,6 +183,8 @@ TEST_F(CommandLine, SavesListsEachSlotWithItsVersions)
     earlier.saved = {2026, 12, 0, 20, 21, 9, 5, 0};
     dir.write("original/versions/GTASAsf1.b/2026-12-20T21-30-00.b", saveGameBytes(earlier));
     dir.write("original/versions/GTASAsf1.b/2026-12-21T10-20-00.b", "torn");
+    // Kept first, but saved by the game last: listed before the one it saved earlier.
+    dir.write("original/versions/GTASAsf1.b/2026-12-18T08-00-00.b", saveGameBytes());
     dir.write("original/versions/GTASAsf4.b/2026-12-19T08-00-00.b", saveGameBytes(earlier));
     const auto before = files();
 
@@ -189,6 +192,7 @@ TEST_F(CommandLine, SavesListsEachSlotWithItsVersions)
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.out, "slot 1: Dirt Track, 12%, day 3 14:05, played 13:46, saved 2026-12-21 10:15\n"
                        "    not a whole save (4 bytes)\n"
+                       "    Dirt Track, 12%, day 3 14:05, played 13:46, saved 2026-12-21 10:15\n"
                        "    In the Beginning, 0%, day 3 14:05, played 0:25, saved 2026-12-20 21:09\n"
                        "slot 4: none\n"
                        "    In the Beginning, 0%, day 3 14:05, played 0:25, saved 2026-12-20 21:09\n");

@@ -3,12 +3,15 @@
 #include "ModalDriver.h"
 #include "OpenFolder.h"
 #include "Paths.h"
+#include "ProgramMessages.h"
 #include "RecordingGameStarter.h"
 #include "RunningProcess.h"
+#include "SaveGameBytes.h"
 #include "SettingsText.h"
 #include "SlotVersions.h"
 #include "StandInPrograms.h"
 #include "TestProgram.h"
+#include "TextView.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -42,9 +45,21 @@ QDateTime savedOn(int day, int hour)
     return QDateTime(QDate(2026, 3, day), QTime(hour, 6, 7));
 }
 
+// A whole save of that title, saved by the game on that day and hour of
+// March 2026.
+std::string saveOf(const std::string& title, int day, int hour)
+{
+    SaveGameLayout layout;
+    layout.title = title;
+    layout.saved = {2026, 3, 0, static_cast<std::uint16_t>(day), static_cast<std::uint16_t>(hour), 6, 7, 0};
+    return saveGameBytes(layout);
+}
+
 // A configured program with ORIGINAL and "Slots", whose folder holds slot 3
-// with two kept versions and slot 5 with only a kept one; the save folder holds
-// the slots of the entry installed.
+// with two kept versions, the one kept last saved by the game first, and
+// slot 5 with only a kept one, not a whole save; the save folder holds the
+// slots of the entry installed, slot 1 torn. The files' times say otherwise
+// than the dates inside them, as copies made by hand leave them.
 class Saves : public ::testing::Test {
 protected:
     void SetUp() override
@@ -54,14 +69,12 @@ protected:
         entry = program.dir.makeFolder("entry") + "/";
         exe = program.dir.write("game/gta_sa.exe", "");
         screenshot = program.dir.write("sshot.bmp", bitmapBytes(4, 4, Qt::blue));
-        setSaved(program.dir.write("entry/GTASAsf3.b", std::string(2000, 's')), savedOn(4, 5));
-        setSaved(program.dir.write("entry/versions/GTASAsf3.b/2026-03-03T00-00-00.b", "newer"),
-                 savedOn(3, 5));
-        setSaved(program.dir.write("entry/versions/GTASAsf3.b/2026-03-02T00-00-00.b", "older"),
-                 savedOn(2, 5));
+        setSaved(program.dir.write("entry/GTASAsf3.b", saveOf("Entry Three", 4, 5)), savedOn(1, 5));
+        setSaved(program.dir.write("entry/versions/GTASAsf3.b/2026-03-03T00-00-00.b", first), savedOn(3, 5));
+        setSaved(program.dir.write("entry/versions/GTASAsf3.b/2026-03-02T00-00-00.b", second), savedOn(2, 5));
         setSaved(program.dir.write("entry/versions/GTASAsf5.b/2026-03-01T00-00-00.b", "five"), savedOn(1, 5));
         setSaved(program.dir.write("saves/GTASAsf1.b", std::string(1025, 'g')), savedOn(5, 6));
-        setSaved(program.dir.write("saves/GTASAsf3.b", "game 3"), savedOn(5, 7));
+        setSaved(program.dir.write("saves/GTASAsf3.b", saveOf("Game Three", 5, 7)), savedOn(1, 7));
     }
 
     // Starts the program with "Slots" installed or not, and selects it.
@@ -93,6 +106,8 @@ protected:
     TestProgram program;
     RecordingFolders folders;
     std::string saves, original, entry, exe, screenshot;
+    const std::string first = saveOf("First", 1, 5);
+    const std::string second = saveOf("Second", 2, 5);
     std::unique_ptr<MainWindow> form;
 };
 
@@ -106,7 +121,8 @@ std::vector<std::string> dialogLines(QWidget* dialog)
         return lines;
     }
     const auto text = [](const QTreeWidgetItem* item) {
-        return (item->text(0) + " | " + item->text(1) + " | " + item->text(2)).toStdString();
+        return (item->text(0) + " | " + item->text(1) + " | " + item->text(2) + " | " + item->text(3))
+            .toStdString();
     };
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* slot = list->topLevelItem(i);
@@ -148,18 +164,20 @@ void close(QWidget* dialog)
 std::vector<std::string> listed(bool installed)
 {
     const std::string current = installed ? ": in the game now" : "";
-    const std::vector<std::string> slot3 = {installed ? "Slot 3" + current + " | 2026-03-05 07:06:07 | 1 KB"
-                                                      : "Slot 3 | 2026-03-04 05:06:07 | 2 KB",
-                                            "  kept version | 2026-03-03 05:06:07 | 1 KB",
-                                            "  kept version | 2026-03-02 05:06:07 | 1 KB"};
-    std::vector<std::string> lines = {installed ? "Slot 1" + current + " | 2026-03-05 06:06:07 | 2 KB"
-                                                : "Slot 1 | no save | ",
-                                      "Slot 2" + current + " | no save | "};
+    const std::string game = ", 12%, day 3 14:05, played 13:46 | 2026-03-";
+    const std::vector<std::string> slot3 = {installed ? "Slot 3" + current + " | Game Three" + game +
+                                                            "05 07:06 | 198 KB"
+                                                      : "Slot 3 | Entry Three" + game + "04 05:06 | 198 KB",
+                                            "  kept version | Second" + game + "02 05:06 | 198 KB",
+                                            "  kept version | First" + game + "01 05:06 | 198 KB"};
+    std::vector<std::string> lines = {installed ? "Slot 1" + current + " | not a whole save |  | 2 KB"
+                                                : "Slot 1 |  | no save | ",
+                                      "Slot 2" + current + " |  | no save | "};
     lines.insert(lines.end(), slot3.begin(), slot3.end());
     for (const std::string& more :
-         {"Slot 4" + current + " | no save | ", "Slot 5" + current + " | no save | ",
-          std::string("  kept version | 2026-03-01 05:06:07 | 1 KB"), "Slot 6" + current + " | no save | ",
-          "Slot 7" + current + " | no save | ", "Slot 8" + current + " | no save | "})
+         {"Slot 4" + current + " |  | no save | ", "Slot 5" + current + " |  | no save | ",
+          std::string("  kept version | not a whole save |  | 1 KB"), "Slot 6" + current + " |  | no save | ",
+          "Slot 7" + current + " |  | no save | ", "Slot 8" + current + " |  | no save | "})
         lines.push_back(more);
     return lines;
 }
@@ -242,8 +260,9 @@ INSTANTIATE_TEST_SUITE_P(, SavesListed,
 
 class SavesBroughtBack : public Saves, public ::testing::WithParamInterface<bool> { };
 
-// The older version of slot 3 chosen with the arrows and brought back with
-// Enter: it is the slot's copy, and the copy it replaced the newest version.
+// The second version of slot 3 listed, the one the game saved first, chosen
+// with the arrows and brought back with Enter: it is the slot's copy, and the
+// copy it replaced the newest version.
 TEST_P(SavesBroughtBack, ByTheKeyboardKeepingTheCopyReplaced)
 {
     const bool installed = GetParam();
@@ -265,14 +284,36 @@ TEST_P(SavesBroughtBack, ByTheKeyboardKeepingTheCopyReplaced)
     openByMenu();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return driver.done(); })) << "the saves window never opened";
-    EXPECT_EQ(program.dir.read(current.substr(program.dir.path().size() + 1)), "older");
-    EXPECT_EQ(kept(3), (std::vector<std::string>{replaced, "newer", "older"}));
+    EXPECT_EQ(program.dir.read(current.substr(program.dir.path().size() + 1)), first);
+    EXPECT_EQ(kept(3), (std::vector<std::string>{replaced, first, second}));
     EXPECT_EQ(lines.size(), 8 + kept(3).size() + 1) << "the list shows the versions as they are now";
     EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(, SavesBroughtBack, ::testing::Values(false, true),
                          [](const auto& row) { return row.param ? "IntoTheGame" : "IntoTheEntrysFolder"; });
+
+// The description pane names the newest of the entry's current copies by
+// the date inside it: the save folder's for the entry installed, its own
+// folder's otherwise; a torn copy or a file's later time does not count,
+// and an entry without a save shows no such line.
+TEST_F(Saves, DescriptionPaneShowsTheNewestSave)
+{
+    setSaved(program.dir.write("entry/GTASAsf6.b", saveOf("Older Six", 3, 9)), savedOn(9, 9));
+    for (const bool installed : {false, true}) {
+        begin(installed);
+        const std::string head = installed ? TextInstalled + "\r\n" : "";
+        const std::string title = installed ? "Game Three" : "Entry Three";
+        EXPECT_EQ(form->description->text(), head + "Last save: " + title + ", 12%, played 13:46\r\n\r\n");
+        ListBox& list = *form->modList;
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+        // ORIGINAL, installed or without a save.
+        EXPECT_EQ(form->description->text(),
+                  installed ? "\r\n"
+                            : TextInstalled + "\r\nLast save: Game Three, 12%, played 13:46\r\n\r\n");
+        form.reset();
+    }
+}
 
 // Show folder opens the slot's versions, or the entry's folder for a slot
 // with none, and says so when no file manager opens it.

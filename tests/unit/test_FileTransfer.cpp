@@ -216,6 +216,47 @@ TEST_P(BringBack, MakesTheVersionCurrentAndKeepsWhatItReplaced)
     EXPECT_EQ(dialogs.shown, std::vector<std::string>{});
 }
 
+// The time a slot's file was changed, to the nanosecond.
+std::pair<time_t, long> changedAt(const std::string& path)
+{
+    struct stat st { };
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return {st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+// Writes a file changed at `when` seconds into 2020, as the game left it.
+std::pair<time_t, long> writtenAt(TempFolder& dir, const std::string& name, const std::string& bytes,
+                                  int when)
+{
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {1577836800 + when, 123456789}};
+    EXPECT_EQ(::utimensat(AT_FDCWD, dir.write(name, bytes).c_str(), times, 0), 0);
+    return {times[1].tv_sec, times[1].tv_nsec};
+}
+
+// Every copy a launch and a bring-back make keeps the time the game saved
+// the file, so that a file manager shows it too: the entry's slot installed
+// into the save folder, the game's slot backed up beside the copy it
+// replaces, kept as a version, and the version brought back with the copy it
+// replaces.
+TEST_P(BringBack, KeepsEachFilesTimeOfChange)
+{
+    const bool installed = GetParam();
+    const auto stored = writtenAt(dir, "entry/GTASAsf3.b", "stored", 100);
+    ASSERT_TRUE(copySaveGames(entry, saves, entry));
+    EXPECT_EQ(changedAt(saves + "GTASAsf3.b"), stored) << "installed";
+    const auto played = writtenAt(dir, "saves/GTASAsf3.b", "played", 200);
+    ASSERT_TRUE(copySaveGames(saves, entry, entry));
+    EXPECT_EQ(changedAt(entry + "GTASAsf3.b"), played) << "backed up";
+    ASSERT_EQ(slotVersions(entry, 3).size(), 1u);
+    EXPECT_EQ(changedAt(slotVersions(entry, 3).front()), stored) << "kept";
+
+    ASSERT_TRUE(bringBackVersion(entry, 3, slotVersions(entry, 3).front(), saves, installed));
+    EXPECT_EQ(readFileBytes((installed ? saves : entry) + "GTASAsf3.b"), "stored");
+    EXPECT_EQ(changedAt((installed ? saves : entry) + "GTASAsf3.b"), stored) << "brought back";
+    EXPECT_EQ(changedAt(slotVersions(entry, 3).front()), played) << "replaced";
+    EXPECT_EQ(dialogs.shown, std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(, BringBack, ::testing::Values(false, true),
                          [](const auto& row) { return row.param ? "ToTheGame" : "ToTheEntrysFolder"; });
 

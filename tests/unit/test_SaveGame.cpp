@@ -10,6 +10,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -128,6 +129,47 @@ TEST_P(SaveRead, GivesItsFieldsAndItsLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(, SaveRead, ::testing::ValuesIn(Cases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A save the game made on that day of December 2026 at 10:00, or, for day
+// 0, a file that is not a whole save.
+SaveGame savedOnDay(int day)
+{
+    if (day == 0)
+        return readSaveGame("torn");
+    SaveGameLayout layout;
+    layout.saved = {2026, 12, 0, static_cast<std::uint16_t>(day), 10, 0, 0, 0};
+    return readSaveGame(saveGameBytes(layout));
+}
+
+struct OrderCase {
+    const char* name;
+    // The day each version was saved on, in the order they were kept, newest first.
+    std::vector<int> days;
+    std::vector<std::size_t> listed;
+};
+
+void PrintTo(const OrderCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class VersionsListed : public ::testing::TestWithParam<OrderCase> { };
+
+TEST_P(VersionsListed, NewestFirstByTheDateInsideThem)
+{
+    std::vector<SaveGame> saves;
+    for (int day : GetParam().days)
+        saves.push_back(savedOnDay(day));
+    EXPECT_EQ(newestFirst(saves), GetParam().listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(, VersionsListed,
+                         ::testing::Values(OrderCase{"InTheOrderKept", {5, 4, 3}, {0, 1, 2}},
+                                           OrderCase{"KeptOutOfOrder", {3, 5, 4}, {1, 2, 0}},
+                                           OrderCase{"TheSameDateInTheOrderKept", {4, 6, 4}, {1, 0, 2}},
+                                           OrderCase{"ATornOneInItsPlace", {3, 0, 5}, {2, 1, 0}},
+                                           OrderCase{"NoneDated", {0, 0}, {0, 1}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
