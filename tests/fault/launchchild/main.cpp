@@ -100,7 +100,7 @@ void bringBack(const ListItems& list, const std::string& saveFolder, int entry, 
         return;
     say("bring " + std::to_string(entry) + " " + std::to_string(slot) + " " +
         std::to_string(version->generation));
-    EntrySaves saves(folder, saveFolder, false);
+    EntrySaves saves(folder, saveFolder, false, "");
     saves.list();
     saves.bringBack(slot, 0);
 }
