@@ -163,8 +163,8 @@ std::vector<FileCopy> saveGameCopies(const std::string& fromFolder, const std::s
         if (!names.empty())
             copies.push_back({fromFolder + names.front(), slot, replaces ? version : ""});
         if (withCompanion)
-            copies.push_back(
-                {companion, companionOf(slot), replacesCompanion && !version.empty() ? companionOf(version) : ""});
+            copies.push_back({companion, companionOf(slot),
+                              replacesCompanion && !version.empty() ? companionOf(version) : ""});
     }
     return copies;
 }
@@ -252,7 +252,8 @@ bool moveSaveGames(const std::string& fromFolder, const std::string& toFolder, c
     return false;
 }
 
-bool canMoveSaveGames(const std::string& fromFolder, const std::string& toFolder, const std::string& cleoSaves)
+bool canMoveSaveGames(const std::string& fromFolder, const std::string& toFolder,
+                      const std::string& cleoSaves)
 {
     const std::vector<FileCopy> present = saveGameCopies(fromFolder, toFolder, "", cleoSaves);
     return !present.empty() && std::all_of(present.begin(), present.end(), canMoveFile);
@@ -319,7 +320,8 @@ bool restoreModSaves(const CatalogueEntry& mod, const std::string& saveFolder, c
     return copied;
 }
 
-bool restoreMissingSaves(const CatalogueEntry& mod, const std::string& saveFolder, const std::string& cleoSaves)
+bool restoreMissingSaves(const CatalogueEntry& mod, const std::string& saveFolder,
+                         const std::string& cleoSaves)
 {
     std::vector<FileCopy> missing = companionCopiesToGame(mod.saveGameFolder, cleoSaves, true);
     for (int n = 1; n <= SaveSlotCount; ++n) {

@@ -83,7 +83,8 @@ bool copySaveGames(const std::string& fromFolder, const std::string& toFolder, c
 // those stay copied, what they replaced kept among the entry's versions. The
 // slots copied are still in `fromFolder`; the moves from it are on disk once
 // it is flushed.
-bool moveSaveGames(const std::string& fromFolder, const std::string& toFolder, const std::string& cleoSaves = "");
+bool moveSaveGames(const std::string& fromFolder, const std::string& toFolder,
+                   const std::string& cleoSaves = "");
 
 // True when `fromFolder` holds save slots and moveSaveGames would move every
 // one of them.
@@ -106,13 +107,15 @@ void removeSlotLeftovers(const std::string& folder);
 // entry's; true when every one was copied. The save folder is not flushed:
 // the launch's record, left until the install is whole, has it made again
 // after a crash.
-bool restoreModSaves(const CatalogueEntry& mod, const std::string& saveFolder, const std::string& cleoSaves = "");
+bool restoreModSaves(const CatalogueEntry& mod, const std::string& saveFolder,
+                     const std::string& cleoSaves = "");
 
 // After a relaunch's backup each slot in the save folder holds the bytes of
 // the entry's own copy: copies only the entry's slots, and companions, that
 // the game lacks, so that each is compared once. The folders are not
 // flushed, as for restoreModSaves.
-bool restoreMissingSaves(const CatalogueEntry& mod, const std::string& saveFolder, const std::string& cleoSaves);
+bool restoreMissingSaves(const CatalogueEntry& mod, const std::string& saveFolder,
+                         const std::string& cleoSaves);
 
 // Makes `version`, a kept version of slot n of the entry whose savegame
 // folder is `keeper`, that slot's current copy: in `saveFolder` when the

@@ -155,7 +155,8 @@ void deleteVersion(const std::string& version)
 void pruneSlotVersions(const std::string& saveGameFolder, int n)
 {
     std::vector<std::string> versions = slotVersions(saveGameFolder, n);
-    if (!versions.empty() && std::any_of(versions.begin() + 1, versions.end(), [&](const std::string& version) {
+    if (!versions.empty() &&
+        std::any_of(versions.begin() + 1, versions.end(), [&](const std::string& version) {
             return sameBytes(version, versions.front()) &&
                    sameCompanions(companionOf(version), companionOf(versions.front()));
         })) {

@@ -292,8 +292,8 @@ TEST_F(Launch, CleoStateFilesTravelWithTheirSlots)
     begin("0");
 
     doubleClick(1);
-    EXPECT_EQ(filesEndingIn(folders[0], ".cleo"), (std::map<std::string, std::string>{
-                                                      {"GTASAsf1.cleo", "unmodded cleo 1"}}));
+    EXPECT_EQ(filesEndingIn(folders[0], ".cleo"),
+              (std::map<std::string, std::string>{{"GTASAsf1.cleo", "unmodded cleo 1"}}));
     EXPECT_EQ(filesEndingIn(cleo, ".sav"),
               (std::map<std::string, std::string>{{"cs0.sav", "A cleo 1"}, {"cs1.sav", "A cleo 2"}}));
     // The player saves slot 1 with new state, and slot 2 with a script that keeps none.
