@@ -31,8 +31,10 @@ std::string subfolderIgnoringCase(const std::string& folder, const std::string& 
 
 std::string cleoSavesFolder(const GameFolders& game)
 {
-    if (game.exeFile.empty())
+    // An executable not recorded yet names no folder.
+    const std::string folder = folderOf(game.exeFile);
+    if (folder.empty())
         return {};
-    const std::string cleo = subfolderIgnoringCase(folderOf(game.exeFile) + PathSep, "cleo");
+    const std::string cleo = subfolderIgnoringCase(folder == PathSep ? folder : folder + PathSep, "cleo");
     return cleo.empty() ? cleo : subfolderIgnoringCase(cleo, "cleo_saves");
 }
