@@ -201,6 +201,23 @@ void keepStaleCompanions(const std::vector<FileCopy>& copies, const std::string&
     moveFiles(stale);
 }
 
+// A companion copied beside a slot whose copy failed would pair the slot's
+// old copy with the new state: the companion there before is put back, or
+// the new one taken out where there was none.
+void unpairFailedCopies(const std::vector<FileCopy>& copies, const std::vector<int>& errors)
+{
+    for (std::size_t i = 0; i + 1 < errors.size(); ++i) {
+        const FileCopy& companion = copies[i + 1];
+        if (errors[i] == 0 || errors[i + 1] != 0 ||
+            companion.destination != companionOf(copies[i].destination))
+            continue;
+        if (isRegularFile(companion.keepAs))
+            moveFiles({{companion.keepAs, companion.destination}});
+        else if (companion.keepAs.empty())
+            deleteFile(companion.destination);
+    }
+}
+
 } // namespace
 
 bool copySaveGames(const std::string& fromFolder, const std::string& toFolder, const std::string& keeper,
@@ -209,9 +226,18 @@ bool copySaveGames(const std::string& fromFolder, const std::string& toFolder, c
     if (!keeper.empty() && !(tidySlotNames(fromFolder, keeper) && tidySlotNames(toFolder, keeper)))
         return false;
     const std::vector<FileCopy> copies = saveGameCopies(fromFolder, toFolder, keeper, cleoSaves);
-    const bool copied = copyFilesReporting(copies);
+    const std::vector<int> errors = copyFiles(copies);
+    bool copied = errors.size() == copies.size();
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        if (errors[i] != 0) {
+            showMessage(msgCopyFailed(copies[i].source, errors[i]));
+            copied = false;
+        }
+    }
     if (copied)
         keepStaleCompanions(copies, cleoSaves);
+    else if (!keeper.empty())
+        unpairFailedCopies(copies, errors);
     pruneKeptVersions(copies, keeper);
     return copied;
 }

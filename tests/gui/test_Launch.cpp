@@ -314,6 +314,30 @@ TEST_F(Launch, CleoStateFilesTravelWithTheirSlots)
     EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
+// A backup refused because a slot could not be copied leaves that slot's
+// state file in the entry's folder as it was, still the pair of its old copy.
+TEST_F(Launch, ARefusedBackupLeavesTheStateFileOfTheSlotNotCopied)
+{
+    const std::string cleo = program.dir.makeFolder("game/cleo/cleo_saves") + "/";
+    putSlots(saves, {{1, "a1 newer"}});
+    program.dir.write("game/cleo/cleo_saves/cs0.sav", "a1 newer state");
+    putSlots(folders[1], {{1, "a1"}});
+    program.dir.write("A/GTASAsf1.cleo", "a1 state");
+    makeReadOnly(folders[1] + "GTASAsf1.b");
+    begin("1");
+
+    doubleClick(2);
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{"message: Couldn't copy file " + saves +
+                                                               "GTASAsf1.b\nPermission denied"});
+    expectNothingInstalled({{1, "a1 newer"}});
+    EXPECT_EQ(filesEndingIn(folders[1], ".cleo"),
+              (std::map<std::string, std::string>{{"GTASAsf1.cleo", "a1 state"}}));
+    EXPECT_EQ(filesEndingIn(slotVersionsFolder(folders[1], 1), ".cleo"),
+              (std::map<std::string, std::string>{}));
+    EXPECT_EQ(filesEndingIn(cleo, ".sav"),
+              (std::map<std::string, std::string>{{"cs0.sav", "a1 newer state"}}));
+}
+
 // Without CLEO's folder in the game folder nothing is made for it, and an
 // entry's companions stay where they are.
 TEST_F(Launch, WithoutCleoNoStateFileMoves)
