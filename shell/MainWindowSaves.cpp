@@ -24,7 +24,7 @@ void MainWindow::showSaves()
     IniFile settings = openSettings();
     const bool installed = lastMod(settings) == chosen;
 
-    EntrySaves saves(mod.saveGameFolder, game.saveFolder, installed);
+    EntrySaves saves(mod.saveGameFolder, game.saveFolder, installed, cleoSavesFolder(game));
     SavesDialog dialog("Saves of " + modList->items(chosen), this);
     dialog.onBringBack = [&](int slot, int version) {
         if (requireGameClosed(game.exeFile, startedGame, MsgGameRunning))

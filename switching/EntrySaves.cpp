@@ -29,10 +29,12 @@ SaveLine lineOf(const std::string& what, const FileStamp& stamp, const SaveGame&
 
 } // namespace
 
-EntrySaves::EntrySaves(const std::string& saveGameFolder, const std::string& saveFolder, bool installed)
+EntrySaves::EntrySaves(const std::string& saveGameFolder, const std::string& saveFolder, bool installed,
+                       const std::string& cleoSaves)
     : saveGameFolder_(saveGameFolder),
       saveFolder_(saveFolder),
-      installed_(installed)
+      installed_(installed),
+      cleoSaves_(cleoSaves)
 {
 }
 
@@ -95,7 +97,7 @@ void EntrySaves::bringBack(int n, int version) const
 {
     const SlotHistory& history = listed_.at(static_cast<std::size_t>(n - 1));
     bringBackVersion(saveGameFolder_, n, history.versions.at(static_cast<std::size_t>(version)), saveFolder_,
-                     installed_);
+                     installed_, cleoSaves_);
 }
 
 void EntrySaves::showFolder(int n) const

@@ -10,8 +10,10 @@
 class EntrySaves {
 public:
     // The entry whose savegame folder is `saveGameFolder`; `saveFolder` holds
-    // its current copies when it is the one installed.
-    EntrySaves(const std::string& saveGameFolder, const std::string& saveFolder, bool installed);
+    // its current copies when it is the one installed, with their companions
+    // in `cleoSaves` (cleoSavesFolder), "" for a game without them.
+    EntrySaves(const std::string& saveGameFolder, const std::string& saveFolder, bool installed,
+               const std::string& cleoSaves);
 
     // Reads the slots again and gives what the window lists: each slot's
     // current copy, "in the game now" for the entry installed, and its kept
@@ -36,5 +38,6 @@ private:
     std::string saveGameFolder_;
     std::string saveFolder_;
     bool installed_;
+    std::string cleoSaves_;
     std::vector<SlotHistory> listed_;
 };

@@ -5,6 +5,7 @@
 #include "Files.h"
 #include "Folders.h"
 #include "Messages.h"
+#include "Paths.h"
 #include "ProgramMessages.h"
 #include "Prompts.h"
 #include "SettingsInteger.h"
@@ -16,6 +17,11 @@
 std::string saveSlotName(int n)
 {
     return "GTASAsf" + intToStr(n) + ".b";
+}
+
+std::string companionOf(const std::string& slotFile)
+{
+    return withExtension(slotFile, ".cleo");
 }
 
 // Copied together, files into one folder cost one flush of it, not one each.
@@ -41,6 +47,28 @@ std::vector<std::vector<std::string>> slotNamesIn(const std::string& folder)
     for (int n = 1; n <= SaveSlotCount; ++n)
         names.push_back(saveSlotName(n));
     return namesIgnoringCase(folder, names);
+}
+
+// CLEO's name for slot n's state file, counted from 0: "cs0.sav" for slot 1.
+std::string cleoStateName(int n)
+{
+    return "cs" + intToStr(n - 1) + ".sav";
+}
+
+// The path of each slot's companion in `cleoSaves`, slot 1 first, found as
+// slotFilesIn finds slots; all "" where the game has no such folder.
+std::vector<std::string> gameCompanionsIn(const std::string& cleoSaves)
+{
+    std::vector<std::string> files(SaveSlotCount);
+    if (cleoSaves.empty())
+        return files;
+    std::vector<std::string> names;
+    for (int n = 1; n <= SaveSlotCount; ++n)
+        names.push_back(cleoStateName(n));
+    const std::vector<std::vector<std::string>> found = namesIgnoringCase(cleoSaves, names);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        files[i] = cleoSaves + (found[i].empty() ? names[i] : found[i].front());
+    return files;
 }
 
 // Slot n's versions folder, made where it is missing and put on disk; says
@@ -111,22 +139,32 @@ std::vector<std::string> slotFilesIn(const std::string& folder)
 }
 
 std::vector<FileCopy> saveGameCopies(const std::string& fromFolder, const std::string& toFolder,
-                                     const std::string& keeper)
+                                     const std::string& keeper, const std::string& cleoSaves)
 {
     const std::vector<std::vector<std::string>> found = slotNamesIn(fromFolder);
+    const std::vector<std::string> companions = gameCompanionsIn(cleoSaves);
     std::vector<FileCopy> copies;
     for (int n = 1; n <= SaveSlotCount; ++n) {
         // Whatever stands there is the slot: what is not a plain file fails
         // its copy, with a message, rather than being passed over.
         const std::vector<std::string>& names = found[static_cast<std::size_t>(n - 1)];
-        if (names.empty())
+        const std::string& companion = companions[static_cast<std::size_t>(n - 1)];
+        const bool withCompanion = !companion.empty() && pathExists(companion);
+        if (names.empty() && !withCompanion)
             continue;
-        const std::string slot = saveSlotName(n);
+        const std::string slot = toFolder + saveSlotName(n);
         // Naming a version reads the slot's versions folder: only a slot
-        // that stands to be replaced needs one.
-        const bool replaces = !keeper.empty() && pathExists(toFolder + slot);
-        copies.push_back(
-            {fromFolder + names.front(), toFolder + slot, replaces ? newSlotVersion(keeper, n) : ""});
+        // that stands to be replaced needs one. Slot and companion replaced
+        // together are kept under one name.
+        const bool replaces = pathExists(slot);
+        const bool replacesCompanion = withCompanion && pathExists(companionOf(slot));
+        const std::string version =
+            !keeper.empty() && (replaces || replacesCompanion) ? newSlotVersion(keeper, n) : "";
+        if (!names.empty())
+            copies.push_back({fromFolder + names.front(), slot, replaces ? version : ""});
+        if (withCompanion)
+            copies.push_back({companion, companionOf(slot),
+                              replacesCompanion && !version.empty() ? companionOf(version) : ""});
     }
     return copies;
 }
@@ -137,31 +175,78 @@ namespace {
 void pruneKeptVersions(const std::vector<FileCopy>& copies, const std::string& keeper)
 {
     for (int n = 1; n <= SaveSlotCount; ++n) {
-        const std::string slot = saveSlotName(n);
+        const std::string versions = slotVersionsFolder(keeper, n);
         if (std::any_of(copies.begin(), copies.end(), [&](const FileCopy& copy) {
-                return copy.destination.ends_with(slot) && isRegularFile(copy.keepAs);
+                return copy.keepAs.starts_with(versions) && isRegularFile(copy.keepAs);
             }))
             pruneSlotVersions(keeper, n);
     }
 }
 
+// A slot copied from the game without a companion leaves none beside it in
+// `toFolder`: a companion there belonged to the copy the slot replaced, and
+// is kept with that copy's version. One whose slot was not replaced stays.
+void keepStaleCompanions(const std::vector<FileCopy>& copies, const std::string& cleoSaves)
+{
+    if (cleoSaves.empty())
+        return;
+    std::vector<FileCopy> stale;
+    for (const FileCopy& copy : copies) {
+        const std::string companion = companionOf(copy.destination);
+        if (copy.destination.ends_with(".b") && isRegularFile(companion) && isRegularFile(copy.keepAs) &&
+            std::none_of(copies.begin(), copies.end(),
+                         [&](const FileCopy& other) { return other.destination == companion; }))
+            stale.push_back({companion, companionOf(copy.keepAs)});
+    }
+    moveFiles(stale);
+}
+
+// A companion copied beside a slot whose copy failed would pair the slot's
+// old copy with the new state: the companion there before is put back, or
+// the new one taken out where there was none.
+void unpairFailedCopies(const std::vector<FileCopy>& copies, const std::vector<int>& errors)
+{
+    for (std::size_t i = 0; i + 1 < errors.size(); ++i) {
+        const FileCopy& companion = copies[i + 1];
+        if (errors[i] == 0 || errors[i + 1] != 0 ||
+            companion.destination != companionOf(copies[i].destination))
+            continue;
+        if (isRegularFile(companion.keepAs))
+            moveFiles({{companion.keepAs, companion.destination}});
+        else if (companion.keepAs.empty())
+            deleteFile(companion.destination);
+    }
+}
+
 } // namespace
 
-bool copySaveGames(const std::string& fromFolder, const std::string& toFolder, const std::string& keeper)
+bool copySaveGames(const std::string& fromFolder, const std::string& toFolder, const std::string& keeper,
+                   const std::string& cleoSaves)
 {
     if (!keeper.empty() && !(tidySlotNames(fromFolder, keeper) && tidySlotNames(toFolder, keeper)))
         return false;
-    const std::vector<FileCopy> copies = saveGameCopies(fromFolder, toFolder, keeper);
-    const bool copied = copyFilesReporting(copies);
+    const std::vector<FileCopy> copies = saveGameCopies(fromFolder, toFolder, keeper, cleoSaves);
+    const std::vector<int> errors = copyFiles(copies);
+    bool copied = errors.size() == copies.size();
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+        if (errors[i] != 0) {
+            showMessage(msgCopyFailed(copies[i].source, errors[i]));
+            copied = false;
+        }
+    }
+    if (copied)
+        keepStaleCompanions(copies, cleoSaves);
+    else if (!keeper.empty())
+        unpairFailedCopies(copies, errors);
     pruneKeptVersions(copies, keeper);
     return copied;
 }
 
-bool moveSaveGames(const std::string& fromFolder, const std::string& toFolder)
+bool moveSaveGames(const std::string& fromFolder, const std::string& toFolder, const std::string& cleoSaves)
 {
     if (!tidySlotNames(fromFolder, toFolder) || !tidySlotNames(toFolder, toFolder))
         return false;
-    const std::vector<FileCopy> present = saveGameCopies(fromFolder, toFolder, toFolder);
+    const std::vector<FileCopy> present = saveGameCopies(fromFolder, toFolder, toFolder, cleoSaves);
     const std::vector<MoveResult> moved = moveFiles(present);
     std::vector<FileCopy> copies;
     std::vector<FileCopy> movedBack;
@@ -177,6 +262,7 @@ bool moveSaveGames(const std::string& fromFolder, const std::string& toFolder)
             movedBack.push_back({present[i].destination, present[i].source});
     }
     if (copyFilesReporting(copies) && allSafe) {
+        keepStaleCompanions(present, cleoSaves);
         pruneKeptVersions(present, toFolder);
         return true;
     }
@@ -192,27 +278,33 @@ bool moveSaveGames(const std::string& fromFolder, const std::string& toFolder)
     return false;
 }
 
-bool canMoveSaveGames(const std::string& fromFolder, const std::string& toFolder)
+bool canMoveSaveGames(const std::string& fromFolder, const std::string& toFolder,
+                      const std::string& cleoSaves)
 {
-    const std::vector<FileCopy> present = saveGameCopies(fromFolder, toFolder, "");
+    const std::vector<FileCopy> present = saveGameCopies(fromFolder, toFolder, "", cleoSaves);
     return !present.empty() && std::all_of(present.begin(), present.end(), canMoveFile);
 }
 
-void deleteSaveGames(const std::string& saveFolder)
+void deleteSaveGames(const std::string& saveFolder, const std::string& cleoSaves)
 {
     for (const std::vector<std::string>& names : slotNamesIn(saveFolder))
         for (const std::string& name : names)
             if (isRegularFile(saveFolder + name))
                 deleteFile(saveFolder + name);
+    for (const std::string& companion : gameCompanionsIn(cleoSaves))
+        if (isRegularFile(companion))
+            deleteFile(companion);
 }
 
-bool holdsSlots(const std::string& folder)
+bool holdsSlots(const std::string& folder, const std::string& cleoSaves)
 {
     for (const std::vector<std::string>& names : slotNamesIn(folder))
         for (const std::string& name : names)
             if (isRegularFile(folder + name))
                 return true;
-    return false;
+    const std::vector<std::string> companions = gameCompanionsIn(cleoSaves);
+    return std::any_of(companions.begin(), companions.end(),
+                       [](const std::string& companion) { return isRegularFile(companion); });
 }
 
 void removeSlotLeftovers(const std::string& folder)
@@ -222,33 +314,102 @@ void removeSlotLeftovers(const std::string& folder)
         removeCopyTemporaries(slotVersionsFolder(folder, n));
 }
 
-bool restoreModSaves(const CatalogueEntry& mod, const std::string& saveFolder)
+namespace {
+
+// The entry's companions in `entryFolder` into the game's `cleoSaves`, each
+// one there replaced kept with its slot's version in `entryFolder`; with
+// `missingOnly`, only those the game lacks.
+std::vector<FileCopy> companionCopiesToGame(const std::string& entryFolder, const std::string& cleoSaves,
+                                            bool missingOnly)
 {
-    const std::vector<FileCopy> copies = saveGameCopies(mod.saveGameFolder, saveFolder, mod.saveGameFolder);
+    const std::vector<std::string> companions = gameCompanionsIn(cleoSaves);
+    std::vector<FileCopy> copies;
+    for (int n = 1; n <= SaveSlotCount; ++n) {
+        const std::string own = companionOf(entryFolder + saveSlotName(n));
+        const std::string& there = companions[static_cast<std::size_t>(n - 1)];
+        if (there.empty() || !isRegularFile(own) || (missingOnly && pathExists(there)))
+            continue;
+        copies.push_back({own, there, pathExists(there) ? companionOf(newSlotVersion(entryFolder, n)) : ""});
+    }
+    return copies;
+}
+
+} // namespace
+
+bool restoreModSaves(const CatalogueEntry& mod, const std::string& saveFolder, const std::string& cleoSaves)
+{
+    std::vector<FileCopy> copies = saveGameCopies(mod.saveGameFolder, saveFolder, mod.saveGameFolder);
+    const std::vector<FileCopy> companions = companionCopiesToGame(mod.saveGameFolder, cleoSaves, false);
+    copies.insert(copies.end(), companions.begin(), companions.end());
     const bool copied = copyFilesReporting(copies, AfterFailedCopy::GoOn, FolderFlush::LeftToTheSystem);
     pruneKeptVersions(copies, mod.saveGameFolder);
     return copied;
 }
 
+bool restoreMissingSaves(const CatalogueEntry& mod, const std::string& saveFolder,
+                         const std::string& cleoSaves)
+{
+    std::vector<FileCopy> missing = companionCopiesToGame(mod.saveGameFolder, cleoSaves, true);
+    for (int n = 1; n <= SaveSlotCount; ++n) {
+        const std::string slot = saveSlotName(n);
+        if (isRegularFile(mod.saveGameFolder + slot) && !isRegularFile(saveFolder + slot))
+            missing.push_back({mod.saveGameFolder + slot, saveFolder + slot});
+    }
+    return copyFilesReporting(missing, AfterFailedCopy::GoOn, FolderFlush::LeftToTheSystem);
+}
+
+namespace {
+
+// Keeps the current copy of slot n, and its companion where there is one, as
+// the slot's newest version, by copies.
+bool keepPair(const std::string& keeper, int n, const std::string& current, const std::string& companion)
+{
+    const std::string version = newSlotVersion(keeper, n);
+    std::vector<FileCopy> copies = {{current, version}};
+    if (!companion.empty() && isRegularFile(companion))
+        copies.push_back({companion, companionOf(version)});
+    return copyFilesReporting(copies);
+}
+
+// The copies that make `version` the current copy, its companion with it.
+std::vector<FileCopy> broughtBack(const std::string& version, const std::string& current,
+                                  const std::string& companion)
+{
+    std::vector<FileCopy> copies = {{version, current}};
+    if (!companion.empty() && isRegularFile(companionOf(version)))
+        copies.push_back({companionOf(version), companion});
+    return copies;
+}
+
+} // namespace
+
 bool bringBackVersion(const std::string& keeper, int n, const std::string& version,
-                      const std::string& saveFolder, bool installed)
+                      const std::string& saveFolder, bool installed, const std::string& cleoSaves)
 {
     const std::string folder = installed ? saveFolder : keeper;
     const std::string current = folder + saveSlotName(n);
+    // "" where companions stay where they are.
+    const std::string companion =
+        cleoSaves.empty() ? ""
+                          : (installed ? gameCompanionsIn(cleoSaves)[static_cast<std::size_t>(n - 1)]
+                                       : companionOf(current));
     if (!tidySlotNames(folder, keeper))
         return false;
     // Bringing back the bytes the slot holds would change nothing.
-    if (sameBytes(version, current))
+    if (sameBytes(version, current) && (companion.empty() || sameCompanions(companionOf(version), companion)))
         return true;
     // The current copy is kept by a copy, then the version is copied over
     // it, each through a temporary renamed into place: the slot is whole at
     // every moment, a kill between the two included, and the version stays
     // kept. The game's copy may lie on another file system. Bytes kept
     // already are not kept again.
-    const bool kept = !isRegularFile(current) || holdsKeptVersion(keeper, n, current) ||
-                      (makeVersionsFolder(keeper, n, current) &&
-                       copyFilesReporting({{current, newSlotVersion(keeper, n)}}));
-    const bool done = kept && copyFilesReporting({{version, current}});
+    const bool kept = !isRegularFile(current) || holdsKeptVersion(keeper, n, current, companion) ||
+                      (makeVersionsFolder(keeper, n, current) && keepPair(keeper, n, current, companion));
+    bool done = kept && copyFilesReporting(broughtBack(version, current, companion));
+    // A version kept without a companion had none: the current one goes,
+    // kept above with the copy it belonged to.
+    if (done && !companion.empty() && !isRegularFile(companionOf(version)) && isRegularFile(companion))
+        done = deleteFile(companion) && flushFolder(folderOf(companion));
     pruneSlotVersions(keeper, n);
     return done;
 }

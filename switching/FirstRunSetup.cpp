@@ -126,7 +126,7 @@ std::string copyGame(const GameFolders& game, const std::string& backup)
     std::vector<FileCopy> copies = {{programFolder() + PathSep + OriginalPicture, to + OriginalPicture},
                                     {game.scriptsFolder + MainScm, to + MainScm},
                                     {game.scriptsFolder + ScriptImg, to + ScriptImg}};
-    const std::vector<FileCopy> slots = saveGameCopies(game.saveFolder, to, to);
+    const std::vector<FileCopy> slots = saveGameCopies(game.saveFolder, to, to, cleoSavesFolder(game));
     copies.insert(copies.end(), slots.begin(), slots.end());
     const std::vector<int> errors = copyFiles(copies);
     std::string failures;

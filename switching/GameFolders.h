@@ -15,3 +15,8 @@ struct GameFolders {
 // Reads EXE, SAVEFOLDER and SCRIPTS, in this order, from the settings; each
 // absent one reads as "VAZIO".
 GameFolders readGameFolders(const IniFile& settings);
+
+// CLEO's folder of per-slot state files in the game folder (the executable's),
+// cleo/cleo_saves/ found letter case aside as Wine finds it, ending with the
+// separator; "" where the game has none, and the slots then travel alone.
+std::string cleoSavesFolder(const GameFolders& game);

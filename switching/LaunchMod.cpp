@@ -52,7 +52,7 @@ bool switchForLaunch(const GameFolders& game, const ListItems& list, int chosen,
     // would be lost, so the launch ends here. From the journal on, a crash
     // would leave the game half switched: the journal lets the next start
     // finish the launch.
-    return backUpAndBeginLaunch(game.saveFolder, lastEntry, chosen) &&
+    return backUpAndBeginLaunch(game.saveFolder, lastEntry, chosen, cleoSavesFolder(game)) &&
            switchToMod(game, settings, list, last, chosen, LaunchStep::Empty);
 }
 

@@ -125,25 +125,46 @@ std::vector<std::string> slotVersions(const std::string& saveGameFolder, int n)
     return versions;
 }
 
-bool holdsKeptVersion(const std::string& saveGameFolder, int n, const std::string& file)
+bool sameCompanions(const std::string& companion, const std::string& other)
+{
+    const bool there = isRegularFile(companion);
+    return there == isRegularFile(other) && (!there || sameBytes(companion, other));
+}
+
+bool holdsKeptVersion(const std::string& saveGameFolder, int n, const std::string& file,
+                      const std::string& companion)
 {
     const std::vector<std::string> versions = slotVersions(saveGameFolder, n);
     return std::any_of(versions.begin(), versions.end(), [&](const std::string& version) {
-        return version != file && sameBytes(version, file);
+        return version != file && sameBytes(version, file) &&
+               (companion.empty() || sameCompanions(companionOf(version), companion));
     });
 }
+
+namespace {
+
+void deleteVersion(const std::string& version)
+{
+    deleteFile(version);
+    if (isRegularFile(companionOf(version)))
+        deleteFile(companionOf(version));
+}
+
+} // namespace
 
 void pruneSlotVersions(const std::string& saveGameFolder, int n)
 {
     std::vector<std::string> versions = slotVersions(saveGameFolder, n);
     if (!versions.empty() &&
-        std::any_of(versions.begin() + 1, versions.end(),
-                    [&](const std::string& version) { return sameBytes(version, versions.front()); })) {
-        deleteFile(versions.front());
+        std::any_of(versions.begin() + 1, versions.end(), [&](const std::string& version) {
+            return sameBytes(version, versions.front()) &&
+                   sameCompanions(companionOf(version), companionOf(versions.front()));
+        })) {
+        deleteVersion(versions.front());
         versions.erase(versions.begin());
     }
     for (std::size_t i = KeptVersionsPerSlot; i < versions.size(); ++i)
-        deleteFile(versions[i]);
+        deleteVersion(versions[i]);
 }
 
 std::vector<SlotHistory> slotHistories(const std::string& saveGameFolder, const std::string& saveFolder,

@@ -25,12 +25,21 @@ std::string newSlotVersion(const std::string& saveGameFolder, int n);
 // The versions of slot n, newest first.
 std::vector<std::string> slotVersions(const std::string& saveGameFolder, int n);
 
-// True when one of slot n's versions holds exactly the bytes of `file`.
-bool holdsKeptVersion(const std::string& saveGameFolder, int n, const std::string& file);
+// A version's CLEO companion, where the slot had one, is kept beside it under
+// its name with the extension ".cleo" (FileTransfer.h), and goes with it.
+
+// True when both companions are absent, or hold the same bytes.
+bool sameCompanions(const std::string& companion, const std::string& other);
+
+// True when one of slot n's versions holds exactly the bytes of `file`, and,
+// unless `companion` is "", the companion's too (or neither has one).
+bool holdsKeptVersion(const std::string& saveGameFolder, int n, const std::string& file,
+                      const std::string& companion = "");
 
 // Once a version of slot n was kept: drops it when another version holds
-// the same bytes, since those are kept already, and the oldest beyond the
-// newest KeptVersionsPerSlot.
+// the same bytes, its companion's included, since those are kept already,
+// and the oldest beyond the newest KeptVersionsPerSlot, each with its
+// companion.
 void pruneSlotVersions(const std::string& saveGameFolder, int n);
 
 // What the player sees of slot n of an entry: its current copy, absent when

@@ -124,6 +124,8 @@ void removeCopyLeftovers(const GameFolders& game, const LastEntry& last)
     removeCopyTemporaries(game.scriptsFolder);
     if (!last.saveGameFolder.empty())
         removeCopyTemporaries(last.saveGameFolder);
+    if (const std::string cleoSaves = cleoSavesFolder(game); !cleoSaves.empty())
+        removeCopyTemporaries(cleoSaves);
 }
 
 void removeEntryLeftovers(const ListItems& list)
@@ -138,26 +140,28 @@ void removeEntryLeftovers(const ListItems& list)
         removeSlotLeftovers(folder);
 }
 
-bool backupLastModSaves(const std::string& saveFolder, const LastEntry& last, BackupMethod how)
+bool backupLastModSaves(const std::string& saveFolder, const LastEntry& last, BackupMethod how,
+                        const std::string& cleoSaves)
 {
     if (!last.saveGameFolder.empty())
         return how == BackupMethod::Move
-                   ? moveSaveGames(saveFolder, last.saveGameFolder)
-                   : copySaveGames(saveFolder, last.saveGameFolder, last.saveGameFolder);
+                   ? moveSaveGames(saveFolder, last.saveGameFolder, cleoSaves)
+                   : copySaveGames(saveFolder, last.saveGameFolder, last.saveGameFolder, cleoSaves);
     if (!holdsSlots(saveFolder))
         return true;
     showMessage(last.listed ? MsgNoSaveGameFolder : MsgUnlistedModSaves);
     return false;
 }
 
-bool emptySaveFolder(const std::string& saveFolder)
+bool emptySaveFolder(const std::string& saveFolder, const std::string& cleoSaves)
 {
-    deleteSaveGames(saveFolder);
+    deleteSaveGames(saveFolder, cleoSaves);
     // On disk before LASTMOD names the chosen entry: after a power cut the
     // slots deleted or moved out must not come back under it. Flushed even
     // when nothing was left to delete: the backup's moves, or those of a
     // launch cut short, may not be on disk yet.
-    if (!holdsSlots(saveFolder) && (!pathExists(saveFolder) || flushFolder(saveFolder)))
+    if (!holdsSlots(saveFolder, cleoSaves) && (!pathExists(saveFolder) || flushFolder(saveFolder)) &&
+        (cleoSaves.empty() || flushFolder(cleoSaves)))
         return true;
     showMessage(MsgSlotsNotDeleted);
     return false;
@@ -174,19 +178,20 @@ bool requireFoldersPresent(const std::string& saveFolder, const CatalogueEntry& 
     return true;
 }
 
-bool backUpAndBeginLaunch(const std::string& saveFolder, const LastEntry& last, int chosen)
+bool backUpAndBeginLaunch(const std::string& saveFolder, const LastEntry& last, int chosen,
+                          const std::string& cleoSaves)
 {
     // Copies leave the save folder as it was: a failed one ends the launch
     // there, nothing changed. Moves empty it as they go, so the journal comes
     // first, and a launch cut short among them is finished at the next start.
-    if (last.saveGameFolder.empty() || !canMoveSaveGames(saveFolder, last.saveGameFolder)) {
-        if (!backupLastModSaves(saveFolder, last, BackupMethod::Copy))
+    if (last.saveGameFolder.empty() || !canMoveSaveGames(saveFolder, last.saveGameFolder, cleoSaves)) {
+        if (!backupLastModSaves(saveFolder, last, BackupMethod::Copy, cleoSaves))
             return false;
         beginLaunchRecord(chosen);
         return true;
     }
     beginLaunchRecord(chosen);
-    if (backupLastModSaves(saveFolder, last, BackupMethod::Move))
+    if (backupLastModSaves(saveFolder, last, BackupMethod::Move, cleoSaves))
         return true;
     // The moves were put back.
     abandonLaunch();
@@ -273,18 +278,9 @@ bool installScripts(const GameFolders& game, const CatalogueEntry& mod, const Li
     return copyFilesReporting(copies, AfterFailedCopy::GoOn, FolderFlush::LeftToTheSystem);
 }
 
-// After a relaunch's backup each slot in the save folder holds the bytes of
-// the entry's own copy: only the slots missing there are copied, so that each
-// slot is compared once.
 bool reinstallMod(const GameFolders& game, const CatalogueEntry& mod, const ListItems& list, int last)
 {
-    std::vector<FileCopy> missing;
-    for (int n = 1; n <= SaveSlotCount; ++n) {
-        const std::string slot = saveSlotName(n);
-        if (isRegularFile(mod.saveGameFolder + slot) && !isRegularFile(game.saveFolder + slot))
-            missing.push_back({mod.saveGameFolder + slot, game.saveFolder + slot});
-    }
-    const bool saves = copyFilesReporting(missing, AfterFailedCopy::GoOn, FolderFlush::LeftToTheSystem);
+    const bool saves = restoreMissingSaves(mod, game.saveFolder, cleoSavesFolder(game));
     return installScripts(game, mod, list, last) && saves;
 }
 
@@ -292,7 +288,7 @@ bool reinstallMod(const GameFolders& game, const CatalogueEntry& mod, const List
 
 bool installMod(const GameFolders& game, const CatalogueEntry& mod, const ListItems& list, int last)
 {
-    const bool saves = restoreModSaves(mod, game.saveFolder);
+    const bool saves = restoreModSaves(mod, game.saveFolder, cleoSavesFolder(game));
     return installScripts(game, mod, list, last) && saves;
 }
 
@@ -304,7 +300,7 @@ bool switchToMod(const GameFolders& game, IniFile& settings, const ListItems& li
         // The chosen entry is recorded only once the save folder holds none of
         // the last entry's slots: a crash or a failed write at any moment then
         // leaves every slot there belonging to the entry that LASTMOD names.
-        if (!emptySaveFolder(game.saveFolder)) {
+        if (!emptySaveFolder(game.saveFolder, cleoSavesFolder(game))) {
             abandonLaunch();
             return false;
         }
@@ -336,7 +332,7 @@ bool switchToMod(const GameFolders& game, IniFile& settings, const ListItems& li
 
 bool relaunchMod(const GameFolders& game, const LastEntry& last, const ListItems& list, int chosen)
 {
-    if (!backupLastModSaves(game.saveFolder, last, BackupMethod::Copy))
+    if (!backupLastModSaves(game.saveFolder, last, BackupMethod::Copy, cleoSavesFolder(game)))
         return false;
     if (reinstallMod(game, listedMod(list, chosen), list, chosen))
         return true;
@@ -377,7 +373,7 @@ void finishInterruptedLaunch(const GameFolders& game, IniFile& settings, const L
     // again before anything replaces them. From the install step on they are
     // the chosen entry's own, and stay where they are.
     const BackupMethod how = step == LaunchStep::Empty ? BackupMethod::Move : BackupMethod::Copy;
-    if (!backupLastModSaves(game.saveFolder, lastEntry, how))
+    if (!backupLastModSaves(game.saveFolder, lastEntry, how, cleoSavesFolder(game)))
         return;
     if (switchToMod(game, settings, list, last, journal.entry, step))
         showMessage(msgInterruptedLaunchFinished(list.items(journal.entry)));

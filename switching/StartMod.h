@@ -60,9 +60,11 @@ void removeEntryLeftovers(const ListItems& list);
 // file system). True when every slot present is safe there; with no folder
 // known and slots present it says so and gives false, since the launch would
 // delete them. Each slot is then in one of the two folders, never lost: those
-// left in the save folder still belong to that entry.
+// left in the save folder still belong to that entry. The slots' companions
+// in `cleoSaves` (cleoSavesFolder) go with them.
 enum class BackupMethod { Copy, Move };
-bool backupLastModSaves(const std::string& saveFolder, const LastEntry& last, BackupMethod how);
+bool backupLastModSaves(const std::string& saveFolder, const LastEntry& last, BackupMethod how,
+                        const std::string& cleoSaves);
 
 // True when the save folder and the savegame folder of the entry to be
 // installed are folders that exist. A disk not mounted must not pass for a
@@ -78,13 +80,14 @@ bool requireFoldersPresent(const std::string& saveFolder, const CatalogueEntry& 
 // copy leaves everything as it was. False, after saying why, when a slot is
 // not safely backed up: the slots moved are then back in the save folder and
 // the journal is removed. A failed journal write raises its error.
-bool backUpAndBeginLaunch(const std::string& saveFolder, const LastEntry& last, int chosen);
+bool backUpAndBeginLaunch(const std::string& saveFolder, const LastEntry& last, int chosen,
+                          const std::string& cleoSaves);
 
-// Deletes the save folder's slots and flushes the deletes, and the moves out
-// of it, to disk. False,
+// Deletes the save folder's slots, and their companions in `cleoSaves`, and
+// flushes the deletes, and the moves out of both, to disk. False,
 // after saying so, when some could not be deleted or the deletes flushed:
 // those still belong to the entry launched last.
-bool emptySaveFolder(const std::string& saveFolder);
+bool emptySaveFolder(const std::string& saveFolder, const std::string& cleoSaves);
 
 // A launch refused before LASTMOD names its entry: every slot is then with
 // the entry LASTMOD names, in the save folder or in its folder, and the

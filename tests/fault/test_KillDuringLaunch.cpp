@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -78,6 +79,8 @@ unsigned killSeed()
 struct ChildReport {
     bool diedInLaunch = false;
     bool diedInBringBack = false;
+    // The save the game was writing when the kill struck, slot and state file.
+    std::optional<std::array<int, 3>> diedInSave;
     int bringBacks = 0;
     std::vector<std::string> shown;
 };
@@ -92,18 +95,24 @@ protected:
     {
         saves = outside.makeFolder("saves") + "/";
         scripts = outside.makeFolder("game/data/script") + "/";
+        cleo = outside.makeFolder("game/cleo/cleo_saves") + "/";
         exe = outside.write("game/gta_sa.exe", "game");
         for (int e = 0; e < KillEntries; ++e) {
             folders[e] = program.dir.makeFolder(e == 0 ? "original" : "mod" + std::to_string(e)) + "/";
             for (const std::string file : {"main.scm", "script.img"})
                 writeBytes(folders[e] + file, versionBytes({scriptTag(e, file), 0}, ScriptSize));
-            for (int s = 1; s <= KillSlots; ++s)
+            for (int s = 1; s <= KillSlots; ++s) {
                 writeBytes(folders[e] + saveSlotName(s), versionBytes({slotTag(e, s), 0}, SlotSize));
+                writeBytes(companionOf(folders[e] + saveSlotName(s)),
+                           versionBytes({companionTag(e, s), 0}, CompanionSize));
+            }
         }
         for (const std::string file : {"main.scm", "script.img"})
             writeBytes(scripts + file, readBytes(folders[0] + file));
-        for (int s = 1; s <= KillSlots; ++s)
+        for (int s = 1; s <= KillSlots; ++s) {
             writeBytes(saves + saveSlotName(s), readBytes(folders[0] + saveSlotName(s)));
+            writeBytes(gameCompanion(s), readBytes(companionOf(folders[0] + saveSlotName(s))));
+        }
         screenshot = program.dir.write("shot.bmp", bitmapBytes(4, 4, Qt::red));
         program.writeSettings(settingsWith(0));
     }
@@ -153,6 +162,43 @@ protected:
                 found[s] = version->generation;
         }
         return found;
+    }
+
+    std::string gameCompanion(int s) const { return cleo + "cs" + std::to_string(s - 1) + ".sav"; }
+
+    // Each whole slot of `entry` in `folder` has its CLEO state file beside it
+    // (`companion` gives its path), whole and of the same save.
+    template <typename Companion>
+    void expectPairs(const std::string& folder, int entry, Companion companion) const
+    {
+        for (int s = 1; s <= KillSlots; ++s) {
+            const auto slot = versionOf(readBytes(folder + saveSlotName(s)));
+            if (!slot || slot->tag != slotTag(entry, s))
+                continue;
+            const auto state = versionOf(readBytes(companion(s)));
+            EXPECT_EQ(state, (FileVersion{companionTag(entry, s), slot->generation}))
+                << companion(s) << " is not the state of " << folder + saveSlotName(s);
+        }
+    }
+
+    // The game, killed between a slot and its state file, would have written
+    // both: the state file is written here for a slot written already.
+    void finishGameSave(const std::array<int, 3>& save) const
+    {
+        const auto [e, s, g] = save;
+        if (versionOf(readBytes(saves + saveSlotName(s))) == FileVersion{slotTag(e, s), g})
+            writeBytes(gameCompanion(s), versionBytes({companionTag(e, s), g}, CompanionSize));
+    }
+
+    void expectGamePairs(int entry) const
+    {
+        expectPairs(saves, entry, [&](int s) { return gameCompanion(s); });
+    }
+
+    void expectEntryPairs(int entry) const
+    {
+        expectPairs(folders[entry], entry,
+                    [&](int s) { return companionOf(folders[entry] + saveSlotName(s)); });
     }
 
     // The kept versions of each entry's slots: each whole and of its slot,
@@ -234,6 +280,7 @@ protected:
                 << file << " holds " << (version ? version->tag : "a torn file");
         }
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(program.dir / "Quorvane.LAUNCH")));
+        expectGamePairs(lastMod);
         const std::string finished =
             "message: The last launch was cut short and has now been finished: entry " +
             std::to_string(lastMod) + " is installed.";
@@ -261,7 +308,9 @@ protected:
                 EXPECT_FALSE(holdsCopyTemporaries(slotVersionsFolder(folders[e], s)));
         }
         EXPECT_EQ(versionOf(readBytes(scripts + "main.scm")), (FileVersion{scriptTag(k, "main.scm"), 0}));
-        for (const std::string& folder : {program.dir.path(), saves, scripts})
+        expectGamePairs(k);
+        expectEntryPairs(k);
+        for (const std::string& folder : {program.dir.path(), saves, scripts, cleo})
             EXPECT_FALSE(holdsCopyTemporaries(folder)) << folder;
     }
 
@@ -301,6 +350,9 @@ protected:
             words >> word;
             report.diedInLaunch = word == "launch";
             report.diedInBringBack = word == "bring";
+            report.diedInSave.reset();
+            if (int e, s, g; word == "saving" && words >> e >> s >> g)
+                report.diedInSave = {e, s, g};
             if (int e, s, g; word == "saved" && words >> e >> s >> g)
                 newest[e][s] = std::max(newest[e][s], g);
             // From here the slot may hold the older version brought back.
@@ -318,7 +370,7 @@ protected:
     RecordingGameStarter shell;
     TempFolder outside;
     std::unique_ptr<MainWindow> form;
-    std::string saves, scripts, exe, screenshot;
+    std::string saves, scripts, cleo, exe, screenshot;
     std::array<std::string, KillEntries> folders;
     Generations newest{};
     std::array<std::array<std::vector<std::string>, KillSlots + 1>, KillEntries> keptVersions;
@@ -355,8 +407,10 @@ TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
         EXPECT_EQ(report.shown, std::vector<std::string>{});
         inLaunch += report.diedInLaunch;
         inBringBack += report.diedInBringBack;
+        if (report.diedInSave)
+            finishGameSave(*report.diedInSave);
         bringBacks += report.bringBacks;
-        std::vector<std::string> written = {program.dir.path(), saves, scripts};
+        std::vector<std::string> written = {program.dir.path(), saves, scripts, cleo};
         for (int e = 0; e < KillEntries; ++e) {
             written.push_back(folders[e]);
             for (int s = 1; s <= KillSlots; ++s)

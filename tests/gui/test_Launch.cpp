@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "FileTransfer.h"
 #include "Files.h"
 #include "IniFile.h"
 #include "ListBox.h"
@@ -262,6 +263,97 @@ INSTANTIATE_TEST_SUITE_P(, LaunchSequence,
                                                     {{1, "a1 newer"}, {2, "a2"}},
                                                     {{}, {{1, "a1 newer"}, {2, "a2"}}, {{3, "b3"}}}}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The files in `folder` whose names end with `ext`, by name, with their bytes.
+std::map<std::string, std::string> filesEndingIn(const std::string& folder, const std::string& ext)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& [path, content] : filesUnder(folder)) {
+        const std::string name = path.substr(folder.size());
+        if (name.ends_with(ext) && name.find('/') == std::string::npos)
+            files[name] = content;
+    }
+    return files;
+}
+
+// With CLEO in the game folder (here under the letter case its installer
+// gave it), each slot's state file goes where its slot goes: out with the
+// backup, in with the install, gone with the emptied save folder, and a
+// stale one beside a slot saved without CLEO state kept with the slot's
+// replaced copy.
+TEST_F(Launch, CleoStateFilesTravelWithTheirSlots)
+{
+    const std::string cleo = program.dir.makeFolder("game/CLEO/cleo_saves") + "/";
+    putSlots(saves, {{1, "unmodded 1"}});
+    program.dir.write("game/CLEO/cleo_saves/cs0.sav", "unmodded cleo 1");
+    putSlots(folders[1], {{1, "A 1"}, {2, "A 2"}});
+    program.dir.write("A/GTASAsf1.cleo", "A cleo 1");
+    program.dir.write("A/GTASAsf2.cleo", "A cleo 2");
+    begin("0");
+
+    doubleClick(1);
+    EXPECT_EQ(filesEndingIn(folders[0], ".cleo"),
+              (std::map<std::string, std::string>{{"GTASAsf1.cleo", "unmodded cleo 1"}}));
+    EXPECT_EQ(filesEndingIn(cleo, ".sav"),
+              (std::map<std::string, std::string>{{"cs0.sav", "A cleo 1"}, {"cs1.sav", "A cleo 2"}}));
+    // The player saves slot 1 with new state, and slot 2 with a script that keeps none.
+    putSlots(saves, {{1, "A saved 1"}, {2, "A saved 2"}});
+    program.dir.write("game/CLEO/cleo_saves/cs0.sav", "A saved cleo 1");
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(cleo + "cs1.sav")));
+
+    doubleClick(0);
+    EXPECT_EQ(filesEndingIn(folders[1], ".cleo"),
+              (std::map<std::string, std::string>{{"GTASAsf1.cleo", "A saved cleo 1"}}));
+    const std::vector<std::string> kept = slotVersions(folders[1], 2);
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(readFileBytes(kept.front()), "A 2");
+    EXPECT_EQ(readFileBytes(companionOf(kept.front())), "A cleo 2") << "kept as the pair it was";
+    EXPECT_EQ(filesEndingIn(cleo, ".sav"),
+              (std::map<std::string, std::string>{{"cs0.sav", "unmodded cleo 1"}}));
+    EXPECT_EQ(slotsIn(saves), (Slots{{1, "unmodded 1"}}));
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
+}
+
+// A backup refused because a slot could not be copied leaves that slot's
+// state file in the entry's folder as it was, still the pair of its old copy.
+TEST_F(Launch, ARefusedBackupLeavesTheStateFileOfTheSlotNotCopied)
+{
+    const std::string cleo = program.dir.makeFolder("game/cleo/cleo_saves") + "/";
+    putSlots(saves, {{1, "a1 newer"}});
+    program.dir.write("game/cleo/cleo_saves/cs0.sav", "a1 newer state");
+    putSlots(folders[1], {{1, "a1"}});
+    program.dir.write("A/GTASAsf1.cleo", "a1 state");
+    makeReadOnly(folders[1] + "GTASAsf1.b");
+    begin("1");
+
+    doubleClick(2);
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{"message: Couldn't copy file " + saves +
+                                                               "GTASAsf1.b\nPermission denied"});
+    expectNothingInstalled({{1, "a1 newer"}});
+    EXPECT_EQ(filesEndingIn(folders[1], ".cleo"),
+              (std::map<std::string, std::string>{{"GTASAsf1.cleo", "a1 state"}}));
+    EXPECT_EQ(filesEndingIn(slotVersionsFolder(folders[1], 1), ".cleo"),
+              (std::map<std::string, std::string>{}));
+    EXPECT_EQ(filesEndingIn(cleo, ".sav"),
+              (std::map<std::string, std::string>{{"cs0.sav", "a1 newer state"}}));
+}
+
+// Without CLEO's folder in the game folder nothing is made for it, and an
+// entry's companions stay where they are.
+TEST_F(Launch, WithoutCleoNoStateFileMoves)
+{
+    putSlots(folders[1], {{1, "A 1"}});
+    program.dir.write("A/GTASAsf1.cleo", "A cleo 1");
+    begin("0");
+
+    doubleClick(1);
+    doubleClick(2);
+    EXPECT_FALSE(QDir(QString::fromStdString(game + "/cleo")).exists());
+    EXPECT_EQ(filesEndingIn(folders[1], ".cleo"),
+              (std::map<std::string, std::string>{{"GTASAsf1.cleo", "A cleo 1"}}));
+    EXPECT_EQ(slotsIn(folders[1]), (Slots{{1, "A 1"}}));
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
+}
 
 // Each file by its inode and the moment its inode last changed, which a
 // rename or a rewrite moves on.

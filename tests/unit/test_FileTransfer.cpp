@@ -260,6 +260,37 @@ TEST_P(BringBack, KeepsEachFilesTimeOfChange)
 INSTANTIATE_TEST_SUITE_P(, BringBack, ::testing::Values(false, true),
                          [](const auto& row) { return row.param ? "ToTheGame" : "ToTheEntrysFolder"; });
 
+// With CLEO, a version comes back with its companion, and the current pair is
+// kept as one version; a version kept without a companion takes the current
+// one out, kept with the copy it belonged to.
+TEST_P(BringBack, BringsTheCompanionBackWithItsSlot)
+{
+    const bool installed = GetParam();
+    const std::string cleo = dir.makeFolder("cleo_saves") + "/";
+    const std::string current = (installed ? saves : entry) + "GTASAsf3.b";
+    const std::string companion = installed ? cleo + "cs2.sav" : entry + "GTASAsf3.cleo";
+    dir.write(installed ? "saves/GTASAsf3.b" : "entry/GTASAsf3.b", "newest");
+    dir.write(installed ? "cleo_saves/cs2.sav" : "entry/GTASAsf3.cleo", "newest state");
+    dir.makeFolder("entry/versions/GTASAsf3.b");
+    const std::string withState = dir.write("entry/versions/GTASAsf3.b/2020-01-01T00-00-00.b", "old");
+    dir.write("entry/versions/GTASAsf3.b/2020-01-01T00-00-00.cleo", "old state");
+    const std::string without = dir.write("entry/versions/GTASAsf3.b/2020-01-02T00-00-00.b", "stateless");
+
+    ASSERT_TRUE(bringBackVersion(entry, 3, withState, saves, installed, cleo));
+    EXPECT_EQ(readFileBytes(current), "old");
+    EXPECT_EQ(readFileBytes(companion), "old state");
+    const std::string keptPair = slotVersions(entry, 3).front();
+    EXPECT_EQ(readFileBytes(keptPair), "newest");
+    EXPECT_EQ(readFileBytes(companionOf(keptPair)), "newest state");
+
+    ASSERT_TRUE(bringBackVersion(entry, 3, without, saves, installed, cleo));
+    EXPECT_EQ(readFileBytes(current), "stateless");
+    EXPECT_FALSE(pathExists(companion));
+    EXPECT_EQ(slotVersions(entry, 3).size(), 3U) << "the pair replaced was kept already";
+    EXPECT_EQ(readFileBytes(companionOf(withState)), "old state");
+    EXPECT_EQ(dialogs.shown, std::vector<std::string>{});
+}
+
 struct stat statOf(const std::string& path)
 {
     struct stat st { };

@@ -18,10 +18,17 @@ inline constexpr int KillEntries = 3;
 inline constexpr int KillSlots = 4;
 inline constexpr std::size_t SlotSize = 512 * 1024;
 inline constexpr std::size_t ScriptSize = 2 * 1024 * 1024;
+// The game has CLEO: each slot has its state file, written with the slot.
+inline constexpr std::size_t CompanionSize = 16 * 1024;
 
 inline std::string slotTag(int entry, int slot)
 {
     return std::to_string(entry) + "/GTASAsf" + std::to_string(slot) + ".b";
+}
+
+inline std::string companionTag(int entry, int slot)
+{
+    return std::to_string(entry) + "/cs" + std::to_string(slot - 1) + ".sav";
 }
 
 inline std::string scriptTag(int entry, const std::string& file)

@@ -6,8 +6,9 @@
 //   launchchild <program executable path> <first generation>
 //
 // Prints, each line flushed at once: "ready" once the catalogue is listed,
-// "launch <k>" before each launch, "saved <k> <slot> <generation>" once the
-// game's save is on disk, "bring <entry> <slot> <generation>" before a
+// "launch <k>" before each launch, "saving <k> <slot> <generation>" before
+// the game saves, "saved <k> <slot> <generation>" once the game's save and
+// its CLEO state are on disk, "bring <entry> <slot> <generation>" before a
 // version of that generation is brought back, and "shown <text>" for
 // anything the program shows.
 
@@ -15,6 +16,7 @@
 #include "CatalogueEntry.h"
 #include "EntrySaves.h"
 #include "FileVersion.h"
+#include "GameFolders.h"
 #include "GameStarter.h"
 #include "IniFile.h"
 #include "ListBox.h"
@@ -73,20 +75,28 @@ public:
     StartOutcome startDetached(const std::string&, const std::string&) override { return 0L; }
 };
 
-// The game writes its save whole, as a player's game does, so that only the
-// launcher can tear a slot.
-void gameSaves(const std::string& saveFolder, int entry, int slot, int generation)
+bool writeWhole(const std::string& path, const std::string& bytes)
 {
-    QSaveFile save(QString::fromStdString(saveFolder + "GTASAsf" + std::to_string(slot) + ".b"));
-    const std::string bytes = versionBytes({slotTag(entry, slot), generation}, SlotSize);
-    if (save.open(QIODevice::WriteOnly) && save.write(bytes.data(), static_cast<qint64>(bytes.size())) &&
-        save.commit())
+    QSaveFile save(QString::fromStdString(path));
+    return save.open(QIODevice::WriteOnly) && save.write(bytes.data(), static_cast<qint64>(bytes.size())) &&
+           save.commit();
+}
+
+// The game writes its save whole, as a player's game does, so that only the
+// launcher can tear a slot, and CLEO its state file after it.
+void gameSaves(const GameFolders& game, int entry, int slot, int generation)
+{
+    say("saving " + std::to_string(entry) + " " + std::to_string(slot) + " " + std::to_string(generation));
+    if (writeWhole(game.saveFolder + "GTASAsf" + std::to_string(slot) + ".b",
+                   versionBytes({slotTag(entry, slot), generation}, SlotSize)) &&
+        writeWhole(cleoSavesFolder(game) + "cs" + std::to_string(slot - 1) + ".sav",
+                   versionBytes({companionTag(entry, slot), generation}, CompanionSize)))
         say("saved " + std::to_string(entry) + " " + std::to_string(slot) + " " + std::to_string(generation));
 }
 
 // The newest kept version of slot `slot` of entry `entry`, not installed,
 // brought back through the saves window's own code.
-void bringBack(const ListItems& list, const std::string& saveFolder, int entry, int slot)
+void bringBack(const ListItems& list, const GameFolders& game, int entry, int slot)
 {
     const std::string folder = listedMod(list, entry).saveGameFolder;
     const std::vector<std::string> versions = slotVersions(folder, slot);
@@ -100,7 +110,7 @@ void bringBack(const ListItems& list, const std::string& saveFolder, int entry, 
         return;
     say("bring " + std::to_string(entry) + " " + std::to_string(slot) + " " +
         std::to_string(version->generation));
-    EntrySaves saves(folder, saveFolder, false);
+    EntrySaves saves(folder, game.saveFolder, false, cleoSavesFolder(game));
     saves.list();
     saves.bringBack(slot, 0);
 }
@@ -136,8 +146,8 @@ int main(int argc, char** argv)
         application.guard([&] { form.launchSelectedMod(); });
         if (lastMod() != std::to_string(k))
             return 1;
-        gameSaves(form.game.saveFolder, k, 1 + i % KillSlots, firstGeneration + i);
+        gameSaves(form.game, k, 1 + i % KillSlots, firstGeneration + i);
         for (int slot = 1; slot <= KillSlots; ++slot)
-            bringBack(*form.modList, form.game.saveFolder, (k + 1) % KillEntries, slot);
+            bringBack(*form.modList, form.game, (k + 1) % KillEntries, slot);
     }
 }
