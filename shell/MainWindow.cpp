@@ -145,7 +145,8 @@ void MainWindow::showSelectedMod()
     const bool installed = k == modList->markedIndex();
     if (installed)
         description->addLine(TextInstalled);
-    if (const std::string last = EntrySaves(mod.saveGameFolder, game.saveFolder, installed).lastSave();
+    if (const std::string last =
+            EntrySaves(mod.saveGameFolder, game.saveFolder, installed, cleoSavesFolder(game)).lastSave();
         !last.empty())
         description->addLine(last);
     description->addLine(getModDescription(mod));
