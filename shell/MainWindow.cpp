@@ -13,6 +13,7 @@
 #include "ProgramMessages.h"
 #include "Prompts.h"
 #include "Settings.h"
+#include "Text.h"
 #include "TextView.h"
 #include "Version.h"
 
@@ -77,15 +78,17 @@ MainWindow::MainWindow()
 {
     setFont(QFont("MS Sans Serif", 8));
 
-    modsMenu = addMenu("&Mods");
-    addModAction = addMenuItem(modsMenu, "&Add a MOD", [this] { importMod(); });
-    savesAction = addMenuItem(modsMenu, "&Saves of this MOD...", [this] { showSaves(); });
+    modsMenu = addMenu(QT_TRANSLATE_NOOP("Quorvane", "&Mods"));
+    addModAction =
+        addMenuItem(modsMenu, QT_TRANSLATE_NOOP("Quorvane", "&Add a MOD"), [this] { importMod(); });
+    savesAction = addMenuItem(modsMenu, QT_TRANSLATE_NOOP("Quorvane", "&Saves of this MOD..."),
+                              [this] { showSaves(); });
     addCatalogueCommands();
-    helpMenu = addMenu("&Help");
-    aboutAction = addMenuItem(helpMenu, "&About", [this] { showAboutBox(); });
+    helpMenu = addMenu(QT_TRANSLATE_NOOP("Quorvane", "&Help"));
+    aboutAction = addMenuItem(helpMenu, QT_TRANSLATE_NOOP("Quorvane", "&About"), [this] { showAboutBox(); });
 
     setBounds(modList, 0, 0, 137, 273);
-    modList->setToolTip("Double click to run this MOD");
+    modList->setToolTip(translatedText(QT_TRANSLATE_NOOP("Quorvane", "Double click to run this MOD")));
     modList->onClick = [this] { application.guard([this] { showSelectedMod(); }); };
     // However the launch ended, LASTMOD may have moved.
     modList->onDblClick = [this] {
@@ -142,7 +145,7 @@ void MainWindow::showSelectedMod()
     showModPicture(mod, *screenshot);
     description->clearText();
     if (k == modList->markedIndex())
-        description->addLine(TextInstalled);
+        description->addLine(translated(TextInstalled));
     description->addLine(getModDescription(mod));
 }
 
