@@ -15,7 +15,7 @@ constexpr std::uint64_t KiB = 1024;
 SaveLine lineOf(const std::string& what, const FileStamp& stamp)
 {
     if (!stamp.exists)
-        return {what, "no save", ""};
+        return {what, translated(TextNoSaveInSlot), ""};
     // Rounded up, as file managers do, so that a save of a few bytes is not "0 KB".
     const std::uint64_t size = (stamp.size + KiB - 1) / KiB;
     return {what, localDateTime(stamp.modified), intToStr(static_cast<int>(size)) + " KB"};
@@ -35,11 +35,10 @@ std::vector<SlotLines> EntrySaves::list()
     listed_ = slotHistories(saveGameFolder_, saveFolder_, installed_);
     std::vector<SlotLines> lines;
     for (const SlotHistory& history : listed_) {
-        const std::string slot = "Slot " + intToStr(history.slot);
-        SlotLines slotLines{
-            history.slot, lineOf(installed_ ? slot + ": in the game now" : slot, history.currentStamp), {}};
+        const std::string slot = installed_ ? textSlotInGame(history.slot) : textSlot(history.slot);
+        SlotLines slotLines{history.slot, lineOf(slot, history.currentStamp), {}};
         for (const FileStamp& stamp : history.versionStamps)
-            slotLines.versions.push_back(lineOf("kept version", stamp));
+            slotLines.versions.push_back(lineOf(translated(TextKeptVersion), stamp));
         lines.push_back(slotLines);
     }
     return lines;

@@ -179,6 +179,11 @@ inline std::string textSaveProgress(int percent) { return std::to_string(percent
 inline std::string textGameTime(int day, const std::string& time) { return translated(QT_TRANSLATE_NOOP("Quorvane", "day %1 %2"), {std::to_string(day), time}); }
 inline std::string textPlayTime(const std::string& time) { return translated(QT_TRANSLATE_NOOP("Quorvane", "played %1"), {time}); }
 inline std::string textSavedOn(const std::string& date) { return translated(QT_TRANSLATE_NOOP("Quorvane", "saved %1"), {date}); }
+// The saves window: a slot, the one the game plays now, and a kept version.
+inline std::string textSlot(int slot) { return translated(QT_TRANSLATE_NOOP("Quorvane", "Slot %1"), {std::to_string(slot)}); }
+inline std::string textSlotInGame(int slot) { return translated(QT_TRANSLATE_NOOP("Quorvane", "Slot %1: in the game now"), {std::to_string(slot)}); }
+inline const std::string TextKeptVersion = QT_TRANSLATE_NOOP("Quorvane", "kept version");
+inline const std::string TextNoSaveInSlot = QT_TRANSLATE_NOOP("Quorvane", "no save");
 // --saves: a slot's line, and one for each of its kept versions.
 inline std::string textSlotLine(int slot, const std::string& save) { return "slot " + std::to_string(slot) + ": " + save; }
 inline std::string textVersionLine(const std::string& save) { return "    " + save; }

@@ -549,5 +549,21 @@ No se puede seguir, lo siento...</translation>
         <source>Saves of %1</source>
         <translation>Partidas de %1</translation>
     </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>Slot %1: in the game now</source>
+        <translation>Slot %1: en el juego ahora</translation>
+    </message>
+    <message>
+        <source>kept version</source>
+        <translation>versión guardada</translation>
+    </message>
+    <message>
+        <source>no save</source>
+        <translation>sin partida</translation>
+    </message>
 </context>
 </TS>

@@ -549,5 +549,21 @@ Não dá para continuar, desculpe...</translation>
         <source>Saves of %1</source>
         <translation>Saves de %1</translation>
     </message>
+    <message>
+        <source>Slot %1</source>
+        <translation>Slot %1</translation>
+    </message>
+    <message>
+        <source>Slot %1: in the game now</source>
+        <translation>Slot %1: no jogo agora</translation>
+    </message>
+    <message>
+        <source>kept version</source>
+        <translation>versão guardada</translation>
+    </message>
+    <message>
+        <source>no save</source>
+        <translation>sem save</translation>
+    </message>
 </context>
 </TS>
