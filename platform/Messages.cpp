@@ -32,7 +32,10 @@ std::string systemReason(int error)
 
 std::string translated(const std::string& text)
 {
-    // Untranslated, the text keeps its bytes: a name in it may be Windows-1252.
+    // Untranslated, the text keeps its bytes: a name in it may be Windows-1252,
+    // or hold a NUL byte, which no text of the tables does.
+    if (text.find('\0') != std::string::npos)
+        return text;
     const QString translation = QCoreApplication::translate(TextContext, text.c_str());
     return translation == QString::fromUtf8(text) ? text : fromQString(translation);
 }

@@ -119,12 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return row.param.name; });
 
 // A part holding "%1" is not filled again, and a text with no translation
-// keeps its bytes, Windows-1252 ones too.
+// keeps its bytes, Windows-1252 ones and a NUL too.
 TEST(TranslatedTemplates, FillTheirPartsOnceAndKeepUntranslatedBytes)
 {
     EXPECT_EQ(msgRepeatedOption("%1 %2"), "%1 %2 is given more than once.");
-    const std::string windows1252 = "Caf\xE9";
-    EXPECT_EQ(translated(windows1252), windows1252);
+    for (const std::string& text : {std::string("Caf\xE9"), std::string("Nul\0after", 9)})
+        EXPECT_EQ(translated(text), text);
 }
 
 } // namespace
