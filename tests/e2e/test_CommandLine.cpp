@@ -162,12 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
              ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// --help and a refusal in the system's language, with the translations the
-// build put beside the executable: exactly today's texts under C, and English
-// for a language with no translation.
+// --help and a refusal in the system's language (LANGUAGE's list first, then
+// LC_MESSAGES, then LANG), with the translations the build put beside the
+// executable: exactly today's texts under C, and English for a language with
+// no translation.
 struct Spoken {
     const char* name;
-    QString lang;
+    Environment locale;
     std::string help;
     std::string refusal;
 };
@@ -186,7 +187,7 @@ TEST_P(CommandLineLanguage, HelpAndRefusalsFollowTheSystemLanguage)
         ASSERT_TRUE(QFile::copy(q(env("QUORVANE_PROGRAM_DIR") + "/translations/" + file),
                                 q(translations + "/" + file)))
             << file;
-    environment["LANG"] = GetParam().lang;
+    environment.insert(GetParam().locale.begin(), GetParam().locale.end());
 
     const ProgramRun help = Run({"--help"});
     const ProgramRun wrong = Run({"--list", "--play", "1"});
@@ -200,14 +201,28 @@ TEST_P(CommandLineLanguage, HelpAndRefusalsFollowTheSystemLanguage)
 INSTANTIATE_TEST_SUITE_P(
     , CommandLineLanguage,
     ::testing::Values(
-        Spoken{"brazilianPortuguese", "pt_BR.UTF-8",
+        Spoken{"brazilianPortuguese",
+               {{"LANG", "pt_BR.UTF-8"}},
                "  --list                Lista os MODs: número, nome e *",
                "Use só uma de --help, --version, --list, --saves, --play e --wrap. Tente --help."},
-        Spoken{"spanish", "es_ES.UTF-8", "  --list                Lista los MODs: número, nombre y *",
+        Spoken{"languageBeforeMessagesBeforeLang",
+               {{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "es_ES.UTF-8"}, {"LANGUAGE", "pt_BR:es"}},
+               "  --list                Lista os MODs: número, nome e *",
+               "Use só uma de --help, --version, --list, --saves, --play e --wrap. Tente --help."},
+        Spoken{"messagesBeforeLang",
+               {{"LANG", "pt_BR.UTF-8"}, {"LC_MESSAGES", "es_ES.UTF-8"}},
+               "  --list                Lista los MODs: número, nombre y *",
                "Usa solo una de --help, --version, --list, --saves, --play y --wrap. Prueba --help."},
-        Spoken{"c", "C", "  --list                Lists the MODs: index, name, and *",
+        Spoken{"spanish",
+               {{"LANG", "es_ES.UTF-8"}},
+               "  --list                Lista los MODs: número, nombre y *",
+               "Usa solo una de --help, --version, --list, --saves, --play y --wrap. Prueba --help."},
+        Spoken{"c",
+               {{"LANG", "C"}},
+               "  --list                Lists the MODs: index, name, and *",
                "Give one of --help, --version, --list, --saves, --play and --wrap. Try --help."},
-        Spoken{"untranslatedGerman", "de_DE.UTF-8",
+        Spoken{"untranslatedGerman",
+               {{"LANG", "de_DE.UTF-8"}},
                "  --list                Lists the MODs: index, name, and *",
                "Give one of --help, --version, --list, --saves, --play and --wrap. Try --help."}),
     [](const auto& row) { return std::string(row.param.name); });
