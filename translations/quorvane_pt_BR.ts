@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Save folder:</source>
-        <translation>Pasta dos saves:</translation>
+        <translation>Pasta de saves:</translation>
     </message>
     <message>
         <source>Open the &amp;program folder</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Open the &amp;save folder</source>
-        <translation>Abrir a pasta dos &amp;saves</translation>
+        <translation>Abrir a pasta de &amp;saves</translation>
     </message>
     <message>
         <source>&amp;Bring back</source>
