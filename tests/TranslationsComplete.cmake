@@ -18,7 +18,7 @@ foreach(ts ${shipped})
     endif()
     execute_process(COMMAND ${LRELEASE} ${WORK_DIR}/${name} -qm ${WORK_DIR}/${name}.qm
         OUTPUT_VARIABLE released ERROR_VARIABLE released RESULT_VARIABLE status)
-    if(NOT status EQUAL 0 OR NOT released MATCHES " 0 unfinished")
+    if(NOT status EQUAL 0 OR NOT released MATCHES " 0 unfinished" OR released MATCHES "untranslated")
         message(FATAL_ERROR "${name} has unfinished translations:\n${released}")
     endif()
 endforeach()
