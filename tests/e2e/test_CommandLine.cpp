@@ -196,6 +196,14 @@ TEST_P(CommandLineLanguage, HelpAndRefusalsFollowTheSystemLanguage)
     EXPECT_TRUE(contains(help.out, GetParam().help)) << help.out;
     EXPECT_EQ(wrong.exitCode, 2);
     EXPECT_EQ(wrong.err, "Quorvane: " + GetParam().refusal + "\n");
+
+    // What a launch writes is the same in every language.
+    std::string settings = dir.read("Quorvane/Quorvane.INI");
+    settings.replace(settings.find("\r\nLASTMOD=0\r\n"), 13, "\r\nLASTMOD=1\r\n");
+    const ProgramRun play = Run({"--play", "1"});
+    EXPECT_EQ(play.exitCode, 0) << play.err;
+    expectRainyDaysInstalled();
+    EXPECT_EQ(dir.read("Quorvane/Quorvane.INI"), settings);
 }
 
 INSTANTIATE_TEST_SUITE_P(
