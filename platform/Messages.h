@@ -6,7 +6,7 @@
 #include <string_view>
 
 // The platform's own messages, as the class library words them; marked for
-// translation, and translated as templates by format and withReason (Text.h).
+// translation, and translated as templates by format and withReason.
 inline constexpr std::string_view SIniFileWriteError = QT_TRANSLATE_NOOP("Quorvane", "Unable to write to %s");
 inline constexpr std::string_view SIniFileReadError = QT_TRANSLATE_NOOP("Quorvane", "Unable to read %s");
 inline constexpr std::string_view SInvalidInteger =
@@ -38,8 +38,8 @@ inline constexpr std::string_view SProgramSignal = QT_TRANSLATE_NOOP("Quorvane",
 std::string format(std::string_view message, std::string_view argument);
 std::string format(std::string_view message, int argument);
 
-// The message, in the user's language, with the system's reason for the error number on a second line:
-// "...\nNo space left on device".
+// The message, in the user's language, with the system's reason for the
+// error number on a second line: "...\nNo space left on device".
 std::string withReason(std::string_view message, int error);
 
 // What the system says of the error number `error`.

@@ -8,7 +8,6 @@
 #include <QStringDecoder>
 #include <QTranslator>
 #include <optional>
-#include <vector>
 
 namespace {
 

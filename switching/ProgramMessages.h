@@ -8,7 +8,7 @@
 
 // The program's own texts. "´" is the acute accent U+00B4, never an apostrophe.
 // One line each, so that each text can be found whole. Each is English, and
-// marked for translation (Text.h): a constant is translated where it is
+// marked for translation (Messages.h): a constant is translated where it is
 // shown, a text built from parts here, as a whole template.
 // clang-format off
 inline std::string msgCouldntCopyFile(const std::string& file) { return translated(QT_TRANSLATE_NOOP("Quorvane", "Couldn't copy file %1"), {file}); }
