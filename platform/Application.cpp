@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Exception.h"
+#include "Messages.h"
 #include "Paths.h"
 #include "Prompts.h"
 #include "Text.h"
@@ -46,7 +47,7 @@ std::string Application::title() const
 
 void Application::showException(const std::exception_ptr& error)
 {
-    currentPrompts().showError(withFullStop(messageOf(error)));
+    currentPrompts().showError(withFullStop(translated(messageOf(error))));
 }
 
 void Application::terminate()

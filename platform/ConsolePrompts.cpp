@@ -1,6 +1,7 @@
 #include "ConsolePrompts.h"
 
 #include "Application.h"
+#include "Messages.h"
 #include "Text.h"
 
 #include <cstdio>
@@ -10,7 +11,8 @@ namespace {
 // Prefixed with the program's title, as a box would be captioned with it.
 void print(const std::string& text)
 {
-    std::fprintf(stderr, "%s: %s\n", terminalText(application.title()).c_str(), terminalText(text).c_str());
+    std::fprintf(stderr, "%s: %s\n", terminalText(application.title()).c_str(),
+                 terminalText(translated(text)).c_str());
     std::fflush(stderr);
 }
 

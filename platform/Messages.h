@@ -1,35 +1,57 @@
 #pragma once
 
+#include <QtGlobal>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
-// The platform's own messages, as the class library words them.
-inline constexpr std::string_view SIniFileWriteError = "Unable to write to %s";
-inline constexpr std::string_view SIniFileReadError = "Unable to read %s";
-inline constexpr std::string_view SInvalidInteger = "'%s' is not a valid integer value";
-inline constexpr std::string_view SListIndexError = "List index out of bounds (%d)";
-inline constexpr std::string_view SUnknownExtension = "Unknown picture file extension (.%s)";
-inline constexpr std::string_view SFOpenError = "Cannot open file %s";
-inline constexpr std::string_view SCreateDirError = "Unable to create directory %s";
-inline constexpr std::string_view SInvalidBitmap = "Bitmap image is not valid";
-inline constexpr std::string_view SInvalidIcon = "Icon image is not valid";
-inline constexpr std::string_view SInvalidMetafile = "Metafile is not valid";
-inline constexpr std::string_view SJPEGError = "JPEG error #%d";
-inline constexpr std::string_view SFolderOpenError = "No file manager could open the folder %s";
-inline constexpr std::string_view SNoFileManager = "No file manager is installed to show the folder %s";
+// The platform's own messages, as the class library words them; marked for
+// translation, and translated as templates by format and withReason.
+inline constexpr std::string_view SIniFileWriteError = QT_TRANSLATE_NOOP("Quorvane", "Unable to write to %s");
+inline constexpr std::string_view SIniFileReadError = QT_TRANSLATE_NOOP("Quorvane", "Unable to read %s");
+inline constexpr std::string_view SInvalidInteger =
+    QT_TRANSLATE_NOOP("Quorvane", "'%s' is not a valid integer value");
+inline constexpr std::string_view SListIndexError =
+    QT_TRANSLATE_NOOP("Quorvane", "List index out of bounds (%d)");
+inline constexpr std::string_view SUnknownExtension =
+    QT_TRANSLATE_NOOP("Quorvane", "Unknown picture file extension (.%s)");
+inline constexpr std::string_view SFOpenError = QT_TRANSLATE_NOOP("Quorvane", "Cannot open file %s");
+inline constexpr std::string_view SCreateDirError =
+    QT_TRANSLATE_NOOP("Quorvane", "Unable to create directory %s");
+inline constexpr std::string_view SInvalidBitmap = QT_TRANSLATE_NOOP("Quorvane", "Bitmap image is not valid");
+inline constexpr std::string_view SInvalidIcon = QT_TRANSLATE_NOOP("Quorvane", "Icon image is not valid");
+inline constexpr std::string_view SInvalidMetafile = QT_TRANSLATE_NOOP("Quorvane", "Metafile is not valid");
+inline constexpr std::string_view SJPEGError = QT_TRANSLATE_NOOP("Quorvane", "JPEG error #%d");
+inline constexpr std::string_view SFolderOpenError =
+    QT_TRANSLATE_NOOP("Quorvane", "No file manager could open the folder %s");
+inline constexpr std::string_view SNoFileManager =
+    QT_TRANSLATE_NOOP("Quorvane", "No file manager is installed to show the folder %s");
 // How a program that was to open something failed; the first "%s" is its name.
-inline constexpr std::string_view SProgramNotInstalled = "%s is not installed";
-inline constexpr std::string_view SProgramNotRun = "%s could not be run: ";
-inline constexpr std::string_view SProgramExitStatus = "%s ended with exit status %d";
-inline constexpr std::string_view SProgramSignal = "%s was ended by signal %d";
+inline constexpr std::string_view SProgramNotInstalled = QT_TRANSLATE_NOOP("Quorvane", "%s is not installed");
+inline constexpr std::string_view SProgramNotRun = QT_TRANSLATE_NOOP("Quorvane", "%s could not be run: ");
+inline constexpr std::string_view SProgramExitStatus =
+    QT_TRANSLATE_NOOP("Quorvane", "%s ended with exit status %d");
+inline constexpr std::string_view SProgramSignal = QT_TRANSLATE_NOOP("Quorvane", "%s was ended by signal %d");
 
-// Replaces the first "%s" or "%d" of a message with the argument.
+// The message in the user's language, its first "%s" or "%d" replaced with
+// the argument.
 std::string format(std::string_view message, std::string_view argument);
 std::string format(std::string_view message, int argument);
 
-// The message with the system's reason for the error number on a second line:
-// "...\nNo space left on device".
+// The message, in the user's language, with the system's reason for the
+// error number on a second line: "...\nNo space left on device".
 std::string withReason(std::string_view message, int error);
 
 // What the system says of the error number `error`.
 std::string systemReason(int error);
+
+// The program's texts in the user's language, by Qt's translation in one
+// context for every message table; a text with no translation loaded stays
+// as it is, in English. The tables mark their texts with QT_TRANSLATE_NOOP
+// in this context, and a text is translated where it is shown or, when it
+// is built from parts, as its whole template before the parts are put in.
+inline constexpr const char* TextContext = "Quorvane";
+std::string translated(const std::string& text);
+// `source` translated, each "%1", "%2"... then replaced by that part in one
+// pass, so that a part's own "%1" stays as it is.
+std::string translated(const char* source, std::initializer_list<std::string> parts);

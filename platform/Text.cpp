@@ -1,6 +1,12 @@
 #include "Text.h"
 
+#include "Messages.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStringDecoder>
+#include <QTranslator>
 #include <optional>
 
 namespace {
@@ -75,4 +81,30 @@ std::string terminalText(const std::string& text)
             shown += c;
     }
     return fromQString(shown);
+}
+
+QString translatedText(const char* source)
+{
+    return QCoreApplication::translate(TextContext, source);
+}
+
+namespace {
+
+bool install(const QString& name, const QString& folder)
+{
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(QLocale(), name, "_", folder) && QCoreApplication::installTranslator(translator))
+        return true;
+    delete translator;
+    return false;
+}
+
+} // namespace
+
+void installTranslations(const std::string& exeFolder)
+{
+    const QString folder = toQString(exeFolder);
+    if (!install("quorvane", folder + "/translations"))
+        install("quorvane", folder + "/../share/quorvane/translations");
+    install("qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }

@@ -21,3 +21,12 @@ std::string cutOnCharacter(const std::string& text, std::size_t maxBytes);
 // it, each control character but the line break written as \xHH, so that a
 // name can neither cut the output short nor drive the terminal.
 std::string terminalText(const std::string& text);
+
+// A text of the program's in the user's language, for a widget (Messages.h).
+QString translatedText(const char* source);
+
+// Loads the translations of the system's language (LANGUAGE, LC_ALL,
+// LC_MESSAGES, LANG): the program's from `translations/` beside the
+// executable, else from the installed data folder, and Qt's own where they
+// are installed. Once the application object is made.
+void installTranslations(const std::string& exeFolder);

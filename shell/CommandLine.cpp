@@ -48,6 +48,22 @@ std::string repeatedOption(const QCommandLineParser& parser)
     return {};
 }
 
+// The options and what --help says of them, in the user's language once
+// its translations are loaded.
+void declareOptions(QCommandLineParser& parser)
+{
+    const auto described = [](QCommandLineOption option) {
+        option.setDescription(toQString(translated(fromQString(option.description()))));
+        return option;
+    };
+    parser.setApplicationDescription(toQString(translated(MsgHelpDescription)));
+    parser.addHelpOption();
+    parser.addOption(described(VersionOption));
+    parser.addOptions(
+        {described(ListOption), described(SavesOption), described(PlayOption), described(WrapOption)});
+    parser.addPositionalArgument("COMMAND", toQString(translated(MsgHelpCommand)), "[-- COMMAND [ARGS...]]");
+}
+
 void print(const std::string& text)
 {
     std::printf("%s\n", terminalText(text).c_str());
@@ -185,11 +201,7 @@ CommandLine::CommandLine(int argc, char** argv)
     QStringList arguments;
     for (int n = 0; n < argc; ++n)
         arguments << QString::fromLocal8Bit(argv[n]);
-    parser_.setApplicationDescription(toQString(MsgHelpDescription));
-    parser_.addHelpOption();
-    parser_.addOption(VersionOption);
-    parser_.addOptions({ListOption, SavesOption, PlayOption, WrapOption});
-    parser_.addPositionalArgument("COMMAND", toQString(MsgHelpCommand), "[-- COMMAND [ARGS...]]");
+    declareOptions(parser_);
     // The command's own options are its arguments, not ours.
     parser_.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     if (!parser_.parse(arguments)) {
@@ -253,7 +265,9 @@ bool CommandLine::writes() const
 
 std::string CommandLine::helpText() const
 {
-    return fromQString(parser_.helpText());
+    QCommandLineParser help;
+    declareOptions(help);
+    return fromQString(help.helpText());
 }
 
 int runCommandLine(const CommandLine& line)
@@ -277,6 +291,6 @@ int runCommandLine(const CommandLine& line)
         break;
     }
     // A wrong command line never needs the window: this goes to standard error.
-    showMessage(line.error + " " + MsgTryHelp);
+    showMessage(translated(line.error) + " " + translated(MsgTryHelp));
     return 2;
 }

@@ -27,7 +27,7 @@ public:
     // The window, --play and --wrap write in the program folder; the other
     // forms make nothing.
     bool writes() const;
-    // --help's text; once the application object is made.
+    // --help's text, in the user's language; once the translations are loaded.
     std::string helpText() const;
 
 private:

@@ -14,6 +14,7 @@
 #include "ProgramMessages.h"
 #include "Prompts.h"
 #include "Settings.h"
+#include "Text.h"
 #include "TextView.h"
 #include "Version.h"
 
@@ -78,15 +79,17 @@ MainWindow::MainWindow()
 {
     setFont(QFont("MS Sans Serif", 8));
 
-    modsMenu = addMenu("&Mods");
-    addModAction = addMenuItem(modsMenu, "&Add a MOD", [this] { importMod(); });
-    savesAction = addMenuItem(modsMenu, "&Saves of this MOD...", [this] { showSaves(); });
+    modsMenu = addMenu(QT_TRANSLATE_NOOP("Quorvane", "&Mods"));
+    addModAction =
+        addMenuItem(modsMenu, QT_TRANSLATE_NOOP("Quorvane", "&Add a MOD"), [this] { importMod(); });
+    savesAction = addMenuItem(modsMenu, QT_TRANSLATE_NOOP("Quorvane", "&Saves of this MOD..."),
+                              [this] { showSaves(); });
     addCatalogueCommands();
-    helpMenu = addMenu("&Help");
-    aboutAction = addMenuItem(helpMenu, "&About", [this] { showAboutBox(); });
+    helpMenu = addMenu(QT_TRANSLATE_NOOP("Quorvane", "&Help"));
+    aboutAction = addMenuItem(helpMenu, QT_TRANSLATE_NOOP("Quorvane", "&About"), [this] { showAboutBox(); });
 
     setBounds(modList, 0, 0, 137, 273);
-    modList->setToolTip("Double click to run this MOD");
+    modList->setToolTip(translatedText(QT_TRANSLATE_NOOP("Quorvane", "Double click to run this MOD")));
     modList->onClick = [this] { application.guard([this] { showSelectedMod(); }); };
     // However the launch ended, LASTMOD may have moved.
     modList->onDblClick = [this] {
@@ -144,7 +147,7 @@ void MainWindow::showSelectedMod()
     description->clearText();
     const bool installed = k == modList->markedIndex();
     if (installed)
-        description->addLine(TextInstalled);
+        description->addLine(translated(TextInstalled));
     if (const std::string last =
             EntrySaves(mod.saveGameFolder, game.saveFolder, installed, cleoSavesFolder(game)).lastSave();
         !last.empty())

@@ -2,8 +2,10 @@
 #include "IniFile.h"
 #include "ListBox.h"
 #include "MainWindow.h"
+#include "Messages.h"
 #include "RemoveMod.h"
 #include "Settings.h"
+#include "Text.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -12,16 +14,21 @@
 
 void MainWindow::addCatalogueCommands()
 {
-    removeModAction = addMenuItem(modsMenu, "Remove a MOD", [this] { removeSelectedMod(); });
+    removeModAction =
+        addMenuItem(modsMenu, QT_TRANSLATE_NOOP("Quorvane", "Remove a MOD"), [this] { removeSelectedMod(); });
     removeModAction->setShortcut(QKeySequence::Delete);
-    renameModAction = addMenuItem(modsMenu, "Rename a MOD", [this] { renameSelectedMod(); });
+    renameModAction =
+        addMenuItem(modsMenu, QT_TRANSLATE_NOOP("Quorvane", "Rename a MOD"), [this] { renameSelectedMod(); });
     renameModAction->setShortcut(Qt::Key_F2);
-    QMenu* edit = modsMenu->addMenu("Edit a MOD");
-    descriptionFromFileAction =
-        addMenuItem(edit, "Description from a file", [this] { describeSelectedFromFile(); });
-    typeDescriptionAction = addMenuItem(edit, "Type the description", [this] { describeSelectedTyped(); });
-    changeScreenshotAction = addMenuItem(edit, "Screenshot", [this] { changeSelectedScreenshot(); });
-    changeScriptsAction = addMenuItem(edit, "Script files", [this] { changeSelectedScripts(); });
+    QMenu* edit = modsMenu->addMenu(translatedText(QT_TRANSLATE_NOOP("Quorvane", "Edit a MOD")));
+    descriptionFromFileAction = addMenuItem(edit, QT_TRANSLATE_NOOP("Quorvane", "Description from a file"),
+                                            [this] { describeSelectedFromFile(); });
+    typeDescriptionAction = addMenuItem(edit, QT_TRANSLATE_NOOP("Quorvane", "Type the description"),
+                                        [this] { describeSelectedTyped(); });
+    changeScreenshotAction = addMenuItem(edit, QT_TRANSLATE_NOOP("Quorvane", "Screenshot"),
+                                         [this] { changeSelectedScreenshot(); });
+    changeScriptsAction =
+        addMenuItem(edit, QT_TRANSLATE_NOOP("Quorvane", "Script files"), [this] { changeSelectedScripts(); });
     for (QAction* command : {savesAction, removeModAction, renameModAction, descriptionFromFileAction,
                              typeDescriptionAction, changeScreenshotAction, changeScriptsAction})
         modList->addPopupItem(command);

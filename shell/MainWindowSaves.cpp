@@ -25,7 +25,8 @@ void MainWindow::showSaves()
     const bool installed = lastMod(settings) == chosen;
 
     EntrySaves saves(mod.saveGameFolder, game.saveFolder, installed, cleoSavesFolder(game));
-    SavesDialog dialog("Saves of " + modList->items(chosen), this);
+    SavesDialog dialog(translated(QT_TRANSLATE_NOOP("Quorvane", "Saves of %1"), {modList->items(chosen)}),
+                       this);
     dialog.onBringBack = [&](int slot, int version) {
         if (requireGameClosed(game.exeFile, startedGame, MsgGameRunning))
             saves.bringBack(slot, version);

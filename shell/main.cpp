@@ -62,6 +62,10 @@ int main(int argc, char** argv)
         ConsolePrompts dialogs;
         setPrompts(&dialogs);
         application.setExeName(fromQString(QCoreApplication::applicationFilePath()));
+        installTranslations(folderOf(application.exeName()));
+        // Read again now that its refusals can be put in the user's language.
+        if (line.asked == CommandLine::Form::Wrong)
+            return runCommandLine(CommandLine(argc, argv));
         // --help and wrong arguments need no folder; --version and --list
         // only read it.
         if (line.asked != CommandLine::Form::Help && line.asked != CommandLine::Form::Wrong &&
@@ -78,6 +82,7 @@ int main(int argc, char** argv)
     QtPrompts dialogs;
     setPrompts(&dialogs);
     application.setExeName(fromQString(QCoreApplication::applicationFilePath()));
+    installTranslations(folderOf(application.exeName()));
     if (!findProgramFolder(line.writes()))
         return 1;
     return line.asked == CommandLine::Form::Window ? runWindow() : runCommandLine(line);

@@ -24,8 +24,8 @@
 
 namespace {
 
-const std::string NameCaption = "Add a new MOD";
-const std::string NamePrompt = "MOD name";
+const std::string NameCaption = QT_TRANSLATE_NOOP("Quorvane", "Add a new MOD");
+const std::string NamePrompt = QT_TRANSLATE_NOOP("Quorvane", "MOD name");
 const std::string NamePreset = "undefined";
 
 // What the user chose for the new mod, and the description as read.

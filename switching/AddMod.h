@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <string>
 
 class ListItems;
@@ -7,9 +8,11 @@ class OpenDialog;
 struct GameFolders;
 
 // The titles of the dialogs that choose a mod's files, at an import and at an edit.
-inline const std::string ScreenshotTitle = "Where is screenshot file (only BMP)?";
-inline const std::string DescriptionTitle = "Where is description file? (TXT)";
-inline const std::string ModdedFilesTitle = "Where are modded files? (main.scm and script.img)";
+inline const std::string ScreenshotTitle =
+    QT_TRANSLATE_NOOP("Quorvane", "Where is screenshot file (only BMP)?");
+inline const std::string DescriptionTitle = QT_TRANSLATE_NOOP("Quorvane", "Where is description file? (TXT)");
+inline const std::string ModdedFilesTitle =
+    QT_TRANSLATE_NOOP("Quorvane", "Where are modded files? (main.scm and script.img)");
 
 // Sets the open dialog's title and default extension for its next show; it
 // opens in the folder of the file chosen last, with no file preselected.

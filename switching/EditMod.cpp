@@ -21,10 +21,10 @@
 
 namespace {
 
-const std::string RenameCaption = "Rename a MOD";
-const std::string NamePrompt = "MOD name";
-const std::string DescribeCaption = "Describe a MOD";
-const std::string DescriptionPrompt = "MOD description";
+const std::string RenameCaption = QT_TRANSLATE_NOOP("Quorvane", "Rename a MOD");
+const std::string NamePrompt = QT_TRANSLATE_NOOP("Quorvane", "MOD name");
+const std::string DescribeCaption = QT_TRANSLATE_NOOP("Quorvane", "Describe a MOD");
+const std::string DescriptionPrompt = QT_TRANSLATE_NOOP("Quorvane", "MOD description");
 const std::string KeptExt = ".previous";
 
 // Where `file` of `folder` (ending with the separator) is kept when replaced.
@@ -52,7 +52,7 @@ bool descriptionFileThere(const CatalogueEntry& mod)
     const std::string file = mod.modFolder + DescriptionFileName;
     if (isRegularFile(file) || writeFileBytes(file, mod.descriptionText))
         return true;
-    showMessage(MsgCouldntCopyFile + file);
+    showMessage(msgCouldntCopyFile(file));
     return false;
 }
 
@@ -117,7 +117,7 @@ void describeModTyped(ListItems& list, int index)
     }
     if (!writeFileBytes(file, lines.text())) {
         renameWithoutReplacing(kept, file);
-        showMessage(MsgCouldntCopyFile + file);
+        showMessage(msgCouldntCopyFile(file));
         return;
     }
     recordDescription(list, index, lines);

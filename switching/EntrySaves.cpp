@@ -19,7 +19,7 @@ constexpr std::uint64_t KiB = 1024;
 SaveLine lineOf(const std::string& what, const FileStamp& stamp, const SaveGame& save)
 {
     if (!stamp.exists)
-        return {what, "", "no save", ""};
+        return {what, "", translated(TextNoSaveInSlot), ""};
     // Rounded up, as file managers do, so that a save of a few bytes is not "0 KB".
     const std::uint64_t size = (stamp.size + KiB - 1) / KiB;
     // Never the file's time: a copy made by anything but this program changes it.
@@ -45,12 +45,9 @@ std::vector<SlotLines> EntrySaves::list()
     std::vector<SlotHistory> histories = slotHistories(saveGameFolder_, saveFolder_, installed_);
     std::vector<SlotLines> lines;
     for (SlotHistory& history : histories) {
-        const std::string slot = "Slot " + intToStr(history.slot);
+        const std::string slot = installed_ ? textSlotInGame(history.slot) : textSlot(history.slot);
         const SaveGame current = history.currentStamp.exists ? readSaveGameFile(history.current) : SaveGame{};
-        SlotLines slotLines{
-            history.slot,
-            lineOf(installed_ ? slot + ": in the game now" : slot, history.currentStamp, current),
-            {}};
+        SlotLines slotLines{history.slot, lineOf(slot, history.currentStamp, current), {}};
         std::vector<SaveGame> saves;
         for (const std::string& version : history.versions)
             saves.push_back(readSaveGameFile(version));
@@ -61,7 +58,8 @@ std::vector<SlotLines> EntrySaves::list()
         for (std::size_t k : newestFirst(saves)) {
             shown.versions.push_back(history.versions[k]);
             shown.versionStamps.push_back(history.versionStamps[k]);
-            slotLines.versions.push_back(lineOf("kept version", history.versionStamps[k], saves[k]));
+            slotLines.versions.push_back(
+                lineOf(translated(TextKeptVersion), history.versionStamps[k], saves[k]));
         }
         history = shown;
         lines.push_back(slotLines);

@@ -23,9 +23,9 @@
 namespace {
 
 const std::string SaveFilePreset = "GTASAsf1.b";
-const std::string SaveFileTitle = "Where save files are located??";
+const std::string SaveFileTitle = QT_TRANSLATE_NOOP("Quorvane", "Where save files are located??");
 const std::string ExeFilePreset = "GTA_SA.EXE";
-const std::string ExeFileTitle = "Where EXE file is located??";
+const std::string ExeFileTitle = QT_TRANSLATE_NOOP("Quorvane", "Where EXE file is located??");
 
 // Where the dialogs open: the folders the game's installations use.
 const std::string SteamAppId = "12120";

@@ -1,6 +1,7 @@
 #include "FixedSizeWindow.h"
 
 #include "Application.h"
+#include "Messages.h"
 #include "Text.h"
 
 #include <QEvent>
@@ -33,12 +34,12 @@ std::string FixedSizeWindow::caption() const
 
 QMenu* FixedSizeWindow::addMenu(const std::string& caption)
 {
-    return menuBar()->addMenu(toQString(caption));
+    return menuBar()->addMenu(toQString(translated(caption)));
 }
 
 QAction* FixedSizeWindow::addMenuItem(QMenu* menu, const std::string& caption, std::function<void()> onClick)
 {
-    QAction* action = menu->addAction(toQString(caption));
+    QAction* action = menu->addAction(toQString(translated(caption)));
     connect(action, &QAction::triggered, this, [onClick] { application.guard(onClick); });
     return action;
 }

@@ -27,6 +27,7 @@ public:
     // A caption's "&" underlines the letter after it: Alt with that letter
     // opens the menu, and the letter alone chooses the command in an open
     // menu. "&&" shows an "&".
+    // Menus and their items, their captions in the user's language (Text.h).
     QMenu* addMenu(const std::string& caption);
     QAction* addMenuItem(QMenu* menu, const std::string& caption, std::function<void()> onClick);
 

@@ -35,7 +35,8 @@ QString caption()
 
 void showBox(QMessageBox::Icon icon, const std::string& text)
 {
-    QMessageBox box(icon, caption(), toQString(text), QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(icon, caption(), toQString(translated(text)), QMessageBox::Ok,
+                    QApplication::activeWindow());
     // Messages quote paths and names: a text that looks like markup is shown as is.
     box.setTextFormat(Qt::PlainText);
     box.exec();
@@ -105,9 +106,9 @@ void QtPrompts::showError(const std::string& text)
 bool QtPrompts::getText(const std::string& caption, const std::string& prompt, std::string& value)
 {
     QDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(toQString(caption));
+    dialog.setWindowTitle(toQString(translated(caption)));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(toQString(prompt)));
+    layout->addWidget(new QLabel(toQString(translated(prompt))));
     auto* edit = new QLineEdit;
     edit->setMaxLength(InputQueryMaxLength);
     edit->setValidator(new FirstLineOnly(edit));
@@ -127,8 +128,8 @@ bool QtPrompts::getText(const std::string& caption, const std::string& prompt, s
 
 bool QtPrompts::confirm(const std::string& text)
 {
-    QMessageBox box(QMessageBox::Question, caption(), toQString(text), QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Question, caption(), toQString(translated(text)),
+                    QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     // A slip of the Enter key must not remove anything; Y answers yes.
     box.setDefaultButton(QMessageBox::No);
@@ -139,9 +140,9 @@ bool QtPrompts::confirm(const std::string& text)
 bool QtPrompts::getMultiLineText(const std::string& caption, const std::string& prompt, std::string& value)
 {
     QDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(toQString(caption));
+    dialog.setWindowTitle(toQString(translated(caption)));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(toQString(prompt)));
+    layout->addWidget(new QLabel(toQString(translated(prompt))));
     auto* edit = new QPlainTextEdit;
     // Enter starts a new line, so Tab leads to the buttons and Ctrl+Enter is OK.
     edit->setTabChangesFocus(true);
@@ -165,7 +166,7 @@ bool QtPrompts::getMultiLineText(const std::string& caption, const std::string& 
 
 bool QtPrompts::executeOpenDialog(OpenDialog& dialog)
 {
-    FileDialog files(QApplication::activeWindow(), toQString(dialog.title));
+    FileDialog files(QApplication::activeWindow(), toQString(translated(dialog.title)));
     files.setOption(QFileDialog::DontUseNativeDialog);
     files.setOption(QFileDialog::ReadOnly);
     files.setFileMode(QFileDialog::ExistingFile);
@@ -211,7 +212,7 @@ void addOpenButton(QDialogButtonBox* buttons, const QString& caption, const std:
 void QtPrompts::showAbout(const AboutInfo& about)
 {
     QDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle("About " + toQString(about.name));
+    dialog.setWindowTitle(toQString(translated(QT_TRANSLATE_NOOP("Quorvane", "About %1"), {about.name})));
     auto* layout = new QVBoxLayout(&dialog);
     auto* heading = new QLabel(toQString(about.name + " " + about.version));
     QFont bold = heading->font();
@@ -219,13 +220,18 @@ void QtPrompts::showAbout(const AboutInfo& about)
     heading->setFont(bold);
     layout->addWidget(heading);
     auto* places = new QFormLayout;
-    places->addRow("Program folder:", pathLabel(about.programFolder));
-    places->addRow("Settings file:", pathLabel(about.settingsFile));
-    places->addRow("Save folder:", pathLabel(about.saveFolder));
+    places->addRow(translatedText(QT_TRANSLATE_NOOP("Quorvane", "Program folder:")),
+                   pathLabel(about.programFolder));
+    places->addRow(translatedText(QT_TRANSLATE_NOOP("Quorvane", "Settings file:")),
+                   pathLabel(about.settingsFile));
+    places->addRow(translatedText(QT_TRANSLATE_NOOP("Quorvane", "Save folder:")),
+                   pathLabel(about.saveFolder));
     layout->addLayout(places);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    addOpenButton(buttons, "Open the &program folder", about.programFolder);
-    addOpenButton(buttons, "Open the &save folder", about.saveFolder);
+    addOpenButton(buttons, translatedText(QT_TRANSLATE_NOOP("Quorvane", "Open the &program folder")),
+                  about.programFolder);
+    addOpenButton(buttons, translatedText(QT_TRANSLATE_NOOP("Quorvane", "Open the &save folder")),
+                  about.saveFolder);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
     close->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

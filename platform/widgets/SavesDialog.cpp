@@ -1,6 +1,7 @@
 #include "SavesDialog.h"
 
 #include "Application.h"
+#include "Messages.h"
 #include "Text.h"
 
 #include <QHBoxLayout>
@@ -31,18 +32,22 @@ QTreeWidgetItem* newItem(const SaveLine& line, int slot, int version)
 SavesDialog::SavesDialog(const std::string& caption, QWidget* parent)
     : QDialog(parent),
       list_(new QTreeWidget),
-      bringBack_(new QPushButton("&Bring back")),
-      showFolder_(new QPushButton("Show &folder"))
+      bringBack_(new QPushButton(translatedText(QT_TRANSLATE_NOOP("Quorvane", "&Bring back")))),
+      showFolder_(new QPushButton(translatedText(QT_TRANSLATE_NOOP("Quorvane", "Show &folder"))))
 {
     setWindowTitle(toQString(caption));
-    auto* label = new QLabel("&Slots and their kept versions:");
+    auto* label =
+        new QLabel(translatedText(QT_TRANSLATE_NOOP("Quorvane", "&Slots and their kept versions:")));
     label->setBuddy(list_);
-    list_->setHeaderLabels({"Save", "Game", "Saved", "Size"});
+    list_->setHeaderLabels({translatedText(QT_TRANSLATE_NOOP("Quorvane", "Save")),
+                            translatedText(QT_TRANSLATE_NOOP("Quorvane", "Game")),
+                            translatedText(QT_TRANSLATE_NOOP("Quorvane", "Saved")),
+                            translatedText(QT_TRANSLATE_NOOP("Quorvane", "Size"))});
     list_->setRootIsDecorated(true);
     list_->setUniformRowHeights(true);
     list_->header()->setStretchLastSection(false);
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    auto* close = new QPushButton("&Close");
+    auto* close = new QPushButton(translatedText(QT_TRANSLATE_NOOP("Quorvane", "&Close")));
     // Enter brings back the version chosen while the list has the focus, and
     // presses the button that has it otherwise.
     bringBack_->setDefault(true);

@@ -162,6 +162,79 @@ INSTANTIATE_TEST_SUITE_P(
              ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// --help and a refusal in the system's language (LANGUAGE's list first, then
+// LC_MESSAGES, then LANG), with the translations the build put beside the
+// executable: exactly today's texts under C, and English for a language with
+// no translation.
+struct Spoken {
+    const char* name;
+    Environment locale;
+    std::string help;
+    std::string refusal;
+};
+
+void PrintTo(const Spoken& spoken, std::ostream* os)
+{
+    *os << spoken.name;
+}
+
+class CommandLineLanguage : public CommandLine, public ::testing::WithParamInterface<Spoken> { };
+
+TEST_P(CommandLineLanguage, HelpAndRefusalsFollowTheSystemLanguage)
+{
+    const std::string translations = dir.makeFolder("Quorvane/translations");
+    for (const char* file : {"quorvane_pt_BR.qm", "quorvane_es.qm"})
+        ASSERT_TRUE(QFile::copy(q(env("QUORVANE_PROGRAM_DIR") + "/translations/" + file),
+                                q(translations + "/" + file)))
+            << file;
+    environment.insert(GetParam().locale.begin(), GetParam().locale.end());
+
+    const ProgramRun help = Run({"--help"});
+    const ProgramRun wrong = Run({"--list", "--play", "1"});
+
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(contains(help.out, GetParam().help)) << help.out;
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_EQ(wrong.err, "Quorvane: " + GetParam().refusal + "\n");
+
+    // What a launch writes is the same in every language.
+    std::string settings = dir.read("Quorvane/Quorvane.INI");
+    settings.replace(settings.find("\r\nLASTMOD=0\r\n"), 13, "\r\nLASTMOD=1\r\n");
+    const ProgramRun play = Run({"--play", "1"});
+    EXPECT_EQ(play.exitCode, 0) << play.err;
+    expectRainyDaysInstalled();
+    EXPECT_EQ(dir.read("Quorvane/Quorvane.INI"), settings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CommandLineLanguage,
+    ::testing::Values(
+        Spoken{"brazilianPortuguese",
+               {{"LANG", "pt_BR.UTF-8"}},
+               "  --list                Lista os MODs: número, nome e *",
+               "Use só uma de --help, --version, --list, --saves, --play e --wrap. Tente --help."},
+        Spoken{"languageBeforeMessagesBeforeLang",
+               {{"LANG", "de_DE.UTF-8"}, {"LC_MESSAGES", "es_ES.UTF-8"}, {"LANGUAGE", "pt_BR:es"}},
+               "  --list                Lista os MODs: número, nome e *",
+               "Use só uma de --help, --version, --list, --saves, --play e --wrap. Tente --help."},
+        Spoken{"messagesBeforeLang",
+               {{"LANG", "pt_BR.UTF-8"}, {"LC_MESSAGES", "es_ES.UTF-8"}},
+               "  --list                Lista los MODs: número, nombre y *",
+               "Usa solo una de --help, --version, --list, --saves, --play y --wrap. Prueba --help."},
+        Spoken{"spanish",
+               {{"LANG", "es_ES.UTF-8"}},
+               "  --list                Lista los MODs: número, nombre y *",
+               "Usa solo una de --help, --version, --list, --saves, --play y --wrap. Prueba --help."},
+        Spoken{"c",
+               {{"LANG", "C"}},
+               "  --list                Lists the MODs: index, name, and *",
+               "Give one of --help, --version, --list, --saves, --play and --wrap. Try --help."},
+        Spoken{"untranslatedGerman",
+               {{"LANG", "de_DE.UTF-8"}},
+               "  --list                Lists the MODs: index, name, and *",
+               "Give one of --help, --version, --list, --saves, --play and --wrap. Try --help."}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(CommandLine, ListMarksTheInstalledEntry)
 {
     writeSettings("1");

@@ -74,6 +74,19 @@ TEST_F(Installed, PutsEachFileInItsPlaceAndTheyValidate)
     EXPECT_TRUE(contains(man.out, "--wrap NAME|INDEX -- COMMAND [ARGS...]")) << man.out;
 }
 
+// The installed program finds its translations in the installed data folder.
+TEST_F(Installed, SpeaksTheSystemLanguage)
+{
+    for (const char* file : {"quorvane_pt_BR.qm", "quorvane_es.qm"})
+        EXPECT_TRUE(
+            QFileInfo::exists(QString::fromStdString(prefix + "/share/quorvane/translations/" + file)))
+            << file;
+    const ProgramRun help = runProgram({QString::fromStdString(prefix + "/bin/Quorvane"), "--help"},
+                                       dir.path(), {{"LANG", "pt_BR.UTF-8"}});
+    EXPECT_EQ(help.exitCode, 0) << help.err;
+    EXPECT_TRUE(contains(help.out, "Mostra a versão e a pasta do programa.")) << help.out;
+}
+
 // Where the data folder is: XDG_DATA_HOME, else under the home folder.
 struct DataHome {
     const char* name;

@@ -61,7 +61,8 @@ TEST_F(Package, HoldsTheProgramWithItsDependenciesAndRunsInstalled)
          {"./usr/bin/Quorvane", "./usr/share/quorvane/original.bmp",
           "./usr/share/applications/quorvane.desktop", "./usr/share/icons/hicolor/scalable/apps/quorvane.svg",
           "./usr/share/metainfo/org.quorvane.quorvane.metainfo.xml",
-          "./usr/share/quorvane/quorvane-window.png", "./usr/share/man/man1/Quorvane.1.gz",
+          "./usr/share/quorvane/quorvane-window.png", "./usr/share/quorvane/translations/quorvane_pt_BR.qm",
+          "./usr/share/quorvane/translations/quorvane_es.qm", "./usr/share/man/man1/Quorvane.1.gz",
           "./usr/share/doc/quorvane/copyright", "./usr/share/doc/quorvane/changelog.gz"})
         EXPECT_TRUE(contains(contents.out, std::string(file) + "\n")) << file << "\n" << contents.out;
 

@@ -1,0 +1,130 @@
+#include "ListBox.h"
+#include "MainWindow.h"
+#include "ModalDriver.h"
+#include "ProgramMessages.h"
+#include "Prompts.h"
+#include "SettingsText.h"
+#include "TestProgram.h"
+#include "Text.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTranslator>
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The window's menus and a box in one language; the translations are those
+// the build put beside the executable, loaded as the program loads them.
+struct Language {
+    const char* name;
+    const char* locale;
+    std::vector<std::string> menus;
+    std::vector<std::string> modsItems;
+    std::string box;
+};
+
+void PrintTo(const Language& language, std::ostream* os)
+{
+    *os << language.name;
+}
+
+const std::vector<std::string> EnglishMenus{"&Mods", "&Help"};
+const std::vector<std::string> EnglishModsItems{"&Add a MOD", "&Saves of this MOD...", "Remove a MOD",
+                                                "Rename a MOD", "Edit a MOD"};
+const std::string EnglishBox =
+    "The unmodded game cannot be removed: every MOD is played over its script files "
+    "and its save games are kept in it.";
+
+class Translations : public ::testing::TestWithParam<Language> {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(GetParam().locale));
+        installTranslations(std::getenv("QUORVANE_PROGRAM_DIR"));
+    }
+
+    void TearDown() override
+    {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(QLocale::system());
+    }
+};
+
+std::vector<std::string> texts(const QList<QAction*>& actions)
+{
+    std::vector<std::string> shown;
+    for (const QAction* action : actions)
+        if (!action->isSeparator())
+            shown.push_back(fromQString(action->text()));
+    return shown;
+}
+
+TEST_P(Translations, ShowTheMenusAndTheBoxesInTheLanguage)
+{
+    TestProgram program("Quorvane", false);
+    program.dir.makeFolder("saves");
+    program.dir.write("original/sshot.bmp", bitmapBytes(4, 4, Qt::red));
+    program.writeSettings(SettingsText()
+                              .game(program.dir / "saves/", "/game/gta_sa.exe", "/game/data/script/")
+                              .lastMod("0")
+                              .entry(0, "ORIGINAL", "unmodded", program.dir / "original/sshot.bmp",
+                                     program.dir / "original/", program.dir / "original/"));
+    const auto form = program.start();
+    QString shown;
+    ModalDriver driver;
+    driver.readMessage(&shown);
+
+    form->modList->setItemIndex(0);
+    form->removeModAction->trigger();
+
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(texts(form->menuBar()->actions()), GetParam().menus);
+    std::vector<std::string> items = texts(form->modsMenu->actions());
+    items.resize(std::min(items.size(), GetParam().modsItems.size()));
+    EXPECT_EQ(items, GetParam().modsItems);
+    EXPECT_EQ(fromQString(shown), "Quorvane | " + GetParam().box);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , Translations,
+    ::testing::Values(
+        Language{
+            "brazilianPortuguese",
+            "pt_BR",
+            {"&MODs", "A&juda"},
+            {"&Adicionar um MOD", "&Saves deste MOD...", "Remover um MOD", "Renomear um MOD",
+             "Editar um MOD"},
+            "O jogo original não pode ser removido: todo MOD roda sobre os arquivos de script dele, e os "
+            "saves dele ficam guardados nele."},
+        Language{
+            "spanish",
+            "es_ES",
+            {"&MODs", "A&yuda"},
+            {"&Añadir un MOD", "&Partidas de este MOD...", "Quitar un MOD", "Renombrar un MOD",
+             "Editar un MOD"},
+            "El juego original no se puede quitar: todos los MODs se juegan sobre sus archivos de script y "
+            "sus partidas se guardan en él."},
+        // Exactly today's texts, and English where no translation is shipped.
+        Language{"c", "C", EnglishMenus, EnglishModsItems, EnglishBox},
+        Language{"untranslatedGerman", "de_DE", EnglishMenus, EnglishModsItems, EnglishBox}),
+    [](const auto& row) { return row.param.name; });
+
+// A part holding "%1" is not filled again, and a text with no translation
+// keeps its bytes, Windows-1252 ones and a NUL too.
+TEST(TranslatedTemplates, FillTheirPartsOnceAndKeepUntranslatedBytes)
+{
+    EXPECT_EQ(msgRepeatedOption("%1 %2"), "%1 %2 is given more than once.");
+    for (const std::string& text : {std::string("Caf\xE9"), std::string("Nul\0after", 9)})
+        EXPECT_EQ(translated(text), text);
+}
+
+} // namespace
