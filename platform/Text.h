@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // The one crossing between the program's byte texts (UTF-8) and Qt's strings.
@@ -21,3 +22,8 @@ std::string cutOnCharacter(const std::string& text, std::size_t maxBytes);
 // it, each control character but the line break written as \xHH, so that a
 // name can neither cut the output short nor drive the terminal.
 std::string terminalText(const std::string& text);
+
+// A size as a person reads it, in binary units: "68 bytes", "1.5 KiB",
+// "198 KiB", "1.4 GiB": one decimal below ten of a unit, rounded to the
+// nearest, so that a few bytes are never shown as a whole kibibyte.
+std::string sizeText(std::uint64_t bytes);

@@ -20,6 +20,8 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QKeySequence>
+#include <QMenu>
 
 namespace {
 
@@ -81,6 +83,10 @@ MainWindow::MainWindow()
     addModAction = addMenuItem(modsMenu, "&Add a MOD", [this] { importMod(); });
     savesAction = addMenuItem(modsMenu, "&Saves of this MOD...", [this] { showSaves(); });
     addCatalogueCommands();
+    modsMenu->addSeparator();
+    // As the window's close button: the window closes, and the program with it.
+    quitAction = addMenuItem(modsMenu, "&Quit", [this] { close(); });
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     helpMenu = addMenu("&Help");
     aboutAction = addMenuItem(helpMenu, "&About", [this] { showAboutBox(); });
 

@@ -12,11 +12,11 @@
 
 void MainWindow::addCatalogueCommands()
 {
-    removeModAction = addMenuItem(modsMenu, "Remove a MOD", [this] { removeSelectedMod(); });
+    removeModAction = addMenuItem(modsMenu, "&Remove a MOD", [this] { removeSelectedMod(); });
     removeModAction->setShortcut(QKeySequence::Delete);
-    renameModAction = addMenuItem(modsMenu, "Rename a MOD", [this] { renameSelectedMod(); });
+    renameModAction = addMenuItem(modsMenu, "Re&name a MOD", [this] { renameSelectedMod(); });
     renameModAction->setShortcut(Qt::Key_F2);
-    QMenu* edit = modsMenu->addMenu("Edit a MOD");
+    QMenu* edit = modsMenu->addMenu("&Edit a MOD");
     descriptionFromFileAction =
         addMenuItem(edit, "Description from a file", [this] { describeSelectedFromFile(); });
     typeDescriptionAction = addMenuItem(edit, "Type the description", [this] { describeSelectedTyped(); });

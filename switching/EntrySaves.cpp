@@ -7,18 +7,26 @@
 #include "ProgramMessages.h"
 #include "Prompts.h"
 #include "SettingsInteger.h"
+#include "Text.h"
 
 namespace {
-
-constexpr std::uint64_t KiB = 1024;
 
 SaveLine lineOf(const std::string& what, const FileStamp& stamp)
 {
     if (!stamp.exists)
         return {what, "no save", ""};
-    // Rounded up, as file managers do, so that a save of a few bytes is not "0 KB".
-    const std::uint64_t size = (stamp.size + KiB - 1) / KiB;
-    return {what, localDateTime(stamp.modified), intToStr(static_cast<int>(size)) + " KB"};
+    return {what, localDateTime(stamp.modified), sizeText(stamp.size)};
+}
+
+// A slot of the entry installed is the game's own: its copy is "in the game
+// now", or there is "no save in the game".
+SaveLine currentLineOf(const std::string& slot, const FileStamp& stamp, bool installed)
+{
+    if (!installed)
+        return lineOf(slot, stamp);
+    if (!stamp.exists)
+        return {slot, "no save in the game", ""};
+    return lineOf(slot + ": in the game now", stamp);
 }
 
 } // namespace
@@ -36,8 +44,7 @@ std::vector<SlotLines> EntrySaves::list()
     std::vector<SlotLines> lines;
     for (const SlotHistory& history : listed_) {
         const std::string slot = "Slot " + intToStr(history.slot);
-        SlotLines slotLines{
-            history.slot, lineOf(installed_ ? slot + ": in the game now" : slot, history.currentStamp), {}};
+        SlotLines slotLines{history.slot, currentLineOf(slot, history.currentStamp, installed_), {}};
         for (const FileStamp& stamp : history.versionStamps)
             slotLines.versions.push_back(lineOf("kept version", stamp));
         lines.push_back(slotLines);

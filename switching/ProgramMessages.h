@@ -134,7 +134,7 @@ inline const std::string TextInstalled = "Installed: the game plays this MOD, wi
 
 inline std::string msgConfirmRemove(const std::string& name, int saves, int versions)
 {
-    return "Remove " + name + " from the list? Its folder holds " + std::to_string(saves) + " save games and " + std::to_string(versions) + " kept versions of save games. Nothing is deleted: a folder beside the program is moved into the folder removed.";
+    return "Remove " + name + " from the list? Its folder holds " + std::to_string(saves) + " save games and " + std::to_string(versions) + " kept versions of save games. Nothing is deleted: a folder beside the program is moved into the \u201Cremoved\u201D folder.";
 }
 inline const std::string MsgOriginalNotRemovable = "The unmodded game cannot be removed: every MOD is played over its script files and its save games are kept in it.";
 inline std::string msgInstalledNotRemovable(const std::string& name)
@@ -147,7 +147,7 @@ inline std::string msgLaunchWaitsAtRemoval(const std::string& name)
 }
 inline std::string msgRemovedFolderNotMoved(const std::string& folder, const std::string& reason)
 {
-    return "The MOD was removed from the list, but its folder " + folder + " could not be moved into the folder removed and stays where it is.\n" + reason;
+    return "The MOD was removed from the list, but its folder " + folder + " could not be moved into the \u201Cremoved\u201D folder and stays where it is.\n" + reason;
 }
 // A folder chosen for a MOD's script files that lacks `file`, one of the two.
 inline std::string msgScriptFileMissing(const std::string& folder, const std::string& file)

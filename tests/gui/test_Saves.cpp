@@ -148,18 +148,18 @@ void close(QWidget* dialog)
 std::vector<std::string> listed(bool installed)
 {
     const std::string current = installed ? ": in the game now" : "";
-    const std::vector<std::string> slot3 = {installed ? "Slot 3" + current + " | 2026-03-05 07:06:07 | 1 KB"
-                                                      : "Slot 3 | 2026-03-04 05:06:07 | 2 KB",
-                                            "  kept version | 2026-03-03 05:06:07 | 1 KB",
-                                            "  kept version | 2026-03-02 05:06:07 | 1 KB"};
-    std::vector<std::string> lines = {installed ? "Slot 1" + current + " | 2026-03-05 06:06:07 | 2 KB"
+    const std::string none = installed ? " | no save in the game | " : " | no save | ";
+    const std::vector<std::string> slot3 = {
+        installed ? "Slot 3" + current + " | 2026-03-05 07:06:07 | 6 bytes"
+                  : "Slot 3 | 2026-03-04 05:06:07 | 2.0 KiB",
+        "  kept version | 2026-03-03 05:06:07 | 5 bytes", "  kept version | 2026-03-02 05:06:07 | 5 bytes"};
+    std::vector<std::string> lines = {installed ? "Slot 1" + current + " | 2026-03-05 06:06:07 | 1.0 KiB"
                                                 : "Slot 1 | no save | ",
-                                      "Slot 2" + current + " | no save | "};
+                                      "Slot 2" + none};
     lines.insert(lines.end(), slot3.begin(), slot3.end());
     for (const std::string& more :
-         {"Slot 4" + current + " | no save | ", "Slot 5" + current + " | no save | ",
-          std::string("  kept version | 2026-03-01 05:06:07 | 1 KB"), "Slot 6" + current + " | no save | ",
-          "Slot 7" + current + " | no save | ", "Slot 8" + current + " | no save | "})
+         {"Slot 4" + none, "Slot 5" + none, std::string("  kept version | 2026-03-01 05:06:07 | 4 bytes"),
+          "Slot 6" + none, "Slot 7" + none, "Slot 8" + none})
         lines.push_back(more);
     return lines;
 }
