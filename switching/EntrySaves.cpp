@@ -5,6 +5,7 @@
 #include "Files.h"
 #include "OpenFolder.h"
 #include "ProgramMessages.h"
+#include "Progress.h"
 #include "Prompts.h"
 #include "SettingsInteger.h"
 #include "Text.h"
@@ -55,6 +56,7 @@ std::vector<SlotLines> EntrySaves::list()
 void EntrySaves::bringBack(int n, int version) const
 {
     const SlotHistory& history = listed_.at(static_cast<std::size_t>(n - 1));
+    const ProgressStep step(msgProgressBringBack(n));
     bringBackVersion(saveGameFolder_, n, history.versions.at(static_cast<std::size_t>(version)), saveFolder_,
                      installed_);
 }

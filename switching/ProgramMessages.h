@@ -179,4 +179,9 @@ inline std::string textSavedOn(const std::string& date) { return "saved " + date
 inline std::string textSlotLine(int slot, const std::string& save) { return "slot " + std::to_string(slot) + ": " + save; }
 inline std::string textVersionLine(const std::string& save) { return "    " + save; }
 inline const std::string TextNoSave = "none";
+// What the progress of long work says it is doing.
+inline std::string msgProgressLaunch(const std::string& name) { return "Launching " + name + ": its script files and save games are put in place."; }
+inline std::string msgProgressImport(const std::string& name) { return "Importing " + name + ": its files are copied into its folder."; }
+inline std::string msgProgressRemove(const std::string& name) { return "Removing " + name + ": its folder is moved aside."; }
+inline std::string msgProgressBringBack(int slot) { return "Bringing back a kept version of slot " + std::to_string(slot) + "."; }
 // clang-format on
