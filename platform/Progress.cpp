@@ -8,9 +8,10 @@ Progress* current = nullptr;
 int openSteps = 0;
 } // namespace
 
+// Copies outside a step (the first start's backup, an edit's) show nothing.
 Progress& currentProgress()
 {
-    return current != nullptr ? *current : silent;
+    return current != nullptr && openSteps > 0 ? *current : silent;
 }
 
 Progress* setProgress(Progress* progress)
@@ -26,8 +27,9 @@ ProgressStep::ProgressStep(const std::string& what)
 
 ProgressStep::~ProgressStep()
 {
-    if (--openSteps == 0)
+    if (openSteps == 1)
         currentProgress().end();
+    --openSteps;
 }
 
 ProgressBatch::ProgressBatch(int files, std::uint64_t bytes)

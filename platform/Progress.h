@@ -27,7 +27,8 @@ public:
     virtual void end() { }
 };
 
-// The progress in use, the silent default when none is installed.
+// The progress in use: the one installed while a step is open, otherwise
+// the silent default.
 Progress& currentProgress();
 // Installs `progress` (nullptr for the default) and gives the one it replaces.
 Progress* setProgress(Progress* progress);

@@ -45,6 +45,8 @@ TEST(Progress, ACopyAnnouncesItsBatchAndAdvancesByItsBytes)
                                           {dir / "missing", dir / "copy/c", ""}};
     dir.makeFolder("copy");
     RecordedProgress recorded;
+    copyFiles({{dir.write("outside", "a copy outside a step"), dir / "copy/outside", ""}});
+    EXPECT_EQ(recorded.calls, std::vector<std::string>{}) << "a copy outside a step";
     {
         const ProgressStep step("Copying");
         const ProgressStep inner("not shown: part of the step");
