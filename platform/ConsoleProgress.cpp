@@ -49,7 +49,8 @@ void ConsoleProgress::show()
     shownPercent_ = percent;
     shownFile_ = count_.filesDone;
     // Back to the line's start, the line cleared to its end.
-    const std::string line = "\r" + terminalText(what_ + ": " + count_.text() + " (" + std::to_string(percent) + " %)");
+    const std::string line =
+        "\r" + terminalText(what_ + ": " + count_.text() + " (" + std::to_string(percent) + " %)");
     std::fputs((line + "\x1b[K").c_str(), stderr);
     std::fflush(stderr);
     written_ = true;
