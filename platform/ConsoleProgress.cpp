@@ -50,7 +50,7 @@ void ConsoleProgress::show()
     shownFile_ = count_.filesDone;
     // Back to the line's start, the line cleared to its end.
     const std::string line =
-        "\r" + terminalText(what_ + ": " + count_.text() + " (" + std::to_string(percent) + " %)");
+        "\r" + terminalText(what_ + " " + count_.text() + " (" + std::to_string(percent) + " %)");
     std::fputs((line + "\x1b[K").c_str(), stderr);
     std::fflush(stderr);
     written_ = true;

@@ -35,7 +35,7 @@ std::string withReason(std::string_view message, int error);
 std::string systemReason(int error);
 
 // The progress of long work, in the window and on a terminal.
-inline constexpr std::string_view SProgressFiles = "file %d of %d";
+inline constexpr std::string_view SProgressFiles = "File %d of %d";
 inline constexpr std::string_view SProgressBytes = "%s of %s";
 inline constexpr std::string_view SProgressUninterruptible =
     "This step cannot be interrupted: the files must stay whole. It ends by itself.";

@@ -11,7 +11,7 @@ struct ProgressCount {
     std::uint64_t bytes = 0;
     std::uint64_t bytesDone = 0;
 
-    // "file 2 of 5, 1.5 MiB of 20 MiB"; the file counted is the one being copied.
+    // "File 2 of 5, 1.5 MiB of 20 MiB"; the file counted is the one being copied.
     std::string text() const;
     // Done of the total in thousandths, 0 to 1000.
     int permille() const;

@@ -135,7 +135,7 @@ TEST_F(ProgressTest, ALaunchShowsWhatItDoesAndTakesNoOtherInputMeanwhile)
     ASSERT_TRUE(progress.watched) << "nothing was copied: "
                                   << ::testing::PrintToString(program.dialogs->shown);
     EXPECT_EQ(label,
-              "Launching A: its script files and save games are put in place.\nfile 1 of " +
+              "Launching A: its script files and save games are put in place.\nFile 1 of " +
                   std::to_string(shownFiles) + ", 4.9 KiB of " + shownTotal +
                   "\n\nThis step cannot be interrupted: the files must stay whole. It ends by itself.");
     EXPECT_TRUE(stayed) << "Esc or closing stopped the dialog";

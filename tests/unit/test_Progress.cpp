@@ -77,7 +77,7 @@ void showStepOn(int fd)
     ::dup2(fd, STDERR_FILENO);
     {
         ConsoleProgress console;
-        console.begin("Launching A");
+        console.begin("Launching A.");
         console.expect(2, 2048);
         console.advance(1024);
         console.advance(0); // nothing new: nothing written
@@ -108,11 +108,11 @@ TEST(ConsoleProgress, WritesOneLineOnATerminalAndNothingIntoAPipe)
     showStepOn(slave);
     ::close(slave);
     // The terminal turns each line feed into CR LF.
-    EXPECT_EQ(readAvailable(master), "\rLaunching A: file 1 of 2, 0 bytes of 2.0 KiB (0 %)\x1b[K"
-                                     "\rLaunching A: file 1 of 2, 1.0 KiB of 2.0 KiB (50 %)\x1b[K"
-                                     "\rLaunching A: file 2 of 2, 1.0 KiB of 2.0 KiB (50 %)\x1b[K"
-                                     "\rLaunching A: file 2 of 2, 2.0 KiB of 2.0 KiB (100 %)\x1b[K"
-                                     "\rLaunching A: file 2 of 2, 2.0 KiB of 2.0 KiB (100 %)\x1b[K\r\n");
+    EXPECT_EQ(readAvailable(master), "\rLaunching A. File 1 of 2, 0 bytes of 2.0 KiB (0 %)\x1b[K"
+                                     "\rLaunching A. File 1 of 2, 1.0 KiB of 2.0 KiB (50 %)\x1b[K"
+                                     "\rLaunching A. File 2 of 2, 1.0 KiB of 2.0 KiB (50 %)\x1b[K"
+                                     "\rLaunching A. File 2 of 2, 2.0 KiB of 2.0 KiB (100 %)\x1b[K"
+                                     "\rLaunching A. File 2 of 2, 2.0 KiB of 2.0 KiB (100 %)\x1b[K\r\n");
     ::close(master);
 
     int pipe[2];
