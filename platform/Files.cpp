@@ -4,6 +4,7 @@
 #include "Folders.h"
 #include "Messages.h"
 #include "Paths.h"
+#include "Progress.h"
 #include "SharedBlocks.h"
 
 #include <algorithm>
@@ -135,22 +136,28 @@ bool readChunks(int fd, Take&& take)
     }
 }
 
-// Copies with the kernel's offload where it can, falling back to plain writes.
+// Copies with the kernel's offload where it can, falling back to plain writes;
+// in chunks small enough for the progress shown to move.
 bool copyContent(int from, int to)
 {
     for (;;) {
-        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, 1 << 30, 0);
+        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, 1 << 24, 0);
         if (n == 0)
             return true;
-        if (n > 0)
+        if (n > 0) {
+            currentProgress().advance(static_cast<std::uint64_t>(n));
             continue;
+        }
         if (errno == EINTR)
             continue;
         if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
             return false;
         break;
     }
-    return readChunks(from, [to](std::string_view chunk) { return writeAll(to, chunk); });
+    return readChunks(from, [to](std::string_view chunk) {
+        currentProgress().advance(chunk.size());
+        return writeAll(to, chunk);
+    });
 }
 
 // A file or folder the fault tests make fail, found by its identity, how many
@@ -619,6 +626,22 @@ bool createDir(const std::string& path)
     return ::mkdir(path.c_str(), 0777) == 0;
 }
 
+namespace {
+
+// What the copies will copy at most, for the progress shown.
+std::uint64_t sizeOfSources(const std::vector<FileCopy>& copies)
+{
+    std::uint64_t bytes = 0;
+    for (const FileCopy& copy : copies) {
+        struct stat st { };
+        if (::stat(copy.source.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            bytes += static_cast<std::uint64_t>(st.st_size);
+    }
+    return bytes;
+}
+
+} // namespace
+
 // In three rounds, so that the flushes of a batch come together: every
 // temporary written, then each flushed and renamed over its destination, then
 // each folder flushed once, which puts all the renames into it on disk at once.
@@ -626,8 +649,10 @@ std::vector<int> copyFiles(const std::vector<FileCopy>& copies, AfterFailedCopy 
 {
     std::vector<Copied> results;
     std::vector<Temporary> temporaries(copies.size());
+    const ProgressBatch batch(static_cast<int>(copies.size()), sizeOfSources(copies));
     for (std::size_t i = 0; i < copies.size(); ++i) {
         results.push_back(writeCopy(copies[i], temporaries[i]));
+        currentProgress().fileDone();
         if (results.back().outcome == CopyOutcome::Failed && after == AfterFailedCopy::Stop)
             break;
     }

@@ -55,3 +55,9 @@ std::string translated(const std::string& text);
 // `source` translated, each "%1", "%2"... then replaced by that part in one
 // pass, so that a part's own "%1" stays as it is.
 std::string translated(const char* source, std::initializer_list<std::string> parts);
+
+// The progress of long work, in the window and on a terminal.
+inline constexpr std::string_view SProgressFiles = QT_TRANSLATE_NOOP("Quorvane", "File %d of %d");
+inline constexpr std::string_view SProgressBytes = QT_TRANSLATE_NOOP("Quorvane", "%s of %s");
+inline constexpr std::string_view SProgressUninterruptible = QT_TRANSLATE_NOOP(
+    "Quorvane", "This step cannot be interrupted: the files must stay whole. It ends by itself.");

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QStringDecoder>
 #include <QTranslator>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -107,4 +108,22 @@ void installTranslations(const std::string& exeFolder)
     if (!install("quorvane", folder + "/translations"))
         install("quorvane", folder + "/../share/quorvane/translations");
     install("qtbase", QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+std::string sizeText(std::uint64_t bytes)
+{
+    if (bytes == 1)
+        return "1 byte";
+    if (bytes < 1024)
+        return std::to_string(bytes) + " bytes";
+    const char* const units[] = {"KiB", "MiB", "GiB", "TiB"};
+    double size = static_cast<double>(bytes) / 1024;
+    std::size_t unit = 0;
+    // 1023.96 KiB would round to "1024 KiB": it is shown as "1.0 MiB".
+    while (size >= 1023.5 && unit + 1 < std::size(units)) {
+        size /= 1024;
+        ++unit;
+    }
+    const int decimals = size < 9.95 ? 1 : 0;
+    return fromQString(QString::number(size, 'f', decimals)) + " " + units[unit];
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // The one crossing between the program's byte texts (UTF-8) and Qt's strings.
@@ -30,3 +31,8 @@ QString translatedText(const char* source);
 // executable, else from the installed data folder, and Qt's own where they
 // are installed. Once the application object is made.
 void installTranslations(const std::string& exeFolder);
+
+// A size as a person reads it, in binary units: "68 bytes", "1.5 KiB",
+// "198 KiB", "1.4 GiB": one decimal below ten of a unit, rounded to the
+// nearest, so that a few bytes are never shown as a whole kibibyte.
+std::string sizeText(std::uint64_t bytes);

@@ -22,6 +22,8 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QKeySequence>
+#include <QMenu>
 
 namespace {
 
@@ -85,6 +87,10 @@ MainWindow::MainWindow()
     savesAction = addMenuItem(modsMenu, QT_TRANSLATE_NOOP("Quorvane", "&Saves of this MOD..."),
                               [this] { showSaves(); });
     addCatalogueCommands();
+    modsMenu->addSeparator();
+    // As the window's close button: the window closes, and the program with it.
+    quitAction = addMenuItem(modsMenu, QT_TRANSLATE_NOOP("Quorvane", "&Quit"), [this] { close(); });
+    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     helpMenu = addMenu(QT_TRANSLATE_NOOP("Quorvane", "&Help"));
     aboutAction = addMenuItem(helpMenu, QT_TRANSLATE_NOOP("Quorvane", "&About"), [this] { showAboutBox(); });
 

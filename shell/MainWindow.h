@@ -33,6 +33,7 @@ public:
     QAction* changeScriptsAction;
     // Also in the list's context menu.
     QAction* savesAction;
+    QAction* quitAction;
     QMenu* helpMenu;
     QAction* aboutAction;
     PictureView* screenshot;

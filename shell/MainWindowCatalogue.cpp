@@ -14,13 +14,13 @@
 
 void MainWindow::addCatalogueCommands()
 {
-    removeModAction =
-        addMenuItem(modsMenu, QT_TRANSLATE_NOOP("Quorvane", "Remove a MOD"), [this] { removeSelectedMod(); });
+    removeModAction = addMenuItem(modsMenu, QT_TRANSLATE_NOOP("Quorvane", "&Remove a MOD"),
+                                  [this] { removeSelectedMod(); });
     removeModAction->setShortcut(QKeySequence::Delete);
-    renameModAction =
-        addMenuItem(modsMenu, QT_TRANSLATE_NOOP("Quorvane", "Rename a MOD"), [this] { renameSelectedMod(); });
+    renameModAction = addMenuItem(modsMenu, QT_TRANSLATE_NOOP("Quorvane", "Re&name a MOD"),
+                                  [this] { renameSelectedMod(); });
     renameModAction->setShortcut(Qt::Key_F2);
-    QMenu* edit = modsMenu->addMenu(translatedText(QT_TRANSLATE_NOOP("Quorvane", "Edit a MOD")));
+    QMenu* edit = modsMenu->addMenu(translatedText(QT_TRANSLATE_NOOP("Quorvane", "&Edit a MOD")));
     descriptionFromFileAction = addMenuItem(edit, QT_TRANSLATE_NOOP("Quorvane", "Description from a file"),
                                             [this] { describeSelectedFromFile(); });
     typeDescriptionAction = addMenuItem(edit, QT_TRANSLATE_NOOP("Quorvane", "Type the description"),

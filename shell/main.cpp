@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "CommandLine.h"
+#include "ConsoleProgress.h"
 #include "ConsolePrompts.h"
 #include "Folders.h"
 #include "Fonts.h"
@@ -7,6 +8,7 @@
 #include "MainWindow.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
+#include "ProgressDialog.h"
 #include "Prompts.h"
 #include "QtPrompts.h"
 #include "Settings.h"
@@ -61,6 +63,8 @@ int main(int argc, char** argv)
         const QCoreApplication app(argc, argv);
         ConsolePrompts dialogs;
         setPrompts(&dialogs);
+        ConsoleProgress progress;
+        setProgress(&progress);
         application.setExeName(fromQString(QCoreApplication::applicationFilePath()));
         installTranslations(folderOf(application.exeName()));
         // Read again now that its refusals can be put in the user's language.
@@ -85,5 +89,12 @@ int main(int argc, char** argv)
     installTranslations(folderOf(application.exeName()));
     if (!findProgramFolder(line.writes()))
         return 1;
-    return line.asked == CommandLine::Form::Window ? runWindow() : runCommandLine(line);
+    if (line.asked != CommandLine::Form::Window) {
+        ConsoleProgress progress;
+        setProgress(&progress);
+        return runCommandLine(line);
+    }
+    ProgressDialog progress;
+    setProgress(&progress);
+    return runWindow();
 }

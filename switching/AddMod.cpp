@@ -13,6 +13,7 @@
 #include "Paths.h"
 #include "Picture.h"
 #include "ProgramMessages.h"
+#include "Progress.h"
 #include "Prompts.h"
 #include "Settings.h"
 #include "SettingsInteger.h"
@@ -239,6 +240,7 @@ void addMod(ListItems& list, OpenDialog& dialog, const GameFolders& game)
     ModChoice choice;
     if (!entryIsFree(settings, game, n) || !askForMod(list, dialog, choice))
         return;
+    const ProgressStep step(msgProgressImport(choice.name));
     const TextLines& description = choice.descriptionLines;
     const std::string modFolder = freeModFolder(settings, n);
     const ModFolderFiles files(modFolder, choice);

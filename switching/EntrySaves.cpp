@@ -5,26 +5,35 @@
 #include "Files.h"
 #include "OpenFolder.h"
 #include "ProgramMessages.h"
+#include "Progress.h"
 #include "Prompts.h"
 #include "SaveGameText.h"
 #include "SettingsInteger.h"
+#include "Text.h"
 
 #include <optional>
 
 namespace {
-
-constexpr std::uint64_t KiB = 1024;
 
 // The line of a copy, `save` read from it where it exists.
 SaveLine lineOf(const std::string& what, const FileStamp& stamp, const SaveGame& save)
 {
     if (!stamp.exists)
         return {what, "", translated(TextNoSaveInSlot), ""};
-    // Rounded up, as file managers do, so that a save of a few bytes is not "0 KB".
-    const std::uint64_t size = (stamp.size + KiB - 1) / KiB;
     // Never the file's time: a copy made by anything but this program changes it.
     const std::string saved = save.whole() && save.saved ? saveTimeText(*save.saved) : "";
-    return {what, saveGameWhat(save), saved, intToStr(static_cast<int>(size)) + " KB"};
+    return {what, saveGameWhat(save), saved, sizeText(stamp.size)};
+}
+
+// A slot of the entry installed is the game's own: its copy is "in the game
+// now", or there is "no save in the game".
+SaveLine currentLineOf(int slot, const FileStamp& stamp, const SaveGame& save, bool installed)
+{
+    if (!installed)
+        return lineOf(textSlot(slot), stamp, save);
+    if (!stamp.exists)
+        return {textSlot(slot), "", translated(TextNoSaveInGame), ""};
+    return lineOf(textSlotInGame(slot), stamp, save);
 }
 
 } // namespace
@@ -45,9 +54,9 @@ std::vector<SlotLines> EntrySaves::list()
     std::vector<SlotHistory> histories = slotHistories(saveGameFolder_, saveFolder_, installed_);
     std::vector<SlotLines> lines;
     for (SlotHistory& history : histories) {
-        const std::string slot = installed_ ? textSlotInGame(history.slot) : textSlot(history.slot);
         const SaveGame current = history.currentStamp.exists ? readSaveGameFile(history.current) : SaveGame{};
-        SlotLines slotLines{history.slot, lineOf(slot, history.currentStamp, current), {}};
+        SlotLines slotLines{
+            history.slot, currentLineOf(history.slot, history.currentStamp, current, installed_), {}};
         std::vector<SaveGame> saves;
         for (const std::string& version : history.versions)
             saves.push_back(readSaveGameFile(version));
@@ -94,6 +103,7 @@ std::string EntrySaves::lastSave() const
 void EntrySaves::bringBack(int n, int version) const
 {
     const SlotHistory& history = listed_.at(static_cast<std::size_t>(n - 1));
+    const ProgressStep step(msgProgressBringBack(n));
     bringBackVersion(saveGameFolder_, n, history.versions.at(static_cast<std::size_t>(version)), saveFolder_,
                      installed_, cleoSaves_);
 }

@@ -7,6 +7,7 @@
 #include "LaunchRecord.h"
 #include "ListItems.h"
 #include "ProgramMessages.h"
+#include "Progress.h"
 #include "Prompts.h"
 #include "RunningGame.h"
 #include "Settings.h"
@@ -41,6 +42,7 @@ bool switchForLaunch(const GameFolders& game, const ListItems& list, int chosen,
     IniFile settings = openSettings();
     const int last = lastMod(settings);
     const CatalogueEntry& mod = listedMod(list, chosen);
+    const ProgressStep step(msgProgressLaunch(list.items(chosen)));
     if (!requireSaveGameFolder(mod) || !saveGameFoldersApart(game.saveFolder, list, chosen, last) ||
         !requireFoldersPresent(game.saveFolder, mod))
         return false;

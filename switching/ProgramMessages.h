@@ -138,7 +138,7 @@ inline const std::string TextInstalled = QT_TRANSLATE_NOOP("Quorvane", "Installe
 
 inline std::string msgConfirmRemove(const std::string& name, int saves, int versions)
 {
-    return translated(QT_TRANSLATE_NOOP("Quorvane", "Remove %1 from the list? Its folder holds %2 save games and %3 kept versions of save games. Nothing is deleted: a folder beside the program is moved into the folder removed."), {name, std::to_string(saves), std::to_string(versions)});
+    return translated(QT_TRANSLATE_NOOP("Quorvane", "Remove %1 from the list? Its folder holds %2 save games and %3 kept versions of save games. Nothing is deleted: a folder beside the program is moved into the \u201Cremoved\u201D folder."), {name, std::to_string(saves), std::to_string(versions)});
 }
 inline const std::string MsgOriginalNotRemovable = QT_TRANSLATE_NOOP("Quorvane", "The unmodded game cannot be removed: every MOD is played over its script files and its save games are kept in it.");
 inline std::string msgInstalledNotRemovable(const std::string& name)
@@ -151,7 +151,7 @@ inline std::string msgLaunchWaitsAtRemoval(const std::string& name)
 }
 inline std::string msgRemovedFolderNotMoved(const std::string& folder, const std::string& reason)
 {
-    return translated(QT_TRANSLATE_NOOP("Quorvane", "The MOD was removed from the list, but its folder %1 could not be moved into the folder removed and stays where it is.\n%2"), {folder, reason});
+    return translated(QT_TRANSLATE_NOOP("Quorvane", "The MOD was removed from the list, but its folder %1 could not be moved into the \u201Cremoved\u201D folder and stays where it is.\n%2"), {folder, reason});
 }
 // A folder chosen for a MOD's script files that lacks `file`, one of the two.
 inline std::string msgScriptFileMissing(const std::string& folder, const std::string& file)
@@ -184,6 +184,7 @@ inline std::string textSlot(int slot) { return translated(QT_TRANSLATE_NOOP("Quo
 inline std::string textSlotInGame(int slot) { return translated(QT_TRANSLATE_NOOP("Quorvane", "Slot %1: in the game now"), {std::to_string(slot)}); }
 inline const std::string TextKeptVersion = QT_TRANSLATE_NOOP("Quorvane", "kept version");
 inline const std::string TextNoSaveInSlot = QT_TRANSLATE_NOOP("Quorvane", "no save");
+inline const std::string TextNoSaveInGame = QT_TRANSLATE_NOOP("Quorvane", "no save in the game");
 // --saves: a slot's line, and one for each of its kept versions.
 inline std::string textSlotLine(int slot, const std::string& save) { return "slot " + std::to_string(slot) + ": " + save; }
 inline std::string textVersionLine(const std::string& save) { return "    " + save; }
@@ -192,4 +193,9 @@ inline const std::string TextNoSave = "none";
 // description pane's line for an entry's newest save.
 inline const std::string TextNotWholeSave = "not a whole save";
 inline std::string textLastSave(const std::string& save) { return "Last save: " + save; }
+// What the progress of long work says it is doing.
+inline std::string msgProgressLaunch(const std::string& name) { return translated(QT_TRANSLATE_NOOP("Quorvane", "Launching %1: its script files and save games are put in place."), {name}); }
+inline std::string msgProgressImport(const std::string& name) { return translated(QT_TRANSLATE_NOOP("Quorvane", "Importing %1: its files are copied into its folder."), {name}); }
+inline std::string msgProgressRemove(const std::string& name) { return translated(QT_TRANSLATE_NOOP("Quorvane", "Removing %1: its folder is moved aside."), {name}); }
+inline std::string msgProgressBringBack(int slot) { return translated(QT_TRANSLATE_NOOP("Quorvane", "Bringing back a kept version of slot %1."), {std::to_string(slot)}); }
 // clang-format on

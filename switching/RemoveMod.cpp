@@ -13,6 +13,7 @@
 #include "Messages.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
+#include "Progress.h"
 #include "Prompts.h"
 #include "Settings.h"
 #include "SettingsInteger.h"
@@ -118,6 +119,7 @@ void removeMod(ListItems& list, int index)
     if (!removable(index, last, name) ||
         !confirm(msgConfirmRemove(name, savesIn(saveGameFolder), keptVersionsIn(saveGameFolder))))
         return;
+    const ProgressStep step(msgProgressRemove(name));
     // The one write is the removal: a crash before it leaves the entry, after
     // it only the folder still in its place.
     settings.writeStrings(entriesMovedUp(settings, index, last));

@@ -14,6 +14,7 @@
 #include "TestText.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 #include <cstdlib>
 #include <functional>
@@ -492,6 +493,29 @@ TEST_F(CommandLine, WrapSwitchesThenRunsTheCommandInItsPlace)
     QFile parent(q(exe + ".parent"));
     ASSERT_TRUE(parent.open(QIODevice::ReadOnly));
     EXPECT_EQ(parent.readAll().trimmed().toLongLong(), steamPid);
+}
+
+// The launch's progress goes to standard error when that is a terminal (a
+// pseudo-terminal that `script` makes), and never into a pipe.
+TEST_F(CommandLine, ALaunchShowsItsProgressOnATerminalOnly)
+{
+    const ProgramRun piped = Run({"--wrap", "1", "--", "true"});
+    EXPECT_EQ(piped.exitCode, 0) << piped.err;
+    EXPECT_EQ(piped.err, "");
+    expectRainyDaysInstalled();
+    if (QStandardPaths::findExecutable("script").isEmpty())
+        GTEST_SKIP() << "no script(1) to make a terminal";
+    const QString command = "'" + q(program + "/Quorvane") + "' --wrap 0 -- true";
+    const ProgramRun onTerminal =
+        runProgram({"script", "-qefc", command, "/dev/null"}, dir.path(), environment);
+    EXPECT_EQ(onTerminal.exitCode, 0) << onTerminal.out;
+    EXPECT_TRUE(contains(onTerminal.out, "\rLaunching ORIGINAL: its script files and save games are put in "
+                                         "place. File 1 of "))
+        << onTerminal.out;
+    EXPECT_TRUE(contains(onTerminal.out, "(100 %)\x1b[K\r\n")) << onTerminal.out;
+    EXPECT_EQ(slotsIn(saves), (Slots{{1, "unmodded 1"}}));
+    EXPECT_EQ(slotsIn(rainy), (Slots{{2, "rainy 2"}}));
+    EXPECT_EQ(dir.read("game/data/script/main.scm"), "main unmodded");
 }
 
 // As Steam may run it: no environment at all (no PATH, no HOME), a preload

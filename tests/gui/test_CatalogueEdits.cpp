@@ -27,7 +27,7 @@ std::string confirmation(const std::string& name, int saves, int versions)
     return "confirm: Remove " + name + " from the list? Its folder holds " + std::to_string(saves) +
            " save games and " + std::to_string(versions) +
            " kept versions of save games. Nothing is deleted: a folder beside the program is moved into "
-           "the folder removed.";
+           "the \u201Cremoved\u201D folder.";
 }
 
 // A catalogue of the unmodded game and three mods, A, B and C, each in its

@@ -265,13 +265,25 @@ TEST_F(MainWindowTest, MenusOpenAndChooseByTheirUnderlinedLetters)
     const auto form = program.start();
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    for (const auto& [action, caption] :
-         {std::pair{form->modsMenu->menuAction(), "Mods"}, std::pair{form->addModAction, "Add a MOD"},
-          std::pair{form->helpMenu->menuAction(), "Help"}, std::pair{form->aboutAction, "About"}}) {
+    struct Command {
+        QAction* action;
+        const char* caption;
+        char letter;
+    };
+    for (const auto& [action, caption, letter] :
+         {Command{form->modsMenu->menuAction(), "Mods", 'M'}, Command{form->addModAction, "Add a MOD", 'A'},
+          Command{form->savesAction, "Saves of this MOD", 'S'},
+          Command{form->removeModAction, "Remove a MOD", 'R'},
+          Command{form->renameModAction, "Rename a MOD", 'N'},
+          Command{form->modsMenu->findChild<QMenu*>()->menuAction(), "Edit a MOD", 'E'},
+          Command{form->quitAction, "Quit", 'Q'}, Command{form->helpMenu->menuAction(), "Help", 'H'},
+          Command{form->aboutAction, "About", 'A'}}) {
+        ASSERT_NE(action, nullptr) << caption;
         EXPECT_EQ(action->iconText().toStdString(), caption);
-        EXPECT_EQ(QKeySequence::mnemonic(action->text()), QKeySequence(Qt::ALT | caption[0]))
-            << caption << " has its first letter underlined";
+        EXPECT_EQ(QKeySequence::mnemonic(action->text()), QKeySequence(Qt::ALT | letter))
+            << caption << " has " << letter << " underlined";
     }
+    EXPECT_EQ(form->quitAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QTest::keyClick(form.get(), Qt::Key_H, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->helpMenu->isVisible(); })) << "Alt+H did not open Help";
@@ -284,6 +296,20 @@ TEST_F(MainWindowTest, MenusOpenAndChooseByTheirUnderlinedLetters)
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->modsMenu->isVisible(); }))
         << "Alt, Down did not open Mods";
     QTest::keyClick(form->modsMenu, Qt::Key_Escape);
+}
+
+// Ctrl+Q, as the window's close button, closes the window and nothing else.
+TEST_F(MainWindowTest, CtrlQClosesTheWindow)
+{
+    writeConfigured();
+    const auto form = program.start();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+
+    QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); })) << "Ctrl+Q did not close the window";
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
+    EXPECT_EQ(program.settings(), configured().text());
 }
 
 TEST(MainWindowRenamed, ARenamedExecutableReadsItsOwnSettingsAndTitle)

@@ -165,19 +165,19 @@ std::vector<std::string> listed(bool installed)
 {
     const std::string current = installed ? ": in the game now" : "";
     const std::string game = ", 12%, day 3 14:05, played 13:46 | 2026-03-";
+    const std::string none = installed ? " |  | no save in the game | " : " |  | no save | ";
     const std::vector<std::string> slot3 = {installed ? "Slot 3" + current + " | Game Three" + game +
-                                                            "05 07:06 | 198 KB"
-                                                      : "Slot 3 | Entry Three" + game + "04 05:06 | 198 KB",
-                                            "  kept version | Second" + game + "02 05:06 | 198 KB",
-                                            "  kept version | First" + game + "01 05:06 | 198 KB"};
-    std::vector<std::string> lines = {installed ? "Slot 1" + current + " | not a whole save |  | 2 KB"
+                                                            "05 07:06 | 198 KiB"
+                                                      : "Slot 3 | Entry Three" + game + "04 05:06 | 198 KiB",
+                                            "  kept version | Second" + game + "02 05:06 | 198 KiB",
+                                            "  kept version | First" + game + "01 05:06 | 198 KiB"};
+    std::vector<std::string> lines = {installed ? "Slot 1" + current + " | not a whole save |  | 1.0 KiB"
                                                 : "Slot 1 |  | no save | ",
-                                      "Slot 2" + current + " |  | no save | "};
+                                      "Slot 2" + none};
     lines.insert(lines.end(), slot3.begin(), slot3.end());
     for (const std::string& more :
-         {"Slot 4" + current + " |  | no save | ", "Slot 5" + current + " |  | no save | ",
-          std::string("  kept version | not a whole save |  | 1 KB"), "Slot 6" + current + " |  | no save | ",
-          "Slot 7" + current + " |  | no save | ", "Slot 8" + current + " |  | no save | "})
+         {"Slot 4" + none, "Slot 5" + none, std::string("  kept version | not a whole save |  | 4 bytes"),
+          "Slot 6" + none, "Slot 7" + none, "Slot 8" + none})
         lines.push_back(more);
     return lines;
 }

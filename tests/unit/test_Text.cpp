@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -99,6 +100,20 @@ TEST(JoinPath, PutsOneSeparatorBetween)
     EXPECT_EQ(withTrailingSeparator("/games/saves"), "/games/saves/");
     EXPECT_EQ(withTrailingSeparator("/games/saves/"), "/games/saves/");
     EXPECT_EQ(withTrailingSeparator(""), "");
+}
+
+TEST(SizeText, IsTruthfulInBinaryUnits)
+{
+    const std::vector<std::pair<std::uint64_t, std::string>> sizes = {
+        {0, "0 bytes"},          {1, "1 byte"},
+        {68, "68 bytes"},        {1023, "1023 bytes"},
+        {1024, "1.0 KiB"},       {1536, "1.5 KiB"},
+        {10188, "9.9 KiB"},      {10189, "10 KiB"},
+        {202752, "198 KiB"},     {1047552, "1023 KiB"},
+        {1048575, "1.0 MiB"},    {1610612736, "1.5 GiB"},
+        {5ull << 40, "5.0 TiB"}, {5000ull << 40, "5000 TiB"}};
+    for (const auto& [bytes, shown] : sizes)
+        EXPECT_EQ(sizeText(bytes), shown) << bytes;
 }
 
 } // namespace
