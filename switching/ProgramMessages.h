@@ -44,6 +44,22 @@ inline std::string msgScriptsKept(const std::string& scripts, const std::string&
 {
     return "The game's script files in " + scripts + " were those of no MOD in the list: they are kept in " + folder + ".";
 }
+inline std::string msgScriptsReplaced(const std::string& name)
+{
+    return "The game's script files are no longer those of MOD " + name + ": they were replaced since the last launch, for example by Steam's check of the game's files. Its save games may have been made with other scripts.";
+}
+inline std::string msgScriptsAreThoseOf(const std::string& name)
+{
+    return "They are those of MOD " + name + ".";
+}
+inline const std::string MsgWhereSavesGo = "Where do the save games in the save folder go?";
+inline std::string textFileSavesInto(const std::string& name) { return "Into " + name + "'s folder"; }
+inline const std::string TextFileSavesAside = "Aside, in a folder of their own";
+inline std::string msgSavesKeptAside(const std::string& folder)
+{
+    return "The save games of the save folder are kept aside in " + folder + ". To play one again, copy it into the folder of the MOD it was made with (Mods, Saves of this MOD, Show folder), then launch that MOD.";
+}
+inline const std::string MsgGiveFileSavesTo = "Say where they go with --file-saves-to NAME|INDEX|unsorted.";
 inline std::string msgJournalUnreadable(const std::string& file)
 {
     return "The record of an interrupted launch, " + file + ", cannot be read.\nCan\u00B4t go further, sorry...";
@@ -110,6 +126,10 @@ inline const std::string MsgHelpList = "Lists the MODs: index, name, and * on th
 inline const std::string MsgHelpSaves = "Lists the save games of the MOD named NAME, or numbered INDEX: a line for each slot, and an indented line for each of its kept versions.";
 inline const std::string MsgHelpPlay = "Launches the MOD named NAME, or numbered INDEX, as a double-click on it does.";
 inline const std::string MsgHelpWrap = "Installs the MOD as --play does, then runs COMMAND in place of the game's own start: for Steam's launch options, --wrap NAME -- %command%.";
+inline const std::string MsgHelpFileSavesTo = "With --play or --wrap: where the save games in the save folder go when the game's script files were replaced since the last launch: into the folder of the MOD named NAME or numbered INDEX, or, with unsorted, into a folder of their own. Without it such a launch is refused, with exit status 3.";
+inline const std::string MsgFileSavesToWithLaunch = "--file-saves-to goes with --play or --wrap.";
+// What --file-saves-to names for a folder of their own.
+inline const std::string UnsortedTarget = "unsorted";
 inline const std::string MsgHelpCommand = "With --wrap: the command to run, after --, and its arguments.";
 inline const std::string MsgTryHelp = "Try --help.";
 inline const std::string MsgOneForm = "Give one of --help, --version, --list, --saves, --play and --wrap.";

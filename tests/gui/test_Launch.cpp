@@ -77,15 +77,23 @@ protected:
     void makeGame(const std::string& folderName, const std::string& exeName = "gta_sa.exe")
     {
         game = program.dir.makeFolder(folderName);
+        gameName = folderName;
         exe = game + "/" + exeName;
         program.dir.write(folderName + "/data/script/main.scm", "main unmodded");
         program.dir.write(folderName + "/data/script/script.img", "img unmodded");
     }
 
-    // Writes the settings and starts the program with the list loaded.
-    // `unlisted`, when given, is the folder of an entry 4 after the gap at 3.
+    // Writes the settings and starts the program with the list loaded, the
+    // script files of the entry LASTMOD names installed, as its launch left
+    // them. `unlisted`, when given, is the folder of an entry 4 after the gap at 3.
     void begin(const std::string& lastMod, const std::string& unlisted = "")
     {
+        if (lastMod == "1" || lastMod == "2") {
+            const std::string own = lastMod == "1" ? "A" : "B";
+            program.dir.write(gameName + "/data/script/main.scm", "main " + own);
+            program.dir.write(gameName + "/data/script/script.img", "img " + own);
+            installedAtBegin = own;
+        }
         SettingsText settings;
         settings.game(saves, exe, game + "/data/script/").lastMod(lastMod);
         const std::string names[] = {"ORIGINAL", "A", "B"};
@@ -136,8 +144,8 @@ protected:
     void expectNothingInstalled(const Slots& saveFolder) const
     {
         EXPECT_EQ(slotsIn(saves), saveFolder);
-        EXPECT_EQ(installed("main.scm"), "main unmodded");
-        EXPECT_EQ(installed("script.img"), "img unmodded");
+        EXPECT_EQ(installed("main.scm"), "main " + installedAtBegin);
+        EXPECT_EQ(installed("script.img"), "img " + installedAtBegin);
         EXPECT_EQ(shell->started, std::vector<std::string>{});
     }
 
@@ -165,6 +173,7 @@ protected:
     std::unique_ptr<MainWindow> form;
     std::string saves, game, exe, screenshot;
     std::vector<std::string> folders; // ORIGINAL, A, B
+    std::string gameName, installedAtBegin = "unmodded";
 };
 
 TEST_F(Launch, AThenBWithTheGameSavingInBetween)
@@ -478,8 +487,12 @@ TEST_P(FailedInstall, StartsNoGameAndTheNextStartFinishesIt)
     QFile::remove(QString::fromStdString(folders[2] + "main.scm"));
 
     doubleClick(2);
-    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{"message: Couldn't copy file " + folders[2] +
-                                                               "main.scm\nNo such file or directory"});
+    std::vector<std::string> shown = program.dialogs->shown;
+    // B's main.scm, installed, is now no entry's: it is kept before it is replaced.
+    if (lastMod == "2" && !shown.empty() && shown.front().starts_with("message: The game's script files in "))
+        shown.erase(shown.begin());
+    EXPECT_EQ(shown, std::vector<std::string>{"message: Couldn't copy file " + folders[2] +
+                                              "main.scm\nNo such file or directory"});
     EXPECT_EQ(shell->started, std::vector<std::string>{});
     EXPECT_EQ(settingsLastMod(), "2");
     // A launch's record stays at its first step, which LASTMOD now carries on.

@@ -18,7 +18,8 @@
 //   "about: <name> <version> | <program folder> | <settings file> | <save folder>"
 //   "confirm: <text>"                         confirm
 //   "text: <caption> | <prompt> | <value>"    GetMultiLineText
-// An input, open, confirm or text prompt the script has no answer for is
+//   "choose: <text> | <button> | <button>..." choose
+// An input, open, confirm, text or choice prompt the script has no answer for is
 // cancelled and handed, as recorded, to `unscripted`: a test fails there
 // (ScriptedPrompts), a benchmark finds it among what was shown. Installed for
 // its lifetime, in place of the prompts in use before.
@@ -34,12 +35,14 @@ public:
     void answerOpen(std::optional<std::string> path);
     void answerConfirm(bool yes);
     void answerText(std::optional<std::string> value);
+    // The index of the button chosen, -1 to cancel.
+    void answerChoice(int button);
 
     std::vector<std::string> shown;
     // Answers not yet used, so a test can check that every one was asked for.
     bool allAnswersUsed() const
     {
-        return inputs_.empty() && opens_.empty() && confirms_.empty() && texts_.empty();
+        return inputs_.empty() && opens_.empty() && confirms_.empty() && texts_.empty() && choices_.empty();
     }
 
     void showMessage(const std::string& text) override;
@@ -49,6 +52,7 @@ public:
     void showAbout(const AboutInfo& about) override;
     bool confirm(const std::string& text) override;
     bool getMultiLineText(const std::string& caption, const std::string& prompt, std::string& value) override;
+    int choose(const std::string& text, const std::vector<std::string>& buttons) override;
 
 private:
     // The next answer of `answers`, or cancel (nullopt) when there is none.
@@ -60,4 +64,5 @@ private:
     std::deque<std::optional<std::string>> opens_;
     std::deque<bool> confirms_;
     std::deque<std::optional<std::string>> texts_;
+    std::deque<int> choices_;
 };

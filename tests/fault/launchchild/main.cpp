@@ -64,6 +64,11 @@ public:
         say("shown " + caption);
         return false;
     }
+    int choose(const std::string& text, const std::vector<std::string>&) override
+    {
+        say("shown " + text);
+        return -1;
+    }
 };
 
 // The game is not started, so that none outlives the test: the launches are
