@@ -2,8 +2,10 @@
 #include "Files.h"
 #include "IniFile.h"
 #include "ListBox.h"
+#include "ModalDriver.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
+#include "QtPrompts.h"
 #include "RecordingGameStarter.h"
 #include "RunningProcess.h"
 #include "SettingsText.h"
@@ -13,11 +15,14 @@
 #include "TestProgram.h"
 #include "TextView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <cctype>
@@ -1387,5 +1392,197 @@ INSTANTIATE_TEST_SUITE_P(, LaunchByKey,
                          ::testing::Values(LaunchKey{"Return", Qt::Key_Return, Qt::NoModifier},
                                            LaunchKey{"Enter", Qt::Key_Enter, Qt::KeypadModifier}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The game's script files replaced behind the program's back: the save
+// folder's slots may have been made with other scripts, so the player says
+// where they go before any of them is filed.
+struct ReplacedScripts {
+    const char* name;
+    std::string lastMod;
+    std::string found;     // what the question says it found
+    std::string main, img; // in the game's script folder at the launch
+    int launched;
+    std::vector<std::string> buttons;
+    int answer;
+    std::vector<Slots> entriesAfter; // ORIGINAL's, A's and B's folders
+    Slots unsorted;                  // the folder the slots were kept aside in
+};
+
+void PrintTo(const ReplacedScripts& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class LaunchOverReplacedScripts : public Launch, public ::testing::WithParamInterface<ReplacedScripts> {
+protected:
+    // The one folder in unsorted/, "" for none.
+    std::string unsortedFolder() const
+    {
+        const QStringList made = QDir(QString::fromStdString(program.dir / "unsorted"))
+                                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        EXPECT_LE(made.size(), 1);
+        return made.isEmpty() ? std::string() : program.dir / ("unsorted/" + made[0].toStdString()) + "/";
+    }
+};
+
+const std::string ReplacedA =
+    "The game's script files are no longer those of MOD A: they were replaced since the "
+    "last launch, for example by Steam's check of the game's files. Its save games may "
+    "have been made with other scripts.";
+const std::string WhereTheyGo = "\nWhere do the save games in the save folder go?";
+const std::string Aside = "Aside, in a folder of their own";
+const Slots ReplacedSlot = {{1, "made with other scripts"}};
+
+TEST_P(LaunchOverReplacedScripts, AsksWhereTheSavesGoFirst)
+{
+    const ReplacedScripts& row = GetParam();
+    putSlots(saves, ReplacedSlot);
+    putSlots(folders[0], {{1, "o1"}});
+    putSlots(folders[1], {{2, "a2"}});
+    begin(row.lastMod);
+    program.dir.write("game/data/script/main.scm", row.main);
+    program.dir.write("game/data/script/script.img", row.img);
+    program.dialogs->answerChoice(row.answer);
+
+    doubleClick(row.launched);
+    std::string question = "choose: " + row.found + WhereTheyGo;
+    for (const std::string& button : row.buttons)
+        question += " | " + button;
+    ASSERT_FALSE(program.dialogs->shown.empty());
+    EXPECT_EQ(program.dialogs->shown.front(), question);
+    EXPECT_TRUE(program.dialogs->allAnswersUsed());
+    if (row.answer < 0) {
+        EXPECT_EQ(program.dialogs->shown.size(), 1u);
+        EXPECT_EQ(slotsIn(saves), ReplacedSlot);
+        EXPECT_EQ(shell->started, std::vector<std::string>{});
+        EXPECT_EQ(settingsLastMod(), row.lastMod);
+    } else {
+        EXPECT_EQ(slotsIn(saves), slotsIn(folders[static_cast<std::size_t>(row.launched)]));
+        EXPECT_EQ(shell->started, gameStarted(1));
+        EXPECT_EQ(settingsLastMod(), std::to_string(row.launched));
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(slotsIn(folders[i]), row.entriesAfter[i]) << "entry " << i;
+    const std::string aside = unsortedFolder();
+    EXPECT_EQ(aside.empty() ? Slots{} : slotsIn(aside), row.unsorted);
+    if (!aside.empty()) {
+        EXPECT_NE(std::find(program.dialogs->shown.begin(), program.dialogs->shown.end(),
+                            "message: " + msgSavesKeptAside(aside)),
+                  program.dialogs->shown.end());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LaunchOverReplacedScripts,
+    ::testing::Values(ReplacedScripts{"IntoTheEntryLaunchedLast",
+                                      "1",
+                                      ReplacedA,
+                                      "main steam",
+                                      "img steam",
+                                      2,
+                                      {"Into A's folder", "Into ORIGINAL's folder", Aside},
+                                      0,
+                                      {{{1, "o1"}}, {{1, "made with other scripts"}, {2, "a2"}}, {}},
+                                      {}},
+                      ReplacedScripts{"IntoOriginal",
+                                      "1",
+                                      ReplacedA,
+                                      "main steam",
+                                      "img steam",
+                                      2,
+                                      {"Into A's folder", "Into ORIGINAL's folder", Aside},
+                                      1,
+                                      {ReplacedSlot, {{2, "a2"}}, {}},
+                                      {}},
+                      ReplacedScripts{"Aside",
+                                      "1",
+                                      ReplacedA,
+                                      "main steam",
+                                      "img steam",
+                                      2,
+                                      {"Into A's folder", "Into ORIGINAL's folder", Aside},
+                                      2,
+                                      {{{1, "o1"}}, {{2, "a2"}}, {}},
+                                      ReplacedSlot},
+                      ReplacedScripts{"CancelledChangesNothing",
+                                      "1",
+                                      ReplacedA,
+                                      "main steam",
+                                      "img steam",
+                                      2,
+                                      {"Into A's folder", "Into ORIGINAL's folder", Aside},
+                                      -1,
+                                      {{{1, "o1"}}, {{2, "a2"}}, {}},
+                                      {}},
+                      ReplacedScripts{"ARelaunchFiledElsewhereInstallsTheEntryWhole",
+                                      "1",
+                                      ReplacedA,
+                                      "main steam",
+                                      "img steam",
+                                      1,
+                                      {"Into A's folder", "Into ORIGINAL's folder", Aside},
+                                      1,
+                                      {ReplacedSlot, {{2, "a2"}}, {}},
+                                      {}},
+                      ReplacedScripts{"TheEntryWhoseFilesAreInstalledComesFirst",
+                                      "1",
+                                      ReplacedA + " They are those of MOD B.",
+                                      "main B",
+                                      "img B",
+                                      0,
+                                      {"Into B's folder", "Into A's folder", "Into ORIGINAL's folder", Aside},
+                                      0,
+                                      {{{1, "o1"}}, {{2, "a2"}}, ReplacedSlot},
+                                      {}},
+                      ReplacedScripts{"OriginalIsOfferedOnce",
+                                      "0",
+                                      msgScriptsReplaced("ORIGINAL") + " They are those of MOD A.",
+                                      "main A",
+                                      "img A",
+                                      2,
+                                      {"Into A's folder", "Into ORIGINAL's folder", Aside},
+                                      0,
+                                      {{{1, "o1"}}, {{1, "made with other scripts"}, {2, "a2"}}, {}},
+                                      {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The question in the real box: its text, its answers as buttons, the first
+// one preset; a click on one files the slots there.
+TEST_F(Launch, TheQuestionWhereTheSavesGoIsARealBoxOfButtons)
+{
+    putSlots(saves, ReplacedSlot);
+    begin("1");
+    program.dir.write("game/data/script/main.scm", "main steam");
+    QtPrompts real;
+    Prompts* scripted = setPrompts(&real);
+    QString text;
+    QStringList buttons;
+    QString preset;
+    ModalDriver driver;
+    driver.then([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        preset = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == "Into ORIGINAL's folder")
+                QTest::mouseClick(button, Qt::LeftButton);
+    });
+    // A message box follows for the script files kept.
+    driver.pressOk();
+
+    doubleClick(2);
+    setPrompts(scripted);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(text.toStdString(), ReplacedA + WhereTheyGo);
+    buttons.sort();
+    EXPECT_EQ(buttons.join(" | ").toStdString(),
+              "Aside, in a folder of their own | Cancel | Into A's folder | Into ORIGINAL's folder");
+    EXPECT_EQ(preset.toStdString(), "Into A's folder");
+    EXPECT_EQ(slotsIn(folders[0]), ReplacedSlot);
+    EXPECT_EQ(shell->started, gameStarted(1));
+}
 
 } // namespace
