@@ -57,7 +57,7 @@ inline std::string textFileSavesInto(const std::string& name) { return "Into " +
 inline const std::string TextFileSavesAside = "Aside, in a folder of their own";
 inline std::string msgSavesKeptAside(const std::string& folder)
 {
-    return "The save games of the save folder are kept aside in " + folder + ". To play one again, copy it into the folder of the MOD it was made with (Mods, Saves of this MOD, Show folder), then launch that MOD.";
+    return "The save games of the save folder are kept aside in " + folder + ". To play one again, copy it into the folder of the MOD it was made with, then launch that MOD.";
 }
 inline const std::string MsgGiveFileSavesTo = "Say where they go with --file-saves-to NAME|INDEX|unsorted.";
 inline std::string msgJournalUnreadable(const std::string& file)
