@@ -189,6 +189,15 @@ inline std::string msgSaveGameFolderIsSaveFolder(const std::string& name, const 
 }
 inline const std::string MsgGameRunningAtEdit = "The game is still running. Close it before you change the script files of the MOD installed.\nCan\u00B4t go further, sorry...";
 
+// Bringing back a kept version of slot `slot`; `version` and `current` are saves in one line.
+inline std::string msgBringBackNotWhole(int slot, const std::string& version)
+{
+    return "The version of slot " + std::to_string(slot) + " you chose is " + version + ": the game may not load it. Bring it back all the same? The copy it replaces is kept as a version.";
+}
+inline std::string msgBringBackOlder(int slot, const std::string& version, const std::string& current)
+{
+    return "The version of slot " + std::to_string(slot) + " you chose (" + version + ") was saved before the copy it replaces (" + current + "). Bring it back all the same? The copy it replaces is kept as a version.";
+}
 // A save in one line, its parts joined by ", " (SaveGameText.h).
 inline std::string textNotWholeSave(const std::string& size) { return "not a whole save (" + size + " bytes)"; }
 inline std::string textSaveProgress(int percent) { return std::to_string(percent) + "%"; }
