@@ -89,6 +89,10 @@ inline std::string msgEarlierBackupNotKept(const std::string& backup, const std:
 {
     return "The earlier backup in " + backup + " could not be kept aside.\n" + reason + "\nCan\u00B4t go further, sorry...";
 }
+inline std::string msgSetupOverModScripts(const std::string& scripts, const std::string& folder)
+{
+    return "The game's script files in " + scripts + " are those of the MOD kept in " + folder + ": the game may not be unmodded now. Back them up as ORIGINAL all the same?";
+}
 inline std::string msgEarlierBackupKept(const std::string& folder)
 {
     return "The earlier backup of the unmodded game is kept in " + folder + ".";
