@@ -54,3 +54,9 @@ bool ConsolePrompts::getMultiLineText(const std::string&, const std::string&, st
 {
     return false;
 }
+
+int ConsolePrompts::choose(const std::string& text, const std::vector<std::string>&)
+{
+    print(text);
+    return -1;
+}

@@ -4,7 +4,8 @@
 
 // The prompts without a display: messages and errors go to standard error,
 // each after the program's title, and a question is never answered, as if
-// it had been cancelled (a confirmation as if "No" was chosen).
+// it had been cancelled (a confirmation as if "No" was chosen,
+// a choice as if cancelled).
 class ConsolePrompts : public Prompts {
 public:
     void showMessage(const std::string& text) override;
@@ -14,4 +15,5 @@ public:
     void showAbout(const AboutInfo& about) override;
     bool confirm(const std::string& text) override;
     bool getMultiLineText(const std::string& caption, const std::string& prompt, std::string& value) override;
+    int choose(const std::string& text, const std::vector<std::string>& buttons) override;
 };

@@ -38,3 +38,8 @@ bool getMultiLineText(const std::string& caption, const std::string& prompt, std
 {
     return currentPrompts().getMultiLineText(caption, prompt, value);
 }
+
+int choose(const std::string& text, const std::vector<std::string>& buttons)
+{
+    return currentPrompts().choose(text, buttons);
+}

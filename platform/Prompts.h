@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class OpenDialog;
 
@@ -36,6 +37,9 @@ public:
     // then the text typed, its lines separated by LF.
     virtual bool getMultiLineText(const std::string& caption, const std::string& prompt,
                                   std::string& value) = 0;
+    // A question answered by one of a few `buttons`, the first preset: the
+    // index of the one chosen, -1 when the question was cancelled.
+    virtual int choose(const std::string& text, const std::vector<std::string>& buttons) = 0;
 };
 
 // The prompts in use; a prompt with none installed is a fault of the program.
@@ -51,6 +55,10 @@ bool getText(const std::string& caption, const std::string& prompt, std::string&
 
 // A question with "Yes" and "No", "No" preset; true for "Yes".
 bool confirm(const std::string& text);
+
+// A question with a button for each answer, the first preset, and Cancel;
+// the index of the answer chosen, -1 for Cancel.
+int choose(const std::string& text, const std::vector<std::string>& buttons);
 
 // A multi-line input dialog; true for "OK", with `value` then the text typed.
 bool getMultiLineText(const std::string& caption, const std::string& prompt, std::string& value);

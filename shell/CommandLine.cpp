@@ -7,6 +7,7 @@
 #include "GameFolders.h"
 #include "GameStarter.h"
 #include "IniFile.h"
+#include "InstalledScripts.h"
 #include "InstanceLock.h"
 #include "ItemList.h"
 #include "LaunchMod.h"
@@ -25,6 +26,7 @@
 
 #include <QStringList>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -32,13 +34,16 @@ const QCommandLineOption ListOption("list", toQString(MsgHelpList));
 const QCommandLineOption SavesOption("saves", toQString(MsgHelpSaves), "NAME|INDEX");
 const QCommandLineOption PlayOption("play", toQString(MsgHelpPlay), "NAME|INDEX");
 const QCommandLineOption WrapOption("wrap", toQString(MsgHelpWrap), "NAME|INDEX");
+const QCommandLineOption FileSavesToOption("file-saves-to", toQString(MsgHelpFileSavesTo),
+                                           "NAME|INDEX|unsorted");
 const QCommandLineOption VersionOption({"v", "version"}, toQString(MsgHelpVersion));
 
 // The refusal of an option given twice, "" when none is: a second value
 // would silently win over the first.
 std::string repeatedOption(const QCommandLineParser& parser)
 {
-    for (const QCommandLineOption* option : {&VersionOption, &ListOption, &PlayOption, &WrapOption}) {
+    for (const QCommandLineOption* option :
+         {&VersionOption, &ListOption, &PlayOption, &WrapOption, &FileSavesToOption}) {
         qsizetype given = 0;
         for (const QString& name : option->names())
             given += parser.optionNames().count(name);
@@ -59,8 +64,8 @@ void declareOptions(QCommandLineParser& parser)
     parser.setApplicationDescription(toQString(translated(MsgHelpDescription)));
     parser.addHelpOption();
     parser.addOption(described(VersionOption));
-    parser.addOptions(
-        {described(ListOption), described(SavesOption), described(PlayOption), described(WrapOption)});
+    parser.addOptions({described(ListOption), described(SavesOption), described(PlayOption),
+                       described(WrapOption), described(FileSavesToOption)});
     parser.addPositionalArgument("COMMAND", toQString(translated(MsgHelpCommand)), "[-- COMMAND [ARGS...]]");
 }
 
@@ -143,11 +148,29 @@ int saves(const std::string& entry)
     return listed ? 0 : 1;
 }
 
-// The start-up of the window, then the launch's switch of the entry named;
-// with `start`, the game started too. True when that all went through.
-bool launch(const std::string& entry, bool start)
+// The exit statuses of a launch.
+constexpr int Launched = 0;
+constexpr int NotLaunched = 1;
+constexpr int SavesNotFiled = 3;
+
+// Where --file-saves-to files the save folder's slots, an entry by its name
+// or number first; nothing after saying so when it names no entry.
+std::optional<SavesTarget> savesTarget(const ListItems& list, const std::string& to)
 {
-    bool done = false;
+    const int entry = findEntry(list, to);
+    if (entry < 0 && to != UnsortedTarget) {
+        showMessage(msgUnknownMod(to, listing(list, -1)));
+        return std::nullopt;
+    }
+    return SavesTarget{entry < 0 ? SavesTarget::Unsorted : entry};
+}
+
+// The start-up of the window, then the launch's switch of the entry named;
+// with `start`, the game started too. Without `fileSavesTo`, a launch that
+// would have to ask where the save folder's slots go is refused.
+int launch(const std::string& entry, const std::string& fileSavesTo, bool start)
+{
+    int status = NotLaunched;
     application.guard([&] {
         IniFile settings = openSettings();
         GameFolders game = readGameFolders(settings);
@@ -170,10 +193,23 @@ bool launch(const std::string& entry, bool start)
             showMessage(msgUnknownMod(entry, listing(list, -1)));
             return;
         }
+        std::optional<SavesTarget> filing;
+        if (!fileSavesTo.empty()) {
+            filing = savesTarget(list, fileSavesTo);
+            if (!filing)
+                return;
+        } else if (const int last = lastMod(settings); savesNeedFiling(game, list, last)) {
+            showMessage(scriptsReplacedMessage(list, last, installedScriptsEntry(game, list, last)) + "\n" +
+                        MsgGiveFileSavesTo);
+            status = SavesNotFiled;
+            return;
+        }
         StartedGame started;
-        done = start ? launchMod(game, list, chosen, started) : switchForLaunch(game, list, chosen, {});
+        const bool done = start ? launchMod(game, list, chosen, started, filing)
+                                : switchForLaunch(game, list, chosen, {}, filing);
+        status = done ? Launched : NotLaunched;
     });
-    return done;
+    return status;
 }
 
 int playOrWrap(const CommandLine& line)
@@ -184,8 +220,8 @@ int playOrWrap(const CommandLine& line)
     if (startRefused(lock))
         return 1;
     const bool wrap = line.asked == CommandLine::Form::Wrap;
-    if (!launch(line.entry, !wrap))
-        return 1;
+    if (const int status = launch(line.entry, line.fileSavesTo, !wrap); status != Launched)
+        return status;
     if (!wrap)
         return 0;
     // The lock is not inherited: the window may open while the game runs,
@@ -227,6 +263,8 @@ CommandLine::CommandLine(int argc, char** argv)
         error = repeated;
     else if (forms > 1)
         error = MsgOneForm;
+    else if (parser_.isSet(FileSavesToOption) && asked != Form::Play && asked != Form::Wrap)
+        error = MsgFileSavesToWithLaunch;
     else if (asked == Form::Wrap && commandSize == 0)
         error = MsgWrapNeedsCommand;
     else if (asked != Form::Wrap && commandSize > 0)
@@ -239,6 +277,7 @@ CommandLine::CommandLine(int argc, char** argv)
         entry = fromQString(parser_.value(SavesOption));
     if (asked == Form::Play || asked == Form::Wrap)
         entry = fromQString(parser_.value(asked == Form::Play ? PlayOption : WrapOption));
+    fileSavesTo = fromQString(parser_.value(FileSavesToOption));
     // The command's arguments are the last ones given.
     for (int n = argc - static_cast<int>(commandSize); n < argc; ++n)
         command.emplace_back(argv[n]);

@@ -17,6 +17,10 @@ public:
     Form asked = Form::Window;
     // The entry of --saves, --play and --wrap: its name, or its index in the list.
     std::string entry;
+    // --file-saves-to: where --play and --wrap file the save folder's slots
+    // when the game's script files are not those of the MOD installed last;
+    // "" when not given.
+    std::string fileSavesTo;
     // What --wrap runs in its place: the program and its arguments, byte for byte.
     std::vector<std::string> command;
     // For Wrong: what is wrong.
@@ -36,8 +40,10 @@ private:
 
 // Carries out the forms other than the window's, once the application object
 // and the prompts are in place and the program folder chosen; gives the exit
-// status: 0 done, 1 refused or failed, 2 wrong arguments. --wrap returns only
-// when its command was not run.
+// status: 0 done, 1 refused or failed, 2 wrong arguments, 3 refused because
+// the game's script files were replaced and --file-saves-to does not say
+// where the save folder's slots go. --wrap returns only when its command was
+// not run.
 int runCommandLine(const CommandLine& line);
 
 // Says why a start on the program folder cannot go on with `lock`, and gives

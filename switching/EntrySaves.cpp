@@ -7,11 +7,14 @@
 #include "ProgramMessages.h"
 #include "Progress.h"
 #include "Prompts.h"
+#include "SaveGame.h"
 #include "SaveGameText.h"
 #include "SettingsInteger.h"
 #include "Text.h"
 
 #include <optional>
+
+#include <tuple>
 
 namespace {
 
@@ -34,6 +37,35 @@ SaveLine currentLineOf(int slot, const FileStamp& stamp, const SaveGame& save, b
     if (!stamp.exists)
         return {textSlot(slot), "", translated(TextNoSaveInGame), ""};
     return lineOf(textSlotInGame(slot), stamp, save);
+}
+
+// Whether save `one` was made before save `other`: by the date inside both
+// where both have one and they differ, else by the play time.
+bool madeBefore(const SaveGame& one, const SaveGame& other)
+{
+    if (one.saved && other.saved) {
+        const auto key = [](const SaveTime& t) {
+            return std::tuple(t.year, t.month, t.day, t.hour, t.minute, t.second);
+        };
+        if (key(*one.saved) != key(*other.saved))
+            return key(*one.saved) < key(*other.saved);
+    }
+    return one.playTimeMs < other.playTimeMs;
+}
+
+// Why bringing back `version` over `current` ("" for no copy) deserves a
+// question, "" when it does not.
+std::string bringBackDoubt(int n, const std::string& version, const std::string& current)
+{
+    const SaveGame chosen = readSaveGameFile(version);
+    if (!chosen.whole())
+        return msgBringBackNotWhole(n, saveGameLine(chosen));
+    if (current.empty() || !isRegularFile(current))
+        return {};
+    const SaveGame replaced = readSaveGameFile(current);
+    if (replaced.whole() && madeBefore(chosen, replaced))
+        return msgBringBackOlder(n, saveGameLine(chosen), saveGameLine(replaced));
+    return {};
 }
 
 } // namespace
@@ -103,9 +135,12 @@ std::string EntrySaves::lastSave() const
 void EntrySaves::bringBack(int n, int version) const
 {
     const SlotHistory& history = listed_.at(static_cast<std::size_t>(n - 1));
+    const std::string& chosen = history.versions.at(static_cast<std::size_t>(version));
+    if (const std::string doubt = bringBackDoubt(n, chosen, history.current);
+        !doubt.empty() && !confirm(doubt))
+        return;
     const ProgressStep step(msgProgressBringBack(n));
-    bringBackVersion(saveGameFolder_, n, history.versions.at(static_cast<std::size_t>(version)), saveFolder_,
-                     installed_, cleoSaves_);
+    bringBackVersion(saveGameFolder_, n, chosen, saveFolder_, installed_, cleoSaves_);
 }
 
 void EntrySaves::showFolder(int n) const

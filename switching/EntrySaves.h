@@ -23,7 +23,10 @@ public:
     std::vector<SlotLines> list();
 
     // Makes version `version` of slot n, as last listed, the slot's current
-    // copy, keeping the copy it replaces; says which copy failed.
+    // copy, keeping the copy it replaces; says which copy failed. A version
+    // that is not a whole save, or that was made before the copy it replaces
+    // (by the date and play time inside them), is brought back only once the
+    // player says so.
     void bringBack(int n, int version) const;
 
     // Opens the folder of slot n's versions, or the entry's own folder while

@@ -38,6 +38,7 @@ constexpr int OriginalEntry = 0;
 const std::string OriginalName = "ORIGINAL";
 const std::string OriginalDescription = "Play original GTA San Andreas unmodded game";
 const std::string BackupFolderName = "original";
+const std::string RemovedFolderName = "removed";
 
 std::string backupFolder()
 {
@@ -158,6 +159,25 @@ std::optional<std::string> backUpGame(const GameFolders& game, const std::string
     return std::nullopt;
 }
 
+// A folder of the program folder's own (a MOD's of an earlier catalogue, or
+// one removed) that holds the game's two script files, "" for none: the game
+// then plays a MOD, which the backup would file as the unmodded game.
+std::string modHoldingInstalledScripts(const GameFolders& game)
+{
+    std::vector<std::string> folders;
+    for (const std::string& name : namesIn(programFolder()))
+        if (!name.starts_with(BackupFolderName))
+            folders.push_back(programFolder() + PathSep + name + PathSep);
+    const std::string removed = programFolder() + PathSep + RemovedFolderName + PathSep;
+    for (const std::string& name : namesIn(removed))
+        folders.push_back(removed + name + PathSep);
+    for (const std::string& folder : folders)
+        if (sameBytes(game.scriptsFolder + ScriptImg, folder + ScriptImg, Compare::BlocksOrBytes) &&
+            sameBytes(game.scriptsFolder + MainScm, folder + MainScm, Compare::BlocksOrBytes))
+            return folder;
+    return {};
+}
+
 } // namespace
 
 bool setupNeeded(const GameFolders& game)
@@ -186,6 +206,11 @@ std::optional<GameFolders> firstRunSetup(IniFile& settings, OpenDialog& dialog)
     // The copies use the folders as they will be recorded, so they go where a
     // launch will look.
     const GameFolders game = {asRecorded(keys[0]), asRecorded(keys[1]), asRecorded(keys[2])};
+    if (const std::string mod = modHoldingInstalledScripts(game);
+        !mod.empty() && !confirm(msgSetupOverModScripts(game.scriptsFolder, mod))) {
+        application.terminate();
+        return std::nullopt;
+    }
     const auto kept = backUpGame(game, backup);
     if (!kept) {
         application.terminate();

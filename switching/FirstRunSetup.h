@@ -15,7 +15,9 @@ bool setupNeeded(const GameFolders& game);
 // unmodded game as entry 0 "ORIGINAL". Both answers are taken before anything
 // is written, so a cancel leaves the settings file as it was; so do a chosen
 // path that holds a line break, a game found running once both are known and
-// a backup that is not whole. An earlier backup is never overwritten: it is
+// a backup that is not whole, and a No to the question asked where the
+// game's script files are those a MOD's folder of the program folder holds
+// (an earlier catalogue's, or a removed one). An earlier backup is never overwritten: it is
 // kept beside, under a dated name, which the setup's last message gives.
 // Gives the game's folders as recorded; nothing in each of those cases, the
 // application then ending.

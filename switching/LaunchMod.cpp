@@ -33,7 +33,7 @@ void startUpCatalogue(const GameFolders& game, IniFile& settings, ListItems& lis
 }
 
 bool switchForLaunch(const GameFolders& game, const ListItems& list, int chosen,
-                     const StartedGame& startedGame)
+                     const StartedGame& startedGame, const std::optional<SavesTarget>& filing)
 {
     // A save the running game writes after the swap would be credited to the
     // wrong entry, and its script files would change under it.
@@ -48,6 +48,10 @@ bool switchForLaunch(const GameFolders& game, const ListItems& list, int chosen,
         return false;
     const LastEntry lastEntry = lastEntryOf(settings, list, last);
     removeCopyLeftovers(game, lastEntry);
+    // The save folder's slots are LASTMOD's only while its script files are
+    // installed: otherwise they may be filed elsewhere, leaving it empty.
+    if (!fileSavesOfOtherScripts(game, list, last, filing))
+        return false;
     if (chosen == last && readLaunchRecord().found == LaunchRecord::State::None)
         return relaunchMod(game, lastEntry, list, chosen);
     // The save folder's slots are deleted below: a slot not safely backed up
@@ -58,9 +62,10 @@ bool switchForLaunch(const GameFolders& game, const ListItems& list, int chosen,
            switchToMod(game, settings, list, last, chosen, LaunchStep::Empty);
 }
 
-bool launchMod(const GameFolders& game, const ListItems& list, int chosen, StartedGame& startedGame)
+bool launchMod(const GameFolders& game, const ListItems& list, int chosen, StartedGame& startedGame,
+               const std::optional<SavesTarget>& filing)
 {
-    if (!switchForLaunch(game, list, chosen, startedGame))
+    if (!switchForLaunch(game, list, chosen, startedGame, filing))
         return false;
     const std::optional<StartedGame> started = startGame(game);
     startedGame = started.value_or(StartedGame{});

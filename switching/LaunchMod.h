@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InstalledScripts.h"
 #include "Processes.h"
 
 struct GameFolders;
@@ -18,12 +19,16 @@ void startUpCatalogue(const GameFolders& game, IniFile& settings, ListItems& lis
 // start: refused while the game runs (any process that names it, or
 // `startedGame`, the process the last launch started), then the
 // entry's slots and script files installed in place of those of the entry
-// launched last. True when the game may be started; false after saying why.
+// launched last. Where the game's script files are not that entry's, the
+// save folder's slots go where `filing` says, or where the player chooses
+// (fileSavesOfOtherScripts). True when the game may be started; false after
+// saying why.
 bool switchForLaunch(const GameFolders& game, const ListItems& list, int chosen,
-                     const StartedGame& startedGame);
+                     const StartedGame& startedGame, const std::optional<SavesTarget>& filing = std::nullopt);
 
 // The launch of a double-click: the switch, then the game started. The game
 // process started goes into `startedGame` (none known when it could not
 // start, left as it was when the switch was refused); true when the game was
 // started.
-bool launchMod(const GameFolders& game, const ListItems& list, int chosen, StartedGame& startedGame);
+bool launchMod(const GameFolders& game, const ListItems& list, int chosen, StartedGame& startedGame,
+               const std::optional<SavesTarget>& filing = std::nullopt);

@@ -48,6 +48,22 @@ inline std::string msgScriptsKept(const std::string& scripts, const std::string&
 {
     return translated(QT_TRANSLATE_NOOP("Quorvane", "The game's script files in %1 were those of no MOD in the list: they are kept in %2."), {scripts, folder});
 }
+inline std::string msgScriptsReplaced(const std::string& name)
+{
+    return "The game's script files are no longer those of MOD " + name + ": they were replaced since the last launch, for example by Steam's check of the game's files. Its save games may have been made with other scripts.";
+}
+inline std::string msgScriptsAreThoseOf(const std::string& name)
+{
+    return "They are those of MOD " + name + ".";
+}
+inline const std::string MsgWhereSavesGo = "Where do the save games in the save folder go?";
+inline std::string textFileSavesInto(const std::string& name) { return "Into " + name + "'s folder"; }
+inline const std::string TextFileSavesAside = "Aside, in a folder of their own";
+inline std::string msgSavesKeptAside(const std::string& folder)
+{
+    return "The save games of the save folder are kept aside in " + folder + ". To play one again, copy it into the folder of the MOD it was made with, then launch that MOD.";
+}
+inline const std::string MsgGiveFileSavesTo = "Say where they go with --file-saves-to NAME|INDEX|unsorted.";
 inline std::string msgJournalUnreadable(const std::string& file)
 {
     return translated(QT_TRANSLATE_NOOP("Quorvane", "The record of an interrupted launch, %1, cannot be read.\nCan\u00B4t go further, sorry..."), {file});
@@ -76,6 +92,10 @@ inline std::string msgBackupNotWhole(const std::string& backup, const std::strin
 inline std::string msgEarlierBackupNotKept(const std::string& backup, const std::string& reason)
 {
     return translated(QT_TRANSLATE_NOOP("Quorvane", "The earlier backup in %1 could not be kept aside.\n%2\nCan\u00B4t go further, sorry..."), {backup, reason});
+}
+inline std::string msgSetupOverModScripts(const std::string& scripts, const std::string& folder)
+{
+    return "The game's script files in " + scripts + " are those of the MOD kept in " + folder + ": the game may not be unmodded now. Back them up as ORIGINAL all the same?";
 }
 inline std::string msgEarlierBackupKept(const std::string& folder)
 {
@@ -114,6 +134,10 @@ inline const std::string MsgHelpList = QT_TRANSLATE_NOOP("Quorvane", "Lists the 
 inline const std::string MsgHelpSaves = QT_TRANSLATE_NOOP("Quorvane", "Lists the save games of the MOD named NAME, or numbered INDEX: a line for each slot, and an indented line for each of its kept versions.");
 inline const std::string MsgHelpPlay = QT_TRANSLATE_NOOP("Quorvane", "Launches the MOD named NAME, or numbered INDEX, as a double-click on it does.");
 inline const std::string MsgHelpWrap = QT_TRANSLATE_NOOP("Quorvane", "Installs the MOD as --play does, then runs COMMAND in place of the game's own start: for Steam's launch options, --wrap NAME -- %command%.");
+inline const std::string MsgHelpFileSavesTo = QT_TRANSLATE_NOOP("Quorvane", "With --play or --wrap: where the save games in the save folder go when the game's script files were replaced since the last launch: into the folder of the MOD named NAME or numbered INDEX, or, with unsorted, into a folder of their own. Without it such a launch is refused, with exit status 3.");
+inline const std::string MsgFileSavesToWithLaunch = QT_TRANSLATE_NOOP("Quorvane", "--file-saves-to goes with --play or --wrap.");
+// What --file-saves-to names for a folder of their own.
+inline const std::string UnsortedTarget = "unsorted";
 inline const std::string MsgHelpCommand = QT_TRANSLATE_NOOP("Quorvane", "With --wrap: the command to run, after --, and its arguments.");
 inline const std::string MsgTryHelp = QT_TRANSLATE_NOOP("Quorvane", "Try --help.");
 inline const std::string MsgOneForm = QT_TRANSLATE_NOOP("Quorvane", "Give one of --help, --version, --list, --saves, --play and --wrap.");
@@ -173,6 +197,15 @@ inline std::string msgSaveGameFolderIsSaveFolder(const std::string& name, const 
 }
 inline const std::string MsgGameRunningAtEdit = QT_TRANSLATE_NOOP("Quorvane", "The game is still running. Close it before you change the script files of the MOD installed.\nCan\u00B4t go further, sorry...");
 
+// Bringing back a kept version of slot `slot`; `version` and `current` are saves in one line.
+inline std::string msgBringBackNotWhole(int slot, const std::string& version)
+{
+    return "The version of slot " + std::to_string(slot) + " you chose is " + version + ": the game may not load it. Bring it back all the same? The copy it replaces is kept as a version.";
+}
+inline std::string msgBringBackOlder(int slot, const std::string& version, const std::string& current)
+{
+    return "The version of slot " + std::to_string(slot) + " you chose (" + version + ") was saved before the copy it replaces (" + current + "). Bring it back all the same? The copy it replaces is kept as a version.";
+}
 // A save in one line, its parts joined by ", " (SaveGameText.h).
 inline std::string textNotWholeSave(const std::string& size) { return translated(QT_TRANSLATE_NOOP("Quorvane", "not a whole save (%1 bytes)"), {size}); }
 inline std::string textSaveProgress(int percent) { return std::to_string(percent) + "%"; }

@@ -9,6 +9,7 @@
 #include "GameFolders.h"
 #include "GameStarter.h"
 #include "IniFile.h"
+#include "InstalledScripts.h"
 #include "LaunchRecord.h"
 #include "ListItems.h"
 #include "Paths.h"
@@ -220,20 +221,6 @@ namespace {
 
 const std::string KeptScriptsFolderName = "kept scripts";
 
-// Whether the program holds a copy of the game's script file `installed`
-// (named `file`): the entry LASTMOD named before the launch first, whose
-// copy it is as a rule, then every listed one.
-bool isCatalogueCopy(const std::string& installed, const std::string& file, const ListItems& list, int last)
-{
-    if (isListed(list, last) &&
-        sameBytes(installed, listedMod(list, last).modFolder + file, Compare::BlocksOrBytes))
-        return true;
-    for (int n = 0; n < list.count(); ++n)
-        if (n != last && sameBytes(installed, listedMod(list, n).modFolder + file, Compare::BlocksOrBytes))
-            return true;
-    return false;
-}
-
 // Copies the game's script files that `replaced` names into a dated folder
 // of their own in the program folder, flushed, and says where; false, after
 // saying which copy failed, when they are not all kept.
@@ -270,7 +257,7 @@ bool installScripts(const GameFolders& game, const CatalogueEntry& mod, const Li
         if (sameBytes(mod.modFolder + file, installed, Compare::BlocksOrBytes))
             continue;
         copies.push_back({mod.modFolder + file, installed});
-        if (isRegularFile(installed) && !isCatalogueCopy(installed, file, list, last))
+        if (isRegularFile(installed) && entryHoldingScript(game, file, list, last) < 0)
             unknown.push_back(file);
     }
     if (!unknown.empty() && !keepScripts(game, unknown))

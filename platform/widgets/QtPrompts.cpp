@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 
@@ -135,6 +136,23 @@ bool QtPrompts::confirm(const std::string& text)
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+int QtPrompts::choose(const std::string& text, const std::vector<std::string>& buttons)
+{
+    QMessageBox box(QMessageBox::Question, caption(), toQString(text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    std::vector<QPushButton*> answers;
+    for (const std::string& button : buttons)
+        answers.push_back(box.addButton(toQString(button), QMessageBox::AcceptRole));
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    if (!answers.empty())
+        box.setDefaultButton(answers.front());
+    box.setEscapeButton(cancel);
+    box.exec();
+    const auto chosen = std::find(answers.begin(), answers.end(), box.clickedButton());
+    return chosen == answers.end() ? -1 : static_cast<int>(chosen - answers.begin());
 }
 
 bool QtPrompts::getMultiLineText(const std::string& caption, const std::string& prompt, std::string& value)

@@ -13,4 +13,5 @@ public:
     void showAbout(const AboutInfo& about) override;
     bool confirm(const std::string& text) override;
     bool getMultiLineText(const std::string& caption, const std::string& prompt, std::string& value) override;
+    int choose(const std::string& text, const std::vector<std::string>& buttons) override;
 };

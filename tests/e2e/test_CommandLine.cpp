@@ -13,6 +13,7 @@
 #include "TestProgram.h"
 #include "TestText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
@@ -147,6 +148,13 @@ INSTANTIATE_TEST_SUITE_P(
         Form{"playWithoutEntry", {"--play"}, 2, "", "Missing value after '--play'."},
         Form{"playTwice", {"--play", "1", "--play", "0"}, 2, "", msgRepeatedOption("--play")},
         Form{"listTwice", {"--list", "--list"}, 2, "", msgRepeatedOption("--list")},
+        Form{
+            "fileSavesToWithoutALaunch", {"--list", "--file-saves-to", "0"}, 2, "", MsgFileSavesToWithLaunch},
+        Form{"fileSavesToTwice",
+             {"--play", "1", "--file-saves-to", "0", "--file-saves-to", "1"},
+             2,
+             "",
+             msgRepeatedOption("--file-saves-to")},
         Form{"versionTwiceByBothNames", {"-v", "--version"}, 2, "", msgRepeatedOption("--version")},
         Form{"playUnknownName",
              {"--play", "Sunny Days"},
@@ -613,5 +621,85 @@ TEST_F(CommandLine, WrapOfACommandNotFoundSaysSo)
               "Quorvane: " + msgCommandNotRun("no-such-game-launcher", "No such file or directory") + "\n");
     expectRainyDaysInstalled();
 }
+
+// The game's script files replaced since the last launch: --play does not
+// ask where the save folder's slots go, it is told, or refuses.
+struct FiledSaves {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    std::string err;
+    Slots originalAfter, rainyAfter, unsortedAfter;
+};
+
+void PrintTo(const FiledSaves& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
+class PlayOverReplacedScripts : public CommandLine, public ::testing::WithParamInterface<FiledSaves> { };
+
+TEST_P(PlayOverReplacedScripts, FilesTheSavesWhereToldOrRefuses)
+{
+    const FiledSaves& row = GetParam();
+    putSlots(original, {{1, "unmodded 1 older"}});
+    dir.write("game/data/script/main.scm", "main steam");
+    const auto before = files();
+
+    const ProgramRun run = Run(row.arguments);
+    EXPECT_EQ(run.exitCode, row.exitCode) << run.err;
+    EXPECT_TRUE(contains(run.err, row.err)) << run.err;
+    if (row.exitCode != 0) {
+        EXPECT_EQ(files(), before);
+        return;
+    }
+    EXPECT_EQ(slotsIn(original), row.originalAfter);
+    EXPECT_EQ(slotsIn(rainy), row.rainyAfter);
+    EXPECT_EQ(slotsIn(saves), row.rainyAfter);
+    const QStringList aside = QDir(q(program + "/unsorted")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(aside.isEmpty() ? Slots{} : slotsIn(program + "/unsorted/" + aside[0].toStdString() + "/"),
+              row.unsortedAfter)
+        << run.err;
+}
+
+const std::string ReplacedOriginal = msgScriptsReplaced("ORIGINAL") + "\n" + MsgGiveFileSavesTo;
+const Slots Unmodded1 = {{1, "unmodded 1"}};
+const Slots Rainy = {{2, "rainy 2"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    , PlayOverReplacedScripts,
+    ::testing::Values(
+        FiledSaves{"refusedUntold", {"--play", "1"}, 3, ReplacedOriginal, {}, {}, {}},
+        FiledSaves{
+            "wrapRefusedUntold", {"--wrap", "1", "--", "touch", "ran"}, 3, ReplacedOriginal, {}, {}, {}},
+        FiledSaves{"toAnUnknownName",
+                   {"--play", "1", "--file-saves-to", "Sunny Days"},
+                   1,
+                   "No MOD in the list is named or numbered \"Sunny Days\".",
+                   {},
+                   {},
+                   {}},
+        FiledSaves{"toTheEntryLaunchedLast",
+                   {"--play", "1", "--file-saves-to", "ORIGINAL"},
+                   0,
+                   "",
+                   Unmodded1,
+                   Rainy,
+                   {}},
+        FiledSaves{"toAnEntryByItsIndex",
+                   {"--play", "1", "--file-saves-to", "1"},
+                   0,
+                   "",
+                   {{1, "unmodded 1 older"}},
+                   {{1, "unmodded 1"}, {2, "rainy 2"}},
+                   {}},
+        FiledSaves{"aside",
+                   {"--play", "1", "--file-saves-to", "unsorted"},
+                   0,
+                   "",
+                   {{1, "unmodded 1 older"}},
+                   Rainy,
+                   Unmodded1}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

@@ -456,4 +456,33 @@ TEST_F(FirstStart, UnderARunningGameShowsWhyWritesNothingAndEnds)
     EXPECT_EQ(form->modList->count(), 0);
 }
 
+// The game plays a MOD this program folder still holds (a catalogue whose
+// settings file was deleted): the setup says so before it files anything as
+// ORIGINAL, and a No records nothing.
+class FirstStartOverAMod : public FirstStart, public ::testing::WithParamInterface<bool> { };
+
+TEST_P(FirstStartOverAMod, AsksBeforeBackingItUpAsTheOriginal)
+{
+    const bool yes = GetParam();
+    writeScripts();
+    program.dir.write("mod1/main.scm", "scm");
+    program.dir.write("mod1/script.img", "img");
+    answerBoth(saves + "/GTASAsf1.b");
+    program.dialogs->answerConfirm(yes);
+    const auto form = program.start();
+
+    EXPECT_EQ(program.dialogs->shown,
+              (std::vector<std::string>{AskSave, AskExe,
+                                        "confirm: The game's script files in " + scripts +
+                                            " are those of the MOD kept in " + program.dir / "mod1/" +
+                                            ": the game may not be unmodded now. Back them up as ORIGINAL "
+                                            "all the same?"}));
+    EXPECT_EQ(program.dir.exists("Quorvane.INI"), yes);
+    EXPECT_EQ(program.dir.exists("original/main.scm"), yes);
+    EXPECT_EQ(application.terminated(), !yes);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstStartOverAMod, ::testing::Values(true, false),
+                         [](const auto& row) { return row.param ? "Yes" : "No"; });
+
 } // namespace

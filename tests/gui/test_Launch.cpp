@@ -3,8 +3,10 @@
 #include "Files.h"
 #include "IniFile.h"
 #include "ListBox.h"
+#include "ModalDriver.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
+#include "QtPrompts.h"
 #include "RecordingGameStarter.h"
 #include "RunningProcess.h"
 #include "SettingsText.h"
@@ -14,11 +16,14 @@
 #include "TestProgram.h"
 #include "TextView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <cctype>
@@ -78,15 +83,23 @@ protected:
     void makeGame(const std::string& folderName, const std::string& exeName = "gta_sa.exe")
     {
         game = program.dir.makeFolder(folderName);
+        gameName = folderName;
         exe = game + "/" + exeName;
         program.dir.write(folderName + "/data/script/main.scm", "main unmodded");
         program.dir.write(folderName + "/data/script/script.img", "img unmodded");
     }
 
-    // Writes the settings and starts the program with the list loaded.
-    // `unlisted`, when given, is the folder of an entry 4 after the gap at 3.
+    // Writes the settings and starts the program with the list loaded, the
+    // script files of the entry LASTMOD names installed, as its launch left
+    // them. `unlisted`, when given, is the folder of an entry 4 after the gap at 3.
     void begin(const std::string& lastMod, const std::string& unlisted = "")
     {
+        if (lastMod == "1" || lastMod == "2") {
+            const std::string own = lastMod == "1" ? "A" : "B";
+            program.dir.write(gameName + "/data/script/main.scm", "main " + own);
+            program.dir.write(gameName + "/data/script/script.img", "img " + own);
+            installedAtBegin = own;
+        }
         SettingsText settings;
         settings.game(saves, exe, game + "/data/script/").lastMod(lastMod);
         const std::string names[] = {"ORIGINAL", "A", "B"};
@@ -137,8 +150,8 @@ protected:
     void expectNothingInstalled(const Slots& saveFolder) const
     {
         EXPECT_EQ(slotsIn(saves), saveFolder);
-        EXPECT_EQ(installed("main.scm"), "main unmodded");
-        EXPECT_EQ(installed("script.img"), "img unmodded");
+        EXPECT_EQ(installed("main.scm"), "main " + installedAtBegin);
+        EXPECT_EQ(installed("script.img"), "img " + installedAtBegin);
         EXPECT_EQ(shell->started, std::vector<std::string>{});
     }
 
@@ -166,6 +179,7 @@ protected:
     std::unique_ptr<MainWindow> form;
     std::string saves, game, exe, screenshot;
     std::vector<std::string> folders; // ORIGINAL, A, B
+    std::string gameName, installedAtBegin = "unmodded";
 };
 
 TEST_F(Launch, AThenBWithTheGameSavingInBetween)
@@ -570,8 +584,12 @@ TEST_P(FailedInstall, StartsNoGameAndTheNextStartFinishesIt)
     QFile::remove(QString::fromStdString(folders[2] + "main.scm"));
 
     doubleClick(2);
-    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{"message: Couldn't copy file " + folders[2] +
-                                                               "main.scm\nNo such file or directory"});
+    std::vector<std::string> shown = program.dialogs->shown;
+    // B's main.scm, installed, is now no entry's: it is kept before it is replaced.
+    if (lastMod == "2" && !shown.empty() && shown.front().starts_with("message: The game's script files in "))
+        shown.erase(shown.begin());
+    EXPECT_EQ(shown, std::vector<std::string>{"message: Couldn't copy file " + folders[2] +
+                                              "main.scm\nNo such file or directory"});
     EXPECT_EQ(shell->started, std::vector<std::string>{});
     EXPECT_EQ(settingsLastMod(), "2");
     // A launch's record stays at its first step, which LASTMOD now carries on.
@@ -1466,5 +1484,197 @@ INSTANTIATE_TEST_SUITE_P(, LaunchByKey,
                          ::testing::Values(LaunchKey{"Return", Qt::Key_Return, Qt::NoModifier},
                                            LaunchKey{"Enter", Qt::Key_Enter, Qt::KeypadModifier}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// The game's script files replaced behind the program's back: the save
+// folder's slots may have been made with other scripts, so the player says
+// where they go before any of them is filed.
+struct ReplacedScripts {
+    const char* name;
+    std::string lastMod;
+    std::string found;     // what the question says it found
+    std::string main, img; // in the game's script folder at the launch
+    int launched;
+    std::vector<std::string> buttons;
+    int answer;
+    std::vector<Slots> entriesAfter; // ORIGINAL's, A's and B's folders
+    Slots unsorted;                  // the folder the slots were kept aside in
+};
+
+void PrintTo(const ReplacedScripts& r, std::ostream* os)
+{
+    *os << r.name;
+}
+
+class LaunchOverReplacedScripts : public Launch, public ::testing::WithParamInterface<ReplacedScripts> {
+protected:
+    // The one folder in unsorted/, "" for none.
+    std::string unsortedFolder() const
+    {
+        const QStringList made = QDir(QString::fromStdString(program.dir / "unsorted"))
+                                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        EXPECT_LE(made.size(), 1);
+        return made.isEmpty() ? std::string() : program.dir / ("unsorted/" + made[0].toStdString()) + "/";
+    }
+};
+
+const std::string ReplacedA =
+    "The game's script files are no longer those of MOD A: they were replaced since the "
+    "last launch, for example by Steam's check of the game's files. Its save games may "
+    "have been made with other scripts.";
+const std::string WhereTheyGo = "\nWhere do the save games in the save folder go?";
+const std::string Aside = "Aside, in a folder of their own";
+const Slots ReplacedSlot = {{1, "made with other scripts"}};
+
+TEST_P(LaunchOverReplacedScripts, AsksWhereTheSavesGoFirst)
+{
+    const ReplacedScripts& row = GetParam();
+    putSlots(saves, ReplacedSlot);
+    putSlots(folders[0], {{1, "o1"}});
+    putSlots(folders[1], {{2, "a2"}});
+    begin(row.lastMod);
+    program.dir.write("game/data/script/main.scm", row.main);
+    program.dir.write("game/data/script/script.img", row.img);
+    program.dialogs->answerChoice(row.answer);
+
+    doubleClick(row.launched);
+    std::string question = "choose: " + row.found + WhereTheyGo;
+    for (const std::string& button : row.buttons)
+        question += " | " + button;
+    ASSERT_FALSE(program.dialogs->shown.empty());
+    EXPECT_EQ(program.dialogs->shown.front(), question);
+    EXPECT_TRUE(program.dialogs->allAnswersUsed());
+    if (row.answer < 0) {
+        EXPECT_EQ(program.dialogs->shown.size(), 1u);
+        EXPECT_EQ(slotsIn(saves), ReplacedSlot);
+        EXPECT_EQ(shell->started, std::vector<std::string>{});
+        EXPECT_EQ(settingsLastMod(), row.lastMod);
+    } else {
+        EXPECT_EQ(slotsIn(saves), slotsIn(folders[static_cast<std::size_t>(row.launched)]));
+        EXPECT_EQ(shell->started, gameStarted(1));
+        EXPECT_EQ(settingsLastMod(), std::to_string(row.launched));
+    }
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(slotsIn(folders[i]), row.entriesAfter[i]) << "entry " << i;
+    const std::string aside = unsortedFolder();
+    EXPECT_EQ(aside.empty() ? Slots{} : slotsIn(aside), row.unsorted);
+    if (!aside.empty()) {
+        EXPECT_NE(std::find(program.dialogs->shown.begin(), program.dialogs->shown.end(),
+                            "message: " + msgSavesKeptAside(aside)),
+                  program.dialogs->shown.end());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LaunchOverReplacedScripts,
+    ::testing::Values(ReplacedScripts{"IntoTheEntryLaunchedLast",
+                                      "1",
+                                      ReplacedA,
+                                      "main steam",
+                                      "img steam",
+                                      2,
+                                      {"Into A's folder", "Into ORIGINAL's folder", Aside},
+                                      0,
+                                      {{{1, "o1"}}, {{1, "made with other scripts"}, {2, "a2"}}, {}},
+                                      {}},
+                      ReplacedScripts{"IntoOriginal",
+                                      "1",
+                                      ReplacedA,
+                                      "main steam",
+                                      "img steam",
+                                      2,
+                                      {"Into A's folder", "Into ORIGINAL's folder", Aside},
+                                      1,
+                                      {ReplacedSlot, {{2, "a2"}}, {}},
+                                      {}},
+                      ReplacedScripts{"Aside",
+                                      "1",
+                                      ReplacedA,
+                                      "main steam",
+                                      "img steam",
+                                      2,
+                                      {"Into A's folder", "Into ORIGINAL's folder", Aside},
+                                      2,
+                                      {{{1, "o1"}}, {{2, "a2"}}, {}},
+                                      ReplacedSlot},
+                      ReplacedScripts{"CancelledChangesNothing",
+                                      "1",
+                                      ReplacedA,
+                                      "main steam",
+                                      "img steam",
+                                      2,
+                                      {"Into A's folder", "Into ORIGINAL's folder", Aside},
+                                      -1,
+                                      {{{1, "o1"}}, {{2, "a2"}}, {}},
+                                      {}},
+                      ReplacedScripts{"ARelaunchFiledElsewhereInstallsTheEntryWhole",
+                                      "1",
+                                      ReplacedA,
+                                      "main steam",
+                                      "img steam",
+                                      1,
+                                      {"Into A's folder", "Into ORIGINAL's folder", Aside},
+                                      1,
+                                      {ReplacedSlot, {{2, "a2"}}, {}},
+                                      {}},
+                      ReplacedScripts{"TheEntryWhoseFilesAreInstalledComesFirst",
+                                      "1",
+                                      ReplacedA + " They are those of MOD B.",
+                                      "main B",
+                                      "img B",
+                                      0,
+                                      {"Into B's folder", "Into A's folder", "Into ORIGINAL's folder", Aside},
+                                      0,
+                                      {{{1, "o1"}}, {{2, "a2"}}, ReplacedSlot},
+                                      {}},
+                      ReplacedScripts{"OriginalIsOfferedOnce",
+                                      "0",
+                                      msgScriptsReplaced("ORIGINAL") + " They are those of MOD A.",
+                                      "main A",
+                                      "img A",
+                                      2,
+                                      {"Into A's folder", "Into ORIGINAL's folder", Aside},
+                                      0,
+                                      {{{1, "o1"}}, {{1, "made with other scripts"}, {2, "a2"}}, {}},
+                                      {}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The question in the real box: its text, its answers as buttons, the first
+// one preset; a click on one files the slots there.
+TEST_F(Launch, TheQuestionWhereTheSavesGoIsARealBoxOfButtons)
+{
+    putSlots(saves, ReplacedSlot);
+    begin("1");
+    program.dir.write("game/data/script/main.scm", "main steam");
+    QtPrompts real;
+    Prompts* scripted = setPrompts(&real);
+    QString text;
+    QStringList buttons;
+    QString preset;
+    ModalDriver driver;
+    driver.then([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        preset = box->defaultButton() != nullptr ? box->defaultButton()->text() : QString();
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == "Into ORIGINAL's folder")
+                QTest::mouseClick(button, Qt::LeftButton);
+    });
+    // A message box follows for the script files kept.
+    driver.pressOk();
+
+    doubleClick(2);
+    setPrompts(scripted);
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(text.toStdString(), ReplacedA + WhereTheyGo);
+    buttons.sort();
+    EXPECT_EQ(buttons.join(" | ").toStdString(),
+              "Aside, in a folder of their own | Cancel | Into A's folder | Into ORIGINAL's folder");
+    EXPECT_EQ(preset.toStdString(), "Into A's folder");
+    EXPECT_EQ(slotsIn(folders[0]), ReplacedSlot);
+    EXPECT_EQ(shell->started, gameStarted(1));
+}
 
 } // namespace

@@ -248,6 +248,32 @@ INSTANTIATE_TEST_SUITE_P(
                    QTest::keyClick(focus, Qt::Key_Return);
                },
                "chosen.txt"},
+        ByKeys{"ChoiceTakesTheFirstAnswer",
+               [] {
+                   return std::to_string(choose("Where?", {"Here", "There", "Aside"}));
+               },
+               "QPushButton",
+               [](QWidget* focus) {
+                   EXPECT_EQ(qobject_cast<QPushButton*>(focus)->text().toStdString(), "Here");
+                   QTest::keyClick(focus, Qt::Key_Return);
+               },
+               "0"},
+        ByKeys{"ChoiceOfAnotherAnswer",
+               [] {
+                   return std::to_string(choose("Where?", {"Here", "There", "Aside"}));
+               },
+               "QPushButton",
+               [](QWidget* focus) {
+                   for (QPushButton* button : focus->window()->findChildren<QPushButton*>())
+                       if (button->text() == "Aside")
+                           QTest::mouseClick(button, Qt::LeftButton);
+               },
+               "2"},
+        ByKeys{"ChoiceCancelled",
+               [] {
+                   return std::to_string(choose("Where?", {"Here", "There"}));
+               },
+               "QPushButton", [](QWidget* focus) { QTest::keyClick(focus, Qt::Key_Escape); }, "-1"},
         ByKeys{"About", [] { return currentPrompts().showAbout(About), std::string("closed"); },
                "QPushButton", [](QWidget* focus) { QTest::keyClick(focus, Qt::Key_Escape); }, "closed"}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -1,3 +1,4 @@
+#include "EntrySaves.h"
 #include "Exception.h"
 #include "ListBox.h"
 #include "ModalDriver.h"
@@ -267,6 +268,7 @@ TEST_P(SavesBroughtBack, ByTheKeyboardKeepingTheCopyReplaced)
 {
     const bool installed = GetParam();
     begin(installed);
+    program.dialogs->answerConfirm(true);
     const std::string current = (installed ? saves : entry) + "GTASAsf3.b";
     const std::string replaced = program.dir.read(current.substr(program.dir.path().size() + 1));
     std::vector<std::string> lines;
@@ -287,7 +289,12 @@ TEST_P(SavesBroughtBack, ByTheKeyboardKeepingTheCopyReplaced)
     EXPECT_EQ(program.dir.read(current.substr(program.dir.path().size() + 1)), first);
     EXPECT_EQ(kept(3), (std::vector<std::string>{replaced, first, second}));
     EXPECT_EQ(lines.size(), 8 + kept(3).size() + 1) << "the list shows the versions as they are now";
-    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
+    const std::string game = ", 12%, day 3 14:05, played 13:46, saved 2026-03-0";
+    const std::string replacedSave =
+        GetParam() ? "Game Three" + game + "5 07:06" : "Entry Three" + game + "4 05:06";
+    EXPECT_EQ(program.dialogs->shown,
+              std::vector<std::string>{"confirm: " +
+                                       msgBringBackOlder(3, "First" + game + "1 05:06", replacedSave)});
 }
 
 INSTANTIATE_TEST_SUITE_P(, SavesBroughtBack, ::testing::Values(false, true),
@@ -418,6 +425,68 @@ INSTANTIATE_TEST_SUITE_P(
         FailingOpener{"noToolFound", 3, "No file manager is installed to show the folder /saves/"},
         FailingOpener{"actionFailed", 4,
                       "No file manager could open the folder /saves/\nxdg-open ended with exit status 4"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Bringing back a version older than the copy it replaces, by the date and
+// play time inside both, or one that is not a whole save, asks first.
+struct Doubt {
+    const char* name;
+    SaveGameLayout version, current;
+    bool asks;
+    bool yes;
+};
+
+void PrintTo(const Doubt& d, std::ostream* os)
+{
+    *os << d.name;
+}
+
+class BringBackDoubt : public ::testing::TestWithParam<Doubt> { };
+
+SaveGameLayout savedAt(std::uint16_t day, std::uint32_t playMinutes)
+{
+    SaveGameLayout layout;
+    layout.saved[3] = day;
+    layout.playTimeMs = playMinutes * 60000u;
+    return layout;
+}
+
+TEST_P(BringBackDoubt, AsksBeforeAnOlderOrTornVersion)
+{
+    const Doubt& row = GetParam();
+    TestProgram program;
+    const std::string entry = program.dir.makeFolder("entry") + "/";
+    const std::string saves = program.dir.makeFolder("saves") + "/";
+    const std::string version = saveGameBytes(row.version);
+    std::string torn = version;
+    torn.resize(row.version.title == "torn" ? 100 : torn.size());
+    program.dir.write("entry/versions/GTASAsf2.b/2026-03-01T00-00-00.b", torn);
+    const std::string current = saveGameBytes(row.current);
+    program.dir.write("entry/GTASAsf2.b", current);
+    if (row.asks)
+        program.dialogs->answerConfirm(row.yes);
+
+    EntrySaves entrySaves(entry, saves, false, "");
+    entrySaves.list();
+    entrySaves.bringBack(2, 0);
+    EXPECT_EQ(program.dialogs->shown.size(), row.asks ? 1u : 0u)
+        << ::testing::PrintToString(program.dialogs->shown);
+    EXPECT_EQ(program.dir.read("entry/GTASAsf2.b"), row.asks && !row.yes ? current : torn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BringBackDoubt,
+    ::testing::Values(Doubt{"NewerGoesBackUnasked", savedAt(22, 50), savedAt(21, 40), false, false},
+                      Doubt{"OlderByItsDateAsks", savedAt(20, 50), savedAt(21, 40), true, true},
+                      Doubt{"OlderByItsPlayTimeAsks", savedAt(21, 30), savedAt(21, 40), true, true},
+                      Doubt{"NoLeavesTheCopy", savedAt(20, 50), savedAt(21, 40), true, false},
+                      Doubt{"TornAsks",
+                            [] {
+                                SaveGameLayout l;
+                                l.title = "torn";
+                                return l;
+                            }(),
+                            savedAt(21, 40), true, true}),
     [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace

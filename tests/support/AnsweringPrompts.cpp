@@ -33,6 +33,11 @@ void AnsweringPrompts::answerText(std::optional<std::string> value)
     texts_.push_back(std::move(value));
 }
 
+void AnsweringPrompts::answerChoice(int button)
+{
+    choices_.push_back(button);
+}
+
 void AnsweringPrompts::showMessage(const std::string& text)
 {
     shown.push_back("message: " + text);
@@ -85,6 +90,21 @@ bool AnsweringPrompts::confirm(const std::string& text)
     const bool yes = confirms_.front();
     confirms_.pop_front();
     return yes;
+}
+
+int AnsweringPrompts::choose(const std::string& text, const std::vector<std::string>& buttons)
+{
+    std::string line = "choose: " + text;
+    for (const std::string& button : buttons)
+        line += " | " + button;
+    shown.push_back(line);
+    if (choices_.empty()) {
+        unscripted_(shown.back());
+        return -1;
+    }
+    const int chosen = choices_.front();
+    choices_.pop_front();
+    return chosen;
 }
 
 bool AnsweringPrompts::executeOpenDialog(OpenDialog& dialog)

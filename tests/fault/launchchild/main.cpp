@@ -56,8 +56,12 @@ public:
     }
     void showError(const std::string& text) override { say("shown " + text); }
     void showAbout(const AboutInfo& about) override { say("shown about " + about.name); }
+    // The bring-back's question on a version that is not a whole save, as
+    // the child's are, is answered yes: the child means to bring it back.
     bool confirm(const std::string& text) override
     {
+        if (text.starts_with("The version of slot "))
+            return true;
         say("shown " + text);
         return false;
     }
@@ -65,6 +69,11 @@ public:
     {
         say("shown " + caption);
         return false;
+    }
+    int choose(const std::string& text, const std::vector<std::string>&) override
+    {
+        say("shown " + text);
+        return -1;
     }
 };
 
