@@ -1,14 +1,12 @@
 #include "CommandLine.h"
 
 #include "Application.h"
-#include "CatalogueEntry.h"
 #include "CatalogueLoading.h"
 #include "FirstRunSetup.h"
 #include "GameFolders.h"
 #include "GameStarter.h"
 #include "IniFile.h"
 #include "InstanceLock.h"
-#include "ItemList.h"
 #include "LaunchMod.h"
 #include "MainWindow.h"
 #include "OpenDialog.h"
@@ -56,11 +54,11 @@ void print(const std::string& text)
 // The entry named `entry`, else the one it numbers; -1 for none. Names are
 // compared as the list shows them, so that a name typed in UTF-8 finds one
 // written in Windows-1252.
-int findEntry(const ListItems& list, const std::string& entry)
+int findEntry(const Catalogue& catalogue, const std::string& entry)
 {
     const QString name = toQString(entry);
-    for (int n = 0; n < list.count(); ++n)
-        if (toQString(list.items(n)) == name)
+    for (int n = 0; n < catalogue.count(); ++n)
+        if (toQString(catalogue.at(n).name) == name)
             return n;
     bool isIndex = !entry.empty();
     for (const char c : entry)
@@ -69,35 +67,35 @@ int findEntry(const ListItems& list, const std::string& entry)
     if (!isIndex || entry.size() > 2)
         return -1;
     const int index = std::stoi(entry);
-    return index < list.count() ? index : -1;
+    return index < catalogue.count() ? index : -1;
 }
 
-std::string listing(const ListItems& list, int installed)
+std::string listing(const Catalogue& catalogue, int installed)
 {
     std::string lines;
-    for (int n = 0; n < list.count(); ++n)
-        lines += (n == 0 ? "" : "\n") + intToStr(n) + (n == installed ? " * " : "   ") + list.items(n);
+    for (int n = 0; n < catalogue.count(); ++n)
+        lines += (n == 0 ? "" : "\n") + intToStr(n) + (n == installed ? " * " : "   ") + catalogue.at(n).name;
     return lines;
 }
 
 int list()
 {
-    ItemList list;
+    Catalogue catalogue;
     int installed = -1;
     bool setUp = true;
     const bool loaded = application.guard([&] {
         const IniFile settings = openSettings();
         setUp = !setupNeeded(readGameFolders(settings));
         installed = lastMod(settings);
-        loadCatalogue(settings, list);
+        loadCatalogue(settings, catalogue);
     });
-    if (loaded && !setUp && list.count() == 0) {
+    if (loaded && !setUp && catalogue.count() == 0) {
         showMessage(msgNotSetUp(programFolder()));
         return 1;
     }
     // What was listed before an entry that cannot be loaded is still the catalogue's.
-    if (list.count() > 0)
-        print(listing(list, installed));
+    if (catalogue.count() > 0)
+        print(listing(catalogue, installed));
     return loaded ? 0 : 1;
 }
 
@@ -109,14 +107,14 @@ int saves(const std::string& entry)
     application.guard([&] {
         const IniFile settings = openSettings();
         const GameFolders game = readGameFolders(settings);
-        ItemList list;
-        loadCatalogue(settings, list);
-        const int chosen = findEntry(list, entry);
+        Catalogue catalogue;
+        loadCatalogue(settings, catalogue);
+        const int chosen = findEntry(catalogue, entry);
         if (chosen < 0) {
-            showMessage(msgUnknownMod(entry, listing(list, -1)));
+            showMessage(msgUnknownMod(entry, listing(catalogue, -1)));
             return;
         }
-        const CatalogueEntry& mod = listedMod(list, chosen);
+        const CatalogueEntry& mod = catalogue.at(chosen);
         if (!requireSaveGameFolder(mod) || !requireFoldersPresent(game.saveFolder, mod))
             return;
         std::printf("%s", slotHistoryLines(
@@ -147,15 +145,16 @@ bool launch(const std::string& entry, bool start)
                 return;
             game = *recorded;
         }
-        ItemList list;
-        startUpCatalogue(game, settings, list);
-        const int chosen = findEntry(list, entry);
+        Catalogue catalogue;
+        startUpCatalogue(game, settings, catalogue);
+        const int chosen = findEntry(catalogue, entry);
         if (chosen < 0) {
-            showMessage(msgUnknownMod(entry, listing(list, -1)));
+            showMessage(msgUnknownMod(entry, listing(catalogue, -1)));
             return;
         }
         StartedGame started;
-        done = start ? launchMod(game, list, chosen, started) : switchForLaunch(game, list, chosen, {});
+        done = start ? launchMod(game, catalogue, chosen, started)
+                     : switchForLaunch(game, catalogue, chosen, {});
     });
     return done;
 }

@@ -123,7 +123,15 @@ void MainWindow::firstActivation()
             return;
         game = *recorded;
     }
-    startUpCatalogue(game, settings, *modList);
+    const int shown = catalogue_.revision();
+    try {
+        startUpCatalogue(game, settings, catalogue_, [this] { showCatalogue(); });
+    } catch (...) {
+        // What was loaded before an entry that cannot be loaded is listed.
+        if (catalogue_.revision() != shown)
+            showCatalogue();
+        throw;
+    }
     showInstalledMod(settings);
     startedUp = true;
 }
@@ -138,12 +146,17 @@ void MainWindow::showInstalledMod(const IniFile& settings)
 void MainWindow::showSelectedMod()
 {
     const int k = modList->itemIndex();
-    auto& mod = static_cast<CatalogueEntry&>(*modList->objects(k));
+    CatalogueEntry& mod = catalogue_.at(k);
     showModPicture(mod, *screenshot);
     description->clearText();
     if (k == modList->markedIndex())
         description->addLine(TextInstalled);
     description->addLine(getModDescription(mod));
+}
+
+void MainWindow::showCatalogue()
+{
+    modList->setEntries(catalogue_.names());
 }
 
 void MainWindow::showAboutBox()

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "Catalogue.h"
 #include "FixedSizeWindow.h"
 #include "GameFolders.h"
 #include "Processes.h"
 
+#include <functional>
 #include <string>
 
 class QAction;
 class QMenu;
-class CatalogueEntry;
 class PictureView;
 class IniFile;
 class ListBox;
@@ -68,6 +69,20 @@ public:
     // selected entry again, as the mark may have come or gone.
     void showInstalledMod(const IniFile& settings);
     void showSaves();
+
+    // The catalogue the list shows.
+    const Catalogue& catalogue() const { return catalogue_; }
+
+private:
+    // Shows the catalogue's names in the list, with no selection and no mark.
+    void showCatalogue();
+    void showCatalogueIfChanged(int shownRevision);
+    // A command on the selected entry that may change the catalogue: the list
+    // then shows it again, the entry now at the selected index selected,
+    // however the command ended.
+    void changeSelected(const std::function<void(Catalogue&, int)>& change);
+
+    Catalogue catalogue_;
 };
 
 inline const std::string ProgramName = "Quorvane";

@@ -29,48 +29,61 @@ void MainWindow::addCatalogueCommands()
 
 void MainWindow::removeSelectedMod()
 {
-    const int index = modList->itemIndex();
-    removeMod(*modList, index);
-    selectAgain(index);
+    changeSelected(removeMod);
 }
 
 void MainWindow::renameSelectedMod()
 {
-    const int index = modList->itemIndex();
-    renameMod(*modList, index);
-    selectAgain(index);
+    changeSelected(renameMod);
 }
 
 void MainWindow::describeSelectedFromFile()
 {
-    const int index = modList->itemIndex();
-    describeModFromFile(*modList, index, *openDialog);
-    selectAgain(index);
+    changeSelected(
+        [this](Catalogue& catalogue, int index) { describeModFromFile(catalogue, index, *openDialog); });
 }
 
 void MainWindow::describeSelectedTyped()
 {
-    const int index = modList->itemIndex();
-    describeModTyped(*modList, index);
-    selectAgain(index);
+    changeSelected(describeModTyped);
 }
 
 void MainWindow::changeSelectedScreenshot()
 {
-    const int index = modList->itemIndex();
-    changeModScreenshot(*modList, index, *openDialog);
-    selectAgain(index);
+    changeSelected(
+        [this](Catalogue& catalogue, int index) { changeModScreenshot(catalogue, index, *openDialog); });
 }
 
 void MainWindow::changeSelectedScripts()
 {
-    changeModScripts(*modList, modList->itemIndex(), *openDialog, game, startedGame);
+    // The catalogue stays as it is, and so does the list.
+    changeModScripts(catalogue_, modList->itemIndex(), *openDialog, game, startedGame);
+}
+
+void MainWindow::changeSelected(const std::function<void(Catalogue&, int)>& change)
+{
+    const int index = modList->itemIndex();
+    const int shown = catalogue_.revision();
+    try {
+        change(catalogue_, index);
+    } catch (...) {
+        showCatalogueIfChanged(shown);
+        throw;
+    }
+    showCatalogueIfChanged(shown);
+    selectAgain(index);
+}
+
+void MainWindow::showCatalogueIfChanged(int shownRevision)
+{
+    if (catalogue_.revision() != shownRevision)
+        showCatalogue();
 }
 
 void MainWindow::selectAgain(int index)
 {
     if (index >= 0 && modList->count() > 0)
         modList->setItemIndex(std::min(index, modList->count() - 1));
-    // The list was loaded again, without its mark.
+    // The list may have been shown again, without its mark.
     showInstalledMod(openSettings());
 }

@@ -9,5 +9,5 @@ void MainWindow::launchSelectedMod()
     const int chosen = modList->itemIndex();
     if (chosen < 0)
         return;
-    launchMod(game, *modList, chosen, startedGame);
+    launchMod(game, catalogue_, chosen, startedGame);
 }

@@ -18,14 +18,14 @@ void MainWindow::showSaves()
     // and a slot brought back could be overwritten or credited to another entry.
     if (!requireGameClosed(game.exeFile, startedGame, MsgGameRunning))
         return;
-    const CatalogueEntry& mod = listedMod(*modList, chosen);
+    const CatalogueEntry& mod = catalogue_.at(chosen);
     if (!requireSaveGameFolder(mod) || !requireFoldersPresent(game.saveFolder, mod))
         return;
     IniFile settings = openSettings();
     const bool installed = lastMod(settings) == chosen;
 
     EntrySaves saves(mod.saveGameFolder, game.saveFolder, installed);
-    SavesDialog dialog("Saves of " + modList->items(chosen), this);
+    SavesDialog dialog("Saves of " + catalogue_.at(chosen).name, this);
     dialog.onBringBack = [&](int slot, int version) {
         if (requireGameClosed(game.exeFile, startedGame, MsgGameRunning))
             saves.bringBack(slot, version);

@@ -1,6 +1,7 @@
 #include "StartMod.h"
 
 #include "Application.h"
+#include "Catalogue.h"
 #include "CatalogueEntry.h"
 #include "Exception.h"
 #include "FileTransfer.h"
@@ -10,7 +11,6 @@
 #include "GameStarter.h"
 #include "IniFile.h"
 #include "LaunchRecord.h"
-#include "ListItems.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
 #include "Prompts.h"
@@ -31,17 +31,7 @@ bool isFolderValue(const std::string& folder)
     return !folder.empty() && folder != NoValue;
 }
 
-bool isListed(const ListItems& list, int index)
-{
-    return index >= 0 && index < list.count();
-}
-
 } // namespace
-
-const CatalogueEntry& listedMod(const ListItems& list, int index)
-{
-    return static_cast<const CatalogueEntry&>(*list.objects(index));
-}
 
 bool requireSaveGameFolder(const CatalogueEntry& mod)
 {
@@ -54,11 +44,11 @@ bool requireSaveGameFolder(const CatalogueEntry& mod)
 namespace {
 
 // The identity of each listed entry's savegame folder, "" for none recorded.
-std::vector<std::string> saveGameFolderIdentities(const ListItems& list)
+std::vector<std::string> saveGameFolderIdentities(const Catalogue& catalogue)
 {
     std::vector<std::string> identities;
-    for (int n = 0; n < list.count(); ++n) {
-        const std::string& folder = listedMod(list, n).saveGameFolder;
+    for (int n = 0; n < catalogue.count(); ++n) {
+        const std::string& folder = catalogue.at(n).saveGameFolder;
         identities.push_back(isFolderValue(folder) ? folderIdentity(folder) : std::string());
     }
     return identities;
@@ -66,31 +56,31 @@ std::vector<std::string> saveGameFolderIdentities(const ListItems& list)
 
 // What is wrong with entry `index`'s savegame folder, "" when it is its own;
 // entries before `firstOther` are not compared with it.
-std::string saveGameFolderClash(const std::string& saveFolder, const ListItems& list,
+std::string saveGameFolderClash(const std::string& saveFolder, const Catalogue& catalogue,
                                 const std::vector<std::string>& identities, int index, int firstOther)
 {
     const std::string& identity = identities[static_cast<std::size_t>(index)];
-    const std::string& folder = listedMod(list, index).saveGameFolder;
+    const std::string& folder = catalogue.at(index).saveGameFolder;
     if (identity.empty())
         return {};
     if (identity == folderIdentity(saveFolder))
-        return msgSaveGameFolderIsSaveFolder(list.items(index), folder);
-    for (int n = firstOther; n < list.count(); ++n)
+        return msgSaveGameFolderIsSaveFolder(catalogue.at(index).name, folder);
+    for (int n = firstOther; n < catalogue.count(); ++n)
         if (n != index && identities[static_cast<std::size_t>(n)] == identity)
-            return msgSharedSaveGameFolder(list.items(std::min(n, index)), list.items(std::max(n, index)),
-                                           folder);
+            return msgSharedSaveGameFolder(catalogue.at(std::min(n, index)).name,
+                                           catalogue.at(std::max(n, index)).name, folder);
     return {};
 }
 
 } // namespace
 
-bool saveGameFoldersApart(const std::string& saveFolder, const ListItems& list, int chosen, int last)
+bool saveGameFoldersApart(const std::string& saveFolder, const Catalogue& catalogue, int chosen, int last)
 {
-    const std::vector<std::string> identities = saveGameFolderIdentities(list);
+    const std::vector<std::string> identities = saveGameFolderIdentities(catalogue);
     for (const int n : {chosen, last}) {
-        if (!isListed(list, n))
+        if (!catalogue.holds(n))
             continue;
-        if (const std::string clash = saveGameFolderClash(saveFolder, list, identities, n, 0);
+        if (const std::string clash = saveGameFolderClash(saveFolder, catalogue, identities, n, 0);
             !clash.empty()) {
             showMessage(clash);
             return false;
@@ -99,20 +89,20 @@ bool saveGameFoldersApart(const std::string& saveFolder, const ListItems& list, 
     return true;
 }
 
-void reportSharedSaveGameFolders(const std::string& saveFolder, const ListItems& list)
+void reportSharedSaveGameFolders(const std::string& saveFolder, const Catalogue& catalogue)
 {
-    const std::vector<std::string> identities = saveGameFolderIdentities(list);
-    for (int n = 0; n < list.count(); ++n)
-        if (const std::string clash = saveGameFolderClash(saveFolder, list, identities, n, n + 1);
+    const std::vector<std::string> identities = saveGameFolderIdentities(catalogue);
+    for (int n = 0; n < catalogue.count(); ++n)
+        if (const std::string clash = saveGameFolderClash(saveFolder, catalogue, identities, n, n + 1);
             !clash.empty())
             showMessage(clash);
 }
 
-LastEntry lastEntryOf(const IniFile& settings, const ListItems& list, int last)
+LastEntry lastEntryOf(const IniFile& settings, const Catalogue& catalogue, int last)
 {
-    const bool listed = isListed(list, last);
+    const bool listed = catalogue.holds(last);
     const std::string folder =
-        listed ? listedMod(list, last).saveGameFolder
+        listed ? catalogue.at(last).saveGameFolder
                : recordedFolder(settings.readString(SectionMods, entryKey(StemSaveGame, last), NoValue));
     return {listed, isFolderValue(folder) ? folder : std::string()};
 }
@@ -126,14 +116,14 @@ void removeCopyLeftovers(const GameFolders& game, const LastEntry& last)
         removeCopyTemporaries(last.saveGameFolder);
 }
 
-void removeEntryLeftovers(const ListItems& list)
+void removeEntryLeftovers(const Catalogue& catalogue)
 {
     std::set<std::string> folders;
     for (const std::string& name : namesIn(programFolder()))
         folders.insert(programFolder() + PathSep + name + PathSep);
-    for (int i = 0; i < list.count(); ++i)
-        if (isFolderValue(listedMod(list, i).saveGameFolder))
-            folders.insert(listedMod(list, i).saveGameFolder);
+    for (int i = 0; i < catalogue.count(); ++i)
+        if (isFolderValue(catalogue.at(i).saveGameFolder))
+            folders.insert(catalogue.at(i).saveGameFolder);
     for (const std::string& folder : folders)
         removeSlotLeftovers(folder);
 }
@@ -218,13 +208,14 @@ const std::string KeptScriptsFolderName = "kept scripts";
 // Whether the program holds a copy of the game's script file `installed`
 // (named `file`): the entry LASTMOD named before the launch first, whose
 // copy it is as a rule, then every listed one.
-bool isCatalogueCopy(const std::string& installed, const std::string& file, const ListItems& list, int last)
+bool isCatalogueCopy(const std::string& installed, const std::string& file, const Catalogue& catalogue,
+                     int last)
 {
-    if (isListed(list, last) &&
-        sameBytes(installed, listedMod(list, last).modFolder + file, Compare::BlocksOrBytes))
+    if (catalogue.holds(last) &&
+        sameBytes(installed, catalogue.at(last).modFolder + file, Compare::BlocksOrBytes))
         return true;
-    for (int n = 0; n < list.count(); ++n)
-        if (n != last && sameBytes(installed, listedMod(list, n).modFolder + file, Compare::BlocksOrBytes))
+    for (int n = 0; n < catalogue.count(); ++n)
+        if (n != last && sameBytes(installed, catalogue.at(n).modFolder + file, Compare::BlocksOrBytes))
             return true;
     return false;
 }
@@ -256,7 +247,7 @@ bool keepScripts(const GameFolders& game, const std::vector<std::string>& replac
 // file that already holds the entry's bytes is left out; one that holds
 // bytes no entry has (a SCRIPTS edited by hand, a game never backed up) is
 // kept first, since the copy would leave no trace of it.
-bool installScripts(const GameFolders& game, const CatalogueEntry& mod, const ListItems& list, int last)
+bool installScripts(const GameFolders& game, const CatalogueEntry& mod, const Catalogue& catalogue, int last)
 {
     std::vector<FileCopy> copies;
     std::vector<std::string> unknown;
@@ -265,7 +256,7 @@ bool installScripts(const GameFolders& game, const CatalogueEntry& mod, const Li
         if (sameBytes(mod.modFolder + file, installed, Compare::BlocksOrBytes))
             continue;
         copies.push_back({mod.modFolder + file, installed});
-        if (isRegularFile(installed) && !isCatalogueCopy(installed, file, list, last))
+        if (isRegularFile(installed) && !isCatalogueCopy(installed, file, catalogue, last))
             unknown.push_back(file);
     }
     if (!unknown.empty() && !keepScripts(game, unknown))
@@ -276,7 +267,7 @@ bool installScripts(const GameFolders& game, const CatalogueEntry& mod, const Li
 // After a relaunch's backup each slot in the save folder holds the bytes of
 // the entry's own copy: only the slots missing there are copied, so that each
 // slot is compared once.
-bool reinstallMod(const GameFolders& game, const CatalogueEntry& mod, const ListItems& list, int last)
+bool reinstallMod(const GameFolders& game, const CatalogueEntry& mod, const Catalogue& catalogue, int last)
 {
     std::vector<FileCopy> missing;
     for (int n = 1; n <= SaveSlotCount; ++n) {
@@ -285,21 +276,21 @@ bool reinstallMod(const GameFolders& game, const CatalogueEntry& mod, const List
             missing.push_back({mod.saveGameFolder + slot, game.saveFolder + slot});
     }
     const bool saves = copyFilesReporting(missing, AfterFailedCopy::GoOn, FolderFlush::LeftToTheSystem);
-    return installScripts(game, mod, list, last) && saves;
+    return installScripts(game, mod, catalogue, last) && saves;
 }
 
 } // namespace
 
-bool installMod(const GameFolders& game, const CatalogueEntry& mod, const ListItems& list, int last)
+bool installMod(const GameFolders& game, const CatalogueEntry& mod, const Catalogue& catalogue, int last)
 {
     const bool saves = restoreModSaves(mod, game.saveFolder);
-    return installScripts(game, mod, list, last) && saves;
+    return installScripts(game, mod, catalogue, last) && saves;
 }
 
-bool switchToMod(const GameFolders& game, IniFile& settings, const ListItems& list, int last, int chosen,
+bool switchToMod(const GameFolders& game, IniFile& settings, const Catalogue& catalogue, int last, int chosen,
                  LaunchStep step)
 {
-    const CatalogueEntry& mod = listedMod(list, chosen);
+    const CatalogueEntry& mod = catalogue.at(chosen);
     if (step == LaunchStep::Empty) {
         // The chosen entry is recorded only once the save folder holds none of
         // the last entry's slots: a crash or a failed write at any moment then
@@ -322,7 +313,7 @@ bool switchToMod(const GameFolders& game, IniFile& settings, const ListItems& li
     // Half installed, the game would show a slot missing that the entry holds,
     // and a save into it would later replace the stored one: the journal
     // stays, so that the next start or launch installs the entry whole.
-    if (!installMod(game, mod, list, last))
+    if (!installMod(game, mod, catalogue, last))
         return false;
     // A journal left behind would make the next start install the entry
     // again. Its removal needs no flush: one that a power cut brings back
@@ -334,18 +325,18 @@ bool switchToMod(const GameFolders& game, IniFile& settings, const ListItems& li
     return false;
 }
 
-bool relaunchMod(const GameFolders& game, const LastEntry& last, const ListItems& list, int chosen)
+bool relaunchMod(const GameFolders& game, const LastEntry& last, const Catalogue& catalogue, int chosen)
 {
     if (!backupLastModSaves(game.saveFolder, last, BackupMethod::Copy))
         return false;
-    if (reinstallMod(game, listedMod(list, chosen), list, chosen))
+    if (reinstallMod(game, catalogue.at(chosen), catalogue, chosen))
         return true;
     // As for a launch: the next start finishes the install.
     writeLaunchRecord(chosen, LaunchStep::Install);
     return false;
 }
 
-void finishInterruptedLaunch(const GameFolders& game, IniFile& settings, const ListItems& list)
+void finishInterruptedLaunch(const GameFolders& game, IniFile& settings, const Catalogue& catalogue)
 {
     const LaunchRecord journal = readLaunchRecord();
     if (journal.found == LaunchRecord::State::None)
@@ -354,18 +345,19 @@ void finishInterruptedLaunch(const GameFolders& game, IniFile& settings, const L
         showMessage(msgJournalUnreadable(launchJournalFileName()));
         return;
     }
-    if (!isListed(list, journal.entry)) {
+    if (!catalogue.holds(journal.entry)) {
         showMessage(msgJournalUnlisted(launchJournalFileName()));
         return;
     }
     if (!requireGameClosed(game.exeFile, {}, MsgGameRunning))
         return;
-    const CatalogueEntry& mod = listedMod(list, journal.entry);
+    const CatalogueEntry& mod = catalogue.at(journal.entry);
     const int last = lastMod(settings);
-    if (!requireSaveGameFolder(mod) || !saveGameFoldersApart(game.saveFolder, list, journal.entry, last) ||
+    if (!requireSaveGameFolder(mod) ||
+        !saveGameFoldersApart(game.saveFolder, catalogue, journal.entry, last) ||
         !requireFoldersPresent(game.saveFolder, mod))
         return;
-    const LastEntry lastEntry = lastEntryOf(settings, list, last);
+    const LastEntry lastEntry = lastEntryOf(settings, catalogue, last);
     removeCopyLeftovers(game, lastEntry);
     // The install step is trusted only where LASTMOD agrees that the entry
     // was recorded: otherwise (a hand edit of either) the save folder's slots
@@ -379,8 +371,8 @@ void finishInterruptedLaunch(const GameFolders& game, IniFile& settings, const L
     const BackupMethod how = step == LaunchStep::Empty ? BackupMethod::Move : BackupMethod::Copy;
     if (!backupLastModSaves(game.saveFolder, lastEntry, how))
         return;
-    if (switchToMod(game, settings, list, last, journal.entry, step))
-        showMessage(msgInterruptedLaunchFinished(list.items(journal.entry)));
+    if (switchToMod(game, settings, catalogue, last, journal.entry, step))
+        showMessage(msgInterruptedLaunchFinished(catalogue.at(journal.entry).name));
 }
 
 namespace {

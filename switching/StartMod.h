@@ -9,11 +9,7 @@
 struct GameFolders;
 class CatalogueEntry;
 class IniFile;
-class ListItems;
-
-// The record attached to list entry `index`; raises the list's index error
-// for an index outside the list.
-const CatalogueEntry& listedMod(const ListItems& list, int index);
+class Catalogue;
 
 // True when the record names a folder for its save games. Otherwise, once
 // launched, the slots the game saves would have no folder to go back to, so
@@ -26,11 +22,11 @@ bool requireSaveGameFolder(const CatalogueEntry& mod);
 // listed entry. Otherwise a launch would delete an entry's slots with the
 // save folder's, or file them over another entry's: it says so and gives
 // false.
-bool saveGameFoldersApart(const std::string& saveFolder, const ListItems& list, int chosen, int last);
+bool saveGameFoldersApart(const std::string& saveFolder, const Catalogue& catalogue, int chosen, int last);
 
 // At start-up, after a hand edit of the settings file: says so for each
 // listed entry whose savegame folder is not its own, once for each pair.
-void reportSharedSaveGameFolders(const std::string& saveFolder, const ListItems& list);
+void reportSharedSaveGameFolders(const std::string& saveFolder, const Catalogue& catalogue);
 
 // The entry launched last, as a launch needs it: whether the list holds it,
 // and the folder its save games go back to, "" when none is known.
@@ -41,7 +37,7 @@ struct LastEntry {
 
 // Entry `last`: its listed record's savegame folder, or, for an entry the
 // list does not hold, the savegame folder the settings record for it.
-LastEntry lastEntryOf(const IniFile& settings, const ListItems& list, int last);
+LastEntry lastEntryOf(const IniFile& settings, const Catalogue& catalogue, int last);
 
 // Removes what copies cut short by a crash left in the folders a launch
 // writes to: the program folder (the settings file), the save folder, the
@@ -52,7 +48,7 @@ void removeCopyLeftovers(const GameFolders& game, const LastEntry& last);
 // At start-up: removes what copies cut short left in the entries' folders
 // and their versions folders, each listed entry's and each folder in the
 // program folder, where an import killed half-way leaves one no entry names.
-void removeEntryLeftovers(const ListItems& list);
+void removeEntryLeftovers(const Catalogue& catalogue);
 
 // Backs up the save folder's slots into the savegame folder of the entry
 // launched last: by copies, which leave the save folder as it is, or by
@@ -102,7 +98,7 @@ void beginLaunchRecord(int chosen);
 // entry LASTMOD named before the launch, is compared first) is first copied
 // into "kept scripts/<time>/" in the program folder, said once; when that
 // fails, no script file is replaced.
-bool installMod(const GameFolders& game, const CatalogueEntry& mod, const ListItems& list, int last);
+bool installMod(const GameFolders& game, const CatalogueEntry& mod, const Catalogue& catalogue, int last);
 
 // The launch of entry `chosen` of `list` from `step` up to the game's start,
 // `last` the entry LASTMOD named before it: empties the save folder, records the entry as LASTMOD,
@@ -110,14 +106,14 @@ bool installMod(const GameFolders& game, const CatalogueEntry& mod, const ListIt
 // saying why, when a step fails, the install included; the journal then
 // stays, so that the next start finishes the launch, and the game must not
 // be started.
-bool switchToMod(const GameFolders& game, IniFile& settings, const ListItems& list, int last, int chosen,
+bool switchToMod(const GameFolders& game, IniFile& settings, const Catalogue& catalogue, int last, int chosen,
                  LaunchStep step);
 
 // At start-up, once the catalogue is listed: a journal still there is a
 // launch cut short, finished here from its step, without starting the game,
 // and then the entry now installed is named. A journal that cannot be read,
 // or names an entry the list does not hold, is left in place and reported.
-void finishInterruptedLaunch(const GameFolders& game, IniFile& settings, const ListItems& list);
+void finishInterruptedLaunch(const GameFolders& game, IniFile& settings, const Catalogue& catalogue);
 
 // The launch of the entry launched last, while no launch cut short waits to
 // be finished: the save folder's slots are already its own, so they are backed
@@ -127,7 +123,7 @@ void finishInterruptedLaunch(const GameFolders& game, IniFile& settings, const L
 // journal is needed. False, after saying why, when a slot is not safely backed
 // up, the save folder then as it was, or when the install fails, which
 // leaves a journal at its install step for the next start to finish.
-bool relaunchMod(const GameFolders& game, const LastEntry& last, const ListItems& list, int chosen);
+bool relaunchMod(const GameFolders& game, const LastEntry& last, const Catalogue& catalogue, int chosen);
 
 // Starts the game; says so when it could not start. Gives the game process
 // started (pid 0 when a launcher took it), nothing when none was started.

@@ -120,7 +120,7 @@ TEST_F(AddMod, ImportCopiesRecordsAndListsTheModLast)
     EXPECT_EQ(program.settings(), withImport(1, "Big mod", "First line"));
 
     EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
-    const CatalogueEntry& mod = listedMod(*form->modList, 1);
+    const CatalogueEntry& mod = form->catalogue().at(1);
     EXPECT_EQ(mod.descriptionText, "First line\r\nSecond line\r\nThird line\r\n");
     EXPECT_EQ(mod.modFolder, program.dir / "mod1/");
     EXPECT_EQ(mod.saveGameFolder, program.dir / "mod1/");
@@ -133,7 +133,7 @@ TEST_F(AddMod, ImportCopiesRecordsAndListsTheModLast)
 
     restart();
     EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
-    EXPECT_EQ(listedMod(*form->modList, 1).descriptionText, "First line\r\nSecond line\r\nThird line\r\n");
+    EXPECT_EQ(form->catalogue().at(1).descriptionText, "First line\r\nSecond line\r\nThird line\r\n");
     EXPECT_EQ(program.dir.read("mod1/description.txt"), program.dir.read("from/readme.txt"));
 }
 
@@ -335,14 +335,14 @@ TEST_P(AddModDescription, RecordHoldsTheWholeTextAndTheSettingsOnlyTheFirstLine)
     start(base);
     import("M", {shot, file, scriptImg});
 
-    EXPECT_EQ(listedMod(*form->modList, 1).descriptionText, GetParam().text);
+    EXPECT_EQ(form->catalogue().at(1).descriptionText, GetParam().text);
     EXPECT_EQ(program.settings(), withImport(1, "M", GetParam().firstLine));
 
     restart();
     EXPECT_EQ(program.dialogs->shown.size(), 4u) << ::testing::PrintToString(program.dialogs->shown);
     EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "M"}));
-    EXPECT_EQ(listedMod(*form->modList, 1).descriptionText, GetParam().text) << "kept whole beside the mod";
-    EXPECT_EQ(listedMod(*form->modList, 0).modFolder, program.dir / "original/");
+    EXPECT_EQ(form->catalogue().at(1).descriptionText, GetParam().text) << "kept whole beside the mod";
+    EXPECT_EQ(form->catalogue().at(0).modFolder, program.dir / "original/");
     EXPECT_EQ(form->game.saveFolder, "/saves/");
 }
 
@@ -377,7 +377,7 @@ TEST_F(AddMod, AnImportLeavesAFolderOfItsNameAlone)
     EXPECT_EQ(program.settings(), base);
 
     import("M", {shot, readme, scriptImg});
-    EXPECT_EQ(listedMod(*form->modList, 1).modFolder, program.dir / "mod2/");
+    EXPECT_EQ(form->catalogue().at(1).modFolder, program.dir / "mod2/");
     EXPECT_EQ(filesUnder(program.dir / "mod1"), before);
 }
 
@@ -560,7 +560,7 @@ TEST(AddModRealDialogs, ImportsThroughTheMenuAndTheQtDialogs)
 
     const std::string capped = typed.left(255).toStdString();
     EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "undefined", capped}));
-    EXPECT_EQ(listedMod(*form->modList, 2).descriptionText, "About\r\nit\r\n");
+    EXPECT_EQ(form->catalogue().at(2).descriptionText, "About\r\nit\r\n");
     EXPECT_EQ(program.dir.read("mod2/script.img"), "new script");
     const std::string settings = program.settings();
     EXPECT_NE(settings.find("\r\nNAME1=undefined\r\n"), std::string::npos) << settings;

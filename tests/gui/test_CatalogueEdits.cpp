@@ -267,7 +267,7 @@ TEST_F(Catalogue, AnImportAfterARemovalTakesAFolderNothingUses)
     form->addModAction->trigger();
 
     EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "A", "C", "D"}));
-    EXPECT_EQ(listedMod(*form->modList, 3).modFolder, folder("mod5"));
+    EXPECT_EQ(form->catalogue().at(3).modFolder, folder("mod5"));
     EXPECT_EQ(program.dir.read("mod5/main.scm"), "new main");
     EXPECT_EQ(program.dir.read("mod5/description.txt"), "New\nmod\n");
     EXPECT_EQ(program.dir.read("mod3/sshot.bmp"), program.dir.read("mod1/sshot.bmp")) << "C's own";

@@ -179,7 +179,7 @@ TEST_F(MainWindowTest, TextsThatAreNotUtf8AreShownAsWindows1252AndKeptAsTheyAre)
     EXPECT_EQ(list.item(1)->text(), QString::fromUtf8("Caf\u00E9"));
     EXPECT_EQ(form->description->toPlainText(),
               QString::fromStdString(TextInstalled) + QString::fromUtf8("\nD\u00E9j\u00E0 vu"));
-    EXPECT_EQ(list.items(0), "Caf\xE9 \x80");
+    EXPECT_EQ(form->catalogue().at(0).name, "Caf\xE9 \x80");
     EXPECT_EQ(form->description->text(), TextInstalled + "\r\nD\xE9j\xE0 vu\r\n");
     EXPECT_EQ(program.settings(), settings);
 }
@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, NonBitmapPictureShowsEmptyAndIsReplacedInTheRecord)
 
     form->modList->setItemIndex(0);
     EXPECT_TRUE(form->screenshot->picture().isNull());
-    const CatalogueEntry& mod = listedMod(*form->modList, 0);
+    const CatalogueEntry& mod = form->catalogue().at(0);
     EXPECT_EQ(mod.picture.getKind(), Picture::Kind::Bitmap);
 }
 
@@ -297,7 +297,7 @@ TEST(MainWindowRenamed, ARenamedExecutableReadsItsOwnSettingsAndTitle)
 
     const auto form = program.start();
     ASSERT_EQ(form->modList->count(), 1);
-    EXPECT_EQ(form->modList->items(0), "Mine");
+    EXPECT_EQ(form->catalogue().at(0).name, "Mine");
 }
 
 } // namespace

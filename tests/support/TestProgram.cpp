@@ -58,7 +58,7 @@ std::vector<std::string> listTexts(const MainWindow& form)
 {
     std::vector<std::string> texts;
     for (int i = 0; i < form.modList->count(); ++i)
-        texts.push_back(form.modList->items(i));
+        texts.push_back(form.catalogue().at(i).name);
     return texts;
 }
 

@@ -86,9 +86,9 @@ void gameSaves(const std::string& saveFolder, int entry, int slot, int generatio
 
 // The newest kept version of slot `slot` of entry `entry`, not installed,
 // brought back through the saves window's own code.
-void bringBack(const ListItems& list, const std::string& saveFolder, int entry, int slot)
+void bringBack(const Catalogue& catalogue, const std::string& saveFolder, int entry, int slot)
 {
-    const std::string folder = listedMod(list, entry).saveGameFolder;
+    const std::string folder = catalogue.at(entry).saveGameFolder;
     const std::vector<std::string> versions = slotVersions(folder, slot);
     if (versions.empty())
         return;
@@ -138,6 +138,6 @@ int main(int argc, char** argv)
             return 1;
         gameSaves(form.game.saveFolder, k, 1 + i % KillSlots, firstGeneration + i);
         for (int slot = 1; slot <= KillSlots; ++slot)
-            bringBack(*form.modList, form.game.saveFolder, (k + 1) % KillEntries, slot);
+            bringBack(form.catalogue(), form.game.saveFolder, (k + 1) % KillEntries, slot);
     }
 }
