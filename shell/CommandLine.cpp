@@ -7,7 +7,7 @@
 #include "GameStarter.h"
 #include "IniFile.h"
 #include "InstanceLock.h"
-#include "LaunchMod.h"
+#include "Launch.h"
 #include "MainWindow.h"
 #include "OpenDialog.h"
 #include "Paths.h"
@@ -17,7 +17,6 @@
 #include "Settings.h"
 #include "SettingsInteger.h"
 #include "SlotVersions.h"
-#include "StartMod.h"
 #include "Text.h"
 #include "Version.h"
 
@@ -114,9 +113,9 @@ int saves(const std::string& entry)
             showMessage(msgUnknownMod(entry, listing(catalogue, -1)));
             return;
         }
-        const CatalogueEntry& mod = catalogue.at(chosen);
-        if (!requireSaveGameFolder(mod) || !requireFoldersPresent(game.saveFolder, mod))
+        if (!entryFoldersUsable(game.saveFolder, catalogue, chosen))
             return;
+        const CatalogueEntry& mod = catalogue.at(chosen);
         std::printf("%s", slotHistoryLines(
                               slotHistories(mod.saveGameFolder, game.saveFolder, lastMod(settings) == chosen))
                               .c_str());
@@ -132,21 +131,11 @@ bool launch(const std::string& entry, bool start)
     bool done = false;
     application.guard([&] {
         IniFile settings = openSettings();
-        GameFolders game = readGameFolders(settings);
-        if (setupNeeded(game)) {
-            // Its questions are file dialogs.
-            if (!displayAvailable()) {
-                showMessage(MsgSetupNeedsWindow);
-                return;
-            }
-            OpenDialog dialog;
-            const auto recorded = firstRunSetup(settings, dialog);
-            if (!recorded)
-                return;
-            game = *recorded;
-        }
+        OpenDialog dialog;
+        GameFolders game;
         Catalogue catalogue;
-        startUpCatalogue(game, settings, catalogue);
+        if (!startUp(settings, dialog, game, catalogue))
+            return;
         const int chosen = findEntry(catalogue, entry);
         if (chosen < 0) {
             showMessage(msgUnknownMod(entry, listing(catalogue, -1)));

@@ -3,10 +3,9 @@
 #include "Application.h"
 #include "CatalogueEntry.h"
 #include "Exception.h"
-#include "FirstRunSetup.h"
 #include "Folders.h"
 #include "IniFile.h"
-#include "LaunchMod.h"
+#include "Launch.h"
 #include "ListBox.h"
 #include "OpenDialog.h"
 #include "PictureView.h"
@@ -116,16 +115,10 @@ void MainWindow::firstActivation()
         return;
     }
     IniFile settings = openSettings();
-    game = readGameFolders(settings);
-    if (setupNeeded(game)) {
-        const auto recorded = firstRunSetup(settings, *openDialog);
-        if (!recorded)
-            return;
-        game = *recorded;
-    }
     const int shown = catalogue_.revision();
     try {
-        startUpCatalogue(game, settings, catalogue_, [this] { showCatalogue(); });
+        if (!startUp(settings, *openDialog, game, catalogue_, [this] { showCatalogue(); }))
+            return;
     } catch (...) {
         // What was loaded before an entry that cannot be loaded is listed.
         if (catalogue_.revision() != shown)

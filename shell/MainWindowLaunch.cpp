@@ -1,4 +1,4 @@
-#include "LaunchMod.h"
+#include "Launch.h"
 #include "ListBox.h"
 #include "MainWindow.h"
 

@@ -1,13 +1,13 @@
 #include "CatalogueEntry.h"
 #include "EntrySaves.h"
 #include "IniFile.h"
+#include "Launch.h"
 #include "ListBox.h"
 #include "MainWindow.h"
 #include "ProgramMessages.h"
 #include "RunningGame.h"
 #include "SavesDialog.h"
 #include "Settings.h"
-#include "StartMod.h"
 
 void MainWindow::showSaves()
 {
@@ -18,9 +18,9 @@ void MainWindow::showSaves()
     // and a slot brought back could be overwritten or credited to another entry.
     if (!requireGameClosed(game.exeFile, startedGame, MsgGameRunning))
         return;
-    const CatalogueEntry& mod = catalogue_.at(chosen);
-    if (!requireSaveGameFolder(mod) || !requireFoldersPresent(game.saveFolder, mod))
+    if (!entryFoldersUsable(game.saveFolder, catalogue_, chosen))
         return;
+    const CatalogueEntry& mod = catalogue_.at(chosen);
     IniFile settings = openSettings();
     const bool installed = lastMod(settings) == chosen;
 

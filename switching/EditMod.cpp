@@ -16,7 +16,6 @@
 #include "Prompts.h"
 #include "RunningGame.h"
 #include "Settings.h"
-#include "StartMod.h"
 #include "TextLines.h"
 
 namespace {

@@ -17,7 +17,6 @@
 #include "Settings.h"
 #include "SettingsInteger.h"
 #include "SlotVersions.h"
-#include "StartMod.h"
 #include "Text.h"
 
 #include <vector>

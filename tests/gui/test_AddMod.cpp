@@ -5,7 +5,6 @@
 #include "OpenDialog.h"
 #include "Paths.h"
 #include "SettingsText.h"
-#include "StartMod.h"
 #include "TestProgram.h"
 #include "TextView.h"
 

@@ -4,7 +4,6 @@
 #include "OpenDialog.h"
 #include "RunningProcess.h"
 #include "SettingsText.h"
-#include "StartMod.h"
 #include "TestProgram.h"
 #include "TextView.h"
 

@@ -5,7 +5,6 @@
 #include "PictureView.h"
 #include "ProgramMessages.h"
 #include "SettingsText.h"
-#include "StartMod.h"
 #include "TestProgram.h"
 #include "TextView.h"
 

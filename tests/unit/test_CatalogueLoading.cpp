@@ -5,7 +5,6 @@
 #include "Exception.h"
 #include "IniFile.h"
 #include "SettingsText.h"
-#include "StartMod.h"
 #include "TempFolder.h"
 
 #include <cstdio>

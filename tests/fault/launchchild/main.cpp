@@ -22,7 +22,6 @@
 #include "Prompts.h"
 #include "Settings.h"
 #include "SlotVersions.h"
-#include "StartMod.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,16 +1,19 @@
-#include "StartMod.h"
+#include "Launch.h"
 
 #include "Application.h"
 #include "Catalogue.h"
 #include "CatalogueEntry.h"
+#include "CatalogueLoading.h"
 #include "Exception.h"
 #include "FileTransfer.h"
 #include "Files.h"
+#include "FirstRunSetup.h"
 #include "Folders.h"
 #include "GameFolders.h"
 #include "GameStarter.h"
 #include "IniFile.h"
 #include "LaunchRecord.h"
+#include "OpenDialog.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
 #include "Prompts.h"
@@ -25,14 +28,22 @@
 
 namespace {
 
+// The entry launched last, as a launch needs it: whether the list holds it,
+// and the folder its save games go back to, "" when none is known.
+struct LastEntry {
+    bool listed = false;
+    std::string saveGameFolder;
+};
+
 // An empty value would put the slots beside the program's working folder.
 bool isFolderValue(const std::string& folder)
 {
     return !folder.empty() && folder != NoValue;
 }
 
-} // namespace
-
+// True when the record names a folder for its save games. Otherwise, once
+// launched, the slots the game saves would have no folder to go back to, so
+// it says so and gives false.
 bool requireSaveGameFolder(const CatalogueEntry& mod)
 {
     if (isFolderValue(mod.saveGameFolder))
@@ -40,8 +51,6 @@ bool requireSaveGameFolder(const CatalogueEntry& mod)
     showMessage(MsgNoSaveGameFolder);
     return false;
 }
-
-namespace {
 
 // The identity of each listed entry's savegame folder, "" for none recorded.
 std::vector<std::string> saveGameFolderIdentities(const Catalogue& catalogue)
@@ -72,8 +81,12 @@ std::string saveGameFolderClash(const std::string& saveFolder, const Catalogue& 
     return {};
 }
 
-} // namespace
-
+// True when the savegame folders of list entry `chosen` and of entry `last`,
+// the one launched last, where the list holds it, are each their own: neither
+// the game's save folder nor, under any spelling, the folder of another
+// listed entry. Otherwise a launch would delete an entry's slots with the
+// save folder's, or file them over another entry's: it says so and gives
+// false.
 bool saveGameFoldersApart(const std::string& saveFolder, const Catalogue& catalogue, int chosen, int last)
 {
     const std::vector<std::string> identities = saveGameFolderIdentities(catalogue);
@@ -89,6 +102,8 @@ bool saveGameFoldersApart(const std::string& saveFolder, const Catalogue& catalo
     return true;
 }
 
+// At start-up, after a hand edit of the settings file: says so for each
+// listed entry whose savegame folder is not its own, once for each pair.
 void reportSharedSaveGameFolders(const std::string& saveFolder, const Catalogue& catalogue)
 {
     const std::vector<std::string> identities = saveGameFolderIdentities(catalogue);
@@ -98,6 +113,8 @@ void reportSharedSaveGameFolders(const std::string& saveFolder, const Catalogue&
             showMessage(clash);
 }
 
+// Entry `last`: its listed record's savegame folder, or, for an entry the
+// list does not hold, the savegame folder the settings record for it.
 LastEntry lastEntryOf(const IniFile& settings, const Catalogue& catalogue, int last)
 {
     const bool listed = catalogue.holds(last);
@@ -107,6 +124,10 @@ LastEntry lastEntryOf(const IniFile& settings, const Catalogue& catalogue, int l
     return {listed, isFolderValue(folder) ? folder : std::string()};
 }
 
+// Removes what copies cut short by a crash left in the folders a launch
+// writes to: the program folder (the settings file), the save folder, the
+// script folder and the savegame folder of the entry launched last, into
+// which a cut-short launch was backing up.
 void removeCopyLeftovers(const GameFolders& game, const LastEntry& last)
 {
     removeCopyTemporaries(programFolder());
@@ -116,6 +137,9 @@ void removeCopyLeftovers(const GameFolders& game, const LastEntry& last)
         removeCopyTemporaries(last.saveGameFolder);
 }
 
+// At start-up: removes what copies cut short left in the entries' folders
+// and their versions folders, each listed entry's and each folder in the
+// program folder, where an import killed half-way leaves one no entry names.
 void removeEntryLeftovers(const Catalogue& catalogue)
 {
     std::set<std::string> folders;
@@ -128,6 +152,14 @@ void removeEntryLeftovers(const Catalogue& catalogue)
         removeSlotLeftovers(folder);
 }
 
+// Backs up the save folder's slots into the savegame folder of the entry
+// launched last: by copies, which leave the save folder as it is, or by
+// moves, which take them out of it, copying those it cannot move (another
+// file system). True when every slot present is safe there; with no folder
+// known and slots present it says so and gives false, since the launch would
+// delete them. Each slot is then in one of the two folders, never lost: those
+// left in the save folder still belong to that entry.
+enum class BackupMethod { Copy, Move };
 bool backupLastModSaves(const std::string& saveFolder, const LastEntry& last, BackupMethod how)
 {
     if (!last.saveGameFolder.empty())
@@ -140,6 +172,10 @@ bool backupLastModSaves(const std::string& saveFolder, const LastEntry& last, Ba
     return false;
 }
 
+// Deletes the save folder's slots and flushes the deletes, and the moves out
+// of it, to disk. False,
+// after saying so, when some could not be deleted or the deletes flushed:
+// those still belong to the entry launched last.
 bool emptySaveFolder(const std::string& saveFolder)
 {
     deleteSaveGames(saveFolder);
@@ -153,6 +189,11 @@ bool emptySaveFolder(const std::string& saveFolder)
     return false;
 }
 
+// True when the save folder and the savegame folder of the entry to be
+// installed are folders that exist. A disk not mounted must not pass for a
+// folder without saves: the slots installed or backed up would be filed
+// under the wrong entry once it is back. Otherwise it names the folder and
+// gives false.
 bool requireFoldersPresent(const std::string& saveFolder, const CatalogueEntry& mod)
 {
     for (const std::string& folder : {saveFolder, mod.saveGameFolder}) {
@@ -164,6 +205,37 @@ bool requireFoldersPresent(const std::string& saveFolder, const CatalogueEntry& 
     return true;
 }
 
+// A launch refused before LASTMOD names its entry: every slot is then with
+// the entry LASTMOD names, in the save folder or in its folder, and the
+// journal is removed so that no later start carries the launch out unasked.
+void abandonLaunch()
+{
+    if (!removeLaunchRecord())
+        showMessage(msgJournalNotRemoved(launchJournalFileName()));
+}
+
+// Records that the launch of entry `chosen` begins, before its first change:
+// the journal at step Empty. A failed write raises its error and leaves no
+// journal.
+void beginLaunchRecord(int chosen)
+{
+    try {
+        writeLaunchRecord(chosen, LaunchStep::Empty);
+    } catch (const Exception&) {
+        // A journal in place but perhaps not on disk would finish a launch
+        // that has not begun.
+        removeLaunchRecord();
+        throw;
+    }
+}
+
+// The launch of entry `chosen` up to its journal: the last entry's slots
+// backed up, by moves where every one of them can be moved, otherwise by
+// copies, and the journal begun at step Empty. The journal is written before
+// the first move, and after the copies, so that a launch refused for a failed
+// copy leaves everything as it was. False, after saying why, when a slot is
+// not safely backed up: the slots moved are then back in the save folder and
+// the journal is removed. A failed journal write raises its error.
 bool backUpAndBeginLaunch(const std::string& saveFolder, const LastEntry& last, int chosen)
 {
     // Copies leave the save folder as it was: a failed one ends the launch
@@ -182,26 +254,6 @@ bool backUpAndBeginLaunch(const std::string& saveFolder, const LastEntry& last, 
     abandonLaunch();
     return false;
 }
-
-void abandonLaunch()
-{
-    if (!removeLaunchRecord())
-        showMessage(msgJournalNotRemoved(launchJournalFileName()));
-}
-
-void beginLaunchRecord(int chosen)
-{
-    try {
-        writeLaunchRecord(chosen, LaunchStep::Empty);
-    } catch (const Exception&) {
-        // A journal in place but perhaps not on disk would finish a launch
-        // that has not begun.
-        removeLaunchRecord();
-        throw;
-    }
-}
-
-namespace {
 
 const std::string KeptScriptsFolderName = "kept scripts";
 
@@ -279,14 +331,24 @@ bool reinstallMod(const GameFolders& game, const CatalogueEntry& mod, const Cata
     return installScripts(game, mod, catalogue, last) && saves;
 }
 
-} // namespace
-
+// Installs the record's save slots and script files into the emptied save
+// and script folders, saying which copies failed; true when all were made.
+// A script file of the game's whose bytes are no listed entry's (`last`, the
+// entry LASTMOD named before the launch, is compared first) is first copied
+// into "kept scripts/<time>/" in the program folder, said once; when that
+// fails, no script file is replaced.
 bool installMod(const GameFolders& game, const CatalogueEntry& mod, const Catalogue& catalogue, int last)
 {
     const bool saves = restoreModSaves(mod, game.saveFolder);
     return installScripts(game, mod, catalogue, last) && saves;
 }
 
+// The launch of entry `chosen` of `list` from `step` up to the game's start,
+// `last` the entry LASTMOD named before it: empties the save folder, records the entry as LASTMOD,
+// installs it, and removes the journal. False, after
+// saying why, when a step fails, the install included; the journal then
+// stays, so that the next start finishes the launch, and the game must not
+// be started.
 bool switchToMod(const GameFolders& game, IniFile& settings, const Catalogue& catalogue, int last, int chosen,
                  LaunchStep step)
 {
@@ -325,6 +387,14 @@ bool switchToMod(const GameFolders& game, IniFile& settings, const Catalogue& ca
     return false;
 }
 
+// The launch of the entry launched last, while no launch cut short waits to
+// be finished: the save folder's slots are already its own, so they are backed
+// up by copies, and its slots missing from the save folder and its script
+// files installed, each copy left out where it would change nothing. Nothing is deleted and LASTMOD stays
+// as it is, so a crash at any moment leaves every slot with that entry, and no
+// journal is needed. False, after saying why, when a slot is not safely backed
+// up, the save folder then as it was, or when the install fails, which
+// leaves a journal at its install step for the next start to finish.
 bool relaunchMod(const GameFolders& game, const LastEntry& last, const Catalogue& catalogue, int chosen)
 {
     if (!backupLastModSaves(game.saveFolder, last, BackupMethod::Copy))
@@ -336,6 +406,10 @@ bool relaunchMod(const GameFolders& game, const LastEntry& last, const Catalogue
     return false;
 }
 
+// At start-up, once the catalogue is listed: a journal still there is a
+// launch cut short, finished here from its step, without starting the game,
+// and then the entry now installed is named. A journal that cannot be read,
+// or names an entry the list does not hold, is left in place and reported.
 void finishInterruptedLaunch(const GameFolders& game, IniFile& settings, const Catalogue& catalogue)
 {
     const LaunchRecord journal = readLaunchRecord();
@@ -351,11 +425,8 @@ void finishInterruptedLaunch(const GameFolders& game, IniFile& settings, const C
     }
     if (!requireGameClosed(game.exeFile, {}, MsgGameRunning))
         return;
-    const CatalogueEntry& mod = catalogue.at(journal.entry);
     const int last = lastMod(settings);
-    if (!requireSaveGameFolder(mod) ||
-        !saveGameFoldersApart(game.saveFolder, catalogue, journal.entry, last) ||
-        !requireFoldersPresent(game.saveFolder, mod))
+    if (!entryFoldersUsable(game.saveFolder, catalogue, journal.entry, last))
         return;
     const LastEntry lastEntry = lastEntryOf(settings, catalogue, last);
     removeCopyLeftovers(game, lastEntry);
@@ -375,8 +446,6 @@ void finishInterruptedLaunch(const GameFolders& game, IniFile& settings, const C
         showMessage(msgInterruptedLaunchFinished(catalogue.at(journal.entry).name));
 }
 
-namespace {
-
 std::string notStartedMessage(const std::string& exe, const NotStarted& failure)
 {
     switch (failure.why) {
@@ -390,8 +459,8 @@ std::string notStartedMessage(const std::string& exe, const NotStarted& failure)
     return msgGameNotStarted(exe);
 }
 
-} // namespace
-
+// Starts the game; says so when it could not start. Gives the game process
+// started (pid 0 when a launcher took it), nothing when none was started.
 std::optional<StartedGame> startGame(const GameFolders& game)
 {
     const auto started = startGameProcess(game.exeFile, folderOf(game.exeFile));
@@ -399,4 +468,93 @@ std::optional<StartedGame> startGame(const GameFolders& game)
         return *process;
     showMessage(notStartedMessage(game.exeFile, std::get<NotStarted>(started)));
     return std::nullopt;
+}
+
+// The start-up's steps once the game is recorded: a LASTMOD that is no
+// integer reported, the entries' paths made to follow a copied or moved
+// program folder (saying so once), the catalogue loaded and `listed` called,
+// each savegame folder that is not its entry's own reported, what copies cut
+// short left in the entries' folders removed, and a launch cut short finished.
+void startUpCatalogue(const GameFolders& game, IniFile& settings, Catalogue& catalogue,
+                      const std::function<void()>& listed)
+{
+    // Each launch reads LASTMOD again.
+    lastMod(settings);
+    // A copy of the program folder would otherwise file its saves into the
+    // folder it was copied from.
+    const std::vector<std::string> from = followProgramFolder(settings);
+    if (!from.empty()) {
+        std::string folders = from.front();
+        for (std::size_t i = 1; i < from.size(); ++i)
+            folders += ", " + from[i];
+        showMessage(msgFollowedProgramFolder(folders, programFolder()));
+    }
+    loadCatalogue(settings, catalogue);
+    if (listed)
+        listed();
+    reportSharedSaveGameFolders(game.saveFolder, catalogue);
+    removeEntryLeftovers(catalogue);
+    finishInterruptedLaunch(game, settings, catalogue);
+}
+
+} // namespace
+
+bool entryFoldersUsable(const std::string& saveFolder, const Catalogue& catalogue, int chosen,
+                        std::optional<int> last)
+{
+    const CatalogueEntry& mod = catalogue.at(chosen);
+    return requireSaveGameFolder(mod) &&
+           (!last || saveGameFoldersApart(saveFolder, catalogue, chosen, *last)) &&
+           requireFoldersPresent(saveFolder, mod);
+}
+
+bool startUp(IniFile& settings, OpenDialog& dialog, GameFolders& game, Catalogue& catalogue,
+             const std::function<void()>& listed)
+{
+    game = readGameFolders(settings);
+    if (setupNeeded(game)) {
+        // Its questions are file dialogs.
+        if (!displayAvailable()) {
+            showMessage(MsgSetupNeedsWindow);
+            return false;
+        }
+        const auto recorded = firstRunSetup(settings, dialog);
+        if (!recorded)
+            return false;
+        game = *recorded;
+    }
+    startUpCatalogue(game, settings, catalogue, listed);
+    return true;
+}
+
+bool switchForLaunch(const GameFolders& game, const Catalogue& catalogue, int chosen,
+                     const StartedGame& startedGame)
+{
+    // A save the running game writes after the swap would be credited to the
+    // wrong entry, and its script files would change under it.
+    if (!requireGameClosed(game.exeFile, startedGame, MsgGameRunning))
+        return false;
+    IniFile settings = openSettings();
+    const int last = lastMod(settings);
+    if (!entryFoldersUsable(game.saveFolder, catalogue, chosen, last))
+        return false;
+    const LastEntry lastEntry = lastEntryOf(settings, catalogue, last);
+    removeCopyLeftovers(game, lastEntry);
+    if (chosen == last && readLaunchRecord().found == LaunchRecord::State::None)
+        return relaunchMod(game, lastEntry, catalogue, chosen);
+    // The save folder's slots are deleted below: a slot not safely backed up
+    // would be lost, so the launch ends here. From the journal on, a crash
+    // would leave the game half switched: the journal lets the next start
+    // finish the launch.
+    return backUpAndBeginLaunch(game.saveFolder, lastEntry, chosen) &&
+           switchToMod(game, settings, catalogue, last, chosen, LaunchStep::Empty);
+}
+
+bool launchMod(const GameFolders& game, const Catalogue& catalogue, int chosen, StartedGame& startedGame)
+{
+    if (!switchForLaunch(game, catalogue, chosen, startedGame))
+        return false;
+    const std::optional<StartedGame> started = startGame(game);
+    startedGame = started.value_or(StartedGame{});
+    return started.has_value();
 }
