@@ -15,10 +15,13 @@
 #include "TextView.h"
 #include "Version.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QMenu>
+#include <utility>
 
 namespace {
 
@@ -69,42 +72,66 @@ void useProgramIcon()
 
 MainWindow::MainWindow()
     : FixedSizeWindow(FormLeft, FormTop, FormClientWidth, FormClientHeight),
-      screenshot(new PictureView(client())),
-      modList(new ListBox(client())),
-      description(new TextView(client())),
-      openDialog(new OpenDialog)
+      screenshot_(new PictureView(client())),
+      modList_(new ListBox(client())),
+      description_(new TextView(client())),
+      openDialog_(new OpenDialog)
 {
     setFont(QFont("MS Sans Serif", 8));
 
-    modsMenu = addMenu("&Mods");
-    addModAction = addMenuItem(modsMenu, "&Add a MOD", [this] { importMod(); });
-    savesAction = addMenuItem(modsMenu, "&Saves of this MOD...", [this] { showSaves(); });
+    modsMenu_ = addMenu("&Mods");
+    addModAction_ = addMenuItem(modsMenu_, "&Add a MOD", [this] { importMod(); });
+    savesAction_ = addMenuItem(modsMenu_, "&Saves of this MOD...", [this] { showSaves(); });
     addCatalogueCommands();
-    helpMenu = addMenu("&Help");
-    aboutAction = addMenuItem(helpMenu, "&About", [this] { showAboutBox(); });
+    helpMenu_ = addMenu("&Help");
+    aboutAction_ = addMenuItem(helpMenu_, "&About", [this] { showAboutBox(); });
+    nameWidgets();
 
-    setBounds(modList, 0, 0, 137, 273);
-    modList->setToolTip("Double click to run this MOD");
-    modList->onClick = [this] { application.guard([this] { showSelectedMod(); }); };
+    setBounds(modList_, 0, 0, 137, 273);
+    modList_->setToolTip("Double click to run this MOD");
+    modList_->onClick = [this] { application.guard([this] { showSelectedMod(); }); };
     // However the launch ended, LASTMOD may have moved.
-    modList->onDblClick = [this] {
+    modList_->onDblClick = [this] {
         application.guard([this] { launchSelectedMod(); });
         application.guard([this] { showInstalledMod(openSettings()); });
     };
 
-    setBounds(description, 144, 0, 241, 81);
+    setBounds(description_, 144, 0, 241, 81);
 
-    setBounds(screenshot, 144, 88, 240, 185);
-    screenshot->setPicture(QImage(DefaultPicture));
+    setBounds(screenshot_, 144, 88, 240, 185);
+    screenshot_->setPicture(QImage(DefaultPicture));
 
-    setTabOrder(modList, description);
-    modList->setFocus();
+    setTabOrder(modList_, description_);
+    modList_->setFocus();
     onActivate = [this] { firstActivation(); };
 }
 
 MainWindow::~MainWindow()
 {
-    delete openDialog;
+    delete openDialog_;
+}
+
+void MainWindow::nameWidgets()
+{
+    // Named as their members, so that they can be found (findChild) from outside.
+    const std::pair<QObject*, const char*> named[] = {
+        {modsMenu_, "modsMenu"},
+        {addModAction_, "addModAction"},
+        {removeModAction_, "removeModAction"},
+        {renameModAction_, "renameModAction"},
+        {descriptionFromFileAction_, "descriptionFromFileAction"},
+        {typeDescriptionAction_, "typeDescriptionAction"},
+        {changeScreenshotAction_, "changeScreenshotAction"},
+        {changeScriptsAction_, "changeScriptsAction"},
+        {savesAction_, "savesAction"},
+        {helpMenu_, "helpMenu"},
+        {aboutAction_, "aboutAction"},
+        {screenshot_, "screenshot"},
+        {modList_, "modList"},
+        {description_, "description"},
+    };
+    for (const auto& [object, name] : named)
+        object->setObjectName(name);
 }
 
 void MainWindow::firstActivation()
@@ -117,7 +144,7 @@ void MainWindow::firstActivation()
     IniFile settings = openSettings();
     const int shown = catalogue_.revision();
     try {
-        if (!startUp(settings, *openDialog, game, catalogue_, [this] { showCatalogue(); }))
+        if (!startUp(settings, *openDialog_, game_, catalogue_, [this] { showCatalogue(); }))
             return;
     } catch (...) {
         // What was loaded before an entry that cannot be loaded is listed.
@@ -126,36 +153,36 @@ void MainWindow::firstActivation()
         throw;
     }
     showInstalledMod(settings);
-    startedUp = true;
+    startedUp_ = true;
 }
 
 void MainWindow::showInstalledMod(const IniFile& settings)
 {
-    modList->setMarkedIndex(installedEntry(settings));
-    if (modList->itemIndex() >= 0)
+    modList_->setMarkedIndex(installedEntry(settings));
+    if (modList_->itemIndex() >= 0)
         showSelectedMod();
 }
 
 void MainWindow::showSelectedMod()
 {
-    const int k = modList->itemIndex();
+    const int k = modList_->itemIndex();
     CatalogueEntry& mod = catalogue_.at(k);
-    showModPicture(mod, *screenshot);
-    description->clearText();
-    if (k == modList->markedIndex())
-        description->addLine(TextInstalled);
-    description->addLine(getModDescription(mod));
+    showModPicture(mod, *screenshot_);
+    description_->clearText();
+    if (k == modList_->markedIndex())
+        description_->addLine(TextInstalled);
+    description_->addLine(getModDescription(mod));
 }
 
 void MainWindow::showCatalogue()
 {
-    modList->setEntries(catalogue_.names());
+    modList_->setEntries(catalogue_.names());
 }
 
 void MainWindow::showAboutBox()
 {
     currentPrompts().showAbout(
-        {ProgramName, ProgramVersion, programFolder(), settingsFileName(), game.saveFolder});
+        {ProgramName, ProgramVersion, programFolder(), settingsFileName(), game_.saveFolder});
 }
 
 void showModPicture(CatalogueEntry& mod, PictureView& image)

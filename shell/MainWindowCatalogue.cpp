@@ -12,19 +12,20 @@
 
 void MainWindow::addCatalogueCommands()
 {
-    removeModAction = addMenuItem(modsMenu, "Remove a MOD", [this] { removeSelectedMod(); });
-    removeModAction->setShortcut(QKeySequence::Delete);
-    renameModAction = addMenuItem(modsMenu, "Rename a MOD", [this] { renameSelectedMod(); });
-    renameModAction->setShortcut(Qt::Key_F2);
-    QMenu* edit = modsMenu->addMenu("Edit a MOD");
-    descriptionFromFileAction =
+    removeModAction_ = addMenuItem(modsMenu_, "Remove a MOD", [this] { removeSelectedMod(); });
+    removeModAction_->setShortcut(QKeySequence::Delete);
+    renameModAction_ = addMenuItem(modsMenu_, "Rename a MOD", [this] { renameSelectedMod(); });
+    renameModAction_->setShortcut(Qt::Key_F2);
+    QMenu* edit = modsMenu_->addMenu("Edit a MOD");
+    edit->setObjectName("editModMenu");
+    descriptionFromFileAction_ =
         addMenuItem(edit, "Description from a file", [this] { describeSelectedFromFile(); });
-    typeDescriptionAction = addMenuItem(edit, "Type the description", [this] { describeSelectedTyped(); });
-    changeScreenshotAction = addMenuItem(edit, "Screenshot", [this] { changeSelectedScreenshot(); });
-    changeScriptsAction = addMenuItem(edit, "Script files", [this] { changeSelectedScripts(); });
-    for (QAction* command : {savesAction, removeModAction, renameModAction, descriptionFromFileAction,
-                             typeDescriptionAction, changeScreenshotAction, changeScriptsAction})
-        modList->addPopupItem(command);
+    typeDescriptionAction_ = addMenuItem(edit, "Type the description", [this] { describeSelectedTyped(); });
+    changeScreenshotAction_ = addMenuItem(edit, "Screenshot", [this] { changeSelectedScreenshot(); });
+    changeScriptsAction_ = addMenuItem(edit, "Script files", [this] { changeSelectedScripts(); });
+    for (QAction* command : {savesAction_, removeModAction_, renameModAction_, descriptionFromFileAction_,
+                             typeDescriptionAction_, changeScreenshotAction_, changeScriptsAction_})
+        modList_->addPopupItem(command);
 }
 
 void MainWindow::removeSelectedMod()
@@ -40,7 +41,7 @@ void MainWindow::renameSelectedMod()
 void MainWindow::describeSelectedFromFile()
 {
     changeSelected(
-        [this](Catalogue& catalogue, int index) { describeModFromFile(catalogue, index, *openDialog); });
+        [this](Catalogue& catalogue, int index) { describeModFromFile(catalogue, index, *openDialog_); });
 }
 
 void MainWindow::describeSelectedTyped()
@@ -51,18 +52,18 @@ void MainWindow::describeSelectedTyped()
 void MainWindow::changeSelectedScreenshot()
 {
     changeSelected(
-        [this](Catalogue& catalogue, int index) { changeModScreenshot(catalogue, index, *openDialog); });
+        [this](Catalogue& catalogue, int index) { changeModScreenshot(catalogue, index, *openDialog_); });
 }
 
 void MainWindow::changeSelectedScripts()
 {
     // The catalogue stays as it is, and so does the list.
-    changeModScripts(catalogue_, modList->itemIndex(), *openDialog, game, startedGame);
+    changeModScripts(catalogue_, modList_->itemIndex(), *openDialog_, game_, startedGame_);
 }
 
 void MainWindow::changeSelected(const std::function<void(Catalogue&, int)>& change)
 {
-    const int index = modList->itemIndex();
+    const int index = modList_->itemIndex();
     const int shown = catalogue_.revision();
     try {
         change(catalogue_, index);
@@ -82,8 +83,8 @@ void MainWindow::showCatalogueIfChanged(int shownRevision)
 
 void MainWindow::selectAgain(int index)
 {
-    if (index >= 0 && modList->count() > 0)
-        modList->setItemIndex(std::min(index, modList->count() - 1));
+    if (index >= 0 && modList_->count() > 0)
+        modList_->setItemIndex(std::min(index, modList_->count() - 1));
     // The list may have been shown again, without its mark.
     showInstalledMod(openSettings());
 }

@@ -5,8 +5,8 @@
 void MainWindow::importMod()
 {
     const int listed = catalogue_.count();
-    addMod(catalogue_, *openDialog, game);
+    addMod(catalogue_, *openDialog_, game_);
     // The entry added is listed after the others, the selection staying.
     for (int n = listed; n < catalogue_.count(); ++n)
-        modList->addEntry(catalogue_.at(n).name);
+        modList_->addEntry(catalogue_.at(n).name);
 }

@@ -11,23 +11,23 @@
 
 void MainWindow::showSaves()
 {
-    const int chosen = modList->itemIndex();
+    const int chosen = modList_->itemIndex();
     if (chosen < 0)
         return;
-    // The game may save at any moment: what the window shows would be stale,
+    // The game_ may save at any moment: what the window shows would be stale,
     // and a slot brought back could be overwritten or credited to another entry.
-    if (!requireGameClosed(game.exeFile, startedGame, MsgGameRunning))
+    if (!requireGameClosed(game_.exeFile, startedGame_, MsgGameRunning))
         return;
-    if (!entryFoldersUsable(game.saveFolder, catalogue_, chosen))
+    if (!entryFoldersUsable(game_.saveFolder, catalogue_, chosen))
         return;
     const CatalogueEntry& mod = catalogue_.at(chosen);
     IniFile settings = openSettings();
     const bool installed = lastMod(settings) == chosen;
 
-    EntrySaves saves(mod.saveGameFolder, game.saveFolder, installed);
+    EntrySaves saves(mod.saveGameFolder, game_.saveFolder, installed);
     SavesDialog dialog("Saves of " + catalogue_.at(chosen).name, this);
     dialog.onBringBack = [&](int slot, int version) {
-        if (requireGameClosed(game.exeFile, startedGame, MsgGameRunning))
+        if (requireGameClosed(game_.exeFile, startedGame_, MsgGameRunning))
             saves.bringBack(slot, version);
         dialog.setSlots(saves.list());
     };

@@ -128,15 +128,16 @@ int main(int argc, char** argv)
     while (form.caption() != FormCaption)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     say("ready");
+    ListBox& list = *form.findChild<ListBox*>("modList");
     for (int i = 0;; ++i) {
         const int k = (std::stoi(lastMod()) + 1 + i % 2) % KillEntries;
         say("launch " + std::to_string(k));
-        form.modList->setItemIndex(k);
+        list.setItemIndex(k);
         application.guard([&] { form.launchSelectedMod(); });
         if (lastMod() != std::to_string(k))
             return 1;
-        gameSaves(form.game.saveFolder, k, 1 + i % KillSlots, firstGeneration + i);
+        gameSaves(form.game().saveFolder, k, 1 + i % KillSlots, firstGeneration + i);
         for (int slot = 1; slot <= KillSlots; ++slot)
-            bringBack(form.catalogue(), form.game.saveFolder, (k + 1) % KillEntries, slot);
+            bringBack(form.catalogue(), form.game().saveFolder, (k + 1) % KillEntries, slot);
     }
 }
