@@ -142,9 +142,13 @@ void MainWindow::firstActivation()
         return;
     }
     IniFile settings = openSettings();
-    const int shown = catalogue_.revision();
+    int shown = catalogue_.revision();
+    const auto listed = [&] {
+        showCatalogue();
+        shown = catalogue_.revision();
+    };
     try {
-        if (!startUp(settings, *openDialog_, game_, catalogue_, [this] { showCatalogue(); }))
+        if (!startUp(settings, *openDialog_, game_, catalogue_, listed))
             return;
     } catch (...) {
         // What was loaded before an entry that cannot be loaded is listed.
