@@ -21,16 +21,19 @@ constexpr int Entries = 50;
 
 const CatalogueFixture& catalogue()
 {
-    static const CatalogueFixture Catalogue(Entries);
-    return Catalogue;
+    static const CatalogueFixture Fixture(Entries);
+    return Fixture;
 }
 
 void loadCatalogue(benchmark::State& state)
 {
+    Catalogue entries;
     ListBox list(nullptr);
     const IniFile settings(catalogue().settingsPath());
-    for (auto _ : state)
-        loadCatalogue(settings, list);
+    for (auto _ : state) {
+        loadCatalogue(settings, entries);
+        list.setEntries(entries.names());
+    }
     if (list.count() != Entries)
         state.SkipWithError("the catalogue did not load all its entries");
 }

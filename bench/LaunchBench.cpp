@@ -42,7 +42,8 @@ public:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (form->caption() != FormCaption && std::chrono::steady_clock::now() < deadline)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (form->modList->count() != 2)
+        list = form->findChild<ListBox*>("modList");
+        if (list == nullptr || list->count() != 2)
             throw std::runtime_error("the launch fixture's catalogue did not load");
     }
 
@@ -63,7 +64,7 @@ public:
         // and a launch under it is rightly refused: waited for, untimed. One
         // that ended before its start time could be read is no longer there.
         const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        const StartedGame& last = form->startedGame;
+        const StartedGame& last = form->startedGame();
         while (last.pid != 0 && last.startTime != 0 && startTimeOf(last.pid) == last.startTime &&
                std::chrono::steady_clock::now() < bound)
             ::usleep(1000);
@@ -72,7 +73,7 @@ public:
         const bool lastIsOriginal = lastMod(openSettings()) == 0;
         const bool chooseOriginal = kind == Kind::Relaunch ? lastIsOriginal : !lastIsOriginal;
         // Selecting shows the entry; a double-click on it is the launch.
-        form->modList->setItemIndex(chooseOriginal ? 0 : 1);
+        list->setItemIndex(chooseOriginal ? 0 : 1);
         QCoreApplication::processEvents();
         ::sync();
     }
@@ -82,6 +83,7 @@ public:
     // fails the run.
     AnsweringPrompts dialogs{[](const std::string&) {}};
     std::unique_ptr<MainWindow> form;
+    ListBox* list = nullptr;
 };
 
 // One program for each kind, made when first measured.

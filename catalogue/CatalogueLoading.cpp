@@ -1,16 +1,12 @@
 #include "CatalogueLoading.h"
 
-#include "CatalogueEntry.h"
 #include "Exception.h"
 #include "Files.h"
 #include "IniFile.h"
 #include "IniSnapshot.h"
-#include "ListItems.h"
 #include "PlainText.h"
 #include "Settings.h"
 #include "TextLines.h"
-
-#include <memory>
 
 std::string wholeDescription(const std::string& modFolder, const std::string& recorded)
 {
@@ -33,24 +29,37 @@ std::string recordedDescription(const TextLines& lines)
     return lines.count() > 0 ? lines.strings(0) : std::string();
 }
 
-void loadCatalogue(const IniFile& settings, ListItems& list)
+CatalogueEntry loadedEntry(const std::string& name, const std::string& description,
+                           const std::string& saveGameFolder, const std::string& modFolder,
+                           const std::string& screenshot)
 {
-    list.clear();
+    CatalogueEntry entry;
+    entry.picture.loadFromFile(screenshot);
+    entry.name = name;
+    entry.descriptionText = description;
+    entry.saveGameFolder = saveGameFolder;
+    entry.modFolder = modFolder;
+    return entry;
+}
+
+void loadCatalogue(const IniFile& settings, Catalogue& catalogue)
+{
+    catalogue.clear();
     // One reading of the file serves the catalogue's 250 keys.
-    const IniSnapshot catalogue(settings.fileName());
+    const IniSnapshot recorded(settings.fileName());
     for (int n = 0; n < CatalogueSize; ++n) {
-        const std::string name = catalogue.readString(SectionMods, entryKey(StemName, n), AbsentValue);
+        const std::string name = recorded.readString(SectionMods, entryKey(StemName, n), AbsentValue);
         const std::string description =
-            catalogue.readString(SectionMods, entryKey(StemDescription, n), NoValue);
+            recorded.readString(SectionMods, entryKey(StemDescription, n), NoValue);
         const std::string screenshot =
-            recordedPath(catalogue.readString(SectionMods, entryKey(StemScreenshot, n), NoValue));
+            recordedPath(recorded.readString(SectionMods, entryKey(StemScreenshot, n), NoValue));
         const std::string modFolder =
-            recordedFolder(catalogue.readString(SectionMods, entryKey(StemFolder, n), NoValue));
+            recordedFolder(recorded.readString(SectionMods, entryKey(StemFolder, n), NoValue));
         const std::string saveGameFolder =
-            recordedFolder(catalogue.readString(SectionMods, entryKey(StemSaveGame, n), NoValue));
+            recordedFolder(recorded.readString(SectionMods, entryKey(StemSaveGame, n), NoValue));
         if (name == AbsentValue)
             return;
-        list.addObject(name, std::make_unique<CatalogueEntry>(wholeDescription(modFolder, description),
-                                                              saveGameFolder, modFolder, screenshot));
+        catalogue.add(loadedEntry(name, wholeDescription(modFolder, description), saveGameFolder, modFolder,
+                                  screenshot));
     }
 }

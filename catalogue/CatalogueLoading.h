@@ -3,8 +3,9 @@
 #include <cstddef>
 #include <string>
 
+#include "Catalogue.h"
+
 class IniFile;
-class ListItems;
 class TextLines;
 
 // An entry's whole description, kept in its mod folder: the settings file
@@ -29,8 +30,15 @@ std::string wholeDescription(const std::string& modFolder, const std::string& re
 // stand in the section as lines of their own.
 std::string recordedDescription(const TextLines& lines);
 
-// Rebuilds the list from entries 0 to 49 of section "MODS". The catalogue ends
-// at the first entry named "VAZIO" (an absent name reads so); an entry whose
-// screenshot cannot be loaded ends it with the loader's error, the entries
-// before it staying listed. The settings file is read once for all entries.
-void loadCatalogue(const IniFile& settings, ListItems& list);
+// An entry as the catalogue holds it. Loads the screenshot first: a picture
+// that cannot be loaded raises the loader's error, and no entry is made.
+CatalogueEntry loadedEntry(const std::string& name, const std::string& description,
+                           const std::string& saveGameFolder, const std::string& modFolder,
+                           const std::string& screenshot);
+
+// Fills `catalogue` anew from entries 0 to 49 of section "MODS". The catalogue
+// ends at the first entry named "VAZIO" (an absent name reads so); an entry
+// whose screenshot cannot be loaded ends it with the loader's error, the
+// entries before it staying in `catalogue`. The settings file is read once for
+// all entries.
+void loadCatalogue(const IniFile& settings, Catalogue& catalogue);

@@ -1,7 +1,6 @@
 #include "CommandLine.h"
 
 #include "Application.h"
-#include "CatalogueEntry.h"
 #include "CatalogueLoading.h"
 #include "FirstRunSetup.h"
 #include "GameFolders.h"
@@ -9,8 +8,7 @@
 #include "IniFile.h"
 #include "InstalledScripts.h"
 #include "InstanceLock.h"
-#include "ItemList.h"
-#include "LaunchMod.h"
+#include "Launch.h"
 #include "MainWindow.h"
 #include "OpenDialog.h"
 #include "Paths.h"
@@ -20,7 +18,6 @@
 #include "Settings.h"
 #include "SettingsInteger.h"
 #include "SlotVersions.h"
-#include "StartMod.h"
 #include "Text.h"
 #include "Version.h"
 
@@ -77,11 +74,11 @@ void print(const std::string& text)
 // The entry named `entry`, else the one it numbers; -1 for none. Names are
 // compared as the list shows them, so that a name typed in UTF-8 finds one
 // written in Windows-1252.
-int findEntry(const ListItems& list, const std::string& entry)
+int findEntry(const Catalogue& catalogue, const std::string& entry)
 {
     const QString name = toQString(entry);
-    for (int n = 0; n < list.count(); ++n)
-        if (toQString(list.items(n)) == name)
+    for (int n = 0; n < catalogue.count(); ++n)
+        if (toQString(catalogue.at(n).name) == name)
             return n;
     bool isIndex = !entry.empty();
     for (const char c : entry)
@@ -90,35 +87,35 @@ int findEntry(const ListItems& list, const std::string& entry)
     if (!isIndex || entry.size() > 2)
         return -1;
     const int index = std::stoi(entry);
-    return index < list.count() ? index : -1;
+    return index < catalogue.count() ? index : -1;
 }
 
-std::string listing(const ListItems& list, int installed)
+std::string listing(const Catalogue& catalogue, int installed)
 {
     std::string lines;
-    for (int n = 0; n < list.count(); ++n)
-        lines += (n == 0 ? "" : "\n") + intToStr(n) + (n == installed ? " * " : "   ") + list.items(n);
+    for (int n = 0; n < catalogue.count(); ++n)
+        lines += (n == 0 ? "" : "\n") + intToStr(n) + (n == installed ? " * " : "   ") + catalogue.at(n).name;
     return lines;
 }
 
 int list()
 {
-    ItemList list;
+    Catalogue catalogue;
     int installed = -1;
     bool setUp = true;
     const bool loaded = application.guard([&] {
         const IniFile settings = openSettings();
         setUp = !setupNeeded(readGameFolders(settings));
         installed = lastMod(settings);
-        loadCatalogue(settings, list);
+        loadCatalogue(settings, catalogue);
     });
-    if (loaded && !setUp && list.count() == 0) {
+    if (loaded && !setUp && catalogue.count() == 0) {
         showMessage(msgNotSetUp(programFolder()));
         return 1;
     }
     // What was listed before an entry that cannot be loaded is still the catalogue's.
-    if (list.count() > 0)
-        print(listing(list, installed));
+    if (catalogue.count() > 0)
+        print(listing(catalogue, installed));
     return loaded ? 0 : 1;
 }
 
@@ -130,16 +127,16 @@ int saves(const std::string& entry)
     application.guard([&] {
         const IniFile settings = openSettings();
         const GameFolders game = readGameFolders(settings);
-        ItemList list;
-        loadCatalogue(settings, list);
-        const int chosen = findEntry(list, entry);
+        Catalogue catalogue;
+        loadCatalogue(settings, catalogue);
+        const int chosen = findEntry(catalogue, entry);
         if (chosen < 0) {
-            showMessage(msgUnknownMod(entry, listing(list, -1)));
+            showMessage(msgUnknownMod(entry, listing(catalogue, -1)));
             return;
         }
-        const CatalogueEntry& mod = listedMod(list, chosen);
-        if (!requireSaveGameFolder(mod) || !requireFoldersPresent(game.saveFolder, mod))
+        if (!entryFoldersUsable(game.saveFolder, catalogue, chosen))
             return;
+        const CatalogueEntry& mod = catalogue.at(chosen);
         std::printf("%s", slotHistoryLines(
                               slotHistories(mod.saveGameFolder, game.saveFolder, lastMod(settings) == chosen))
                               .c_str());
@@ -155,11 +152,11 @@ constexpr int SavesNotFiled = 3;
 
 // Where --file-saves-to files the save folder's slots, an entry by its name
 // or number first; nothing after saying so when it names no entry.
-std::optional<SavesTarget> savesTarget(const ListItems& list, const std::string& to)
+std::optional<SavesTarget> savesTarget(const Catalogue& catalogue, const std::string& to)
 {
-    const int entry = findEntry(list, to);
+    const int entry = findEntry(catalogue, to);
     if (entry < 0 && to != UnsortedTarget) {
-        showMessage(msgUnknownMod(to, listing(list, -1)));
+        showMessage(msgUnknownMod(to, listing(catalogue, -1)));
         return std::nullopt;
     }
     return SavesTarget{entry < 0 ? SavesTarget::Unsorted : entry};
@@ -173,40 +170,31 @@ int launch(const std::string& entry, const std::string& fileSavesTo, bool start)
     int status = NotLaunched;
     application.guard([&] {
         IniFile settings = openSettings();
-        GameFolders game = readGameFolders(settings);
-        if (setupNeeded(game)) {
-            // Its questions are file dialogs.
-            if (!displayAvailable()) {
-                showMessage(MsgSetupNeedsWindow);
-                return;
-            }
-            OpenDialog dialog;
-            const auto recorded = firstRunSetup(settings, dialog);
-            if (!recorded)
-                return;
-            game = *recorded;
-        }
-        ItemList list;
-        startUpCatalogue(game, settings, list);
-        const int chosen = findEntry(list, entry);
+        OpenDialog dialog;
+        GameFolders game;
+        Catalogue catalogue;
+        if (!startUp(settings, dialog, game, catalogue))
+            return;
+        const int chosen = findEntry(catalogue, entry);
         if (chosen < 0) {
-            showMessage(msgUnknownMod(entry, listing(list, -1)));
+            showMessage(msgUnknownMod(entry, listing(catalogue, -1)));
             return;
         }
         std::optional<SavesTarget> filing;
         if (!fileSavesTo.empty()) {
-            filing = savesTarget(list, fileSavesTo);
+            filing = savesTarget(catalogue, fileSavesTo);
             if (!filing)
                 return;
-        } else if (const int last = lastMod(settings); savesNeedFiling(game, list, last)) {
-            showMessage(scriptsReplacedMessage(list, last, installedScriptsEntry(game, list, last)) + "\n" +
-                        MsgGiveFileSavesTo);
+        } else if (const int last = lastMod(settings); savesNeedFiling(game, catalogue, last)) {
+            showMessage(
+                scriptsReplacedMessage(catalogue, last, installedScriptsEntry(game, catalogue, last)) + "\n" +
+                MsgGiveFileSavesTo);
             status = SavesNotFiled;
             return;
         }
         StartedGame started;
-        const bool done = start ? launchMod(game, list, chosen, started, filing)
-                                : switchForLaunch(game, list, chosen, {}, filing);
+        const bool done = start ? launchMod(game, catalogue, chosen, started, filing)
+                                : switchForLaunch(game, catalogue, chosen, {}, filing);
         status = done ? Launched : NotLaunched;
     });
     return status;

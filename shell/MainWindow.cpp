@@ -4,10 +4,9 @@
 #include "CatalogueEntry.h"
 #include "EntrySaves.h"
 #include "Exception.h"
-#include "FirstRunSetup.h"
 #include "Folders.h"
 #include "IniFile.h"
-#include "LaunchMod.h"
+#include "Launch.h"
 #include "ListBox.h"
 #include "OpenDialog.h"
 #include "PictureView.h"
@@ -18,12 +17,14 @@
 #include "TextView.h"
 #include "Version.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QKeySequence>
 #include <QMenu>
+#include <utility>
 
 namespace {
 
@@ -74,48 +75,74 @@ void useProgramIcon()
 
 MainWindow::MainWindow()
     : FixedSizeWindow(FormLeft, FormTop, FormClientWidth, FormClientHeight),
-      screenshot(new PictureView(client())),
-      modList(new ListBox(client())),
-      description(new TextView(client())),
-      openDialog(new OpenDialog)
+      screenshot_(new PictureView(client())),
+      modList_(new ListBox(client())),
+      description_(new TextView(client())),
+      openDialog_(new OpenDialog)
 {
     setFont(QFont("MS Sans Serif", 8));
 
-    modsMenu = addMenu(QT_TRANSLATE_NOOP("Quorvane", "&Mods"));
-    addModAction =
-        addMenuItem(modsMenu, QT_TRANSLATE_NOOP("Quorvane", "&Add a MOD"), [this] { importMod(); });
-    savesAction = addMenuItem(modsMenu, QT_TRANSLATE_NOOP("Quorvane", "&Saves of this MOD..."),
-                              [this] { showSaves(); });
+    modsMenu_ = addMenu(QT_TRANSLATE_NOOP("Quorvane", "&Mods"));
+    addModAction_ =
+        addMenuItem(modsMenu_, QT_TRANSLATE_NOOP("Quorvane", "&Add a MOD"), [this] { importMod(); });
+    savesAction_ = addMenuItem(modsMenu_, QT_TRANSLATE_NOOP("Quorvane", "&Saves of this MOD..."),
+                               [this] { showSaves(); });
     addCatalogueCommands();
-    modsMenu->addSeparator();
+    modsMenu_->addSeparator();
     // As the window's close button: the window closes, and the program with it.
-    quitAction = addMenuItem(modsMenu, QT_TRANSLATE_NOOP("Quorvane", "&Quit"), [this] { close(); });
-    quitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    helpMenu = addMenu(QT_TRANSLATE_NOOP("Quorvane", "&Help"));
-    aboutAction = addMenuItem(helpMenu, QT_TRANSLATE_NOOP("Quorvane", "&About"), [this] { showAboutBox(); });
+    quitAction_ = addMenuItem(modsMenu_, QT_TRANSLATE_NOOP("Quorvane", "&Quit"), [this] { close(); });
+    quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    helpMenu_ = addMenu(QT_TRANSLATE_NOOP("Quorvane", "&Help"));
+    aboutAction_ =
+        addMenuItem(helpMenu_, QT_TRANSLATE_NOOP("Quorvane", "&About"), [this] { showAboutBox(); });
+    nameWidgets();
 
-    setBounds(modList, 0, 0, 137, 273);
-    modList->setToolTip(translatedText(QT_TRANSLATE_NOOP("Quorvane", "Double click to run this MOD")));
-    modList->onClick = [this] { application.guard([this] { showSelectedMod(); }); };
+    setBounds(modList_, 0, 0, 137, 273);
+    modList_->setToolTip(translatedText(QT_TRANSLATE_NOOP("Quorvane", "Double click to run this MOD")));
+    modList_->onClick = [this] { application.guard([this] { showSelectedMod(); }); };
     // However the launch ended, LASTMOD may have moved.
-    modList->onDblClick = [this] {
+    modList_->onDblClick = [this] {
         application.guard([this] { launchSelectedMod(); });
         application.guard([this] { showInstalledMod(openSettings()); });
     };
 
-    setBounds(description, 144, 0, 241, 81);
+    setBounds(description_, 144, 0, 241, 81);
 
-    setBounds(screenshot, 144, 88, 240, 185);
-    screenshot->setPicture(QImage(DefaultPicture));
+    setBounds(screenshot_, 144, 88, 240, 185);
+    screenshot_->setPicture(QImage(DefaultPicture));
 
-    setTabOrder(modList, description);
-    modList->setFocus();
+    setTabOrder(modList_, description_);
+    modList_->setFocus();
     onActivate = [this] { firstActivation(); };
 }
 
 MainWindow::~MainWindow()
 {
-    delete openDialog;
+    delete openDialog_;
+}
+
+void MainWindow::nameWidgets()
+{
+    // Named as their members, so that they can be found (findChild) from outside.
+    const std::pair<QObject*, const char*> named[] = {
+        {modsMenu_, "modsMenu"},
+        {addModAction_, "addModAction"},
+        {removeModAction_, "removeModAction"},
+        {renameModAction_, "renameModAction"},
+        {descriptionFromFileAction_, "descriptionFromFileAction"},
+        {typeDescriptionAction_, "typeDescriptionAction"},
+        {changeScreenshotAction_, "changeScreenshotAction"},
+        {changeScriptsAction_, "changeScriptsAction"},
+        {savesAction_, "savesAction"},
+        {quitAction_, "quitAction"},
+        {helpMenu_, "helpMenu"},
+        {aboutAction_, "aboutAction"},
+        {screenshot_, "screenshot"},
+        {modList_, "modList"},
+        {description_, "description"},
+    };
+    for (const auto& [object, name] : named)
+        object->setObjectName(name);
 }
 
 void MainWindow::firstActivation()
@@ -126,45 +153,56 @@ void MainWindow::firstActivation()
         return;
     }
     IniFile settings = openSettings();
-    game = readGameFolders(settings);
-    if (setupNeeded(game)) {
-        const auto recorded = firstRunSetup(settings, *openDialog);
-        if (!recorded)
+    int shown = catalogue_.revision();
+    const auto listed = [&] {
+        showCatalogue();
+        shown = catalogue_.revision();
+    };
+    try {
+        if (!startUp(settings, *openDialog_, game_, catalogue_, listed))
             return;
-        game = *recorded;
+    } catch (...) {
+        // What was loaded before an entry that cannot be loaded is listed.
+        if (catalogue_.revision() != shown)
+            showCatalogue();
+        throw;
     }
-    startUpCatalogue(game, settings, *modList);
     showInstalledMod(settings);
-    startedUp = true;
+    startedUp_ = true;
 }
 
 void MainWindow::showInstalledMod(const IniFile& settings)
 {
-    modList->setMarkedIndex(installedEntry(settings));
-    if (modList->itemIndex() >= 0)
+    modList_->setMarkedIndex(installedEntry(settings));
+    if (modList_->itemIndex() >= 0)
         showSelectedMod();
 }
 
 void MainWindow::showSelectedMod()
 {
-    const int k = modList->itemIndex();
-    auto& mod = static_cast<CatalogueEntry&>(*modList->objects(k));
-    showModPicture(mod, *screenshot);
-    description->clearText();
-    const bool installed = k == modList->markedIndex();
+    const int k = modList_->itemIndex();
+    CatalogueEntry& mod = catalogue_.at(k);
+    showModPicture(mod, *screenshot_);
+    description_->clearText();
+    const bool installed = k == modList_->markedIndex();
     if (installed)
-        description->addLine(translated(TextInstalled));
+        description_->addLine(translated(TextInstalled));
     if (const std::string last =
-            EntrySaves(mod.saveGameFolder, game.saveFolder, installed, cleoSavesFolder(game)).lastSave();
+            EntrySaves(mod.saveGameFolder, game_.saveFolder, installed, cleoSavesFolder(game_)).lastSave();
         !last.empty())
-        description->addLine(last);
-    description->addLine(getModDescription(mod));
+        description_->addLine(last);
+    description_->addLine(getModDescription(mod));
+}
+
+void MainWindow::showCatalogue()
+{
+    modList_->setEntries(catalogue_.names());
 }
 
 void MainWindow::showAboutBox()
 {
     currentPrompts().showAbout(
-        {ProgramName, ProgramVersion, programFolder(), settingsFileName(), game.saveFolder});
+        {ProgramName, ProgramVersion, programFolder(), settingsFileName(), game_.saveFolder});
 }
 
 void showModPicture(CatalogueEntry& mod, PictureView& image)

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "Catalogue.h"
 #include "FixedSizeWindow.h"
 #include "GameFolders.h"
 #include "Processes.h"
 
+#include <functional>
 #include <string>
 
 class QAction;
 class QMenu;
-class CatalogueEntry;
 class PictureView;
 class IniFile;
 class ListBox;
@@ -23,52 +24,73 @@ public:
     MainWindow();
     ~MainWindow() override;
 
-    QMenu* modsMenu;
-    QAction* addModAction;
-    QAction* removeModAction;
-    QAction* renameModAction;
-    QAction* descriptionFromFileAction;
-    QAction* typeDescriptionAction;
-    QAction* changeScreenshotAction;
-    QAction* changeScriptsAction;
-    // Also in the list's context menu.
-    QAction* savesAction;
-    QAction* quitAction;
-    QMenu* helpMenu;
-    QAction* aboutAction;
-    PictureView* screenshot;
-    ListBox* modList;
-    TextView* description;
-    OpenDialog* openDialog;
-    // Read from the settings at activation, for the whole run.
-    GameFolders game;
-    // The game process that the last launch started, while one is known.
-    StartedGame startedGame;
-    // Set once the activation has read the settings and listed the catalogue:
-    // a start-up that ended early (refused, cancelled, on an error) is a
-    // failure, which the exit status tells.
-    bool startedUp = false;
-
-    void firstActivation();
+    // The commands, as the menus, the list and its context menu give them.
     void showSelectedMod();
     void importMod();
-    // The catalogue's commands: in the "Mods" menu and the list's context menu.
-    void addCatalogueCommands();
     void removeSelectedMod();
     void renameSelectedMod();
     void describeSelectedFromFile();
     void describeSelectedTyped();
     void changeSelectedScreenshot();
     void changeSelectedScripts();
-    // After the list was loaded again: the entry now at `index`, or the last.
-    void selectAgain(int index);
     void launchSelectedMod();
     void showAboutBox();
+    void showSaves();
 
+    // The catalogue the list shows.
+    const Catalogue& catalogue() const { return catalogue_; }
+    // Read from the settings at activation, for the whole run.
+    const GameFolders& game() const { return game_; }
+    // The game process that the last launch started, while one is known.
+    const StartedGame& startedGame() const { return startedGame_; }
+    // Set once the activation has read the settings and listed the catalogue:
+    // a start-up that ended early (refused, cancelled, on an error) is a
+    // failure, which the exit status tells.
+    bool startedUp() const { return startedUp_; }
+    // The dialog that chooses a mod's files, as its last show left it.
+    const OpenDialog& openDialog() const { return *openDialog_; }
+
+private:
+    void firstActivation();
+    void nameWidgets();
+    // The catalogue's commands: in the "Mods" menu and the list's context menu.
+    void addCatalogueCommands();
+    // After the list was loaded again: the entry now at `index`, or the last.
+    void selectAgain(int index);
     // Marks the entry LASTMOD names as the installed one, and shows the
     // selected entry again, as the mark may have come or gone.
     void showInstalledMod(const IniFile& settings);
-    void showSaves();
+    // Shows the catalogue's names in the list, with no selection and no mark.
+    void showCatalogue();
+    void showCatalogueIfChanged(int shownRevision);
+    // A command on the selected entry that may change the catalogue: the list
+    // then shows it again, the entry now at the selected index selected,
+    // however the command ended.
+    void changeSelected(const std::function<void(Catalogue&, int)>& change);
+
+    // The widgets, each named (objectName) as its member is.
+    QMenu* modsMenu_;
+    QAction* addModAction_;
+    QAction* removeModAction_;
+    QAction* renameModAction_;
+    QAction* descriptionFromFileAction_;
+    QAction* typeDescriptionAction_;
+    QAction* changeScreenshotAction_;
+    QAction* changeScriptsAction_;
+    // Also in the list's context menu.
+    QAction* savesAction_;
+    QAction* quitAction_;
+    QMenu* helpMenu_;
+    QAction* aboutAction_;
+    PictureView* screenshot_;
+    ListBox* modList_;
+    TextView* description_;
+    OpenDialog* openDialog_;
+    GameFolders game_;
+    StartedGame startedGame_;
+    bool startedUp_ = false;
+
+    Catalogue catalogue_;
 };
 
 inline const std::string ProgramName = "Quorvane";

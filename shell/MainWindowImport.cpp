@@ -4,5 +4,9 @@
 
 void MainWindow::importMod()
 {
-    addMod(*modList, *openDialog, game);
+    const int listed = catalogue_.count();
+    addMod(catalogue_, *openDialog_, game_);
+    // The entry added is listed after the others, the selection staying.
+    for (int n = listed; n < catalogue_.count(); ++n)
+        modList_->addEntry(catalogue_.at(n).name);
 }

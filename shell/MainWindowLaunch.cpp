@@ -1,4 +1,4 @@
-#include "LaunchMod.h"
+#include "Launch.h"
 #include "ListBox.h"
 #include "MainWindow.h"
 
@@ -6,8 +6,8 @@ void MainWindow::launchSelectedMod()
 {
     // Without a selection there is nothing to launch, and no index that names
     // no entry may be stored as the entry launched last.
-    const int chosen = modList->itemIndex();
+    const int chosen = modList_->itemIndex();
     if (chosen < 0)
         return;
-    launchMod(game, *modList, chosen, startedGame);
+    launchMod(game_, catalogue_, chosen, startedGame_);
 }

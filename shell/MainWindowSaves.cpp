@@ -1,34 +1,34 @@
 #include "CatalogueEntry.h"
 #include "EntrySaves.h"
 #include "IniFile.h"
+#include "Launch.h"
 #include "ListBox.h"
 #include "MainWindow.h"
 #include "ProgramMessages.h"
 #include "RunningGame.h"
 #include "SavesDialog.h"
 #include "Settings.h"
-#include "StartMod.h"
 
 void MainWindow::showSaves()
 {
-    const int chosen = modList->itemIndex();
+    const int chosen = modList_->itemIndex();
     if (chosen < 0)
         return;
-    // The game may save at any moment: what the window shows would be stale,
+    // The game_ may save at any moment: what the window shows would be stale,
     // and a slot brought back could be overwritten or credited to another entry.
-    if (!requireGameClosed(game.exeFile, startedGame, MsgGameRunning))
+    if (!requireGameClosed(game_.exeFile, startedGame_, MsgGameRunning))
         return;
-    const CatalogueEntry& mod = listedMod(*modList, chosen);
-    if (!requireSaveGameFolder(mod) || !requireFoldersPresent(game.saveFolder, mod))
+    if (!entryFoldersUsable(game_.saveFolder, catalogue_, chosen))
         return;
+    const CatalogueEntry& mod = catalogue_.at(chosen);
     IniFile settings = openSettings();
     const bool installed = lastMod(settings) == chosen;
 
-    EntrySaves saves(mod.saveGameFolder, game.saveFolder, installed, cleoSavesFolder(game));
-    SavesDialog dialog(translated(QT_TRANSLATE_NOOP("Quorvane", "Saves of %1"), {modList->items(chosen)}),
+    EntrySaves saves(mod.saveGameFolder, game_.saveFolder, installed, cleoSavesFolder(game_));
+    SavesDialog dialog(translated(QT_TRANSLATE_NOOP("Quorvane", "Saves of %1"), {catalogue_.at(chosen).name}),
                        this);
     dialog.onBringBack = [&](int slot, int version) {
-        if (requireGameClosed(game.exeFile, startedGame, MsgGameRunning))
+        if (requireGameClosed(game_.exeFile, startedGame_, MsgGameRunning))
             saves.bringBack(slot, version);
         dialog.setSlots(saves.list());
     };

@@ -48,7 +48,7 @@ int runWindow()
         window.showAndActivate();
         if (!application.terminated())
             QApplication::exec();
-        startedUp = window.startedUp;
+        startedUp = window.startedUp();
     });
     return startedUp && !application.terminated() ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "AddMod.h"
 
 #include "Application.h"
+#include "Catalogue.h"
 #include "CatalogueEntry.h"
 #include "CatalogueLoading.h"
 #include "FileTransfer.h"
@@ -8,7 +9,6 @@
 #include "Folders.h"
 #include "GameFolders.h"
 #include "IniFile.h"
-#include "ListItems.h"
 #include "OpenDialog.h"
 #include "Paths.h"
 #include "Picture.h"
@@ -102,24 +102,24 @@ bool askFile(OpenDialog& dialog, const std::string& title, const std::string& de
     }
 }
 
-bool askName(const ListItems& list, std::string& name)
+bool askName(const Catalogue& catalogue, std::string& name)
 {
     while (getText(NameCaption, NamePrompt, name))
-        if (nameAccepted(list, name, -1))
+        if (nameAccepted(catalogue, name, -1))
             return true;
     return false;
 }
 
 // The errors of reading a file are shown as any error is, by the
 // application's display, and the question is asked again.
-bool askForMod(const ListItems& list, OpenDialog& dialog, ModChoice& choice)
+bool askForMod(const Catalogue& catalogue, OpenDialog& dialog, ModChoice& choice)
 {
     prepareDialog(dialog, ScreenshotTitle, "bmp");
     const auto bitmap = [](const std::string& file) { return application.guard([&] { checkBitmap(file); }); };
     const auto text = [&choice](const std::string& file) {
         return application.guard([&] { choice.descriptionLines.loadFromFile(file); });
     };
-    return askName(list, choice.name) &&
+    return askName(catalogue, choice.name) &&
            askFile(dialog, ScreenshotTitle, "bmp", MsgNoScreenshot, bitmap, choice.screenshot) &&
            askFile(dialog, DescriptionTitle, "txt", MsgNoDescription, text, choice.description) &&
            askFile(dialog, ModdedFilesTitle, "scm", MsgNoModdedFiles, scriptFilesThere, choice.moddedFile);
@@ -168,10 +168,10 @@ private:
 // Everything that can fail is read before the first write, so that a failed
 // import leaves no entry behind in the settings file. Gives the entry's
 // record, whose description is `description`.
-std::unique_ptr<CatalogueEntry> readMod(const std::string& modFolder, const TextLines& description)
+CatalogueEntry readMod(const std::string& name, const std::string& modFolder, const TextLines& description)
 {
     const std::string folder = modFolder + PathSep;
-    return std::make_unique<CatalogueEntry>(description.text(), folder, folder, folder + ScreenshotFileName);
+    return loadedEntry(name, description.text(), folder, folder, folder + ScreenshotFileName);
 }
 
 void recordMod(IniFile& settings, int n, const std::string& name, const std::string& description,
@@ -188,7 +188,7 @@ void recordMod(IniFile& settings, int n, const std::string& name, const std::str
 
 } // namespace
 
-bool nameAccepted(const ListItems& list, const std::string& name, int self)
+bool nameAccepted(const Catalogue& catalogue, const std::string& name, int self)
 {
     // A name that reads back empty would list a blank entry: it is asked for again.
     const std::string recorded = asRecorded({SectionMods, StemName, name});
@@ -198,9 +198,9 @@ bool nameAccepted(const ListItems& list, const std::string& name, int self)
         showMessage(MsgNameVazio);
         return false;
     }
-    for (int n = 0; n < list.count(); ++n)
-        if (n != self && sameTextIgnoringCase(list.items(n), recorded)) {
-            showMessage(msgNameTaken(list.items(n)));
+    for (int n = 0; n < catalogue.count(); ++n)
+        if (n != self && sameTextIgnoringCase(catalogue.at(n).name, recorded)) {
+            showMessage(msgNameTaken(catalogue.at(n).name));
             return false;
         }
     return true;
@@ -233,12 +233,12 @@ void checkBitmap(const std::string& file)
     Picture().loadBitmapFromFile(file);
 }
 
-void addMod(ListItems& list, OpenDialog& dialog, const GameFolders& game)
+void addMod(Catalogue& catalogue, OpenDialog& dialog, const GameFolders& game)
 {
     IniFile settings = openSettings();
-    const int n = list.count();
+    const int n = catalogue.count();
     ModChoice choice;
-    if (!entryIsFree(settings, game, n) || !askForMod(list, dialog, choice))
+    if (!entryIsFree(settings, game, n) || !askForMod(catalogue, dialog, choice))
         return;
     const ProgressStep step(msgProgressImport(choice.name));
     const TextLines& description = choice.descriptionLines;
@@ -248,9 +248,9 @@ void addMod(ListItems& list, OpenDialog& dialog, const GameFolders& game)
         files.takeBack();
         return;
     }
-    std::unique_ptr<CatalogueEntry> mod;
+    CatalogueEntry mod;
     try {
-        mod = readMod(modFolder, description);
+        mod = readMod(choice.name, modFolder, description);
     } catch (...) {
         files.takeBack();
         throw;
@@ -258,5 +258,5 @@ void addMod(ListItems& list, OpenDialog& dialog, const GameFolders& game)
     // A write that fails may still have put the new file in place, naming the
     // files made: they stay.
     recordMod(settings, n, choice.name, recordedDescription(description), modFolder);
-    list.addObject(choice.name, std::move(mod));
+    catalogue.add(std::move(mod));
 }

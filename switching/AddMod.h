@@ -3,7 +3,7 @@
 #include <QtGlobal>
 #include <string>
 
-class ListItems;
+class Catalogue;
 class OpenDialog;
 struct GameFolders;
 
@@ -26,7 +26,7 @@ void checkBitmap(const std::string& file);
 // read back empty, is not "VAZIO", which would end the catalogue there, and
 // no other entry is named so as the list shows it, letter case aside (the
 // player and --play could not tell the two apart). Says why for the last two.
-bool nameAccepted(const ListItems& list, const std::string& name, int self);
+bool nameAccepted(const Catalogue& catalogue, const std::string& name, int self);
 
 // True when the folder of `chosen`, a file chosen for a mod's script files,
 // holds both of them: otherwise the mod's pair would be mismatched. Says
@@ -45,4 +45,4 @@ bool scriptFilesThere(const std::string& chosen);
 // beyond the catalogue, and when it is the entry launched last and the game's
 // save folder holds slots. An import that fails after its first copy removes
 // what it made in the mod folder.
-void addMod(ListItems& list, OpenDialog& dialog, const GameFolders& game);
+void addMod(Catalogue& catalogue, OpenDialog& dialog, const GameFolders& game);

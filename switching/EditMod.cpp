@@ -1,6 +1,7 @@
 #include "EditMod.h"
 
 #include "AddMod.h"
+#include "Catalogue.h"
 #include "CatalogueEntry.h"
 #include "CatalogueLoading.h"
 #include "FileTransfer.h"
@@ -8,7 +9,6 @@
 #include "Folders.h"
 #include "GameFolders.h"
 #include "IniFile.h"
-#include "ListItems.h"
 #include "Messages.h"
 #include "OpenDialog.h"
 #include "Paths.h"
@@ -16,7 +16,6 @@
 #include "Prompts.h"
 #include "RunningGame.h"
 #include "Settings.h"
-#include "StartMod.h"
 #include "TextLines.h"
 
 namespace {
@@ -40,9 +39,9 @@ void recordKey(int index, const std::string& stem, const std::string& value)
     // Loaded again rather than patched: the list shows what the file records.
 }
 
-void reload(ListItems& list)
+void reload(Catalogue& catalogue)
 {
-    loadCatalogue(openSettings(), list);
+    loadCatalogue(openSettings(), catalogue);
 }
 
 // The description shown so far is in the description file, so that the
@@ -56,10 +55,10 @@ bool descriptionFileThere(const CatalogueEntry& mod)
     return false;
 }
 
-void recordDescription(ListItems& list, int index, const TextLines& lines)
+void recordDescription(Catalogue& catalogue, int index, const TextLines& lines)
 {
     recordKey(index, StemDescription, recordedDescription(lines));
-    reload(list);
+    reload(catalogue);
 }
 
 bool choose(OpenDialog& dialog, const std::string& title, const std::string& defaultExt)
@@ -70,40 +69,40 @@ bool choose(OpenDialog& dialog, const std::string& title, const std::string& def
 
 } // namespace
 
-void renameMod(ListItems& list, int index)
+void renameMod(Catalogue& catalogue, int index)
 {
     if (index < 0)
         return;
-    std::string name = list.items(index);
+    std::string name = catalogue.at(index).name;
     for (;;) {
         if (!getText(RenameCaption, NamePrompt, name))
             return;
-        if (nameAccepted(list, name, index))
+        if (nameAccepted(catalogue, name, index))
             break;
     }
     recordKey(index, StemName, name);
-    reload(list);
+    reload(catalogue);
 }
 
-void describeModFromFile(ListItems& list, int index, OpenDialog& dialog)
+void describeModFromFile(Catalogue& catalogue, int index, OpenDialog& dialog)
 {
     if (index < 0 || !choose(dialog, DescriptionTitle, "txt"))
         return;
-    const CatalogueEntry& mod = listedMod(list, index);
+    const CatalogueEntry& mod = catalogue.at(index);
     TextLines lines;
     lines.loadFromFile(dialog.fileName);
     const std::string file = mod.modFolder + DescriptionFileName;
     if (!descriptionFileThere(mod) ||
         !copyFilesReporting({{dialog.fileName, file, keptName(mod.modFolder, DescriptionFileName)}}))
         return;
-    recordDescription(list, index, lines);
+    recordDescription(catalogue, index, lines);
 }
 
-void describeModTyped(ListItems& list, int index)
+void describeModTyped(Catalogue& catalogue, int index)
 {
     if (index < 0)
         return;
-    const CatalogueEntry& mod = listedMod(list, index);
+    const CatalogueEntry& mod = catalogue.at(index);
     std::string text = mod.descriptionText;
     if (!getMultiLineText(DescribeCaption, DescriptionPrompt, text) || !descriptionFileThere(mod))
         return;
@@ -120,25 +119,25 @@ void describeModTyped(ListItems& list, int index)
         showMessage(msgCouldntCopyFile(file));
         return;
     }
-    recordDescription(list, index, lines);
+    recordDescription(catalogue, index, lines);
 }
 
-void changeModScreenshot(ListItems& list, int index, OpenDialog& dialog)
+void changeModScreenshot(Catalogue& catalogue, int index, OpenDialog& dialog)
 {
     if (index < 0 || !choose(dialog, ScreenshotTitle, "bmp"))
         return;
     // Read as a bitmap, as its copy will be: a picture of another kind is
     // refused before it replaces one.
     checkBitmap(dialog.fileName);
-    const std::string folder = listedMod(list, index).modFolder;
+    const std::string folder = catalogue.at(index).modFolder;
     const std::string shot = folder + ScreenshotFileName;
     if (!copyFilesReporting({{dialog.fileName, shot, keptName(folder, ScreenshotFileName)}}))
         return;
     recordKey(index, StemScreenshot, shot);
-    reload(list);
+    reload(catalogue);
 }
 
-void changeModScripts(ListItems& list, int index, OpenDialog& dialog, const GameFolders& game,
+void changeModScripts(Catalogue& catalogue, int index, OpenDialog& dialog, const GameFolders& game,
                       const StartedGame& startedGame)
 {
     if (index < 0 || !choose(dialog, ModdedFilesTitle, "scm") || !scriptFilesThere(dialog.fileName))
@@ -147,7 +146,7 @@ void changeModScripts(ListItems& list, int index, OpenDialog& dialog, const Game
     if (index == last && !requireGameClosed(game.exeFile, startedGame, MsgGameRunningAtEdit))
         return;
     const std::string from = folderOf(dialog.fileName) + PathSep;
-    const std::string to = listedMod(list, index).modFolder;
+    const std::string to = catalogue.at(index).modFolder;
     copyFilesReporting({{from + MainScm, to + MainScm, keptName(to, MainScm)},
                         {from + ScriptImg, to + ScriptImg, keptName(to, ScriptImg)}},
                        AfterFailedCopy::Stop);

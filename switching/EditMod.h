@@ -2,7 +2,7 @@
 
 #include "Processes.h"
 
-class ListItems;
+class Catalogue;
 class OpenDialog;
 struct GameFolders;
 
@@ -13,24 +13,24 @@ struct GameFolders;
 // from the settings file.
 
 // A new name, asked for again until nameAccepted (AddMod.h) takes it.
-void renameMod(ListItems& list, int index);
+void renameMod(Catalogue& catalogue, int index);
 
 // A new whole description, from a text file chosen or typed: kept as the
 // mod folder's description file, its first line as the entry's DESCRIPTION.
 // The description shown so far is kept first, whether it had a file or only
 // its line in the settings.
-void describeModFromFile(ListItems& list, int index, OpenDialog& dialog);
-void describeModTyped(ListItems& list, int index);
+void describeModFromFile(Catalogue& catalogue, int index, OpenDialog& dialog);
+void describeModTyped(Catalogue& catalogue, int index);
 
 // A new screenshot, a Windows bitmap checked before anything changes, copied
 // into the mod folder as the import copies it; the entry's SCREENSHOT then
 // names that copy.
-void changeModScreenshot(ListItems& list, int index, OpenDialog& dialog);
+void changeModScreenshot(Catalogue& catalogue, int index, OpenDialog& dialog);
 
 // New script files from the folder of the file chosen, both copied into the
 // mod folder, which the settings go on naming; refused, changing nothing,
 // when that folder lacks either. Refused while the game runs
 // when the entry is the one launched last: the game has its scripts loaded
 // and the next launch installs them.
-void changeModScripts(ListItems& list, int index, OpenDialog& dialog, const GameFolders& game,
+void changeModScripts(Catalogue& catalogue, int index, OpenDialog& dialog, const GameFolders& game,
                       const StartedGame& startedGame);

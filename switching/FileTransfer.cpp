@@ -296,6 +296,20 @@ void deleteSaveGames(const std::string& saveFolder, const std::string& cleoSaves
             deleteFile(companion);
 }
 
+bool emptySaveFolder(const std::string& saveFolder, const std::string& cleoSaves)
+{
+    deleteSaveGames(saveFolder, cleoSaves);
+    // On disk before LASTMOD names the chosen entry: after a power cut the
+    // slots deleted or moved out must not come back under it. Flushed even
+    // when nothing was left to delete: the backup's moves, or those of a
+    // launch cut short, may not be on disk yet.
+    if (!holdsSlots(saveFolder, cleoSaves) && (!pathExists(saveFolder) || flushFolder(saveFolder)) &&
+        (cleoSaves.empty() || flushFolder(cleoSaves)))
+        return true;
+    showMessage(MsgSlotsNotDeleted);
+    return false;
+}
+
 bool holdsSlots(const std::string& folder, const std::string& cleoSaves)
 {
     for (const std::vector<std::string>& names : slotNamesIn(folder))

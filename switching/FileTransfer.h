@@ -95,6 +95,12 @@ bool canMoveSaveGames(const std::string& fromFolder, const std::string& toFolder
 // and each companion in `cleoSaves`, silently.
 void deleteSaveGames(const std::string& saveFolder, const std::string& cleoSaves = "");
 
+// Deletes the save folder's slots, and their companions in `cleoSaves`, and
+// flushes the deletes, and the moves out of both, to disk. False, after
+// saying so, when some could not be deleted or the deletes flushed: those
+// still belong to the entry launched last.
+bool emptySaveFolder(const std::string& saveFolder, const std::string& cleoSaves);
+
 // True when `folder` holds at least one save slot, or `cleoSaves` a
 // companion, under any letter case.
 bool holdsSlots(const std::string& folder, const std::string& cleoSaves = "");

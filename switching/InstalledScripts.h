@@ -4,7 +4,7 @@
 #include <string>
 
 struct GameFolders;
-class ListItems;
+class Catalogue;
 
 // The save folder's slots belong to the entry LASTMOD names only while the
 // game plays that entry's script files. Other programs replace them too
@@ -16,11 +16,12 @@ class ListItems;
 // or ScriptImg) holds exactly the installed one's bytes, `last` compared
 // first, as it is the one as a rule; -1 for none. Sizes come before bytes, so
 // that an entry of other scripts costs no read.
-int entryHoldingScript(const GameFolders& game, const std::string& file, const ListItems& list, int last);
+int entryHoldingScript(const GameFolders& game, const std::string& file, const Catalogue& catalogue,
+                       int last);
 
 // The listed entry whose own copies of both script files hold the installed
 // ones' bytes, `last` compared first; -1 for none.
-int installedScriptsEntry(const GameFolders& game, const ListItems& list, int last);
+int installedScriptsEntry(const GameFolders& game, const Catalogue& catalogue, int last);
 
 // Where a launch files the save folder's slots when the game's script files
 // are not those of the entry LASTMOD names, without asking: a listed entry's
@@ -37,11 +38,11 @@ std::string unsortedFolder();
 // Whether the save folder holds slots that a launch cannot file under entry
 // `last` (listed) on its own: its own script files are there, and they are
 // not those installed.
-bool savesNeedFiling(const GameFolders& game, const ListItems& list, int last);
+bool savesNeedFiling(const GameFolders& game, const Catalogue& catalogue, int last);
 
 // What is said when they do: that entry `last`'s script files were replaced,
 // and by those of entry `owner` where that is one (installedScriptsEntry).
-std::string scriptsReplacedMessage(const ListItems& list, int last, int owner);
+std::string scriptsReplacedMessage(const Catalogue& catalogue, int last, int owner);
 
 // Before a launch backs up the save folder's slots under entry `last`: where
 // they need filing, they go where `target` says, or, without one, where the
@@ -52,5 +53,5 @@ std::string scriptsReplacedMessage(const ListItems& list, int last, int owner);
 // moment each slot is in the save folder, still `last`'s, or filed. True when
 // the launch may go on; false when the player cancelled or a step failed,
 // after saying which.
-bool fileSavesOfOtherScripts(const GameFolders& game, const ListItems& list, int last,
+bool fileSavesOfOtherScripts(const GameFolders& game, const Catalogue& catalogue, int last,
                              const std::optional<SavesTarget>& target);

@@ -1,6 +1,7 @@
 #include "RemoveMod.h"
 
 #include "Application.h"
+#include "Catalogue.h"
 #include "CatalogueEntry.h"
 #include "CatalogueLoading.h"
 #include "FileTransfer.h"
@@ -9,7 +10,6 @@
 #include "IniFile.h"
 #include "IniSnapshot.h"
 #include "LaunchRecord.h"
-#include "ListItems.h"
 #include "Messages.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
@@ -18,7 +18,6 @@
 #include "Settings.h"
 #include "SettingsInteger.h"
 #include "SlotVersions.h"
-#include "StartMod.h"
 #include "Text.h"
 
 #include <vector>
@@ -108,14 +107,14 @@ void keepFolderAside(const IniFile& settings, const std::string& saveGameFolder,
 
 } // namespace
 
-void removeMod(ListItems& list, int index)
+void removeMod(Catalogue& catalogue, int index)
 {
     if (index < 0)
         return;
     IniFile settings = openSettings();
     const int last = lastMod(settings);
-    const std::string name = list.items(index);
-    const std::string saveGameFolder = listedMod(list, index).saveGameFolder;
+    const std::string name = catalogue.at(index).name;
+    const std::string saveGameFolder = catalogue.at(index).saveGameFolder;
     if (!removable(index, last, name) ||
         !confirm(msgConfirmRemove(name, savesIn(saveGameFolder), keptVersionsIn(saveGameFolder))))
         return;
@@ -124,5 +123,5 @@ void removeMod(ListItems& list, int index)
     // it only the folder still in its place.
     settings.writeStrings(entriesMovedUp(settings, index, last));
     keepFolderAside(settings, saveGameFolder, name);
-    loadCatalogue(settings, list);
+    loadCatalogue(settings, catalogue);
 }

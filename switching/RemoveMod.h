@@ -1,6 +1,6 @@
 #pragma once
 
-class ListItems;
+class Catalogue;
 
 // Removes catalogue entry `index` (-1: none selected, nothing happens) once
 // the user confirms it, told how many save games and kept versions its folder
@@ -11,4 +11,4 @@ class ListItems;
 // no other entry names it, is moved into "removed/<name> <time>" there, a
 // folder elsewhere staying where it is. Nothing is deleted. The list is then
 // loaded again from the settings file.
-void removeMod(ListItems& list, int index);
+void removeMod(Catalogue& catalogue, int index);

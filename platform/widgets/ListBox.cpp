@@ -1,7 +1,5 @@
 #include "ListBox.h"
 
-#include "Exception.h"
-#include "Messages.h"
 #include "Text.h"
 
 #include <QContextMenuEvent>
@@ -87,33 +85,18 @@ void ListBox::showMarked(int index, bool marked)
     entry->setIcon(marked ? markIcon(line) : QIcon());
 }
 
-void ListBox::addObject(const std::string& text, std::unique_ptr<ListObject> object)
+void ListBox::setEntries(const std::vector<std::string>& texts)
+{
+    const QSignalBlocker blocker(this);
+    clear();
+    marked_ = -1;
+    for (const std::string& text : texts)
+        addEntry(text);
+}
+
+void ListBox::addEntry(const std::string& text)
 {
     addItem(toQString(text));
-    objects_.push_back(std::move(object));
-    texts_.push_back(text);
-}
-
-ListObject* ListBox::objects(int index) const
-{
-    checkIndex(index);
-    return objects_[static_cast<std::size_t>(index)].get();
-}
-
-std::string ListBox::items(int index) const
-{
-    checkIndex(index);
-    return texts_[static_cast<std::size_t>(index)];
-}
-
-void ListBox::clear()
-{
-    // Emptying the list is no selection by the user.
-    const QSignalBlocker blocker(this);
-    QListWidget::clear();
-    objects_.clear();
-    texts_.clear();
-    marked_ = -1;
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event)
@@ -164,10 +147,4 @@ void ListBox::contextMenuEvent(QContextMenuEvent* event)
         popup_->popup(viewport()->mapToGlobal(entry.center()));
     else if (entry.contains(viewport()->mapFromGlobal(event->globalPos())))
         popup_->popup(event->globalPos());
-}
-
-void ListBox::checkIndex(int index) const
-{
-    if (index < 0 || index >= count())
-        throw Exception(format(SListIndexError, index));
 }

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "ListItems.h"
-
 #include <QListWidget>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 class QAction;
 class QMenu;
 
-// An unsorted single-selection list whose entries each own an attached object.
-// Removing entries releases their objects.
-class ListBox : public QListWidget, public ListItems {
+// An unsorted single-selection list of texts, one of them possibly marked:
+// the view of a list the program keeps elsewhere.
+class ListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent);
@@ -29,7 +26,7 @@ public:
     // entry, or from the keyboard while one is highlighted.
     void addPopupItem(QAction* action);
 
-    int count() const override;
+    int count() const;
     // The highlighted entry, -1 when none is.
     int itemIndex() const;
     void setItemIndex(int index);
@@ -39,10 +36,10 @@ public:
     void setMarkedIndex(int index);
     int markedIndex() const { return marked_; }
 
-    void addObject(const std::string& text, std::unique_ptr<ListObject> object) override;
-    ListObject* objects(int index) const override;
-    std::string items(int index) const override;
-    void clear() override;
+    // Shows `texts` in place of the entries, with no selection and no mark;
+    // emptying the list is no selection by the user.
+    void setEntries(const std::vector<std::string>& texts);
+    void addEntry(const std::string& text);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -52,12 +49,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void checkIndex(int index) const;
     void showMarked(int index, bool marked);
 
     QMenu* popup_;
-    std::vector<std::unique_ptr<ListObject>> objects_;
-    // The texts as added: what is shown may have been decoded from another code page.
-    std::vector<std::string> texts_;
     int marked_ = -1;
 };

@@ -78,31 +78,31 @@ protected:
             .chooseFile(q(from + "screenshot.bmp"))
             .chooseFile(q(from + "description.txt"))
             .chooseFile(q(from + "main.scm"));
-        clickMenu(*form, *form->modsMenu, *form->addModAction);
+        clickMenu(*form, *partsOf(*form).modsMenu, *partsOf(*form).addModAction);
         EXPECT_TRUE(driver.done()) << name;
     }
 
     QPoint entryCentre(int k) const
     {
-        ListBox& list = *form->modList;
+        ListBox& list = *partsOf(*form).modList;
         return list.visualItemRect(list.item(k)).center();
     }
 
     void click(int k) const
     {
-        QTest::mouseClick(form->modList->viewport(), Qt::LeftButton, {}, entryCentre(k));
+        QTest::mouseClick(partsOf(*form).modList->viewport(), Qt::LeftButton, {}, entryCentre(k));
     }
 
     // Double-clicks entry k and waits until the game it starts has run and
     // quit, as the player quits it before the next launch.
     void launch(int k)
     {
-        QTest::mouseDClick(form->modList->viewport(), Qt::LeftButton, {}, entryCentre(k));
+        QTest::mouseDClick(partsOf(*form).modList->viewport(), Qt::LeftButton, {}, entryCentre(k));
         ++launches;
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return gameRuns().size() >= launches && !saveRequested(game); }, 10000))
             << "the game was not started";
-        EXPECT_TRUE(waitForGameToQuit(exe, form->startedGame)) << "the game still runs";
+        EXPECT_TRUE(waitForGameToQuit(exe, form->startedGame())) << "the game still runs";
     }
 
     // Makes the next game start save `content` into slot n.
@@ -156,15 +156,16 @@ TEST_F(Journey, SetupImportsLaunchesAndRestartKeepEachEntrysSaves)
     ASSERT_EQ(listTexts(*form), Lines{"ORIGINAL"});
     EXPECT_TRUE(form->rect().contains(form->client()->geometry()))
         << "the whole client area is in the window";
-    EXPECT_EQ(form->screenshot->picture().size(), QSize(350, 239)) << "the default picture";
+    EXPECT_EQ(partsOf(*form).screenshot->picture().size(), QSize(350, 239)) << "the default picture";
     snapshot("1-first-start");
 
     import(RainyDays);
     import(FastCars);
     ASSERT_EQ(listTexts(*form), (Lines{"ORIGINAL", RainyDays, FastCars}));
     click(1);
-    EXPECT_EQ(form->description->text(), wholeDescription(RainyDays)) << "all lines in the run of the import";
-    EXPECT_EQ(form->screenshot->picture().size(), QSize(128, 88)) << "the sample's screenshot";
+    EXPECT_EQ(partsOf(*form).description->text(), wholeDescription(RainyDays))
+        << "all lines in the run of the import";
+    EXPECT_EQ(partsOf(*form).screenshot->picture().size(), QSize(128, 88)) << "the sample's screenshot";
     snapshot("2-two-mods-imported");
 
     gameWillSave(1, "Rainy Days slot 1");
@@ -178,7 +179,7 @@ TEST_F(Journey, SetupImportsLaunchesAndRestartKeepEachEntrysSaves)
     restart();
     ASSERT_EQ(listTexts(*form), (Lines{"ORIGINAL", RainyDays, FastCars}));
     click(1);
-    EXPECT_EQ(form->description->text(), wholeDescription(RainyDays)) << "whole after a restart too";
+    EXPECT_EQ(partsOf(*form).description->text(), wholeDescription(RainyDays)) << "whole after a restart too";
     snapshot("4-after-restart");
 
     launch(1);

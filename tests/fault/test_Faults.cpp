@@ -605,8 +605,8 @@ protected:
             if (application.terminated())
                 break;
             armReadFault();
-            ASSERT_EQ(form->modList->count(), 3);
-            form->modList->setItemIndex(2);
+            ASSERT_EQ(partsOf(*form).modList->count(), 3);
+            partsOf(*form).modList->setItemIndex(2);
             application.guard([&] { form->launchSelectedMod(); });
             break;
         case Operation::Setup:
@@ -733,7 +733,7 @@ protected:
             EXPECT_EQ(outside.read("game/data/script/main.scm"), "main B");
             EXPECT_EQ(slotsIn(saves), slotsIn(folders[2])) << "B's slots installed whole";
         }
-        if (form->modList->count() == 0) {
+        if (partsOf(*form).modList->count() == 0) {
             // Entry 0 lacks its picture and is not listed, so nothing can be
             // launched: its slots must still be where they were.
             EXPECT_EQ(slotsIn(saves), newest[0]) << "the save folder";
@@ -744,8 +744,8 @@ protected:
         int recorded = 0;
         while (settings.readString("MODS", "NAME" + std::to_string(recorded), "VAZIO") != "VAZIO")
             ++recorded;
-        EXPECT_EQ(form->modList->count(), recorded) << "entries listed";
-        form->modList->setItemIndex(0);
+        EXPECT_EQ(partsOf(*form).modList->count(), recorded) << "entries listed";
+        partsOf(*form).modList->setItemIndex(0);
         application.guard([&] { form->launchSelectedMod(); });
         EXPECT_EQ(slotsIn(saves), newest[0]) << "the save folder";
         for (std::size_t e = 0; e < folders.size(); ++e)

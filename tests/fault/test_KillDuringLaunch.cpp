@@ -134,15 +134,15 @@ protected:
         program.restart();
         program.dialogs->shown.clear();
         form = program.start();
-        ASSERT_EQ(form->modList->count(), KillEntries);
+        ASSERT_EQ(partsOf(*form).modList->count(), KillEntries);
     }
 
     // Entry `k` launched as the user does, in the program started last.
     void launchHere(int k)
     {
         program.dialogs->shown.clear();
-        form->modList->setItemIndex(k);
-        ASSERT_TRUE(waitForGameToQuit(exe, form->startedGame)) << "the game the child started still runs";
+        partsOf(*form).modList->setItemIndex(k);
+        ASSERT_TRUE(waitForGameToQuit(exe, form->startedGame())) << "the game the child started still runs";
         application.guard([&] { form->launchSelectedMod(); });
     }
 

@@ -5,7 +5,6 @@
 #include "OpenDialog.h"
 #include "Paths.h"
 #include "SettingsText.h"
-#include "StartMod.h"
 #include "TestProgram.h"
 #include "TextView.h"
 
@@ -88,7 +87,7 @@ protected:
         program.dialogs->answerInput(std::move(name));
         for (auto& file : files)
             program.dialogs->answerOpen(std::move(file));
-        form->addModAction->trigger();
+        partsOf(*form).addModAction->trigger();
         EXPECT_TRUE(program.dialogs->allAnswersUsed());
     }
 
@@ -103,8 +102,8 @@ protected:
 TEST_F(AddMod, ImportCopiesRecordsAndListsTheModLast)
 {
     start(base);
-    form->modList->setItemIndex(0);
-    const std::string shownBefore = form->description->text();
+    partsOf(*form).modList->setItemIndex(0);
+    const std::string shownBefore = partsOf(*form).description->text();
 
     import("Big mod", {shot, readme, scriptImg});
 
@@ -120,20 +119,20 @@ TEST_F(AddMod, ImportCopiesRecordsAndListsTheModLast)
     EXPECT_EQ(program.settings(), withImport(1, "Big mod", "First line"));
 
     EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
-    const CatalogueEntry& mod = listedMod(*form->modList, 1);
+    const CatalogueEntry& mod = form->catalogue().at(1);
     EXPECT_EQ(mod.descriptionText, "First line\r\nSecond line\r\nThird line\r\n");
     EXPECT_EQ(mod.modFolder, program.dir / "mod1/");
     EXPECT_EQ(mod.saveGameFolder, program.dir / "mod1/");
     EXPECT_EQ(mod.picture.bitmap().size(), QSize(8, 6));
-    EXPECT_EQ(form->modList->itemIndex(), 0) << "the selection stays";
-    EXPECT_EQ(form->description->text(), shownBefore);
-    EXPECT_EQ(form->openDialog->title, ModdedTitle);
-    EXPECT_EQ(form->openDialog->fileName, scriptImg);
+    EXPECT_EQ(partsOf(*form).modList->itemIndex(), 0) << "the selection stays";
+    EXPECT_EQ(partsOf(*form).description->text(), shownBefore);
+    EXPECT_EQ(form->openDialog().title, ModdedTitle);
+    EXPECT_EQ(form->openDialog().fileName, scriptImg);
     EXPECT_EQ(IniFile(program.settingsPath()).readString("DESCRIPTION", "LASTMOD", ""), "0");
 
     restart();
     EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "Big mod"}));
-    EXPECT_EQ(listedMod(*form->modList, 1).descriptionText, "First line\r\nSecond line\r\nThird line\r\n");
+    EXPECT_EQ(form->catalogue().at(1).descriptionText, "First line\r\nSecond line\r\nThird line\r\n");
     EXPECT_EQ(program.dir.read("mod1/description.txt"), program.dir.read("from/readme.txt"));
 }
 
@@ -165,9 +164,9 @@ TEST_P(AddModCancel, EndsWithItsMessageHavingMadeNothing)
     EXPECT_EQ(program.dialogs->shown, expected);
     EXPECT_EQ(program.settings(), base);
     EXPECT_FALSE(program.dir.exists("mod1"));
-    EXPECT_EQ(form->modList->count(), 1);
+    EXPECT_EQ(partsOf(*form).modList->count(), 1);
     if (GetParam().answered == 0) {
-        EXPECT_EQ(form->openDialog->title, ScreenshotTitle) << "set before the name prompt";
+        EXPECT_EQ(form->openDialog().title, ScreenshotTitle) << "set before the name prompt";
     }
 }
 
@@ -237,7 +236,7 @@ TEST_P(AddModScriptChoice, AnyFileOfTheFolderImportsBothScripts)
     EXPECT_EQ(program.dialogs->shown.size(), 4u) << ::testing::PrintToString(program.dialogs->shown);
     EXPECT_EQ(program.dir.read("mod1/main.scm"), "new main");
     EXPECT_EQ(program.dir.read("mod1/script.img"), "new script");
-    EXPECT_EQ(form->modList->count(), 2);
+    EXPECT_EQ(partsOf(*form).modList->count(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, AddModScriptChoice, ::testing::Values("script.img", "main.scm", "notes.txt"),
@@ -335,15 +334,15 @@ TEST_P(AddModDescription, RecordHoldsTheWholeTextAndTheSettingsOnlyTheFirstLine)
     start(base);
     import("M", {shot, file, scriptImg});
 
-    EXPECT_EQ(listedMod(*form->modList, 1).descriptionText, GetParam().text);
+    EXPECT_EQ(form->catalogue().at(1).descriptionText, GetParam().text);
     EXPECT_EQ(program.settings(), withImport(1, "M", GetParam().firstLine));
 
     restart();
     EXPECT_EQ(program.dialogs->shown.size(), 4u) << ::testing::PrintToString(program.dialogs->shown);
     EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "M"}));
-    EXPECT_EQ(listedMod(*form->modList, 1).descriptionText, GetParam().text) << "kept whole beside the mod";
-    EXPECT_EQ(listedMod(*form->modList, 0).modFolder, program.dir / "original/");
-    EXPECT_EQ(form->game.saveFolder, "/saves/");
+    EXPECT_EQ(form->catalogue().at(1).descriptionText, GetParam().text) << "kept whole beside the mod";
+    EXPECT_EQ(form->catalogue().at(0).modFolder, program.dir / "original/");
+    EXPECT_EQ(form->game().saveFolder, "/saves/");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -377,7 +376,7 @@ TEST_F(AddMod, AnImportLeavesAFolderOfItsNameAlone)
     EXPECT_EQ(program.settings(), base);
 
     import("M", {shot, readme, scriptImg});
-    EXPECT_EQ(listedMod(*form->modList, 1).modFolder, program.dir / "mod2/");
+    EXPECT_EQ(form->catalogue().at(1).modFolder, program.dir / "mod2/");
     EXPECT_EQ(filesUnder(program.dir / "mod1"), before);
 }
 
@@ -400,7 +399,7 @@ TEST_P(AddModAtTheLastModsIndex, RefusedWhileTheSaveFolderHoldsThatEntrysSaves)
     program.dialogs->answerInput("M");
     for (const std::string& file : {shot, readme, scriptImg})
         program.dialogs->answerOpen(file);
-    form->addModAction->trigger();
+    partsOf(*form).addModAction->trigger();
 
     if (GetParam()) {
         EXPECT_EQ(program.dialogs->shown,
@@ -467,7 +466,7 @@ TEST_P(AddModRefusal, RefusedBeforeAskingWhenTheNewIndexIsTakenOrUnread)
     }
     const auto filesBefore = filesIn(program.dir / modFolder);
     start(settings);
-    ASSERT_EQ(form->modList->count(), GetParam().listed);
+    ASSERT_EQ(partsOf(*form).modList->count(), GetParam().listed);
     program.dialogs->shown.clear();
 
     // Answers for an import that goes on, left unused when it is refused.
@@ -475,7 +474,7 @@ TEST_P(AddModRefusal, RefusedBeforeAskingWhenTheNewIndexIsTakenOrUnread)
     for (const std::string& file : {shot, readme, scriptImg})
         program.dialogs->answerOpen(file);
 
-    form->addModAction->trigger();
+    partsOf(*form).addModAction->trigger();
 
     std::string shown = GetParam().shown;
     if (const auto at = shown.find("%f"); at != std::string::npos)
@@ -484,7 +483,7 @@ TEST_P(AddModRefusal, RefusedBeforeAskingWhenTheNewIndexIsTakenOrUnread)
     EXPECT_EQ(program.settings(), settings);
     EXPECT_EQ(program.dir.exists(modFolder), GetParam().modFolder);
     EXPECT_EQ(filesIn(program.dir / modFolder), filesBefore);
-    EXPECT_EQ(form->modList->count(), GetParam().listed);
+    EXPECT_EQ(partsOf(*form).modList->count(), GetParam().listed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -519,7 +518,9 @@ TEST(AddModRealDialogs, ImportsThroughTheMenuAndTheQtDialogs)
                               .key("MODS", "NAME0", "ORIGINAL")
                               .key("MODS", "SCREENSHOT0", shot));
     const auto form = program.start();
-    const auto clickAddaMod = [&] { clickMenu(*form, *form->modsMenu, *form->addModAction); };
+    const auto clickAddaMod = [&] {
+        clickMenu(*form, *partsOf(*form).modsMenu, *partsOf(*form).addModAction);
+    };
     const std::string png = program.dir / "from/shot.png";
     ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(q(png), "PNG"));
     // A PNG is refused at its question, which comes back; no question opens
@@ -560,7 +561,7 @@ TEST(AddModRealDialogs, ImportsThroughTheMenuAndTheQtDialogs)
 
     const std::string capped = typed.left(255).toStdString();
     EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "undefined", capped}));
-    EXPECT_EQ(listedMod(*form->modList, 2).descriptionText, "About\r\nit\r\n");
+    EXPECT_EQ(form->catalogue().at(2).descriptionText, "About\r\nit\r\n");
     EXPECT_EQ(program.dir.read("mod2/script.img"), "new script");
     const std::string settings = program.settings();
     EXPECT_NE(settings.find("\r\nNAME1=undefined\r\n"), std::string::npos) << settings;
@@ -573,7 +574,7 @@ TEST(AddModRealDialogs, ImportsThroughTheMenuAndTheQtDialogs)
     EXPECT_TRUE(third.done());
     EXPECT_EQ(message.toStdString(),
               "Quorvane | You need to point out where screenshot is.\nCan\u00B4t add a mod...");
-    EXPECT_EQ(form->modList->count(), 3);
+    EXPECT_EQ(partsOf(*form).modList->count(), 3);
     EXPECT_FALSE(program.dir.exists("mod3"));
 }
 

@@ -4,7 +4,6 @@
 #include "OpenDialog.h"
 #include "RunningProcess.h"
 #include "SettingsText.h"
-#include "StartMod.h"
 #include "TestProgram.h"
 #include "TextView.h"
 
@@ -119,10 +118,10 @@ TEST_P(RemoveMod, MovesTheEntriesUpInOneWriteAndKeepsTheFolder)
     ASSERT_EQ(filesBefore.size(), 5u);
     if (row.confirm)
         program.dialogs->answerConfirm(*row.confirm);
-    form->modList->setItemIndex(row.selected);
+    partsOf(*form).modList->setItemIndex(row.selected);
     program.dialogs->shown.clear();
 
-    QTest::keyClick(form->modList, Qt::Key_Delete);
+    QTest::keyClick(partsOf(*form).modList, Qt::Key_Delete);
 
     EXPECT_TRUE(program.dialogs->allAnswersUsed());
     EXPECT_EQ(program.dialogs->shown, Lines{row.shown.empty() ? confirmation("B", 2, 1) : row.shown});
@@ -135,10 +134,11 @@ TEST_P(RemoveMod, MovesTheEntriesUpInOneWriteAndKeepsTheFolder)
     // C's keys now stand where B's stood, and entry 3's are gone.
     EXPECT_EQ(program.settings(), settings(row.lastModAfter, {{"A", "mod1"}, {"C", "mod3"}}).text());
     EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "A", "C"}));
-    EXPECT_EQ(form->modList->itemIndex(), 2);
-    EXPECT_EQ(form->modList->markedIndex(), std::stoi(row.lastModAfter)) << "the mark follows its entry";
+    EXPECT_EQ(partsOf(*form).modList->itemIndex(), 2);
+    EXPECT_EQ(partsOf(*form).modList->markedIndex(), std::stoi(row.lastModAfter))
+        << "the mark follows its entry";
     const std::string installed = "Installed: the game plays this MOD, with its save games.\r\n";
-    EXPECT_EQ(form->description->text(), (row.lastModAfter == "2" ? installed : "") + "About C\r\n");
+    EXPECT_EQ(partsOf(*form).description->text(), (row.lastModAfter == "2" ? installed : "") + "About C\r\n");
     ASSERT_EQ(removed().size(), 1);
     EXPECT_TRUE(removed()[0].startsWith("B 2")) << removed()[0].toStdString();
     EXPECT_FALSE(program.dir.exists("mod2"));
@@ -182,10 +182,10 @@ TEST_P(RemoveWhileALaunchWaits, NeverMovesTheEntryUnderTheRecord)
     const std::string record = program.dir.write("Quorvane.LAUNCH", row.record);
     if (row.removed)
         program.dialogs->answerConfirm(true);
-    form->modList->setItemIndex(row.selected);
+    partsOf(*form).modList->setItemIndex(row.selected);
     const std::string name = listTexts(*form)[static_cast<std::size_t>(row.selected)];
 
-    form->removeModAction->trigger();
+    partsOf(*form).removeModAction->trigger();
 
     EXPECT_TRUE(program.dialogs->allAnswersUsed());
     EXPECT_EQ(program.dir.read("Quorvane.LAUNCH"), row.record);
@@ -220,8 +220,8 @@ TEST_F(Catalogue, AFolderElsewhereAndAFolderAnotherEntryNamesStay)
               .entry(3, "A again", "x", folder("mod1") + "sshot.bmp", folder("mod1"), folder("mod1")));
     for (const int selected : {2, 1}) {
         program.dialogs->answerConfirm(true);
-        form->modList->setItemIndex(selected);
-        form->removeModAction->trigger();
+        partsOf(*form).modList->setItemIndex(selected);
+        partsOf(*form).removeModAction->trigger();
     }
     EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "A again"}));
     EXPECT_TRUE(program.dir.exists("elsewhere/B/sshot.bmp"));
@@ -237,8 +237,8 @@ TEST_F(Catalogue, AFailedSettingsWriteChangesNothing)
     start(full("0"));
     ASSERT_EQ(::chmod(program.settingsPath().c_str(), 0444), 0);
     program.dialogs->answerConfirm(true);
-    form->modList->setItemIndex(2);
-    form->removeModAction->trigger();
+    partsOf(*form).modList->setItemIndex(2);
+    partsOf(*form).removeModAction->trigger();
     EXPECT_EQ(program.dialogs->shown,
               (Lines{confirmation("B", 2, 1), "error: Unable to write to " + program.settingsPath() + "."}));
     EXPECT_EQ(program.settings(), full("0").text());
@@ -257,17 +257,17 @@ TEST_F(Catalogue, AnImportAfterARemovalTakesAFolderNothingUses)
     program.dir.write("mod4/GTASAsf1.b", "left by an entry taken out by hand");
     start(full("0"));
     program.dialogs->answerConfirm(true);
-    form->modList->setItemIndex(2);
-    form->removeModAction->trigger();
+    partsOf(*form).modList->setItemIndex(2);
+    partsOf(*form).removeModAction->trigger();
     program.dialogs->answerInput("D");
     program.dialogs->answerOpen(shot);
     program.dialogs->answerOpen(readme);
     program.dialogs->answerOpen(script);
 
-    form->addModAction->trigger();
+    partsOf(*form).addModAction->trigger();
 
     EXPECT_EQ(listTexts(*form), (Lines{"ORIGINAL", "A", "C", "D"}));
-    EXPECT_EQ(listedMod(*form->modList, 3).modFolder, folder("mod5"));
+    EXPECT_EQ(form->catalogue().at(3).modFolder, folder("mod5"));
     EXPECT_EQ(program.dir.read("mod5/main.scm"), "new main");
     EXPECT_EQ(program.dir.read("mod5/description.txt"), "New\nmod\n");
     EXPECT_EQ(program.dir.read("mod3/sshot.bmp"), program.dir.read("mod1/sshot.bmp")) << "C's own";
@@ -279,10 +279,10 @@ TEST_F(Catalogue, TheWholeDescriptionShowsAfterARestart)
     start(full("0"));
     program.restart();
     form = program.start();
-    form->modList->setItemIndex(2);
-    EXPECT_EQ(form->description->text(), "About B\r\nmore\r\n\r\n");
-    form->modList->setItemIndex(1);
-    EXPECT_EQ(form->description->text(), "About A\r\n") << "recorded only in the settings";
+    partsOf(*form).modList->setItemIndex(2);
+    EXPECT_EQ(partsOf(*form).description->text(), "About B\r\nmore\r\n\r\n");
+    partsOf(*form).modList->setItemIndex(1);
+    EXPECT_EQ(partsOf(*form).description->text(), "About A\r\n") << "recorded only in the settings";
 }
 
 // Each edit: what it asks, the key it records, and the file it keeps.
@@ -312,7 +312,7 @@ TEST_P(EditMod, RecordsOneKeyAndKeepsWhatItReplaces)
     program.dir.write("mod2/main.scm", "old main");
     program.dir.write("mod2/script.img", "old script");
     start(full("0"));
-    form->modList->setItemIndex(2);
+    partsOf(*form).modList->setItemIndex(2);
     row.answer(*program.dialogs, program.dir);
 
     row.command(*form)->trigger();
@@ -333,7 +333,7 @@ TEST_P(EditMod, RecordsOneKeyAndKeepsWhatItReplaces)
                                  .entryList({QString::fromStdString(row.file) + ".*.previous"}, QDir::Files);
     ASSERT_EQ(kept.size(), 1);
     EXPECT_EQ(program.dir.read("mod2/" + kept[0].toStdString()), bytes(row.kept));
-    EXPECT_EQ(form->modList->itemIndex(), 2);
+    EXPECT_EQ(partsOf(*form).modList->itemIndex(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -342,25 +342,26 @@ INSTANTIATE_TEST_SUITE_P(
                                [](ScriptedPrompts& d, const TempFolder& dir) {
                                    d.answerOpen(dir.write("new.txt", "New B\nsecond\n"));
                                },
-                               [](MainWindow& f) { return f.descriptionFromFileAction; }, "DESCRIPTION2",
-                               "New B", "description.txt", "New B\nsecond\n", "About B\r\nmore\r\n"},
+                               [](MainWindow& f) { return partsOf(f).descriptionFromFileAction; },
+                               "DESCRIPTION2", "New B", "description.txt", "New B\nsecond\n",
+                               "About B\r\nmore\r\n"},
                       EditCase{"descriptionTyped",
                                [](ScriptedPrompts& d, const TempFolder&) { d.answerText("Typed\nlines"); },
-                               [](MainWindow& f) { return f.typeDescriptionAction; }, "DESCRIPTION2", "Typed",
-                               "description.txt", "Typed\r\nlines\r\n", "About B\r\nmore\r\n"},
+                               [](MainWindow& f) { return partsOf(f).typeDescriptionAction; }, "DESCRIPTION2",
+                               "Typed", "description.txt", "Typed\r\nlines\r\n", "About B\r\nmore\r\n"},
                       EditCase{"screenshot",
                                [](ScriptedPrompts& d, const TempFolder& dir) {
                                    d.answerOpen(dir.write("new.bmp", bitmapBytes(2, 2, Qt::green)));
                                },
-                               [](MainWindow& f) { return f.changeScreenshotAction; }, "SCREENSHOT2",
+                               [](MainWindow& f) { return partsOf(f).changeScreenshotAction; }, "SCREENSHOT2",
                                "%d/mod2/sshot.bmp", "sshot.bmp", "@new.bmp", "@original/sshot.bmp"},
                       EditCase{"scripts",
                                [](ScriptedPrompts& d, const TempFolder& dir) {
                                    dir.write("new/script.img", "new script");
                                    d.answerOpen(dir.write("new/main.scm", "new main"));
                                },
-                               [](MainWindow& f) { return f.changeScriptsAction; }, "", "", "main.scm",
-                               "new main", "old main"}),
+                               [](MainWindow& f) { return partsOf(f).changeScriptsAction; }, "", "",
+                               "main.scm", "new main", "old main"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Asked again for a name that reads back empty, that would end the list, or
@@ -368,10 +369,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Catalogue, RenameAsksAgainForANameThatWouldEndTheListOrNamesAnotherEntry)
 {
     start(full("0"));
-    form->modList->setItemIndex(2);
+    partsOf(*form).modList->setItemIndex(2);
     for (const std::string name : {"", "VAZIO", "a", " C ", "b"})
         program.dialogs->answerInput(name);
-    QTest::keyClick(form->modList, Qt::Key_F2);
+    QTest::keyClick(partsOf(*form).modList, Qt::Key_F2);
     const auto taken = [](const std::string& name) {
         return "message: Another entry of the list is already named " + name +
                " (letter case aside). Choose another name.";
@@ -399,8 +400,8 @@ TEST_F(Catalogue, ALongNameIsCutOnALetterForTheRemovedFolder)
     settings.replace(settings.find("NAME2=B"), 7, "NAME2=" + name);
     start(settings);
     program.dialogs->answerConfirm(true);
-    form->modList->setItemIndex(2);
-    form->removeModAction->trigger();
+    partsOf(*form).modList->setItemIndex(2);
+    partsOf(*form).removeModAction->trigger();
 
     ASSERT_EQ(removed().size(), 1);
     const std::string kept = removed()[0].toStdString();
@@ -420,16 +421,16 @@ TEST_F(Catalogue, AnEditThatCannotBeMadeChangesNothing)
     start(settings);
     program.dir.write("mod2/main.scm", "old main");
     const auto before = filesUnder(program.dir / "mod2");
-    form->modList->setItemIndex(2);
+    partsOf(*form).modList->setItemIndex(2);
 
     program.dialogs->answerOpen(png);
-    form->changeScreenshotAction->trigger();
+    partsOf(*form).changeScreenshotAction->trigger();
     // A pair half replaced would not fit together.
     program.dialogs->answerOpen(lonely);
-    form->changeScriptsAction->trigger();
+    partsOf(*form).changeScriptsAction->trigger();
     const RunningProcess running(game);
     program.dialogs->answerOpen(script);
-    form->changeScriptsAction->trigger();
+    partsOf(*form).changeScriptsAction->trigger();
 
     EXPECT_EQ(
         program.dialogs->shown,
@@ -461,7 +462,7 @@ TEST(CatalogueRealDialogs, RemovesAndRenamesByKeyboard)
     program.dir.makeFolder("saves");
     program.writeSettings(settings);
     const auto form = program.start();
-    form->modList->setItemIndex(1);
+    partsOf(*form).modList->setItemIndex(1);
 
     QString question;
     ModalDriver remove;
@@ -471,7 +472,7 @@ TEST(CatalogueRealDialogs, RemovesAndRenamesByKeyboard)
         ASSERT_TRUE(QTest::qWaitForWindowActive(box));
         QTest::keyClick(box, Qt::Key_Y);
     });
-    QTest::keyClick(form->modList, Qt::Key_Delete);
+    QTest::keyClick(partsOf(*form).modList, Qt::Key_Delete);
     EXPECT_TRUE(remove.done());
     EXPECT_EQ(question.toStdString(), "Quorvane");
     EXPECT_EQ(listTexts(*form), (Lines{"original", "mod2"}));
@@ -480,16 +481,16 @@ TEST(CatalogueRealDialogs, RemovesAndRenamesByKeyboard)
     rename.typeAndAccept("Second");
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QTest::keyClick(form->modList, Qt::Key_F2);
+    QTest::keyClick(partsOf(*form).modList, Qt::Key_F2);
     EXPECT_TRUE(rename.done());
     EXPECT_EQ(listTexts(*form), (Lines{"original", "Second"}));
 
     ModalDriver kept;
     kept.cancelDialog();
-    form->modList->setItemIndex(1);
+    partsOf(*form).modList->setItemIndex(1);
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QTest::keyClick(form->modList, Qt::Key_Delete);
+    QTest::keyClick(partsOf(*form).modList, Qt::Key_Delete);
     EXPECT_TRUE(kept.done());
     EXPECT_EQ(listTexts(*form), (Lines{"original", "Second"}));
 }

@@ -113,9 +113,9 @@ TEST_F(FirstStart, RecordsTheGameBacksItUpAndListsTheOriginal)
     EXPECT_EQ(program.dir.read("original/script.img"), "img");
     EXPECT_EQ(program.dir.read("original/GTASAsf3.b"), "slot 3");
     EXPECT_EQ(listTexts(*form), std::vector<std::string>{"ORIGINAL"});
-    EXPECT_EQ(form->game.saveFolder, saves + "/");
-    EXPECT_EQ(form->game.exeFile, exe);
-    EXPECT_EQ(form->game.scriptsFolder, scripts);
+    EXPECT_EQ(form->game().saveFolder, saves + "/");
+    EXPECT_EQ(form->game().exeFile, exe);
+    EXPECT_EQ(form->game().scriptsFolder, scripts);
     EXPECT_EQ(IniFile(program.settingsPath()).readString("DESCRIPTION", "LASTMOD", ""), "0");
     EXPECT_FALSE(application.terminated());
     EXPECT_EQ(QDir(QString::fromStdString(program.dir.path()))
@@ -148,7 +148,7 @@ TEST_P(FirstStartCancelled, ShowsWhyWritesNothingEndsAndAsksAgainNextStart)
         EXPECT_TRUE(application.terminated());
         EXPECT_EQ(program.settings(), "<missing>");
         EXPECT_FALSE(program.dir.exists("original"));
-        EXPECT_EQ(form->modList->count(), 0);
+        EXPECT_EQ(partsOf(*form).modList->count(), 0);
     }
 
     program.restart();
@@ -244,7 +244,7 @@ TEST_P(FirstStartBackupNotWhole, SaysWhatFailedOnceRecordsNothingAndAsksAgainNex
         EXPECT_TRUE(application.terminated());
         EXPECT_EQ(program.settings(), "<missing>");
         EXPECT_EQ(filesUnder(program.dir.path()), earlier) << "the program folder as it was";
-        EXPECT_EQ(form->modList->count(), 0);
+        EXPECT_EQ(partsOf(*form).modList->count(), 0);
     }
 
     writeScripts();
@@ -370,7 +370,7 @@ TEST_F(FirstStart, UnwritableProgramFolderSaysSoBeforeAnyQuestionAndEnds)
                                        std::strerror(ENOTDIR) + "\nCan\xC2\xB4t go further, sorry..."});
     EXPECT_TRUE(application.terminated());
     EXPECT_EQ(fileNames(program.dir.path()), (std::vector<std::string>{"original.bmp", "plain file"}));
-    EXPECT_EQ(form->modList->count(), 0);
+    EXPECT_EQ(partsOf(*form).modList->count(), 0);
 }
 
 struct Trigger {
@@ -453,7 +453,7 @@ TEST_F(FirstStart, UnderARunningGameShowsWhyWritesNothingAndEnds)
     EXPECT_TRUE(application.terminated());
     EXPECT_EQ(program.settings(), "<missing>");
     EXPECT_FALSE(program.dir.exists("original"));
-    EXPECT_EQ(form->modList->count(), 0);
+    EXPECT_EQ(partsOf(*form).modList->count(), 0);
 }
 
 // The game plays a MOD this program folder still holds (a catalogue whose

@@ -313,11 +313,11 @@ TEST_P(GameLocations, DialogsOpenWhereTheGameIsThePresetFindsItsFileAndTheGameSt
         program.dialogs->shown,
         (std::vector<std::string>{"open: Where save files are located?? |  | GTASAsf1.b" + in(layout.saves),
                                   "open: Where EXE file is located?? |  | GTA_SA.EXE" + in(layout.game)}));
-    EXPECT_EQ(form->game.saveFolder, saves + "/");
-    EXPECT_EQ(form->game.exeFile, game + "/" + exe);
-    ASSERT_EQ(form->modList->count(), 1);
+    EXPECT_EQ(form->game().saveFolder, saves + "/");
+    EXPECT_EQ(form->game().exeFile, game + "/" + exe);
+    ASSERT_EQ(partsOf(*form).modList->count(), 1);
 
-    ListBox& list = *form->modList;
+    ListBox& list = *partsOf(*form).modList;
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
 
     if (layout.startedBy.empty()) {
@@ -332,11 +332,11 @@ TEST_P(GameLocations, DialogsOpenWhereTheGameIsThePresetFindsItsFileAndTheGameSt
         if (argument == "<exe>")
             argument = game + "/" + exe;
     EXPECT_EQ(waitForRecord(programs.recordOf(layout.startedBy)), expected);
-    EXPECT_EQ(form->startedGame.pid == 0, layout.startedBy != "wine") << "pid " << form->startedGame.pid;
+    EXPECT_EQ(form->startedGame().pid == 0, layout.startedBy != "wine") << "pid " << form->startedGame().pid;
     // The program does not wait for the game, yet a game that ended leaves
     // no process behind.
-    if (form->startedGame.pid != 0) {
-        const QString process = QString("/proc/%1").arg(form->startedGame.pid);
+    if (form->startedGame().pid != 0) {
+        const QString process = QString("/proc/%1").arg(form->startedGame().pid);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(process); }, 10000))
             << "the ended game is left a zombie";
     }
@@ -365,7 +365,7 @@ TEST(GameLocationsQtDialog, OpensInTheFoundFolderAndTakesThePresetForItsFile)
     EXPECT_EQ(gameFolder.toStdString(), layout.game);
     EXPECT_EQ(second.toStdString(), "Where EXE file is located?? | gta_sa.exe")
         << "the file the preset finds is selected";
-    EXPECT_EQ(form->game.exeFile, layout.game + "/gta_sa.exe");
+    EXPECT_EQ(form->game().exeFile, layout.game + "/gta_sa.exe");
 }
 
 // Steam's save folder holding slot 2 alone, and the game in Steam's library:
@@ -390,8 +390,8 @@ TEST(GameLocationsQtDialog, EachQuestionOpensWhereItsAnswerIsWithAFileThereForTh
     EXPECT_EQ(first.toStdString(), "Where save files are located?? | GTASAsf2.b");
     EXPECT_EQ(gameFolder.toStdString(), layout.game);
     EXPECT_EQ(second.toStdString(), "Where EXE file is located?? | gta_sa.exe");
-    EXPECT_EQ(form->game.saveFolder, layout.saves + "/");
-    EXPECT_EQ(form->game.exeFile, layout.game + "/gta_sa.exe");
+    EXPECT_EQ(form->game().saveFolder, layout.saves + "/");
+    EXPECT_EQ(form->game().exeFile, layout.game + "/gta_sa.exe");
 }
 
 // The saves found and the game not: the game's question opens in the
@@ -415,7 +415,7 @@ TEST(GameLocationsQtDialog, AGameNotFoundIsAskedForInTheWorkingFolder)
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(saveFolder.toStdString(), saves);
     EXPECT_EQ(gameFolder.toStdString(), QDir::currentPath().toStdString());
-    EXPECT_EQ(form->game.exeFile, exe);
+    EXPECT_EQ(form->game().exeFile, exe);
 }
 
 // Two files whose names differ only in case are the user's to tell apart.

@@ -45,8 +45,8 @@ const std::string GameStillRuns = "message: The game is still running. Close it 
 int markedEntry(const MainWindow& form)
 {
     int marked = -1;
-    for (int i = 0; i < form.modList->count(); ++i) {
-        const QListWidgetItem* item = form.modList->item(i);
+    for (int i = 0; i < partsOf(form).modList->count(); ++i) {
+        const QListWidgetItem* item = partsOf(form).modList->item(i);
         if (item->icon().isNull())
             continue;
         EXPECT_EQ(marked, -1) << "entries " << marked << " and " << i << " are both marked";
@@ -110,13 +110,13 @@ protected:
             settings.entry(4, "Unlisted", "about Unlisted", screenshot, unlisted, unlisted);
         program.writeSettings(settings);
         form = program.start();
-        ASSERT_EQ(form->modList->count(), 3) << ::testing::PrintToString(program.dialogs->shown);
+        ASSERT_EQ(partsOf(*form).modList->count(), 3) << ::testing::PrintToString(program.dialogs->shown);
     }
 
     // Double-clicks entry k as the user does.
     void doubleClick(int k) const
     {
-        ListBox& list = *form->modList;
+        ListBox& list = *partsOf(*form).modList;
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(k)).center());
     }
 
@@ -462,7 +462,7 @@ TEST_P(LaunchWithAHandWrittenFolder, IsThatFolder)
             .entry(1, "A", "about A", screenshot, written("FOLDER1", folders[1]),
                    written("SAVEGAME1", folders[1])));
     form = program.start();
-    ASSERT_EQ(form->modList->count(), 2);
+    ASSERT_EQ(partsOf(*form).modList->count(), 2);
 
     doubleClick(1);
     EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
@@ -813,7 +813,7 @@ TEST_F(Launch, ADoubleClickOnTheBlankPartAfterASelectionLaunchesNothing)
     putSlots(saves, {{1, "o1"}});
     begin("0");
     const std::string settings = program.settings();
-    ListBox& list = *form->modList;
+    ListBox& list = *partsOf(*form).modList;
     const QPoint blank(10, list.visualItemRect(list.item(2)).bottom() + 20);
     ASSERT_EQ(list.indexAt(blank).row(), -1);
 
@@ -846,13 +846,13 @@ class LaunchByButton : public Launch, public ::testing::WithParamInterface<Butto
 TEST_P(LaunchByButton, OnlyTheLeftButtonSelectsAndLaunches)
 {
     begin("0");
-    ListBox& list = *form->modList;
+    ListBox& list = *partsOf(*form).modList;
     const QPoint b = list.visualItemRect(list.item(2)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
     const std::string settings = program.settings();
 
     QTest::mouseClick(list.viewport(), GetParam().button, {}, b);
-    EXPECT_EQ(form->description->text(), GetParam().acts ? "about B\r\n" : "about A\r\n");
+    EXPECT_EQ(partsOf(*form).description->text(), GetParam().acts ? "about B\r\n" : "about A\r\n");
     EXPECT_EQ(list.itemIndex(), GetParam().acts ? 2 : 1);
     QTest::mouseDClick(list.viewport(), GetParam().button, {}, b);
 
@@ -912,7 +912,7 @@ TEST_P(LaunchRefused, TouchesNothing)
     begin(r.lastMod);
     switch (r.refusal) {
     case Refusal::NoSelection:
-        ASSERT_EQ(form->modList->itemIndex(), -1);
+        ASSERT_EQ(partsOf(*form).modList->itemIndex(), -1);
         break;
     case Refusal::ReadOnlySettings:
         makeReadOnly(program.settingsPath());
@@ -930,12 +930,12 @@ TEST_P(LaunchRefused, TouchesNothing)
     const std::string settings = program.settings();
 
     if (r.clicked < 0)
-        QTest::mouseDClick(form->modList->viewport(), Qt::LeftButton, {}, QPoint(10, 250));
+        QTest::mouseDClick(partsOf(*form).modList->viewport(), Qt::LeftButton, {}, QPoint(10, 250));
     else
         doubleClick(r.clicked);
 
     if (r.refusal == Refusal::NoSelection) {
-        EXPECT_EQ(form->modList->itemIndex(), -1) << "the blank part of the list was clicked";
+        EXPECT_EQ(partsOf(*form).modList->itemIndex(), -1) << "the blank part of the list was clicked";
     }
     std::vector<std::string> shown;
     for (std::string text : r.shown) {
@@ -1102,7 +1102,7 @@ TEST_P(LaunchFromAFolderNotItsOwn, IsRefusedAndSaidAtTheStart)
     }
     program.writeSettings(settings);
     form = program.start();
-    ASSERT_EQ(form->modList->count(), 3);
+    ASSERT_EQ(partsOf(*form).modList->count(), 3);
     EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{"message: " + fill(r.atStart)});
     program.dialogs->shown.clear();
     const auto before = filesUnder(program.programFolder());
@@ -1153,14 +1153,14 @@ TEST_F(LaunchTheGame, UnderTheGameItStartedChangesNothingUntilTheGameQuits)
     expectRefused(1);
     putSlots(saves, {{4, "A 4 saved while running"}});
     gameQuits();
-    ASSERT_TRUE(waitForGameToQuit(exe, form->startedGame));
+    ASSERT_TRUE(waitForGameToQuit(exe, form->startedGame()));
     doubleClick(2);
 
     EXPECT_EQ(slotsIn(folders[1]), (Slots{{2, "A 2"}, {4, "A 4 saved while running"}}));
     EXPECT_EQ(slotsIn(saves), (Slots{{3, "B 3"}}));
     EXPECT_EQ(settingsLastMod(), "2");
     EXPECT_EQ(waitForGameRun(2), canonical(game) + " main B img B");
-    EXPECT_TRUE(waitForGameToQuit(exe, form->startedGame));
+    EXPECT_TRUE(waitForGameToQuit(exe, form->startedGame()));
 }
 
 TEST_F(LaunchTheGame, UnderAGameStartedElsewhereChangesNothing)
@@ -1409,16 +1409,16 @@ INSTANTIATE_TEST_SUITE_P(, InterruptedLaunch, ::testing::ValuesIn(InterruptedCas
 TEST_F(Launch, TheInstalledEntryIsMarkedAndTheMarkFollowsEachLaunch)
 {
     begin("1");
-    ListBox& list = *form->modList;
+    ListBox& list = *partsOf(*form).modList;
     EXPECT_EQ(markedEntry(*form), 1);
     list.setItemIndex(1);
-    EXPECT_EQ(form->description->text(), TextInstalled + "\r\nabout A\r\n");
+    EXPECT_EQ(partsOf(*form).description->text(), TextInstalled + "\r\nabout A\r\n");
 
     list.setItemIndex(2);
-    EXPECT_EQ(form->description->text(), "about B\r\n");
+    EXPECT_EQ(partsOf(*form).description->text(), "about B\r\n");
     QTest::keyClick(&list, Qt::Key_Return);
     EXPECT_EQ(markedEntry(*form), 2);
-    EXPECT_EQ(form->description->text(), TextInstalled + "\r\nabout B\r\n") << "shown again at once";
+    EXPECT_EQ(partsOf(*form).description->text(), TextInstalled + "\r\nabout B\r\n") << "shown again at once";
 
     doubleClick(0);
     EXPECT_EQ(markedEntry(*form), 0);
@@ -1459,7 +1459,7 @@ TEST_P(LaunchByKey, LaunchesTheSelectedEntryOnce)
 {
     putSlots(folders[1], {{2, "a2"}});
     begin("0");
-    ListBox& list = *form->modList;
+    ListBox& list = *partsOf(*form).modList;
     const std::string settings = program.settings();
     list.setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return list.hasFocus(); }));

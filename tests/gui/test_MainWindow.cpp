@@ -5,7 +5,6 @@
 #include "PictureView.h"
 #include "ProgramMessages.h"
 #include "SettingsText.h"
-#include "StartMod.h"
 #include "TestProgram.h"
 #include "TextView.h"
 
@@ -66,14 +65,14 @@ TEST_F(MainWindowTest, ConfiguredStartLoadsTextsAndListsTheCatalogue)
     EXPECT_EQ(form->caption(), "Quorvane V 0.7");
     EXPECT_EQ(listTexts(*form), (std::vector<std::string>{"ORIGINAL", "Green mod"}));
     EXPECT_EQ(program.settings(), configured().text()) << "the start reads the settings and writes nothing";
-    EXPECT_EQ(form->game.saveFolder, "/saves/");
-    EXPECT_EQ(form->game.exeFile, "/game/gta_sa.exe");
-    EXPECT_EQ(form->game.scriptsFolder, "/game/data/script/");
+    EXPECT_EQ(form->game().saveFolder, "/saves/");
+    EXPECT_EQ(form->game().exeFile, "/game/gta_sa.exe");
+    EXPECT_EQ(form->game().scriptsFolder, "/game/data/script/");
     EXPECT_EQ(IniFile(program.settingsPath()).readString("DESCRIPTION", "LASTMOD", ""), "0");
-    EXPECT_EQ(form->description->text(), "");
-    EXPECT_EQ(form->screenshot->picture().size(), QSize(350, 239)) << "the default picture";
+    EXPECT_EQ(partsOf(*form).description->text(), "");
+    EXPECT_EQ(partsOf(*form).screenshot->picture().size(), QSize(350, 239)) << "the default picture";
     EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
-    EXPECT_TRUE(form->modList->hasFocus() || !form->isActiveWindow());
+    EXPECT_TRUE(partsOf(*form).modList->hasFocus() || !form->isActiveWindow());
 }
 
 // Makes another window the active one, then the main window again.
@@ -93,20 +92,20 @@ TEST_F(MainWindowTest, ALaterActivationNeitherReloadsNorAsksAgain)
 {
     writeConfigured();
     const auto form = program.start();
-    form->modList->setItemIndex(1);
+    partsOf(*form).modList->setItemIndex(1);
 
     program.writeSettings(configured("0", "Changed"));
     activateAgain(*form);
     EXPECT_EQ(listTexts(*form), (std::vector<std::string>{"ORIGINAL", "Green mod"}))
         << "the list was loaded again";
-    EXPECT_EQ(form->modList->itemIndex(), 1);
+    EXPECT_EQ(partsOf(*form).modList->itemIndex(), 1);
 
     program.writeSettings("");
     activateAgain(*form);
     EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{})
         << "the first-start questions were asked again";
     EXPECT_EQ(program.settings(), "") << "no setup ran again";
-    EXPECT_EQ(form->game.saveFolder, "/saves/");
+    EXPECT_EQ(form->game().saveFolder, "/saves/");
     EXPECT_FALSE(application.terminated());
 }
 
@@ -119,9 +118,9 @@ TEST_F(MainWindowTest, FormLayout)
     const QWidget* client = form->client();
     const std::pair<const QWidget*, QRect> required[] = {
         {client, QRect(0, 0, 386, 277)},
-        {form->modList, QRect(0, 0, 137, 273)},
-        {form->description, QRect(144, 0, 241, 81)},
-        {form->screenshot, QRect(144, 88, 240, 185)},
+        {partsOf(*form).modList, QRect(0, 0, 137, 273)},
+        {partsOf(*form).description, QRect(144, 0, 241, 81)},
+        {partsOf(*form).screenshot, QRect(144, 88, 240, 185)},
     };
     EXPECT_EQ(form->pos(), QPoint(200, 108)) << "the window's place on the screen";
     EXPECT_TRUE(form->rect().contains(QRect(client->mapTo(form.get(), QPoint(0, 0)), client->size())))
@@ -133,8 +132,8 @@ TEST_F(MainWindowTest, FormLayout)
         EXPECT_EQ(control->visibleRegion().boundingRect(), QRect(QPoint(0, 0), rect.size()))
             << "drawn whole, covered by nothing";
     }
-    EXPECT_EQ(form->modList->toolTip().toStdString(), "Double click to run this MOD");
-    EXPECT_TRUE(form->description->isReadOnly());
+    EXPECT_EQ(partsOf(*form).modList->toolTip().toStdString(), "Double click to run this MOD");
+    EXPECT_TRUE(partsOf(*form).description->isReadOnly());
     EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "fixed size";
 }
 
@@ -142,16 +141,17 @@ TEST_F(MainWindowTest, SelectionByMouseAndKeysShowsScreenshotAndDescription)
 {
     writeConfigured();
     const auto form = program.start();
-    ListBox& list = *form->modList;
+    ListBox& list = *partsOf(*form).modList;
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
-    EXPECT_EQ(centrePixel(*form->screenshot), QColor(Qt::red).rgb());
-    EXPECT_EQ(form->description->text(), TextInstalled + "\r\nPlay original\r\n") << "LASTMOD names entry 0";
+    EXPECT_EQ(centrePixel(*partsOf(*form).screenshot), QColor(Qt::red).rgb());
+    EXPECT_EQ(partsOf(*form).description->text(), TextInstalled + "\r\nPlay original\r\n")
+        << "LASTMOD names entry 0";
 
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(list.itemIndex(), 1);
-    EXPECT_EQ(centrePixel(*form->screenshot), QColor(Qt::green).rgb());
-    EXPECT_EQ(form->description->text(), "\r\n") << "an empty description shows one empty line";
+    EXPECT_EQ(centrePixel(*partsOf(*form).screenshot), QColor(Qt::green).rgb());
+    EXPECT_EQ(partsOf(*form).description->text(), "\r\n") << "an empty description shows one empty line";
     EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 
     const char* output = std::getenv("QUORVANE_TEST_OUTPUT");
@@ -171,16 +171,16 @@ TEST_F(MainWindowTest, TextsThatAreNotUtf8AreShownAsWindows1252AndKeptAsTheyAre)
                                      .entry(1, "Caf\xC3\xA9", "", green, "/mods/1/", "/saves/1/");
     program.writeSettings(settings);
     const auto form = program.start();
-    ListBox& list = *form->modList;
+    ListBox& list = *partsOf(*form).modList;
 
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
 
     EXPECT_EQ(list.item(0)->text(), QString::fromUtf8("Caf\u00E9 \u20AC"));
     EXPECT_EQ(list.item(1)->text(), QString::fromUtf8("Caf\u00E9"));
-    EXPECT_EQ(form->description->toPlainText(),
+    EXPECT_EQ(partsOf(*form).description->toPlainText(),
               QString::fromStdString(TextInstalled) + QString::fromUtf8("\nD\u00E9j\u00E0 vu"));
-    EXPECT_EQ(list.items(0), "Caf\xE9 \x80");
-    EXPECT_EQ(form->description->text(), TextInstalled + "\r\nD\xE9j\xE0 vu\r\n");
+    EXPECT_EQ(form->catalogue().at(0).name, "Caf\xE9 \x80");
+    EXPECT_EQ(partsOf(*form).description->text(), TextInstalled + "\r\nD\xE9j\xE0 vu\r\n");
     EXPECT_EQ(program.settings(), settings);
 }
 
@@ -190,11 +190,11 @@ TEST_F(MainWindowTest, NonBitmapPictureShowsEmptyAndIsReplacedInTheRecord)
     ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB888).save(QString::fromStdString(jpeg), "JPG"));
     program.writeSettings(oneEntry("J", "d", jpeg));
     const auto form = program.start();
-    ASSERT_EQ(form->modList->count(), 1) << ::testing::PrintToString(program.dialogs->shown);
+    ASSERT_EQ(partsOf(*form).modList->count(), 1) << ::testing::PrintToString(program.dialogs->shown);
 
-    form->modList->setItemIndex(0);
-    EXPECT_TRUE(form->screenshot->picture().isNull());
-    const CatalogueEntry& mod = listedMod(*form->modList, 0);
+    partsOf(*form).modList->setItemIndex(0);
+    EXPECT_TRUE(partsOf(*form).screenshot->picture().isNull());
+    const CatalogueEntry& mod = form->catalogue().at(0);
     EXPECT_EQ(mod.picture.getKind(), Picture::Kind::Bitmap);
 }
 
@@ -202,13 +202,13 @@ TEST_F(MainWindowTest, ScreenshotGoneSinceTheStartShowsEmpty)
 {
     writeConfigured();
     const auto form = program.start();
-    ASSERT_EQ(form->modList->count(), 2) << ::testing::PrintToString(program.dialogs->shown);
+    ASSERT_EQ(partsOf(*form).modList->count(), 2) << ::testing::PrintToString(program.dialogs->shown);
     ASSERT_TRUE(QFile::remove(QString::fromStdString(green)));
 
-    form->modList->setItemIndex(1);
-    EXPECT_TRUE(form->screenshot->picture().isNull());
-    form->modList->setItemIndex(0);
-    EXPECT_EQ(centrePixel(*form->screenshot), QColor(Qt::red).rgb());
+    partsOf(*form).modList->setItemIndex(1);
+    EXPECT_TRUE(partsOf(*form).screenshot->picture().isNull());
+    partsOf(*form).modList->setItemIndex(0);
+    EXPECT_EQ(centrePixel(*partsOf(*form).screenshot), QColor(Qt::red).rgb());
     EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
@@ -226,7 +226,7 @@ TEST_P(MainWindowLastMod, NotAnIntegerShowsTheConversionErrorAndLeavesTheListEmp
     const auto form = program.start();
 
     EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{"error: " + GetParam().error});
-    EXPECT_EQ(form->modList->count(), 0);
+    EXPECT_EQ(partsOf(*form).modList->count(), 0);
     EXPECT_EQ(form->caption(), "Quorvane V 0.7");
 }
 
@@ -250,7 +250,7 @@ TEST_F(MainWindowTest, AboutShowsTheProgramAndWhereItKeepsItsFiles)
     writeConfigured();
     const auto form = program.start();
 
-    clickMenu(*form, *form->helpMenu, *form->aboutAction);
+    clickMenu(*form, *partsOf(*form).helpMenu, *partsOf(*form).aboutAction);
     EXPECT_EQ(program.dialogs->shown,
               std::vector<std::string>{"about: Quorvane 0.7.0 | " + program.programFolder() + " | " +
                                        program.settingsPath() + " | /saves/"});
@@ -271,31 +271,34 @@ TEST_F(MainWindowTest, MenusOpenAndChooseByTheirUnderlinedLetters)
         char letter;
     };
     for (const auto& [action, caption, letter] :
-         {Command{form->modsMenu->menuAction(), "Mods", 'M'}, Command{form->addModAction, "Add a MOD", 'A'},
-          Command{form->savesAction, "Saves of this MOD", 'S'},
-          Command{form->removeModAction, "Remove a MOD", 'R'},
-          Command{form->renameModAction, "Rename a MOD", 'N'},
-          Command{form->modsMenu->findChild<QMenu*>()->menuAction(), "Edit a MOD", 'E'},
-          Command{form->quitAction, "Quit", 'Q'}, Command{form->helpMenu->menuAction(), "Help", 'H'},
-          Command{form->aboutAction, "About", 'A'}}) {
+         {Command{partsOf(*form).modsMenu->menuAction(), "Mods", 'M'},
+          Command{partsOf(*form).addModAction, "Add a MOD", 'A'},
+          Command{partsOf(*form).savesAction, "Saves of this MOD", 'S'},
+          Command{partsOf(*form).removeModAction, "Remove a MOD", 'R'},
+          Command{partsOf(*form).renameModAction, "Rename a MOD", 'N'},
+          Command{partsOf(*form).modsMenu->findChild<QMenu*>()->menuAction(), "Edit a MOD", 'E'},
+          Command{partsOf(*form).quitAction, "Quit", 'Q'},
+          Command{partsOf(*form).helpMenu->menuAction(), "Help", 'H'},
+          Command{partsOf(*form).aboutAction, "About", 'A'}}) {
         ASSERT_NE(action, nullptr) << caption;
         EXPECT_EQ(action->iconText().toStdString(), caption);
         EXPECT_EQ(QKeySequence::mnemonic(action->text()), QKeySequence(Qt::ALT | letter))
             << caption << " has " << letter << " underlined";
     }
-    EXPECT_EQ(form->quitAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(partsOf(*form).quitAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QTest::keyClick(form.get(), Qt::Key_H, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->helpMenu->isVisible(); })) << "Alt+H did not open Help";
-    QTest::keyClick(form->helpMenu, Qt::Key_A);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return partsOf(*form).helpMenu->isVisible(); }))
+        << "Alt+H did not open Help";
+    QTest::keyClick(partsOf(*form).helpMenu, Qt::Key_A);
     EXPECT_EQ(program.dialogs->shown.size(), 1u);
 
     // Alt alone goes to the menu bar, and the arrow keys from there.
     QTest::keyClick(form.get(), Qt::Key_Alt);
     QTest::keyClick(form->menuBar(), Qt::Key_Down);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return form->modsMenu->isVisible(); }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return partsOf(*form).modsMenu->isVisible(); }))
         << "Alt, Down did not open Mods";
-    QTest::keyClick(form->modsMenu, Qt::Key_Escape);
+    QTest::keyClick(partsOf(*form).modsMenu, Qt::Key_Escape);
 }
 
 // Ctrl+Q, as the window's close button, closes the window and nothing else.
@@ -322,8 +325,8 @@ TEST(MainWindowRenamed, ARenamedExecutableReadsItsOwnSettingsAndTitle)
     program.writeSettings(oneEntry("Mine", "", shot));
 
     const auto form = program.start();
-    ASSERT_EQ(form->modList->count(), 1);
-    EXPECT_EQ(form->modList->items(0), "Mine");
+    ASSERT_EQ(partsOf(*form).modList->count(), 1);
+    EXPECT_EQ(form->catalogue().at(0).name, "Mine");
 }
 
 } // namespace

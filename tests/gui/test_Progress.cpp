@@ -90,12 +90,12 @@ protected:
                                   .entry(2, "B", "", screenshot, b, b)
                                   .text());
         form = program.start();
-        ASSERT_EQ(form->modList->count(), 3);
+        ASSERT_EQ(partsOf(*form).modList->count(), 3);
     }
 
     void doubleClick(int k) const
     {
-        ListBox& list = *form->modList;
+        ListBox& list = *partsOf(*form).modList;
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(k)).center());
     }
 
@@ -124,7 +124,7 @@ TEST_F(ProgressTest, ALaunchShowsWhatItDoesAndTakesNoOtherInputMeanwhile)
         shownFiles = progress.files;
         // A click on the list, as the window system delivers it, goes nowhere
         // while the dialog is up.
-        ListBox& list = *form->modList;
+        ListBox& list = *partsOf(*form).modList;
         const QPoint at = list.viewport()->mapTo(form.get(), list.visualItemRect(list.item(2)).center());
         QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, at);
         QApplication::processEvents();
@@ -147,7 +147,7 @@ TEST_F(ProgressTest, ALaunchShowsWhatItDoesAndTakesNoOtherInputMeanwhile)
     EXPECT_EQ(program.dir.read("game/data/script/main.scm"), std::string(5000, 'm'));
 
     // The same click once the launch is over selects the entry.
-    ListBox& list = *form->modList;
+    ListBox& list = *partsOf(*form).modList;
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
                       list.viewport()->mapTo(form.get(), list.visualItemRect(list.item(2)).center()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return list.currentRow() == 2; }));

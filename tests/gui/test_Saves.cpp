@@ -88,12 +88,12 @@ protected:
                                   .entry(1, "Slots", "", screenshot, entry, entry)
                                   .text());
         form = program.start();
-        ASSERT_EQ(form->modList->count(), 2) << ::testing::PrintToString(program.dialogs->shown);
-        ListBox& list = *form->modList;
+        ASSERT_EQ(partsOf(*form).modList->count(), 2) << ::testing::PrintToString(program.dialogs->shown);
+        ListBox& list = *partsOf(*form).modList;
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
     }
 
-    void openByMenu() { clickMenu(*form, *form->modsMenu, *form->savesAction); }
+    void openByMenu() { clickMenu(*form, *partsOf(*form).modsMenu, *partsOf(*form).savesAction); }
 
     // The slot's copies in the entry's folder and the save folder, and its versions, newest first.
     std::vector<std::string> kept(int n) const
@@ -220,7 +220,7 @@ TEST_P(SavesListed, ShowEachSlotsCurrentCopyAndItsVersionsNewestFirst)
     if (GetParam().by != Open::ModsMenu) {
         // Through the window, as the X server's clicks come, so that Qt makes
         // the context menu event of the right button.
-        ListBox& list = *form->modList;
+        ListBox& list = *partsOf(*form).modList;
         const auto rightClick = [&](int k) {
             const QPoint at = list.viewport()->mapTo(form.get(), list.visualItemRect(list.item(k)).center());
             QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, at);
@@ -239,7 +239,7 @@ TEST_P(SavesListed, ShowEachSlotsCurrentCopyAndItsVersionsNewestFirst)
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()));
         })) << "no context menu";
-        EXPECT_TRUE(menu->actions().contains(form->savesAction));
+        EXPECT_TRUE(menu->actions().contains(partsOf(*form).savesAction));
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
     } else {
@@ -311,11 +311,12 @@ TEST_F(Saves, DescriptionPaneShowsTheNewestSave)
         begin(installed);
         const std::string head = installed ? TextInstalled + "\r\n" : "";
         const std::string title = installed ? "Game Three" : "Entry Three";
-        EXPECT_EQ(form->description->text(), head + "Last save: " + title + ", 12%, played 13:46\r\n\r\n");
-        ListBox& list = *form->modList;
+        EXPECT_EQ(partsOf(*form).description->text(),
+                  head + "Last save: " + title + ", 12%, played 13:46\r\n\r\n");
+        ListBox& list = *partsOf(*form).modList;
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
         // ORIGINAL, installed or without a save.
-        EXPECT_EQ(form->description->text(),
+        EXPECT_EQ(partsOf(*form).description->text(),
                   installed ? "\r\n"
                             : TextInstalled + "\r\nLast save: Game Three, 12%, played 13:46\r\n\r\n");
         form.reset();

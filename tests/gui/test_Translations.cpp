@@ -83,12 +83,12 @@ TEST_P(Translations, ShowTheMenusAndTheBoxesInTheLanguage)
     ModalDriver driver;
     driver.readMessage(&shown);
 
-    form->modList->setItemIndex(0);
-    form->removeModAction->trigger();
+    partsOf(*form).modList->setItemIndex(0);
+    partsOf(*form).removeModAction->trigger();
 
     EXPECT_TRUE(driver.done());
     EXPECT_EQ(texts(form->menuBar()->actions()), GetParam().menus);
-    std::vector<std::string> items = texts(form->modsMenu->actions());
+    std::vector<std::string> items = texts(partsOf(*form).modsMenu->actions());
     items.resize(std::min(items.size(), GetParam().modsItems.size()));
     EXPECT_EQ(items, GetParam().modsItems);
     EXPECT_EQ(fromQString(shown), "Quorvane | " + GetParam().box);

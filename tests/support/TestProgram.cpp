@@ -54,11 +54,42 @@ std::unique_ptr<MainWindow> TestProgram::start() const
     return form;
 }
 
+namespace {
+
+template <class T>
+T* found(const MainWindow& form, const char* name)
+{
+    T* widget = form.findChild<T*>(name);
+    EXPECT_NE(widget, nullptr) << "the window has no " << name;
+    return widget;
+}
+
+} // namespace
+
+WindowParts partsOf(const MainWindow& form)
+{
+    return {found<QMenu>(form, "modsMenu"),
+            found<QAction>(form, "addModAction"),
+            found<QAction>(form, "removeModAction"),
+            found<QAction>(form, "renameModAction"),
+            found<QAction>(form, "descriptionFromFileAction"),
+            found<QAction>(form, "typeDescriptionAction"),
+            found<QAction>(form, "changeScreenshotAction"),
+            found<QAction>(form, "changeScriptsAction"),
+            found<QAction>(form, "savesAction"),
+            found<QAction>(form, "quitAction"),
+            found<QMenu>(form, "helpMenu"),
+            found<QAction>(form, "aboutAction"),
+            found<PictureView>(form, "screenshot"),
+            found<ListBox>(form, "modList"),
+            found<TextView>(form, "description")};
+}
+
 std::vector<std::string> listTexts(const MainWindow& form)
 {
     std::vector<std::string> texts;
-    for (int i = 0; i < form.modList->count(); ++i)
-        texts.push_back(form.modList->items(i));
+    for (int i = 0; i < partsOf(form).modList->count(); ++i)
+        texts.push_back(form.catalogue().at(i).name);
     return texts;
 }
 

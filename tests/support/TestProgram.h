@@ -1,11 +1,16 @@
 #pragma once
 
 #include "BitmapBytes.h"
+#include "ListBox.h"
 #include "MainWindow.h"
+#include "PictureView.h"
 #include "RunningProcess.h"
 #include "ScriptedPrompts.h"
 #include "TempFolder.h"
+#include "TextView.h"
 
+#include <QAction>
+#include <QMenu>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +40,27 @@ public:
     // Creates the main window, shows it and waits until its activation ran.
     std::unique_ptr<MainWindow> start() const;
 };
+
+// The window's widgets, found by their names.
+struct WindowParts {
+    QMenu* modsMenu;
+    QAction* addModAction;
+    QAction* removeModAction;
+    QAction* renameModAction;
+    QAction* descriptionFromFileAction;
+    QAction* typeDescriptionAction;
+    QAction* changeScreenshotAction;
+    QAction* changeScriptsAction;
+    QAction* savesAction;
+    QAction* quitAction;
+    QMenu* helpMenu;
+    QAction* aboutAction;
+    PictureView* screenshot;
+    ListBox* modList;
+    TextView* description;
+};
+// Fails the test for a widget not found.
+WindowParts partsOf(const MainWindow& form);
 
 // The list's entries as the user reads them.
 std::vector<std::string> listTexts(const MainWindow& form);

@@ -1,11 +1,10 @@
 #include "BitmapBytes.h"
+#include "Catalogue.h"
 #include "CatalogueEntry.h"
 #include "CatalogueLoading.h"
 #include "Exception.h"
 #include "IniFile.h"
-#include "ItemList.h"
 #include "SettingsText.h"
-#include "StartMod.h"
 #include "TempFolder.h"
 
 #include <cstdio>
@@ -15,7 +14,7 @@ namespace {
 
 using namespace std::string_literals;
 
-struct Catalogue {
+struct LoadingCase {
     const char* name;
     // Entries as name, screenshot ("" for none: the key is left out); "-" skips the index.
     std::vector<std::pair<std::string, std::string>> entries;
@@ -23,7 +22,7 @@ struct Catalogue {
     std::string error; // "%p" stands for the folder
 };
 
-class CatalogueLoading : public ::testing::TestWithParam<Catalogue> {
+class CatalogueLoading : public ::testing::TestWithParam<LoadingCase> {
 protected:
     TempFolder dir;
 };
@@ -69,8 +68,8 @@ TEST_P(CatalogueLoading, ListsEntriesUntilTheCatalogueEnds)
             ini.key("MODS", "SCREENSHOT" + i, dir / screenshot);
     }
     dir.write("Q.INI", ini);
-    ItemList list;
-    list.addObject("stale", nullptr);
+    Catalogue list;
+    list.add(CatalogueEntry{"stale", "", {}, "", ""});
 
     std::string error;
     try {
@@ -81,7 +80,7 @@ TEST_P(CatalogueLoading, ListsEntriesUntilTheCatalogueEnds)
 
     std::vector<std::string> listed;
     for (int i = 0; i < list.count(); ++i)
-        listed.push_back(list.items(i));
+        listed.push_back(list.at(i).name);
     EXPECT_EQ(listed, GetParam().listed);
     EXPECT_EQ(error, replace(GetParam().error, "%p", dir.path()));
 }
@@ -89,26 +88,26 @@ TEST_P(CatalogueLoading, ListsEntriesUntilTheCatalogueEnds)
 INSTANTIATE_TEST_SUITE_P(
     , CatalogueLoading,
     ::testing::Values(
-        Catalogue{
+        LoadingCase{
             "GapAtEntry2", {{"A", "ok.bmp"}, {"B", "ok.bmp"}, {"-", ""}, {"D", "ok.bmp"}}, {"A", "B"}, ""},
-        Catalogue{"VazioAtEntry5",
-                  {{"A", "ok.bmp"},
-                   {"B", "ok.bmp"},
-                   {"C", "ok.bmp"},
-                   {"D", "ok.bmp"},
-                   {"E", "ok.bmp"},
-                   {"VAZIO", "ok.bmp"},
-                   {"G", "ok.bmp"}},
-                  {"A", "B", "C", "D", "E"},
-                  ""},
-        Catalogue{"LowerCaseVazioIsAName", {{"vazio", "ok.bmp"}}, {"vazio"}, ""},
-        Catalogue{"SixtyEntries", numbered(60), names(50), ""},
-        Catalogue{"AbsentScreenshot",
-                  {{"A", "ok.bmp"}, {"B", ""}, {"C", "ok.bmp"}},
-                  {"A"},
-                  "Unknown picture file extension (.)"},
-        Catalogue{"MissingPicture", {{"A", "gone.bmp"}}, {}, "Cannot open file %p/gone.bmp"},
-        Catalogue{"BadBitmap", {{"A", "ok.bmp"}, {"B", "bad.bmp"}}, {"A"}, "Bitmap image is not valid"}),
+        LoadingCase{"VazioAtEntry5",
+                    {{"A", "ok.bmp"},
+                     {"B", "ok.bmp"},
+                     {"C", "ok.bmp"},
+                     {"D", "ok.bmp"},
+                     {"E", "ok.bmp"},
+                     {"VAZIO", "ok.bmp"},
+                     {"G", "ok.bmp"}},
+                    {"A", "B", "C", "D", "E"},
+                    ""},
+        LoadingCase{"LowerCaseVazioIsAName", {{"vazio", "ok.bmp"}}, {"vazio"}, ""},
+        LoadingCase{"SixtyEntries", numbered(60), names(50), ""},
+        LoadingCase{"AbsentScreenshot",
+                    {{"A", "ok.bmp"}, {"B", ""}, {"C", "ok.bmp"}},
+                    {"A"},
+                    "Unknown picture file extension (.)"},
+        LoadingCase{"MissingPicture", {{"A", "gone.bmp"}}, {}, "Cannot open file %p/gone.bmp"},
+        LoadingCase{"BadBitmap", {{"A", "ok.bmp"}, {"B", "bad.bmp"}}, {"A"}, "Bitmap image is not valid"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CatalogueRecord, FieldsComeFromTheEntryAndAbsentDescriptionReadsXxx)
@@ -123,15 +122,15 @@ TEST(CatalogueRecord, FieldsComeFromTheEntryAndAbsentDescriptionReadsXxx)
                            .key("MODS", "NAME1", "B")
                            .key("MODS", "SCREENSHOT1", dir / "ok.bmp")
                            .key("MODS", "DESCRIPTION1", "Second"));
-    ItemList list;
+    Catalogue list;
     loadCatalogue(IniFile(dir / "Q.INI"), list);
 
     ASSERT_EQ(list.count(), 2);
-    const CatalogueEntry& a = listedMod(list, 0);
+    const CatalogueEntry& a = list.at(0);
     EXPECT_EQ(a.descriptionText, "xxx");
     EXPECT_EQ(a.modFolder, "/mods/a/");
     EXPECT_EQ(a.saveGameFolder, "/saves/a/");
-    const CatalogueEntry& b = listedMod(list, 1);
+    const CatalogueEntry& b = list.at(1);
     EXPECT_EQ(b.descriptionText, "Second");
     EXPECT_EQ(b.modFolder, "xxx");
     EXPECT_EQ(b.saveGameFolder, "xxx");
@@ -202,16 +201,16 @@ TEST(CatalogueRecord, ScreenshotPixelsAreReadWhenFirstShown)
                            .key("MODS", "SCREENSHOT0", dir / "a.bmp")
                            .key("MODS", "NAME1", "B")
                            .key("MODS", "SCREENSHOT1", b));
-    ItemList list;
+    Catalogue list;
     loadCatalogue(IniFile(dir / "Q.INI"), list);
     ASSERT_EQ(list.count(), 2);
 
     dir.write("a.bmp", bitmapBytes(4, 4, Qt::blue));
     ASSERT_EQ(std::remove(b.c_str()), 0);
 
-    EXPECT_EQ(listedMod(list, 0).picture.bitmap().pixelColor(1, 1), QColor(Qt::blue));
-    EXPECT_EQ(listedMod(list, 1).picture.getKind(), Picture::Kind::Bitmap);
-    EXPECT_TRUE(listedMod(list, 1).picture.bitmap().isNull()) << "a picture gone since shows empty";
+    EXPECT_EQ(list.at(0).picture.bitmap().pixelColor(1, 1), QColor(Qt::blue));
+    EXPECT_EQ(list.at(1).picture.getKind(), Picture::Kind::Bitmap);
+    EXPECT_TRUE(list.at(1).picture.bitmap().isNull()) << "a picture gone since shows empty";
 }
 
 } // namespace

@@ -24,7 +24,6 @@
 #include "Prompts.h"
 #include "Settings.h"
 #include "SlotVersions.h"
-#include "StartMod.h"
 
 #include <QApplication>
 #include <QFile>
@@ -105,9 +104,9 @@ void gameSaves(const GameFolders& game, int entry, int slot, int generation)
 
 // The newest kept version of slot `slot` of entry `entry`, not installed,
 // brought back through the saves window's own code.
-void bringBack(const ListItems& list, const GameFolders& game, int entry, int slot)
+void bringBack(const Catalogue& catalogue, const GameFolders& game, int entry, int slot)
 {
-    const std::string folder = listedMod(list, entry).saveGameFolder;
+    const std::string folder = catalogue.at(entry).saveGameFolder;
     const std::vector<std::string> versions = slotVersions(folder, slot);
     if (versions.empty())
         return;
@@ -148,15 +147,16 @@ int main(int argc, char** argv)
     while (form.caption() != FormCaption)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     say("ready");
+    ListBox& list = *form.findChild<ListBox*>("modList");
     for (int i = 0;; ++i) {
         const int k = (std::stoi(lastMod()) + 1 + i % 2) % KillEntries;
         say("launch " + std::to_string(k));
-        form.modList->setItemIndex(k);
+        list.setItemIndex(k);
         application.guard([&] { form.launchSelectedMod(); });
         if (lastMod() != std::to_string(k))
             return 1;
-        gameSaves(form.game, k, 1 + i % KillSlots, firstGeneration + i);
+        gameSaves(form.game(), k, 1 + i % KillSlots, firstGeneration + i);
         for (int slot = 1; slot <= KillSlots; ++slot)
-            bringBack(*form.modList, form.game, (k + 1) % KillEntries, slot);
+            bringBack(form.catalogue(), form.game(), (k + 1) % KillEntries, slot);
     }
 }
