@@ -170,28 +170,47 @@ protected:
             << "\"" << title.toStdString() << "\" never got the focus";
     }
 
-    // Closes the program's box with Enter, once it is shown and has the
-    // keyboard focus: a box listed but not yet mapped takes no key, and the
-    // main window's own activation may take the focus back from it once.
+    // The program's message box, "" while none is shown. Told by its type: the
+    // main window is titled as the box until its start-up names it, and so
+    // are the lists a file name's completer opens.
+    static QString shownBox()
+    {
+        for (const QString& id : windowIds("Quorvane"))
+            if (output("xprop", {"-id", id, "_NET_WM_WINDOW_TYPE"}).contains("_NET_WM_WINDOW_TYPE_DIALOG") &&
+                output("xwininfo", {"-id", id}).contains("Map State: IsViewable"))
+                return id;
+        return {};
+    }
+
+    // Closes the program's box with Enter, once it has the keyboard focus: a
+    // box listed but not yet mapped takes no key, and the main window's own
+    // activation may take the focus back from it once. The box is told by
+    // its id, so that the key is known to have closed that box.
     static void closeTheBox()
     {
-        const auto shown = [] {
-            const QString box = windowIds("Quorvane").value(0);
-            return !box.isEmpty() && output("xwininfo", {"-id", box}).contains("Map State: IsViewable");
-        };
-        ASSERT_TRUE(QTest::qWaitFor(shown, 20000)) << "no message box\n" << windowTree().toStdString();
-        const auto focused = [] {
-            output("xdotool", {"windowfocus", "--sync", windowIds("Quorvane").value(0)});
-            return output("xdotool", {"getwindowfocus", "getwindowname"}).trimmed() == "Quorvane";
+        QString box;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !(box = shownBox()).isEmpty(); }, 20000))
+            << "no message box\n"
+            << windowTree().toStdString();
+        const auto focused = [&] {
+            output("xdotool", {"windowfocus", "--sync", box});
+            return output("xdotool", {"getwindowfocus"}).trimmed().toUInt() == box.toUInt(nullptr, 16);
         };
         ASSERT_TRUE(QTest::qWaitFor(focused, 20000)) << "the box never got the focus";
         output("xdotool", {"key", "Return"});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !windowIds("Quorvane").contains(box); }, 20000))
+            << "the box stays after Enter\n"
+            << windowTree().toStdString();
     }
 
-    // The program ended by itself, with status `code`.
+    // The program ended by itself, with status `code`. Asked first, as an
+    // earlier wait may have seen the end already, and waitForFinished() then
+    // says no.
     void expectEnded(int code)
     {
-        ASSERT_TRUE(process.waitForFinished(20000)) << "still running\n" << windowTree().toStdString();
+        ASSERT_TRUE(process.state() == QProcess::NotRunning || process.waitForFinished(20000))
+            << "still running\n"
+            << windowTree().toStdString();
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), code) << process.readAllStandardError().toStdString();
     }
