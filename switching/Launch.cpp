@@ -20,6 +20,7 @@
 #include "Progress.h"
 #include "Prompts.h"
 #include "RunningGame.h"
+#include "SaveGame.h"
 #include "Settings.h"
 #include "SettingsInteger.h"
 
@@ -416,6 +417,22 @@ void finishInterruptedLaunch(const GameFolders& game, IniFile& settings, const C
         showMessage(msgInterruptedLaunchFinished(catalogue.at(journal.entry).name));
 }
 
+// The slots of the save folder that are not whole saves where the copy in
+// `saveGameFolder` they replace is one: a save the game was cut off writing.
+std::vector<int> tornSlots(const std::string& saveFolder, const std::string& saveGameFolder)
+{
+    std::vector<int> torn;
+    if (saveGameFolder.empty())
+        return torn;
+    for (int n = 1; n <= SaveSlotCount; ++n) {
+        const std::string slot = saveSlotName(n);
+        if (isRegularFile(saveFolder + slot) && isRegularFile(saveGameFolder + slot) &&
+            !readSaveGameFile(saveFolder + slot).whole() && readSaveGameFile(saveGameFolder + slot).whole())
+            torn.push_back(n);
+    }
+    return torn;
+}
+
 std::string notStartedMessage(const std::string& exe, const NotStarted& failure)
 {
     switch (failure.why) {
@@ -515,14 +532,21 @@ bool switchForLaunch(const GameFolders& game, const Catalogue& catalogue, int ch
     // installed: otherwise they may be filed elsewhere, leaving it empty.
     if (!fileSavesOfOtherScripts(game, catalogue, last, filing))
         return false;
-    if (chosen == last && readLaunchRecord().found == LaunchRecord::State::None)
-        return relaunchMod(game, lastEntry, catalogue, chosen);
-    // The save folder's slots are deleted below: a slot not safely backed up
-    // would be lost, so the launch ends here. From the journal on, a crash
-    // would leave the game half switched: the journal lets the next start
-    // finish the launch.
-    return backUpAndBeginLaunch(game.saveFolder, lastEntry, chosen, cleoSavesFolder(game)) &&
-           switchToMod(game, settings, catalogue, last, chosen, LaunchStep::Empty);
+    const std::vector<int> torn = tornSlots(game.saveFolder, lastEntry.saveGameFolder);
+    bool switched = false;
+    if (chosen == last && readLaunchRecord().found == LaunchRecord::State::None) {
+        switched = relaunchMod(game, lastEntry, catalogue, chosen);
+    } else {
+        // The save folder's slots are deleted below: a slot not safely backed
+        // up would be lost, so the launch ends here. From the journal on, a
+        // crash would leave the game half switched: the journal lets the next
+        // start finish the launch.
+        switched = backUpAndBeginLaunch(game.saveFolder, lastEntry, chosen, cleoSavesFolder(game)) &&
+                   switchToMod(game, settings, catalogue, last, chosen, LaunchStep::Empty);
+    }
+    if (switched && !torn.empty() && catalogue.holds(last))
+        showMessage(msgTornSlotsKept(catalogue.at(last).name, torn));
+    return switched;
 }
 
 bool launchMod(const GameFolders& game, const Catalogue& catalogue, int chosen, StartedGame& startedGame,

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 #include <string>
+#include <vector>
 
 // The program's own texts. "´" is the acute accent U+00B4, never an apostrophe.
 // One line each, so that each text can be found whole. Each is English, and
@@ -197,6 +198,14 @@ inline std::string msgSaveGameFolderIsSaveFolder(const std::string& name, const 
 }
 inline const std::string MsgGameRunningAtEdit = QT_TRANSLATE_NOOP("Quorvane", "The game is still running. Close it before you change the script files of the MOD installed.\nCan\u00B4t go further, sorry...");
 
+// A launch that backed up slots that are not whole saves over whole copies.
+inline std::string msgTornSlotsKept(const std::string& name, const std::vector<int>& tornSlots)
+{
+    std::string numbers;
+    for (const int slot : tornSlots)
+        numbers += (numbers.empty() ? "" : ", ") + std::to_string(slot);
+    return translated(QT_TRANSLATE_NOOP("Quorvane", "The save games of %1 in slot %2 were not whole when they were backed up: the game may have been cut off while it saved. The copies they replaced are kept as versions: bring them back with Saves of this MOD..."), {name, numbers});
+}
 // Bringing back a kept version of slot `slot`; `version` and `current` are saves in one line.
 inline std::string msgBringBackNotWhole(int slot, const std::string& version)
 {

@@ -9,6 +9,7 @@
 #include "QtPrompts.h"
 #include "RecordingGameStarter.h"
 #include "RunningProcess.h"
+#include "SaveGameBytes.h"
 #include "SettingsText.h"
 #include "SlotVersions.h"
 #include "StandInGame.h"
@@ -327,6 +328,32 @@ TEST_F(Launch, CleoStateFilesTravelWithTheirSlots)
     EXPECT_EQ(slotsIn(saves), (Slots{{1, "unmodded 1"}}));
     EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
+
+// A slot the game was cut off writing is backed up as every slot is, over
+// the whole copy, which is kept as a version; the player is told, once the
+// launch is done, and for a relaunch too. A slot that was never whole where
+// it goes is no news.
+class TornSlot : public Launch, public ::testing::WithParamInterface<bool> { };
+
+TEST_P(TornSlot, BackedUpOverAWholeOneIsToldOfAfterTheLaunch)
+{
+    const bool relaunch = GetParam();
+    const std::string whole = saveGameBytes(SaveGameLayout{});
+    const std::string torn = whole.substr(0, whole.size() / 2);
+    putSlots(folders[1], {{2, whole}, {3, "never a save"}});
+    putSlots(saves, {{2, torn}, {3, "never a save either"}});
+    begin("1");
+
+    doubleClick(relaunch ? 1 : 0);
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{"message: " + msgTornSlotsKept("A", {2})});
+    EXPECT_EQ(readFileBytes(folders[1] + "GTASAsf2.b"), torn);
+    const std::vector<std::string> kept = slotVersions(folders[1], 2);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(readFileBytes(kept.front()), whole);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TornSlot, ::testing::Values(false, true),
+                         [](const auto& row) { return row.param ? "OfARelaunch" : "OfALaunch"; });
 
 // A backup refused because a slot could not be copied leaves that slot's
 // state file in the entry's folder as it was, still the pair of its old copy.
