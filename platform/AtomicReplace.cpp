@@ -1,0 +1,215 @@
+#include "AtomicReplace.h"
+
+#include "Folders.h"
+#include "Paths.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+
+namespace {
+
+// Errors that say no file can be made in the folder at all, as opposed to
+// those that would fail a rewrite in place as well (a full disk, a folder
+// that is gone).
+bool cannotCreateIn(int error)
+{
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// The owner where the copier may give it, or else at least the group; where
+// neither may be given the file is the copier's, as with cp.
+bool keepOwner(int fd, const struct stat& old)
+{
+    return ::fchown(fd, old.st_uid, old.st_gid) == 0 || ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0;
+}
+
+// A rewritten file keeps its permissions and owner; a new one gets `newMode`.
+// `destination` is the file itself, never a link to it.
+bool keepAttributes(int fd, const std::string& destination, mode_t newMode)
+{
+    struct stat old { };
+    if (::stat(destination.c_str(), &old) != 0)
+        return ::fchmod(fd, newMode) == 0;
+    // Before the mode: a change of owner clears the set-user-ID bits.
+    keepOwner(fd, old);
+    return ::fchmod(fd, old.st_mode & 07777) == 0;
+}
+
+// Renames `from` to `to` unless something stands at `to`, errno set when not.
+bool renameNoReplace(const std::string& from, const std::string& to)
+{
+    const int error = renameWithoutReplacing(from, to);
+    errno = error;
+    return error == 0;
+}
+
+} // namespace
+
+// 0 once the folder's entries are on disk, otherwise the system's reason.
+int syncFolder(const std::string& folder)
+{
+    Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return dir.ok() && !flushFaulted(dir.get()) && ::fsync(dir.get()) == 0 ? 0 : errno;
+}
+
+// Moves the regular file at `destination`, if any, to `keepAs` before it is
+// replaced, making the folders `keepAs` lies in where they are missing. The
+// folders whose entries the keeping changed are added to `changed`: the
+// kept file may be the only copy of its bytes, so they are flushed before the
+// destination's folder puts the replacement on disk.
+Keeping keepReplaced(const std::string& destination, const std::string& keepAs,
+                     std::vector<std::string>& changed)
+{
+    struct stat st { };
+    if (keepAs.empty())
+        return Keeping::NothingThere;
+    if (::lstat(destination.c_str(), &st) != 0)
+        return errno == ENOENT ? Keeping::NothingThere : Keeping::Failed;
+    if (!S_ISREG(st.st_mode)) {
+        errno = notRegularError(st);
+        return Keeping::Failed;
+    }
+    const std::string folder = folderOf(keepAs);
+    bool kept = renameNoReplace(destination, keepAs);
+    if (!kept) {
+        std::vector<std::string> made;
+        makeFolders(folder, made);
+        for (const std::string& one : made)
+            changed.push_back(folderOf(one));
+        kept = renameNoReplace(destination, keepAs);
+    }
+    if (kept)
+        changed.push_back(folder);
+    return kept ? Keeping::Kept : Keeping::Failed;
+}
+
+// Flushes, once each, the folders that keeping replaced files changed, but
+// for those in `flushedAfter`, which are flushed after them anyway. Gives the
+// system's reason for each folder that could not be flushed.
+std::map<std::string, int> flushKeptFolders(const std::vector<std::vector<std::string>>& changed,
+                                            const std::set<std::string>& flushedAfter)
+{
+    std::set<std::string> flushed;
+    std::map<std::string, int> failed;
+    for (const std::vector<std::string>& folders : changed)
+        for (const std::string& folder : folders)
+            if (!flushedAfter.contains(folder) && flushed.insert(folder).second)
+                if (const int error = syncFolder(folder))
+                    failed[folder] = error;
+    return failed;
+}
+
+// The reason the first of `folders` that could not be flushed gives, 0 when
+// each was.
+int keptFolderError(const std::vector<std::string>& folders, const std::map<std::string, int>& failed)
+{
+    for (const std::string& folder : folders)
+        if (const auto found = failed.find(folder); found != failed.end())
+            return found->second;
+    return 0;
+}
+
+// Renames `from` to `to`, replacing only what the caller chose to replace: a
+// destination that stood there when the copy was checked and is not kept.
+// One that was not there, or was moved aside to be kept, is never replaced by
+// whatever took its place since, which is someone else's.
+bool putInPlace(const std::string& from, const std::string& to, bool replaces)
+{
+    return replaces ? ::rename(from.c_str(), to.c_str()) == 0 : renameNoReplace(from, to);
+}
+
+// Puts a kept destination back after its replacement failed.
+void undoKeep(Keeping kept, const std::string& destination, const std::string& keepAs)
+{
+    if (kept == Keeping::Kept)
+        renameNoReplace(keepAs, destination);
+}
+
+// Writes what `fill` writes into a new temporary beside `destination`, with
+// the destination's permissions and owner, and starts putting it on disk, so
+// that the flushes of a batch of temporaries, made one after the other, find
+// most of their work done. Anything failing removes the temporary and gives
+// the system's reason in `error`.
+Replacement writeTemporary(const std::string& destination, mode_t newMode, const Fill& fill,
+                           Temporary& temporary, int& error)
+{
+    const std::string folder = folderOf(destination);
+    temporary.path =
+        (folder.empty() ? std::string() : folder + PathSep) + std::string(TemporaryPrefix) + "XXXXXX";
+    temporary.fd = Fd(::mkostemp(temporary.path.data(), O_CLOEXEC));
+    if (!temporary.fd.ok()) {
+        error = errno;
+        return cannotCreateIn(error) ? Replacement::NoTemporary : Replacement::Failed;
+    }
+    if (fill(temporary.fd.get()) && keepAttributes(temporary.fd.get(), destination, newMode)) {
+        ::sync_file_range(temporary.fd.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        return Replacement::Done;
+    }
+    error = errno;
+    ::unlink(temporary.path.c_str());
+    return Replacement::Failed;
+}
+
+// Flushes the temporary's content to disk and renames it over `destination`,
+// keeping the old one as `keepAs` asks: a crash at any moment leaves the old
+// file or the whole new one. Anything failing removes the temporary, leaves
+// the destination as it was and gives the system's reason in `error`. The
+// renaming is on disk once the destination's folder is flushed.
+bool putTemporaryInPlace(Temporary& temporary, const std::string& destination, int& error,
+                         const std::string& keepAs, bool wasThere, std::vector<std::string>& keptIn)
+{
+    const bool flushed = ::fsync(temporary.fd.get()) == 0 && temporary.fd.close();
+    const Keeping kept = flushed ? keepReplaced(destination, keepAs, keptIn) : Keeping::Failed;
+    if (kept != Keeping::Failed && putInPlace(temporary.path, destination, wasThere && keepAs.empty()))
+        return true;
+    error = errno;
+    undoKeep(kept, destination, keepAs);
+    ::unlink(temporary.path.c_str());
+    return false;
+}
+
+// Waits until the content of a file whose writing was started is on disk. A
+// batch waited for before any of its flushes gets the space of all its files
+// recorded in the first flush, and the others then find nothing left to record.
+void awaitContent(int fd)
+{
+    ::sync_file_range(fd, 0, 0,
+                      SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+}
+
+// Leaves the temporary of a copy that is not to be made.
+void dropTemporary(Temporary& temporary)
+{
+    temporary.fd.close();
+    ::unlink(temporary.path.c_str());
+}
+
+// Gives `destination` the content that `fill` writes, as a copy does, its
+// folder flushed.
+bool replaceFile(const std::string& destination, mode_t newMode, const Fill& fill)
+{
+    Temporary temporary;
+    int error = 0;
+    std::vector<std::string> keptIn;
+    return writeTemporary(destination, newMode, fill, temporary, error) == Replacement::Done &&
+           putTemporaryInPlace(temporary, destination, error, "", true, keptIn) &&
+           syncFolder(folderOf(destination)) == 0;
+}
+
+// Where no temporary can be made beside the destination (a folder the user
+// may not write to, holding files they may: a shared install's scripts), the
+// file's own content is rewritten, as a plain copy does. A crash during it can
+// leave the file torn; a missing file is not made. Opened without blocking,
+// since a FIFO would wait for a reader. 0 once rewritten, otherwise the
+// system's reason.
+int rewriteInPlace(const std::string& destination, const Fill& fill)
+{
+    Fd to(::open(destination.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!to.ok())
+        return errno;
+    if (const int error = regularFileError(to.get()))
+        return error;
+    return ::ftruncate(to.get(), 0) == 0 && fill(to.get()) && ::fsync(to.get()) == 0 && to.close() ? 0
+                                                                                                   : errno;
+}
