@@ -1,5 +1,6 @@
 #include "AtomicReplace.h"
 
+#include "DiskCalls.h"
 #include "Folders.h"
 #include "Paths.h"
 
@@ -50,7 +51,7 @@ bool renameNoReplace(const std::string& from, const std::string& to)
 int syncFolder(const std::string& folder)
 {
     Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return dir.ok() && !flushFaulted(dir.get()) && ::fsync(dir.get()) == 0 ? 0 : errno;
+    return dir.ok() ? flushToDisk(dir.get()) : errno;
 }
 
 // Moves the regular file at `destination`, if any, to `keepAs` before it is

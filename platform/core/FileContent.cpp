@@ -1,6 +1,7 @@
 #include "FileContent.h"
 
 #include "AtomicReplace.h"
+#include "DiskCalls.h"
 #include "Exception.h"
 #include "FileDescriptor.h"
 #include "Messages.h"
@@ -51,19 +52,7 @@ int readWholeFile(const std::string& path, std::string& bytes)
         return errno;
     if (!S_ISREG(st.st_mode))
         return notRegularError(st);
-    if (readFaulted(st))
-        return errno;
-    // Reserved to the file's size, so that reading it whole never moves it,
-    // and filled from a small buffer, so that each of its pages is written
-    // once: fresh memory costs most where it is first touched (fifty
-    // screenshots at start-up).
-    bytes.clear();
-    bytes.reserve(static_cast<std::size_t>(st.st_size));
-    const auto append = [&bytes](std::string_view chunk) {
-        bytes.append(chunk);
-        return true;
-    };
-    return readChunks(fd.get(), append) ? 0 : errno;
+    return readToEnd(fd.get(), static_cast<std::size_t>(st.st_size), bytes);
 }
 
 // Nothing at all stands at the path, not even a link that names nothing.

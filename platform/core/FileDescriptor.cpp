@@ -1,7 +1,5 @@
 #include "FileDescriptor.h"
 
-#include "Files.h"
-
 #include <cerrno>
 #include <cstdlib>
 #include <unistd.h>
@@ -87,57 +85,17 @@ ssize_t readAt(int fd, char* buffer, std::size_t size, off_t offset)
     return static_cast<ssize_t>(got);
 }
 
-namespace {
-
-// A file or folder the fault tests make fail, found by its identity, how many
-// of its uses still succeed, and the reason the failing one gives.
-struct InjectedFault {
-    dev_t device = 0;
-    ino_t inode = 0;
-    int successes = -1;
-    int error = 0;
-
-    // A negative count, or a path where nothing stands, clears the fault.
-    void set(const std::string& path, int successesFirst, int reason)
-    {
-        struct stat st { };
-        if (successesFirst < 0 || ::stat(path.c_str(), &st) != 0)
-            *this = {};
-        else
-            *this = {st.st_dev, st.st_ino, successesFirst, reason};
-    }
-
-    // Whether this use of the file `st` fails, errno then set.
-    bool strikes(const struct stat& st)
-    {
-        if (successes < 0 || st.st_dev != device || st.st_ino != inode || successes-- > 0)
-            return false;
-        errno = error;
+int readRest(int fd, std::size_t size, std::string& bytes)
+{
+    // Reserved to the file's size, so that reading it whole never moves it,
+    // and filled from a small buffer, so that each of its pages is written
+    // once: fresh memory costs most where it is first touched (fifty
+    // screenshots at start-up).
+    bytes.clear();
+    bytes.reserve(size);
+    const auto append = [&bytes](std::string_view chunk) {
+        bytes.append(chunk);
         return true;
-    }
-};
-InjectedFault flushFault;
-InjectedFault readFault;
-
-} // namespace
-
-bool flushFaulted(int fd)
-{
-    struct stat st { };
-    return ::fstat(fd, &st) == 0 && flushFault.strikes(st);
-}
-
-bool readFaulted(const struct stat& st)
-{
-    return readFault.strikes(st);
-}
-
-void failFolderFlush(const std::string& folder, int successesFirst)
-{
-    flushFault.set(folder, successesFirst, EIO);
-}
-
-void failFileRead(const std::string& file, int successesFirst, int error)
-{
-    readFault.set(file, successesFirst, error);
+    };
+    return readChunks(fd, append) ? 0 : errno;
 }

@@ -91,7 +91,6 @@ ssize_t readAt(int fd, char* buffer, std::size_t size, off_t offset);
 // one thread, so none is made while it is briefly 0.
 mode_t currentUmask();
 
-// For the fault tests: whether this flush of the open file or folder, or this
-// read of the file `st`, is made to fail; errno is then set.
-bool flushFaulted(int fd);
-bool readFaulted(const struct stat& st);
+// Reads the rest of the open file, `size` bytes long when it was opened, into
+// `bytes`: 0, or the system's reason.
+int readRest(int fd, std::size_t size, std::string& bytes);

@@ -1,6 +1,7 @@
 #include "FileMoves.h"
 
 #include "AtomicReplace.h"
+#include "DiskCalls.h"
 #include "FileDescriptor.h"
 #include "Paths.h"
 #include "SameContent.h"
@@ -86,8 +87,8 @@ PendingMove checkMove(const FileCopy& move)
 // before its content is on disk, a power cut could leave neither.
 void flushMoved(PendingMove& pending)
 {
-    if (flushFaulted(pending.from.get()) || ::fsync(pending.from.get()) != 0)
-        pending.result = {MoveOutcome::NotMoved, errno};
+    if (const int error = flushToDisk(pending.from.get()))
+        pending.result = {MoveOutcome::NotMoved, error};
 }
 
 MoveResult moveOne(const FileCopy& move, bool wasThere, std::vector<std::string>& keptIn)

@@ -46,15 +46,3 @@ bool deleteFile(const std::string& path);
 
 // Makes one folder; false when it could not be made (it may exist already).
 bool createDir(const std::string& path);
-
-// For the fault tests: after `successesFirst` more flushes of `folder` (found
-// by its identity, under any spelling), its next flush fails with EIO; later
-// ones succeed again. A negative count, or a folder that does not exist,
-// clears the fault. A file given instead makes MoveFiles' flush of it fail.
-void failFolderFlush(const std::string& folder, int successesFirst);
-
-// For the fault tests: after `successesFirst` more reads of `file` (found by
-// its identity, under any spelling), its next read fails with `error` (EIO,
-// EACCES), as a flaky disk or a permission slip would; later ones succeed
-// again. A negative count, or a file that does not exist, clears the fault.
-void failFileRead(const std::string& file, int successesFirst, int error);
