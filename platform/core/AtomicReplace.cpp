@@ -47,18 +47,12 @@ bool renameNoReplace(const std::string& from, const std::string& to)
 
 } // namespace
 
-// 0 once the folder's entries are on disk, otherwise the system's reason.
 int syncFolder(const std::string& folder)
 {
     Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return dir.ok() ? flushToDisk(dir.get()) : errno;
 }
 
-// Moves the regular file at `destination`, if any, to `keepAs` before it is
-// replaced, making the folders `keepAs` lies in where they are missing. The
-// folders whose entries the keeping changed are added to `changed`: the
-// kept file may be the only copy of its bytes, so they are flushed before the
-// destination's folder puts the replacement on disk.
 Keeping keepReplaced(const std::string& destination, const std::string& keepAs,
                      std::vector<std::string>& changed)
 {
@@ -85,9 +79,6 @@ Keeping keepReplaced(const std::string& destination, const std::string& keepAs,
     return kept ? Keeping::Kept : Keeping::Failed;
 }
 
-// Flushes, once each, the folders that keeping replaced files changed, but
-// for those in `flushedAfter`, which are flushed after them anyway. Gives the
-// system's reason for each folder that could not be flushed.
 std::map<std::string, int> flushKeptFolders(const std::vector<std::vector<std::string>>& changed,
                                             const std::set<std::string>& flushedAfter)
 {
@@ -101,8 +92,6 @@ std::map<std::string, int> flushKeptFolders(const std::vector<std::vector<std::s
     return failed;
 }
 
-// The reason the first of `folders` that could not be flushed gives, 0 when
-// each was.
 int keptFolderError(const std::vector<std::string>& folders, const std::map<std::string, int>& failed)
 {
     for (const std::string& folder : folders)
@@ -111,27 +100,17 @@ int keptFolderError(const std::vector<std::string>& folders, const std::map<std:
     return 0;
 }
 
-// Renames `from` to `to`, replacing only what the caller chose to replace: a
-// destination that stood there when the copy was checked and is not kept.
-// One that was not there, or was moved aside to be kept, is never replaced by
-// whatever took its place since, which is someone else's.
 bool putInPlace(const std::string& from, const std::string& to, bool replaces)
 {
     return replaces ? ::rename(from.c_str(), to.c_str()) == 0 : renameNoReplace(from, to);
 }
 
-// Puts a kept destination back after its replacement failed.
 void undoKeep(Keeping kept, const std::string& destination, const std::string& keepAs)
 {
     if (kept == Keeping::Kept)
         renameNoReplace(keepAs, destination);
 }
 
-// Writes what `fill` writes into a new temporary beside `destination`, with
-// the destination's permissions and owner, and starts putting it on disk, so
-// that the flushes of a batch of temporaries, made one after the other, find
-// most of their work done. Anything failing removes the temporary and gives
-// the system's reason in `error`.
 Replacement writeTemporary(const std::string& destination, mode_t newMode, const Fill& fill,
                            Temporary& temporary, int& error)
 {
@@ -152,11 +131,6 @@ Replacement writeTemporary(const std::string& destination, mode_t newMode, const
     return Replacement::Failed;
 }
 
-// Flushes the temporary's content to disk and renames it over `destination`,
-// keeping the old one as `keepAs` asks: a crash at any moment leaves the old
-// file or the whole new one. Anything failing removes the temporary, leaves
-// the destination as it was and gives the system's reason in `error`. The
-// renaming is on disk once the destination's folder is flushed.
 bool putTemporaryInPlace(Temporary& temporary, const std::string& destination, int& error,
                          const std::string& keepAs, bool wasThere, std::vector<std::string>& keptIn)
 {
@@ -170,24 +144,18 @@ bool putTemporaryInPlace(Temporary& temporary, const std::string& destination, i
     return false;
 }
 
-// Waits until the content of a file whose writing was started is on disk. A
-// batch waited for before any of its flushes gets the space of all its files
-// recorded in the first flush, and the others then find nothing left to record.
 void awaitContent(int fd)
 {
     ::sync_file_range(fd, 0, 0,
                       SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
 }
 
-// Leaves the temporary of a copy that is not to be made.
 void dropTemporary(Temporary& temporary)
 {
     temporary.fd.close();
     ::unlink(temporary.path.c_str());
 }
 
-// Gives `destination` the content that `fill` writes, as a copy does, its
-// folder flushed.
 bool replaceFile(const std::string& destination, mode_t newMode, const Fill& fill)
 {
     Temporary temporary;
@@ -198,12 +166,6 @@ bool replaceFile(const std::string& destination, mode_t newMode, const Fill& fil
            syncFolder(folderOf(destination)) == 0;
 }
 
-// Where no temporary can be made beside the destination (a folder the user
-// may not write to, holding files they may: a shared install's scripts), the
-// file's own content is rewritten, as a plain copy does. A crash during it can
-// leave the file torn; a missing file is not made. Opened without blocking,
-// since a FIFO would wait for a reader. 0 once rewritten, otherwise the
-// system's reason.
 int rewriteInPlace(const std::string& destination, const Fill& fill)
 {
     Fd to(::open(destination.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));

@@ -9,7 +9,6 @@ int notRegularError(const struct stat& st)
     return S_ISDIR(st.st_mode) ? EISDIR : ENOTSUP;
 }
 
-// 0 for a regular file, otherwise why it is not one.
 int regularFileError(int fd)
 {
     struct stat st { };
@@ -68,8 +67,6 @@ mode_t currentUmask()
     return mask;
 }
 
-// Reads up to `size` bytes at `offset`, fewer only at the end of the file; -1
-// when a read fails.
 ssize_t readAt(int fd, char* buffer, std::size_t size, off_t offset)
 {
     std::size_t got = 0;
