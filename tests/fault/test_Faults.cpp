@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "DiskFaults.h"
 #include "FileTransfer.h"
 #include "FirstRunSetup.h"
 #include "GameFolders.h"

@@ -1,3 +1,4 @@
+#include "DiskFaults.h"
 #include "FileTransfer.h"
 #include "ScriptedPrompts.h"
 #include "SlotVersions.h"

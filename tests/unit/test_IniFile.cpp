@@ -1,3 +1,4 @@
+#include "DiskFaults.h"
 #include "Exception.h"
 #include "Files.h"
 #include "IniFile.h"
