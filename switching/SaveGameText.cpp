@@ -132,8 +132,9 @@ std::string slotHistoryLines(const std::vector<SlotHistory>& histories)
     for (const SlotHistory& history : histories) {
         if (!history.currentStamp.exists && history.versions.empty())
             continue;
-        const std::string current =
-            history.currentStamp.exists ? saveGameLine(readSaveGameFile(history.current)) : translated(TextNoSave);
+        const std::string current = history.currentStamp.exists
+                                        ? saveGameLine(readSaveGameFile(history.current))
+                                        : translated(TextNoSave);
         lines += textSlotLine(history.slot, current) + "\n";
         std::vector<SaveGame> versions;
         for (const std::string& version : history.versions)
