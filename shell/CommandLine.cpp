@@ -188,7 +188,7 @@ int launch(const std::string& entry, const std::string& fileSavesTo, bool start)
         } else if (const int last = lastMod(settings); savesNeedFiling(game, catalogue, last)) {
             showMessage(
                 scriptsReplacedMessage(catalogue, last, installedScriptsEntry(game, catalogue, last)) + "\n" +
-                MsgGiveFileSavesTo);
+                translated(MsgGiveFileSavesTo));
             status = SavesNotFiled;
             return;
         }

@@ -74,8 +74,8 @@ std::optional<SavesTarget> askWhere(const std::string& found, const Catalogue& c
     std::vector<std::string> buttons;
     for (const int entry : entries)
         buttons.push_back(textFileSavesInto(catalogue.at(entry).name));
-    buttons.push_back(TextFileSavesAside);
-    const int chosen = choose(found + "\n" + MsgWhereSavesGo, buttons);
+    buttons.push_back(translated(TextFileSavesAside));
+    const int chosen = choose(found + "\n" + translated(MsgWhereSavesGo), buttons);
     if (chosen < 0)
         return std::nullopt;
     const auto at = static_cast<std::size_t>(chosen);

@@ -51,20 +51,20 @@ inline std::string msgScriptsKept(const std::string& scripts, const std::string&
 }
 inline std::string msgScriptsReplaced(const std::string& name)
 {
-    return "The game's script files are no longer those of MOD " + name + ": they were replaced since the last launch, for example by Steam's check of the game's files. Its save games may have been made with other scripts.";
+    return translated(QT_TRANSLATE_NOOP("Quorvane", "The game's script files are no longer those of MOD %1: they were replaced since the last launch, for example by Steam's check of the game's files. Its save games may have been made with other scripts."), {name});
 }
 inline std::string msgScriptsAreThoseOf(const std::string& name)
 {
-    return "They are those of MOD " + name + ".";
+    return translated(QT_TRANSLATE_NOOP("Quorvane", "They are those of MOD %1."), {name});
 }
-inline const std::string MsgWhereSavesGo = "Where do the save games in the save folder go?";
-inline std::string textFileSavesInto(const std::string& name) { return "Into " + name + "'s folder"; }
-inline const std::string TextFileSavesAside = "Aside, in a folder of their own";
+inline const std::string MsgWhereSavesGo = QT_TRANSLATE_NOOP("Quorvane", "Where do the save games in the save folder go?");
+inline std::string textFileSavesInto(const std::string& name) { return translated(QT_TRANSLATE_NOOP("Quorvane", "Into %1's folder"), {name}); }
+inline const std::string TextFileSavesAside = QT_TRANSLATE_NOOP("Quorvane", "Aside, in a folder of their own");
 inline std::string msgSavesKeptAside(const std::string& folder)
 {
-    return "The save games of the save folder are kept aside in " + folder + ". To play one again, copy it into the folder of the MOD it was made with, then launch that MOD.";
+    return translated(QT_TRANSLATE_NOOP("Quorvane", "The save games of the save folder are kept aside in %1. To play one again, copy it into the folder of the MOD it was made with, then launch that MOD."), {folder});
 }
-inline const std::string MsgGiveFileSavesTo = "Say where they go with --file-saves-to NAME|INDEX|unsorted.";
+inline const std::string MsgGiveFileSavesTo = QT_TRANSLATE_NOOP("Quorvane", "Say where they go with --file-saves-to NAME|INDEX|unsorted.");
 inline std::string msgJournalUnreadable(const std::string& file)
 {
     return translated(QT_TRANSLATE_NOOP("Quorvane", "The record of an interrupted launch, %1, cannot be read.\nCan\u00B4t go further, sorry..."), {file});
@@ -96,7 +96,7 @@ inline std::string msgEarlierBackupNotKept(const std::string& backup, const std:
 }
 inline std::string msgSetupOverModScripts(const std::string& scripts, const std::string& folder)
 {
-    return "The game's script files in " + scripts + " are those of the MOD kept in " + folder + ": the game may not be unmodded now. Back them up as ORIGINAL all the same?";
+    return translated(QT_TRANSLATE_NOOP("Quorvane", "The game's script files in %1 are those of the MOD kept in %2: the game may not be unmodded now. Back them up as ORIGINAL all the same?"), {scripts, folder});
 }
 inline std::string msgEarlierBackupKept(const std::string& folder)
 {
@@ -209,11 +209,11 @@ inline std::string msgTornSlotsKept(const std::string& name, const std::vector<i
 // Bringing back a kept version of slot `slot`; `version` and `current` are saves in one line.
 inline std::string msgBringBackNotWhole(int slot, const std::string& version)
 {
-    return "The version of slot " + std::to_string(slot) + " you chose is " + version + ": the game may not load it. Bring it back all the same? The copy it replaces is kept as a version.";
+    return translated(QT_TRANSLATE_NOOP("Quorvane", "The version of slot %1 you chose is %2: the game may not load it. Bring it back all the same? The copy it replaces is kept as a version."), {std::to_string(slot), version});
 }
 inline std::string msgBringBackOlder(int slot, const std::string& version, const std::string& current)
 {
-    return "The version of slot " + std::to_string(slot) + " you chose (" + version + ") was saved before the copy it replaces (" + current + "). Bring it back all the same? The copy it replaces is kept as a version.";
+    return translated(QT_TRANSLATE_NOOP("Quorvane", "The version of slot %1 you chose (%2) was saved before the copy it replaces (%3). Bring it back all the same? The copy it replaces is kept as a version."), {std::to_string(slot), version, current});
 }
 // A save in one line, its parts joined by ", " (SaveGameText.h).
 inline std::string textNotWholeSave(const std::string& size) { return translated(QT_TRANSLATE_NOOP("Quorvane", "not a whole save (%1 bytes)"), {size}); }
@@ -230,11 +230,11 @@ inline const std::string TextNoSaveInGame = QT_TRANSLATE_NOOP("Quorvane", "no sa
 // --saves: a slot's line, and one for each of its kept versions.
 inline std::string textSlotLine(int slot, const std::string& save) { return "slot " + std::to_string(slot) + ": " + save; }
 inline std::string textVersionLine(const std::string& save) { return "    " + save; }
-inline const std::string TextNoSave = "none";
+inline const std::string TextNoSave = QT_TRANSLATE_NOOP("Quorvane", "none");
 // The saves window's line for a file that is not a whole save, and the
 // description pane's line for an entry's newest save.
-inline const std::string TextNotWholeSave = "not a whole save";
-inline std::string textLastSave(const std::string& save) { return "Last save: " + save; }
+inline const std::string TextNotWholeSave = QT_TRANSLATE_NOOP("Quorvane", "not a whole save");
+inline std::string textLastSave(const std::string& save) { return translated(QT_TRANSLATE_NOOP("Quorvane", "Last save: %1"), {save}); }
 // What the progress of long work says it is doing.
 inline std::string msgProgressLaunch(const std::string& name) { return translated(QT_TRANSLATE_NOOP("Quorvane", "Launching %1: its script files and save games are put in place."), {name}); }
 inline std::string msgProgressImport(const std::string& name) { return translated(QT_TRANSLATE_NOOP("Quorvane", "Importing %1: its files are copied into its folder."), {name}); }

@@ -84,7 +84,7 @@ std::string saveGameLine(const SaveGame& save)
 
 std::string saveGameWhat(const SaveGame& save)
 {
-    return save.whole() ? joined(gameParts(save)) : TextNotWholeSave;
+    return save.whole() ? joined(gameParts(save)) : translated(TextNotWholeSave);
 }
 
 std::string lastSaveLine(const SaveGame& save)
@@ -132,8 +132,9 @@ std::string slotHistoryLines(const std::vector<SlotHistory>& histories)
     for (const SlotHistory& history : histories) {
         if (!history.currentStamp.exists && history.versions.empty())
             continue;
-        const std::string current =
-            history.currentStamp.exists ? saveGameLine(readSaveGameFile(history.current)) : TextNoSave;
+        const std::string current = history.currentStamp.exists
+                                        ? saveGameLine(readSaveGameFile(history.current))
+                                        : translated(TextNoSave);
         lines += textSlotLine(history.slot, current) + "\n";
         std::vector<SaveGame> versions;
         for (const std::string& version : history.versions)

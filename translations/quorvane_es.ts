@@ -434,10 +434,6 @@ No se puede añadir el mod...</translation>
         <translation>Instalado: el juego usa este MOD, con sus partidas.</translation>
     </message>
     <message>
-        <source>Remove %1 from the list? Its folder holds %2 save games and %3 kept versions of save games. Nothing is deleted: a folder beside the program is moved into the folder removed.</source>
-        <translation>¿Quitar %1 de la lista? Su carpeta tiene %2 partidas y %3 versiones guardadas de partidas. No se borra nada: una carpeta junto al programa se mueve a la carpeta removed.</translation>
-    </message>
-    <message>
         <source>The unmodded game cannot be removed: every MOD is played over its script files and its save games are kept in it.</source>
         <translation>El juego original no se puede quitar: todos los MODs se juegan sobre sus archivos de script y sus partidas se guardan en él.</translation>
     </message>
@@ -448,12 +444,6 @@ No se puede añadir el mod...</translation>
     <message>
         <source>A launch that was cut short is not finished yet, and removing %1 would change which MOD it installs. Launch a MOD, or start Quorvane again, to finish it first, then remove it.</source>
         <translation>Un inicio que se interrumpió aún no ha terminado, y quitar %1 cambiaría qué MOD instala. Inicia un MOD, o vuelve a abrir Quorvane, para terminarlo primero, y luego quítalo.</translation>
-    </message>
-    <message>
-        <source>The MOD was removed from the list, but its folder %1 could not be moved into the folder removed and stays where it is.
-%2</source>
-        <translation>El MOD se quitó de la lista, pero su carpeta %1 no se pudo mover a la carpeta removed y sigue donde está.
-%2</translation>
     </message>
     <message>
         <source>The folder %1 has no %2. A MOD&apos;s script files, main.scm and script.img, come together from one folder: choose a folder that holds both.</source>
@@ -522,14 +512,6 @@ No se puede seguir, lo siento...</translation>
         <translation>Doble clic para jugar este MOD</translation>
     </message>
     <message>
-        <source>Remove a MOD</source>
-        <translation>Quitar un MOD</translation>
-    </message>
-    <message>
-        <source>Edit a MOD</source>
-        <translation>Editar un MOD</translation>
-    </message>
-    <message>
         <source>Description from a file</source>
         <translation>Descripción desde un archivo</translation>
     </message>
@@ -564,6 +546,128 @@ No se puede seguir, lo siento...</translation>
     <message>
         <source>no save</source>
         <translation>sin partida</translation>
+    </message>
+    <message>
+        <source>File %d of %d</source>
+        <translation>Archivo %d de %d</translation>
+    </message>
+    <message>
+        <source>%s of %s</source>
+        <translation>%s de %s</translation>
+    </message>
+    <message>
+        <source>This step cannot be interrupted: the files must stay whole. It ends by itself.</source>
+        <translation>Este paso no se puede interrumpir: los archivos tienen que quedar completos. Termina por sí solo.</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Juego</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Remove a MOD</source>
+        <translation>&amp;Quitar un MOD</translation>
+    </message>
+    <message>
+        <source>Re&amp;name a MOD</source>
+        <translation>Re&amp;nombrar un MOD</translation>
+    </message>
+    <message>
+        <source>&amp;Edit a MOD</source>
+        <translation>&amp;Editar un MOD</translation>
+    </message>
+    <message>
+        <source>The game&apos;s script files are no longer those of MOD %1: they were replaced since the last launch, for example by Steam&apos;s check of the game&apos;s files. Its save games may have been made with other scripts.</source>
+        <translation>Los archivos de script del juego ya no son los del MOD %1: se reemplazaron desde el último inicio, por ejemplo al verificar Steam los archivos del juego. Sus partidas pueden haberse hecho con otros scripts.</translation>
+    </message>
+    <message>
+        <source>They are those of MOD %1.</source>
+        <translation>Son los del MOD %1.</translation>
+    </message>
+    <message>
+        <source>Where do the save games in the save folder go?</source>
+        <translation>¿Adónde van las partidas de la carpeta de partidas?</translation>
+    </message>
+    <message>
+        <source>Into %1&apos;s folder</source>
+        <translation>A la carpeta de %1</translation>
+    </message>
+    <message>
+        <source>Aside, in a folder of their own</source>
+        <translation>Aparte, en una carpeta propia</translation>
+    </message>
+    <message>
+        <source>The save games of the save folder are kept aside in %1. To play one again, copy it into the folder of the MOD it was made with, then launch that MOD.</source>
+        <translation>Las partidas de la carpeta de partidas se guardan aparte en %1. Para volver a jugar una, cópiala a la carpeta del MOD con el que se hizo y luego inicia ese MOD.</translation>
+    </message>
+    <message>
+        <source>Say where they go with --file-saves-to NAME|INDEX|unsorted.</source>
+        <translation>Indica adónde van con --file-saves-to NAME|INDEX|unsorted.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s script files in %1 are those of the MOD kept in %2: the game may not be unmodded now. Back them up as ORIGINAL all the same?</source>
+        <translation>Los archivos de script del juego en %1 son los del MOD guardado en %2: puede que el juego no esté original ahora. ¿Hacer la copia de seguridad como ORIGINAL de todos modos?</translation>
+    </message>
+    <message>
+        <source>With --play or --wrap: where the save games in the save folder go when the game&apos;s script files were replaced since the last launch: into the folder of the MOD named NAME or numbered INDEX, or, with unsorted, into a folder of their own. Without it such a launch is refused, with exit status 3.</source>
+        <translation>Con --play o --wrap: adónde van las partidas de la carpeta de partidas cuando los archivos de script del juego se reemplazaron desde el último inicio: a la carpeta del MOD llamado NAME o con el número INDEX, o, con unsorted, a una carpeta propia. Sin esta opción ese inicio se rechaza, con el código de salida 3.</translation>
+    </message>
+    <message>
+        <source>--file-saves-to goes with --play or --wrap.</source>
+        <translation>--file-saves-to va con --play o --wrap.</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the list? Its folder holds %2 save games and %3 kept versions of save games. Nothing is deleted: a folder beside the program is moved into the “removed” folder.</source>
+        <translation>¿Quitar %1 de la lista? Su carpeta tiene %2 partidas y %3 versiones guardadas de partidas. No se borra nada: una carpeta junto al programa se mueve a la carpeta “removed”.</translation>
+    </message>
+    <message>
+        <source>The MOD was removed from the list, but its folder %1 could not be moved into the “removed” folder and stays where it is.
+%2</source>
+        <translation>El MOD se quitó de la lista, pero su carpeta %1 no se pudo mover a la carpeta “removed” y sigue donde está.
+%2</translation>
+    </message>
+    <message>
+        <source>The version of slot %1 you chose is %2: the game may not load it. Bring it back all the same? The copy it replaces is kept as a version.</source>
+        <translation>La versión del slot %1 que elegiste es %2: puede que el juego no la cargue. ¿Restaurarla de todos modos? La copia que reemplaza se guarda como versión.</translation>
+    </message>
+    <message>
+        <source>The version of slot %1 you chose (%2) was saved before the copy it replaces (%3). Bring it back all the same? The copy it replaces is kept as a version.</source>
+        <translation>La versión del slot %1 que elegiste (%2) se guardó antes que la copia que reemplaza (%3). ¿Restaurarla de todos modos? La copia que reemplaza se guarda como versión.</translation>
+    </message>
+    <message>
+        <source>no save in the game</source>
+        <translation>sin partida en el juego</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>not a whole save</source>
+        <translation>no es una partida completa</translation>
+    </message>
+    <message>
+        <source>Last save: %1</source>
+        <translation>Última partida: %1</translation>
+    </message>
+    <message>
+        <source>Launching %1: its script files and save games are put in place.</source>
+        <translation>Iniciando %1: se están colocando sus archivos de script y sus partidas.</translation>
+    </message>
+    <message>
+        <source>Importing %1: its files are copied into its folder.</source>
+        <translation>Importando %1: se están copiando sus archivos a su carpeta.</translation>
+    </message>
+    <message>
+        <source>Removing %1: its folder is moved aside.</source>
+        <translation>Quitando %1: se está apartando su carpeta.</translation>
+    </message>
+    <message>
+        <source>Bringing back a kept version of slot %1.</source>
+        <translation>Restaurando una versión guardada del slot %1.</translation>
     </message>
 </context>
 </TS>

@@ -434,10 +434,6 @@ Não dá para adicionar o mod...</translation>
         <translation>Instalado: o jogo roda este MOD, com os saves dele.</translation>
     </message>
     <message>
-        <source>Remove %1 from the list? Its folder holds %2 save games and %3 kept versions of save games. Nothing is deleted: a folder beside the program is moved into the folder removed.</source>
-        <translation>Remover %1 da lista? A pasta dele tem %2 saves e %3 versões guardadas de saves. Nada é apagado: uma pasta ao lado do programa é movida para a pasta removed.</translation>
-    </message>
-    <message>
         <source>The unmodded game cannot be removed: every MOD is played over its script files and its save games are kept in it.</source>
         <translation>O jogo original não pode ser removido: todo MOD roda sobre os arquivos de script dele, e os saves dele ficam guardados nele.</translation>
     </message>
@@ -448,12 +444,6 @@ Não dá para adicionar o mod...</translation>
     <message>
         <source>A launch that was cut short is not finished yet, and removing %1 would change which MOD it installs. Launch a MOD, or start Quorvane again, to finish it first, then remove it.</source>
         <translation>Uma inicialização que foi interrompida ainda não terminou, e remover %1 mudaria qual MOD ela instala. Inicie um MOD, ou abra o Quorvane de novo, para concluí-la primeiro, e depois remova-o.</translation>
-    </message>
-    <message>
-        <source>The MOD was removed from the list, but its folder %1 could not be moved into the folder removed and stays where it is.
-%2</source>
-        <translation>O MOD foi removido da lista, mas a pasta dele, %1, não pôde ser movida para a pasta removed e continua onde está.
-%2</translation>
     </message>
     <message>
         <source>The folder %1 has no %2. A MOD&apos;s script files, main.scm and script.img, come together from one folder: choose a folder that holds both.</source>
@@ -522,14 +512,6 @@ Não dá para continuar, desculpe...</translation>
         <translation>Clique duas vezes para jogar este MOD</translation>
     </message>
     <message>
-        <source>Remove a MOD</source>
-        <translation>Remover um MOD</translation>
-    </message>
-    <message>
-        <source>Edit a MOD</source>
-        <translation>Editar um MOD</translation>
-    </message>
-    <message>
         <source>Description from a file</source>
         <translation>Descrição de um arquivo</translation>
     </message>
@@ -564,6 +546,128 @@ Não dá para continuar, desculpe...</translation>
     <message>
         <source>no save</source>
         <translation>sem save</translation>
+    </message>
+    <message>
+        <source>File %d of %d</source>
+        <translation>Arquivo %d de %d</translation>
+    </message>
+    <message>
+        <source>%s of %s</source>
+        <translation>%s de %s</translation>
+    </message>
+    <message>
+        <source>This step cannot be interrupted: the files must stay whole. It ends by itself.</source>
+        <translation>Esta etapa não pode ser interrompida: os arquivos precisam ficar inteiros. Ela termina sozinha.</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sa&amp;ir</translation>
+    </message>
+    <message>
+        <source>&amp;Remove a MOD</source>
+        <translation>&amp;Remover um MOD</translation>
+    </message>
+    <message>
+        <source>Re&amp;name a MOD</source>
+        <translation>Re&amp;nomear um MOD</translation>
+    </message>
+    <message>
+        <source>&amp;Edit a MOD</source>
+        <translation>&amp;Editar um MOD</translation>
+    </message>
+    <message>
+        <source>The game&apos;s script files are no longer those of MOD %1: they were replaced since the last launch, for example by Steam&apos;s check of the game&apos;s files. Its save games may have been made with other scripts.</source>
+        <translation>Os arquivos de script do jogo não são mais os do MOD %1: foram trocados desde o último início, por exemplo pela verificação dos arquivos do jogo da Steam. Os saves dele podem ter sido feitos com outros scripts.</translation>
+    </message>
+    <message>
+        <source>They are those of MOD %1.</source>
+        <translation>Eles são os do MOD %1.</translation>
+    </message>
+    <message>
+        <source>Where do the save games in the save folder go?</source>
+        <translation>Para onde vão os saves da pasta de saves?</translation>
+    </message>
+    <message>
+        <source>Into %1&apos;s folder</source>
+        <translation>Para a pasta de %1</translation>
+    </message>
+    <message>
+        <source>Aside, in a folder of their own</source>
+        <translation>À parte, numa pasta só deles</translation>
+    </message>
+    <message>
+        <source>The save games of the save folder are kept aside in %1. To play one again, copy it into the folder of the MOD it was made with, then launch that MOD.</source>
+        <translation>Os saves da pasta de saves foram guardados à parte em %1. Para jogar um deles de novo, copie-o para a pasta do MOD com que foi feito e inicie esse MOD.</translation>
+    </message>
+    <message>
+        <source>Say where they go with --file-saves-to NAME|INDEX|unsorted.</source>
+        <translation>Diga para onde eles vão com --file-saves-to NAME|INDEX|unsorted.</translation>
+    </message>
+    <message>
+        <source>The game&apos;s script files in %1 are those of the MOD kept in %2: the game may not be unmodded now. Back them up as ORIGINAL all the same?</source>
+        <translation>Os arquivos de script do jogo em %1 são os do MOD guardado em %2: o jogo pode não estar original agora. Fazer o backup deles como ORIGINAL mesmo assim?</translation>
+    </message>
+    <message>
+        <source>With --play or --wrap: where the save games in the save folder go when the game&apos;s script files were replaced since the last launch: into the folder of the MOD named NAME or numbered INDEX, or, with unsorted, into a folder of their own. Without it such a launch is refused, with exit status 3.</source>
+        <translation>Com --play ou --wrap: para onde vão os saves da pasta de saves quando os arquivos de script do jogo foram trocados desde o último início: para a pasta do MOD chamado NAME ou de número INDEX, ou, com unsorted, para uma pasta só deles. Sem esta opção, esse início é recusado, com o código de saída 3.</translation>
+    </message>
+    <message>
+        <source>--file-saves-to goes with --play or --wrap.</source>
+        <translation>--file-saves-to vai junto com --play ou --wrap.</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the list? Its folder holds %2 save games and %3 kept versions of save games. Nothing is deleted: a folder beside the program is moved into the “removed” folder.</source>
+        <translation>Remover %1 da lista? A pasta dele tem %2 saves e %3 versões guardadas de saves. Nada é apagado: uma pasta ao lado do programa é movida para a pasta “removed”.</translation>
+    </message>
+    <message>
+        <source>The MOD was removed from the list, but its folder %1 could not be moved into the “removed” folder and stays where it is.
+%2</source>
+        <translation>O MOD foi removido da lista, mas a pasta dele, %1, não pôde ser movida para a pasta “removed” e continua onde está.
+%2</translation>
+    </message>
+    <message>
+        <source>The version of slot %1 you chose is %2: the game may not load it. Bring it back all the same? The copy it replaces is kept as a version.</source>
+        <translation>A versão do slot %1 que você escolheu é %2: o jogo pode não carregá-la. Restaurar mesmo assim? A cópia que ela substitui fica guardada como versão.</translation>
+    </message>
+    <message>
+        <source>The version of slot %1 you chose (%2) was saved before the copy it replaces (%3). Bring it back all the same? The copy it replaces is kept as a version.</source>
+        <translation>A versão do slot %1 que você escolheu (%2) foi salva antes da cópia que ela substitui (%3). Restaurar mesmo assim? A cópia que ela substitui fica guardada como versão.</translation>
+    </message>
+    <message>
+        <source>no save in the game</source>
+        <translation>sem save no jogo</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>not a whole save</source>
+        <translation>não é um save inteiro</translation>
+    </message>
+    <message>
+        <source>Last save: %1</source>
+        <translation>Último save: %1</translation>
+    </message>
+    <message>
+        <source>Launching %1: its script files and save games are put in place.</source>
+        <translation>Iniciando %1: os arquivos de script e os saves dele estão sendo colocados no lugar.</translation>
+    </message>
+    <message>
+        <source>Importing %1: its files are copied into its folder.</source>
+        <translation>Importando %1: os arquivos dele estão sendo copiados para a pasta dele.</translation>
+    </message>
+    <message>
+        <source>Removing %1: its folder is moved aside.</source>
+        <translation>Removendo %1: a pasta dele está sendo movida para o lado.</translation>
+    </message>
+    <message>
+        <source>Bringing back a kept version of slot %1.</source>
+        <translation>Restaurando uma versão guardada do slot %1.</translation>
     </message>
 </context>
 </TS>

@@ -35,8 +35,8 @@ void PrintTo(const Language& language, std::ostream* os)
 }
 
 const std::vector<std::string> EnglishMenus{"&Mods", "&Help"};
-const std::vector<std::string> EnglishModsItems{"&Add a MOD", "&Saves of this MOD...", "Remove a MOD",
-                                                "Rename a MOD", "Edit a MOD"};
+const std::vector<std::string> EnglishModsItems{"&Add a MOD",    "&Saves of this MOD...", "&Remove a MOD",
+                                                "Re&name a MOD", "&Edit a MOD",           "&Quit"};
 const std::string EnglishBox =
     "The unmodded game cannot be removed: every MOD is played over its script files "
     "and its save games are kept in it.";
@@ -101,16 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
             "brazilianPortuguese",
             "pt_BR",
             {"&MODs", "A&juda"},
-            {"&Adicionar um MOD", "&Saves deste MOD...", "Remover um MOD", "Renomear um MOD",
-             "Editar um MOD"},
+            {"&Adicionar um MOD", "&Saves deste MOD...", "&Remover um MOD", "Re&nomear um MOD",
+             "&Editar um MOD", "Sa&ir"},
             "O jogo original não pode ser removido: todo MOD roda sobre os arquivos de script dele, e os "
             "saves dele ficam guardados nele."},
         Language{
             "spanish",
             "es_ES",
             {"&MODs", "A&yuda"},
-            {"&Añadir un MOD", "&Partidas de este MOD...", "Quitar un MOD", "Renombrar un MOD",
-             "Editar un MOD"},
+            {"&Añadir un MOD", "&Partidas de este MOD...", "&Quitar un MOD", "Re&nombrar un MOD",
+             "&Editar un MOD", "&Salir"},
             "El juego original no se puede quitar: todos los MODs se juegan sobre sus archivos de script y "
             "sus partidas se guardan en él."},
         // Exactly today's texts, and English where no translation is shipped.
