@@ -669,5 +669,9 @@ No se puede seguir, lo siento...</translation>
         <source>Bringing back a kept version of slot %1.</source>
         <translation>Restaurando una versión guardada del slot %1.</translation>
     </message>
+    <message>
+        <source>The save games of %1 in slot %2 were not whole when they were backed up: the game may have been cut off while it saved. The copies they replaced are kept as versions: bring them back with Saves of this MOD...</source>
+        <translation>Las partidas de %1 en la ranura %2 no estaban completas cuando se respaldaron: puede que el juego se cortara mientras guardaba. Las copias que reemplazaron se conservan como versiones: recupéralas con Partidas de este MOD...</translation>
+    </message>
 </context>
 </TS>

@@ -669,5 +669,9 @@ Não dá para continuar, desculpe...</translation>
         <source>Bringing back a kept version of slot %1.</source>
         <translation>Restaurando uma versão guardada do slot %1.</translation>
     </message>
+    <message>
+        <source>The save games of %1 in slot %2 were not whole when they were backed up: the game may have been cut off while it saved. The copies they replaced are kept as versions: bring them back with Saves of this MOD...</source>
+        <translation>Os saves de %1 no slot %2 não estavam inteiros quando foram guardados: o jogo pode ter sido interrompido enquanto salvava. As cópias que eles substituíram foram mantidas como versões: recupere-as em Saves deste MOD...</translation>
+    </message>
 </context>
 </TS>
