@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt 6 program does to show a window of Quorvane's size: the
 // yardstick for Quorvane's start.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the benchmarks with their repetitions interleaved at random, so that
 // the program and its yardstick share the machine's ups and downs, and closes
 // with the ratios of their medians, against the targets for the file system

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a catalogue of 50 entries into the main window's list, against
 // reading the bytes of the same 50 screenshot files into memory. The bytes
 // read are kept until all 50 are in, as a catalogue keeps its pictures: memory

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into a program that the benchmark starts: when the program's window
 // shows on the X server everything it shows at start-up, prints "first-paint",
 // the steady clock's time in nanoseconds and the process's peak resident

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file work of one launch through the main window's double-click handler,
 // against coreutils' cp of the same files followed by sync on each copy.
 // A launch and a switch alternate between the two entries, so every run moves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a save slot, as the saves window and the command line read each
 // slot and kept version: the reader on a whole 198 KB slot, against reading
 // the same file's bytes into memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running check, one pass over /proc, with a few hundred processes of the
 // user's own beside the program: sleepers, some naming a file of the game's
 // name in another folder, so that the check reads and weighs their arguments.

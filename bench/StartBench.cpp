@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From process start to the main window's first paint with a catalogue of 50
 // entries, against the same with one entry and against a bare Qt 6 window
 // program, all on the X display the benchmark runs under. Each program carries the same first-paint probe,

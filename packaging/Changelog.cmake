@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads CHANGELOG.md (Keep a Changelog: "## [VERSION] - YYYY-MM-DD" headings,
 # "### Kind" groups, "- " items with their lines indented by two spaces) and
 # makes from it, for each release newest first, the AppStream metainfo's

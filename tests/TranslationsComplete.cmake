@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a shipped translation lacks a text of the program: lupdate
 # brings a copy of each .ts file up to date with the sources, and lrelease
 # must then find every text finished.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SharedBlocks.h"
 
 #include <linux/fiemap.h>

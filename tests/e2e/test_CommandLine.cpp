@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real executable's command line, run without a display as a script, a
 // shortcut or Steam runs it: what it prints, how it exits and what it changes.
 // The game is the stand-in (tests/fakegame), started by a stand-in wine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as `cmake --install` lays it out under a prefix: the files in
 // their usual places, the desktop entry and the AppStream metainfo valid, and
 // the installed executable, whose folder it cannot write, keeping its files in

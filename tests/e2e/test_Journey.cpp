@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new user's whole journey in a real window on the X server, through the
 // real menu, real clicks on the list and Qt's own dialogs: first start and
 // setup, two imports, launches with the game saving in between, a restart,

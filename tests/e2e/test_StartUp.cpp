@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real executable in a copy of its ready-to-run folder, started on the X
 // server as a user starts it: it must come up with its window and stay, which
 // catches a missing picture, a wrong folder layout, a crash or an early exit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in for the game in tests and in the demo: started the way the
 // launcher starts the game, it records where it ran and which script files it
 // found installed, and plays "the player saved a game" when a test asked for

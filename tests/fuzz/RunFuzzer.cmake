@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs FUZZER for 30 seconds on a fresh copy of SEEDS in WORK, so the committed
 # corpus never grows. A crash, a sanitizer report, a leak or an input taking
 # over 10 seconds fails the test and leaves the input in WORK.

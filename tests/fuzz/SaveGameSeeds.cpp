@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the save reader's seeds into the folder named by its argument:
 // synthetic saves from the tests' fixture, as the game lays them out.
 #include "SaveGameBytes.h"

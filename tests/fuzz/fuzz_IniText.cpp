@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input: one byte choosing the key and the letter case of its names, then the
 // value up to the first NUL (values never hold one), then the file's content.
 // Writing the value and reading it back gives its first line as the reader

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input: a picture file's bytes, checked as every kind the loader knows. Each
 // check either accepts the bytes or raises its error; a bitmap it accepts has
 // pixels unless the file is empty.

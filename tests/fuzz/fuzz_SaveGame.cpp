@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input: a save slot's bytes. The reader must answer for any bytes; it is
 // given them as they are and again with their checksum made right, so that
 // the mutations reach the blocks behind the check. A save is whole only at

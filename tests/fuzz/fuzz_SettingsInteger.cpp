@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input: the text to convert. ParseSettingsInteger must agree with a plain model of the
 // integer syntax and fail with its message naming the text; what IntToStr
 // writes must convert back.

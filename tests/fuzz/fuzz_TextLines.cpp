@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input: a description file's bytes. Read as a string list, they give the
 // lines of a plain model of the reading, joined again with CR LF.
 #include "Require.h"

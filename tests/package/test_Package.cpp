@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Debian package that CPack makes of the build, as scripts/package makes
 // it: its name, version, section and the dependencies read from the linked
 // libraries, its files under /usr, its executable run from the unpacked tree,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SettingsText.h"
 
 SettingsText& SettingsText::game(const std::string& saves, const std::string& exe)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save reader and its one-line summary, on synthetic slots laid out as
 // the game lays them out.
 

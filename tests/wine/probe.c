@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* A stand-in game for Wine: writes the folder it runs in and its WINEPREFIX,
    one a line, to started.txt in that folder, then ends. */
 #include <stdio.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kill test's child: launches entries of a configured program one after
 // the other through the real double-click handler, the game saving one slot
 // after each, and after each brings back the newest kept version of each slot
