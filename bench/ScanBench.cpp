@@ -70,10 +70,10 @@ int processCount()
 void runningCheck(benchmark::State& state)
 {
     // Made with the first run, and left for the process's end.
-    static const Sleepers300 Sleepers;
+    static const Sleepers300 sleepers;
     bool running = false;
     for (auto _ : state)
-        running = gameRunning(Sleepers.game(), {});
+        running = gameRunning(sleepers.game(), {});
     if (running)
         state.SkipWithError("the check took a sleeper for the game");
     state.counters["processes"] = processCount();
