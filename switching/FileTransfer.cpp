@@ -353,9 +353,12 @@ std::vector<FileCopy> companionCopiesToGame(const std::string& entryFolder, cons
 
 bool restoreModSaves(const CatalogueEntry& mod, const std::string& saveFolder, const std::string& cleoSaves)
 {
-    std::vector<FileCopy> copies = saveGameCopies(mod.saveGameFolder, saveFolder, mod.saveGameFolder);
-    const std::vector<FileCopy> companions = companionCopiesToGame(mod.saveGameFolder, cleoSaves, false);
-    copies.insert(copies.end(), companions.begin(), companions.end());
+    // Companions first, as for the missing ones: a copy cut short then leaves
+    // at worst a state file without its slot, never a slot without its state.
+    std::vector<FileCopy> copies = companionCopiesToGame(mod.saveGameFolder, cleoSaves, false);
+    const std::vector<FileCopy> slotCopies =
+        saveGameCopies(mod.saveGameFolder, saveFolder, mod.saveGameFolder);
+    copies.insert(copies.end(), slotCopies.begin(), slotCopies.end());
     const bool copied = copyFilesReporting(copies, AfterFailedCopy::GoOn, FolderFlush::LeftToTheSystem);
     pruneKeptVersions(copies, mod.saveGameFolder);
     return copied;
