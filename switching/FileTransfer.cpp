@@ -383,9 +383,11 @@ namespace {
 bool keepPair(const std::string& keeper, int n, const std::string& current, const std::string& companion)
 {
     const std::string version = newSlotVersion(keeper, n);
-    std::vector<FileCopy> copies = {{current, version}};
+    // The companion first: a kept slot always has its state beside it.
+    std::vector<FileCopy> copies;
     if (!companion.empty() && isRegularFile(companion))
         copies.push_back({companion, companionOf(version)});
+    copies.push_back({current, version});
     return copyFilesReporting(copies);
 }
 
@@ -423,11 +425,12 @@ bool bringBackVersion(const std::string& keeper, int n, const std::string& versi
     // already are not kept again.
     const bool kept = !isRegularFile(current) || holdsKeptVersion(keeper, n, current, companion) ||
                       (makeVersionsFolder(keeper, n, current) && keepPair(keeper, n, current, companion));
-    bool done = kept && copyFilesReporting(broughtBack(version, current, companion));
-    // A version kept without a companion had none: the current one goes,
-    // kept above with the copy it belonged to.
-    if (done && !companion.empty() && !isRegularFile(companionOf(version)) && isRegularFile(companion))
-        done = deleteFile(companion) && flushFolder(folderOf(companion));
+    // The current companion, kept above with the copy it belonged to, goes
+    // first: a bring-back cut short leaves a slot without its state at worst,
+    // never with another save's.
+    bool done = kept && (companion.empty() || !isRegularFile(companion) ||
+                         (deleteFile(companion) && flushFolder(folderOf(companion))));
+    done = done && copyFilesReporting(broughtBack(version, current, companion));
     pruneSlotVersions(keeper, n);
     return done;
 }

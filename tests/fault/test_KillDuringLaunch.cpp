@@ -167,14 +167,17 @@ protected:
 
     std::string gameCompanion(int s) const { return cleo + "cs" + std::to_string(s - 1) + ".sav"; }
 
-    // Each whole slot of `entry` in `folder` has its CLEO state file beside it
-    // (`companion` gives its path), whole and of the same save.
+    // The CLEO state file beside each whole slot of `entry` in `folder`
+    // (`companion` gives its path) is whole and of the same save: never
+    // another save's. A cut bring-back may leave a slot without one.
     template <typename Companion>
     void expectPairs(const std::string& folder, int entry, Companion companion) const
     {
         for (int s = 1; s <= KillSlots; ++s) {
             const auto slot = versionOf(readBytes(folder + saveSlotName(s)));
             if (!slot || slot->tag != slotTag(entry, s))
+                continue;
+            if (!QFileInfo::exists(QString::fromStdString(companion(s))))
                 continue;
             const auto state = versionOf(readBytes(companion(s)));
             EXPECT_EQ(state, (FileVersion{companionTag(entry, s), slot->generation}))
