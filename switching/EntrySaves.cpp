@@ -141,7 +141,7 @@ void EntrySaves::bringBack(int n, int version) const
         !doubt.empty() && !confirm(doubt))
         return;
     const ProgressStep step(msgProgressBringBack(n));
-    bringBackVersion(saveGameFolder_, n, chosen, saveFolder_, installed_, cleoSaves_);
+    bringBackVersion({saveGameFolder_, n, chosen, saveFolder_, installed_, cleoSaves_});
 }
 
 void EntrySaves::showFolder(int n) const

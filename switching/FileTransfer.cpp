@@ -403,9 +403,9 @@ std::vector<FileCopy> broughtBack(const std::string& version, const std::string&
 
 } // namespace
 
-bool bringBackVersion(const std::string& keeper, int n, const std::string& version,
-                      const std::string& saveFolder, bool installed, const std::string& cleoSaves)
+bool bringBackVersion(const BringBack& bringBack)
 {
+    const auto& [keeper, n, version, saveFolder, installed, cleoSaves] = bringBack;
     const std::string folder = installed ? saveFolder : keeper;
     const std::string current = folder + saveSlotName(n);
     // "" where companions stay where they are.
@@ -425,12 +425,24 @@ bool bringBackVersion(const std::string& keeper, int n, const std::string& versi
     // already are not kept again.
     const bool kept = !isRegularFile(current) || holdsKeptVersion(keeper, n, current, companion) ||
                       (makeVersionsFolder(keeper, n, current) && keepPair(keeper, n, current, companion));
+    if (!kept) {
+        pruneSlotVersions(keeper, n);
+        return false;
+    }
+    // The slot and its state are two files: from here until both are in
+    // place the record stands, and the next start finishes what a cut left.
+    if (!companion.empty())
+        writeBringBackRecord(bringBack);
     // The current companion, kept above with the copy it belonged to, goes
-    // first: a bring-back cut short leaves a slot without its state at worst,
-    // never with another save's.
-    bool done = kept && (companion.empty() || !isRegularFile(companion) ||
-                         (deleteFile(companion) && flushFolder(folderOf(companion))));
+    // first: the slot is never paired with another save's state.
+    bool done = companion.empty() || !isRegularFile(companion) ||
+                (deleteFile(companion) && flushFolder(folderOf(companion)));
     done = done && copyFilesReporting(broughtBack(version, current, companion));
+    // A failure is reported here, and what was kept stays kept: the record
+    // would otherwise finish it later over slots that may by then be
+    // another entry's.
+    if (!companion.empty())
+        done = removeBringBackRecord() && done;
     pruneSlotVersions(keeper, n);
     return done;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "BringBackRecord.h"
 #include "Files.h"
 
 #include <string>
@@ -132,6 +133,7 @@ bool restoreMissingSaves(const CatalogueEntry& mod, const std::string& saveFolde
 // moment. A version holding the current copy's bytes changes nothing. Says
 // which copy failed; true when done. With `cleoSaves` the version's
 // companion comes back with it, and a current companion is taken out (kept
-// with the current copy) where the version has none.
-bool bringBackVersion(const std::string& keeper, int n, const std::string& version,
-                      const std::string& saveFolder, bool installed, const std::string& cleoSaves = "");
+// with the current copy) where the version has none; while the pair changes
+// a record (BringBackRecord.h) lets the next start finish it, so that a
+// slot cut short is never left without its state.
+bool bringBackVersion(const BringBack& bringBack);

@@ -2,6 +2,7 @@
 #include "Launch.h"
 
 #include "Application.h"
+#include "BringBackRecord.h"
 #include "Catalogue.h"
 #include "CatalogueEntry.h"
 #include "CatalogueLoading.h"
@@ -378,6 +379,33 @@ bool relaunchMod(const GameFolders& game, const LastEntry& last, const Catalogue
     return false;
 }
 
+// At start-up, before a launch cut short is finished: a bring-back record
+// still there is a slot brought back without its CLEO state yet, finished
+// here. Where the entry's slots have moved since (a launch, or a game folder
+// changed), it is dropped with nothing changed: both copies stay kept.
+void finishInterruptedBringBack(const GameFolders& game, const IniFile& settings, const Catalogue& catalogue)
+{
+    const BringBackRecord record = readBringBackRecord();
+    if (record.found == BringBackRecord::State::None)
+        return;
+    if (record.found == BringBackRecord::State::Unreadable) {
+        showMessage(msgBringBackRecordUnreadable(bringBackRecordFileName()));
+        return;
+    }
+    const BringBack& bringBack = record.bringBack;
+    const bool installed =
+        lastEntryOf(settings, catalogue, lastMod(settings)).saveGameFolder == bringBack.keeper;
+    if (installed != bringBack.installed || bringBack.saveFolder != game.saveFolder ||
+        bringBack.cleoSaves != cleoSavesFolder(game) || !isRegularFile(bringBack.version)) {
+        removeBringBackRecord();
+        return;
+    }
+    if (installed && !requireGameClosed(game.exeFile, {}, MsgGameRunning))
+        return;
+    if (bringBackVersion(bringBack))
+        showMessage(msgInterruptedBringBackFinished(bringBack.slot));
+}
+
 // At start-up, once the catalogue is listed: a journal still there is a
 // launch cut short, finished here from its step, without starting the game,
 // and then the entry now installed is named. A journal that cannot be read,
@@ -462,7 +490,7 @@ std::optional<StartedGame> startGame(const GameFolders& game)
 // integer reported, the entries' paths made to follow a copied or moved
 // program folder (saying so once), the catalogue loaded and `listed` called,
 // each savegame folder that is not its entry's own reported, what copies cut
-// short left in the entries' folders removed, and a launch cut short finished.
+// short left in the entries' folders removed, a bring-back and a launch cut short finished.
 void startUpCatalogue(const GameFolders& game, IniFile& settings, Catalogue& catalogue,
                       const std::function<void()>& listed)
 {
@@ -482,6 +510,7 @@ void startUpCatalogue(const GameFolders& game, IniFile& settings, Catalogue& cat
         listed();
     reportSharedSaveGameFolders(game.saveFolder, catalogue);
     removeEntryLeftovers(catalogue);
+    finishInterruptedBringBack(game, settings, catalogue);
     finishInterruptedLaunch(game, settings, catalogue);
 }
 

@@ -82,6 +82,14 @@ inline std::string msgInterruptedLaunchFinished(const std::string& name)
 {
     return translated(QT_TRANSLATE_NOOP("Quorvane", "The last launch was cut short and has now been finished: %1 is installed."), {name});
 }
+inline std::string msgBringBackRecordUnreadable(const std::string& file)
+{
+    return translated(QT_TRANSLATE_NOOP("Quorvane", "The record of an interrupted bring-back, %1, cannot be read: the slot it was bringing back may lack its CLEO state file. Both copies are kept among the MOD's versions: bring back the one you want, then delete the record."), {file});
+}
+inline std::string msgInterruptedBringBackFinished(int slot)
+{
+    return translated(QT_TRANSLATE_NOOP("Quorvane", "The last bring-back of slot %1 was cut short and has now been finished."), {std::to_string(slot)});
+}
 inline std::string msgProgramFolderNotWritable(const std::string& folder, const std::string& reason)
 {
     return translated(QT_TRANSLATE_NOOP("Quorvane", "The program's folder %1 cannot be written to. Make it writable, or move the program to a folder of your own.\n%2\nCan\u00B4t go further, sorry..."), {folder, reason});

@@ -102,17 +102,22 @@ std::string newSlotVersion(const std::string& saveGameFolder, int n)
 {
     const std::string folder = slotVersionsFolder(saveGameFolder, n);
     const std::vector<std::string> kept = keptNames(folder);
+    // A keep cut short leaves its state file without the version, which
+    // would pair it with the next version given its name.
+    const auto taken = [&](const std::string& name) {
+        return pathExists(folder + name) || pathExists(companionOf(folder + name));
+    };
     std::string name = localTimeStamp() + VersionExt;
     // The pruning drops the oldest: the version kept now must be the newest,
     // whatever the clock says.
     if (!kept.empty() && !keptBefore(kept.back(), name))
         name = kept.back();
-    else if (!pathExists(folder + name))
+    else if (!taken(name))
         return folder + name;
     auto [stem, counter] = stemAndCounter(name);
     do
         name = counterName(stem, ++counter);
-    while (pathExists(folder + name));
+    while (taken(name));
     return folder + name;
 }
 
@@ -138,7 +143,7 @@ bool holdsKeptVersion(const std::string& saveGameFolder, int n, const std::strin
     const std::vector<std::string> versions = slotVersions(saveGameFolder, n);
     return std::any_of(versions.begin(), versions.end(), [&](const std::string& version) {
         return version != file && sameBytes(version, file) &&
-               (companion.empty() || sameCompanions(companionOf(version), companion));
+               (!isRegularFile(companion) || sameCompanions(companionOf(version), companion));
     });
 }
 

@@ -33,7 +33,8 @@ std::vector<std::string> slotVersions(const std::string& saveGameFolder, int n);
 bool sameCompanions(const std::string& companion, const std::string& other);
 
 // True when one of slot n's versions holds exactly the bytes of `file`, and,
-// unless `companion` is "", the companion's too (or neither has one).
+// where `companion` is a file, the companion's too: a slot without its
+// state loses nothing to a version of the same bytes with one.
 bool holdsKeptVersion(const std::string& saveGameFolder, int n, const std::string& file,
                       const std::string& companion = "");
 

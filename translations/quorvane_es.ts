@@ -270,6 +270,14 @@ No se puede seguir, lo siento...</translation>
         <translation>El último inicio se interrumpió y ya se ha completado: %1 está instalado.</translation>
     </message>
     <message>
+        <source>The record of an interrupted bring-back, %1, cannot be read: the slot it was bringing back may lack its CLEO state file. Both copies are kept among the MOD&apos;s versions: bring back the one you want, then delete the record.</source>
+        <translation>El registro de una restauración interrumpida, %1, no se puede leer: el slot que restauraba puede haberse quedado sin su archivo de estado de CLEO. Ambas copias se guardan entre las versiones del MOD: restaura la que quieras y después borra el registro.</translation>
+    </message>
+    <message>
+        <source>The last bring-back of slot %1 was cut short and has now been finished.</source>
+        <translation>La última restauración del slot %1 se interrumpió y ya se ha completado.</translation>
+    </message>
+    <message>
         <source>The program&apos;s folder %1 cannot be written to. Make it writable, or move the program to a folder of your own.
 %2
 Can´t go further, sorry...</source>

@@ -270,6 +270,14 @@ Não dá para continuar, desculpe...</translation>
         <translation>A última inicialização foi interrompida e agora foi concluída: %1 está instalado.</translation>
     </message>
     <message>
+        <source>The record of an interrupted bring-back, %1, cannot be read: the slot it was bringing back may lack its CLEO state file. Both copies are kept among the MOD&apos;s versions: bring back the one you want, then delete the record.</source>
+        <translation>O registro de uma restauração interrompida, %1, não pode ser lido: o slot que ela restaurava pode estar sem seu arquivo de estado do CLEO. As duas cópias estão guardadas entre as versões do MOD: restaure a que quiser e depois apague o registro.</translation>
+    </message>
+    <message>
+        <source>The last bring-back of slot %1 was cut short and has now been finished.</source>
+        <translation>A última restauração do slot %1 foi interrompida e agora foi concluída.</translation>
+    </message>
+    <message>
         <source>The program&apos;s folder %1 cannot be written to. Make it writable, or move the program to a folder of your own.
 %2
 Can´t go further, sorry...</source>

@@ -79,7 +79,9 @@ unsigned killSeed()
 // What a killed child said before it died.
 struct ChildReport {
     bool diedInLaunch = false;
-    bool diedInBringBack = false;
+    // The bring-back under way when the kill struck: entry, slot and the
+    // version's generation, which the next start then brings back.
+    std::optional<std::array<int, 3>> diedInBringBack;
     // The save the game was writing when the kill struck, slot and state file.
     std::optional<std::array<int, 3>> diedInSave;
     int bringBacks = 0;
@@ -169,15 +171,13 @@ protected:
 
     // The CLEO state file beside each whole slot of `entry` in `folder`
     // (`companion` gives its path) is whole and of the same save: never
-    // another save's. A cut bring-back may leave a slot without one.
+    // another save's.
     template <typename Companion>
     void expectPairs(const std::string& folder, int entry, Companion companion) const
     {
         for (int s = 1; s <= KillSlots; ++s) {
             const auto slot = versionOf(readBytes(folder + saveSlotName(s)));
             if (!slot || slot->tag != slotTag(entry, s))
-                continue;
-            if (!QFileInfo::exists(QString::fromStdString(companion(s))))
                 continue;
             const auto state = versionOf(readBytes(companion(s)));
             EXPECT_EQ(state, (FileVersion{companionTag(entry, s), slot->generation}))
@@ -285,11 +285,16 @@ protected:
         }
         EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(program.dir / "Quorvane.LAUNCH")));
         expectGamePairs(lastMod);
+        // A bring-back cut short is finished first, then a launch.
+        std::vector<std::string> shown = program.dialogs->shown;
+        if (!shown.empty() && shown.front().starts_with("message: The last bring-back of slot ") &&
+            shown.front().ends_with(" was cut short and has now been finished."))
+            shown.erase(shown.begin());
         const std::string finished =
             "message: The last launch was cut short and has now been finished: entry " +
             std::to_string(lastMod) + " is installed.";
-        if (!program.dialogs->shown.empty()) {
-            EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{finished});
+        if (!shown.empty()) {
+            EXPECT_EQ(shown, std::vector<std::string>{finished});
         }
     }
 
@@ -353,7 +358,7 @@ protected:
             std::string word;
             words >> word;
             report.diedInLaunch = word == "launch";
-            report.diedInBringBack = word == "bring";
+            report.diedInBringBack.reset();
             report.diedInSave.reset();
             if (int e, s, g; word == "saving" && words >> e >> s >> g)
                 report.diedInSave = {e, s, g};
@@ -362,6 +367,7 @@ protected:
             // From here the slot may hold the older version brought back.
             if (int e, s, g; word == "bring" && words >> e >> s >> g) {
                 newest[e][s] = std::min(newest[e][s], g);
+                report.diedInBringBack = {e, s, g};
                 ++report.bringBacks;
             }
             if (word == "shown")
@@ -410,7 +416,7 @@ TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
         const ChildReport report = killChildAfter(calls(random), kill * 1000);
         EXPECT_EQ(report.shown, std::vector<std::string>{});
         inLaunch += report.diedInLaunch;
-        inBringBack += report.diedInBringBack;
+        inBringBack += report.diedInBringBack.has_value();
         if (report.diedInSave)
             finishGameSave(*report.diedInSave);
         bringBacks += report.bringBacks;
@@ -426,6 +432,10 @@ TEST_F(KillDuringLaunch, NoSlotIsTornLostOrMixedAndTheNextLaunchIsRight)
                 break;
             }
         expectNothingTornOrMixed();
+        if (report.diedInBringBack) {
+            const auto [e, s, g] = *report.diedInBringBack;
+            newest[e][s] = std::min(newest[e][s], g);
+        }
         startHere();
         expectFullySwitched();
         finished += !program.dialogs->shown.empty();

@@ -330,6 +330,77 @@ TEST_F(Launch, CleoStateFilesTravelWithTheirSlots)
     EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
+// What a bring-back of A's slot 1 with its CLEO state left when it was cut
+// short: the older pair was being brought back, the current pair kept.
+struct CutBringBack {
+    const char* name;
+    bool installed;  // A's slots are the save folder's
+    bool slotCopied; // cut after the slot's copy, else after its state was removed
+    const char* lastMod;
+    const char* record; // "" for the one the bring-back wrote
+    bool finished;      // the older pair is then in place
+    bool recordLeft;
+};
+
+void PrintTo(const CutBringBack& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BringBackCutShort : public Launch, public ::testing::WithParamInterface<CutBringBack> { };
+
+TEST_P(BringBackCutShort, IsFinishedAtTheNextStartOrLeftAsItWas)
+{
+    const CutBringBack& cut = GetParam();
+    const std::string cleo = program.dir.makeFolder("game/cleo/cleo_saves") + "/";
+    const std::string versions = slotVersionsFolder(folders[1], 1);
+    for (const auto& [name, bytes] :
+         {std::pair{"1.b", "A old"}, {"1.cleo", "A old cleo"}, {"2.b", "A now"}, {"2.cleo", "A now cleo"}})
+        program.dir.write(std::string("A/versions/GTASAsf1.b/") + name, bytes);
+    const std::string slot = (cut.installed ? saves : folders[1]) + saveSlotName(1);
+    const std::string state = cut.installed ? cleo + "cs0.sav" : companionOf(folders[1] + saveSlotName(1));
+    program.dir.write(slot.substr(program.dir.path().size() + 1), cut.slotCopied ? "A old" : "A now");
+    const std::string record =
+        *cut.record != 0 ? std::string(cut.record)
+                         : "[BRINGBACK]\r\nFOLDER=" + folders[1] + "\r\nSLOT=1\r\nVERSION=" + versions +
+                               "1.b\r\nSAVEFOLDER=" + saves + "\r\nINSTALLED=" + (cut.installed ? "1" : "0") +
+                               "\r\nCLEOSAVES=" + cleo + "\r\n";
+    program.dir.write("Quorvane.BRINGBACK", record);
+    begin(cut.lastMod);
+
+    const std::vector<std::string> shown =
+        !cut.recordLeft ? std::vector<std::string>{}
+                        : std::vector<std::string>{"message: The record of an interrupted bring-back, " +
+                                                   program.dir / "Quorvane.BRINGBACK" +
+                                                   ", cannot be read: the slot it was bringing back may "
+                                                   "lack its CLEO state file. Both copies are kept among "
+                                                   "the MOD's versions: bring back the one you want, then "
+                                                   "delete the record."};
+    EXPECT_EQ(program.dialogs->shown,
+              cut.finished ? std::vector<std::string>{"message: The last bring-back of slot 1 was cut short "
+                                                      "and has now been finished."}
+                           : shown);
+    EXPECT_EQ(readFileBytes(slot), cut.finished ? "A old" : cut.slotCopied ? "A old" : "A now");
+    EXPECT_EQ(QFile::exists(QString::fromStdString(state)), cut.finished);
+    if (cut.finished) {
+        EXPECT_EQ(readFileBytes(state), "A old cleo");
+    }
+    EXPECT_EQ(slotVersions(folders[1], 1), (std::vector<std::string>{versions + "2.b", versions + "1.b"}))
+        << "nothing kept again, nothing lost";
+    EXPECT_EQ(program.dir.exists("Quorvane.BRINGBACK"), cut.recordLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, BringBackCutShort,
+    ::testing::Values(CutBringBack{"installedAfterTheSlot", true, true, "1", "", true, false},
+                      CutBringBack{"installedBeforeTheSlot", true, false, "1", "", true, false},
+                      CutBringBack{"inItsFolderAfterTheSlot", false, true, "0", "", true, false},
+                      CutBringBack{"inItsFolderBeforeTheSlot", false, false, "0", "", true, false},
+                      // A launch has since moved A's slots out: the record no longer fits.
+                      CutBringBack{"aLaunchMovedTheSlots", true, true, "0", "", false, false},
+                      CutBringBack{"unreadable", true, true, "1", "[BRINGBACK]\r\nSLOT=x\r\n", false, true}),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // A slot the game was cut off writing is backed up as every slot is, over
 // the whole copy, which is kept as a version; the player is told, once the
 // launch is done, and for a relaunch too. A slot that was never whole where

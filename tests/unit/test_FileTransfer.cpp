@@ -206,14 +206,14 @@ TEST_P(BringBack, MakesTheVersionCurrentAndKeepsWhatItReplaced)
     dir.makeFolder("entry/versions/GTASAsf3.b");
     const std::string old = dir.write("entry/versions/GTASAsf3.b/2020-01-01T00-00-00.b", "old");
 
-    ASSERT_TRUE(bringBackVersion(entry, 3, old, saves, installed));
+    ASSERT_TRUE(bringBackVersion({entry, 3, old, saves, installed, ""}));
     EXPECT_EQ(readFileBytes(current), "old");
     std::vector<std::string> kept;
     for (const std::string& version : slotVersions(entry, 3))
         kept.push_back(readFileBytes(version));
     EXPECT_EQ(kept.front(), "newest") << "the copy replaced is the newest version";
 
-    ASSERT_TRUE(bringBackVersion(entry, 3, slotVersions(entry, 3).front(), saves, installed));
+    ASSERT_TRUE(bringBackVersion({entry, 3, slotVersions(entry, 3).front(), saves, installed, ""}));
     EXPECT_EQ(readFileBytes(current), "newest");
     EXPECT_EQ(dialogs.shown, std::vector<std::string>{});
 }
@@ -252,7 +252,7 @@ TEST_P(BringBack, KeepsEachFilesTimeOfChange)
     ASSERT_EQ(slotVersions(entry, 3).size(), 1u);
     EXPECT_EQ(changedAt(slotVersions(entry, 3).front()), stored) << "kept";
 
-    ASSERT_TRUE(bringBackVersion(entry, 3, slotVersions(entry, 3).front(), saves, installed));
+    ASSERT_TRUE(bringBackVersion({entry, 3, slotVersions(entry, 3).front(), saves, installed, ""}));
     EXPECT_EQ(readFileBytes((installed ? saves : entry) + "GTASAsf3.b"), "stored");
     EXPECT_EQ(changedAt((installed ? saves : entry) + "GTASAsf3.b"), stored) << "brought back";
     EXPECT_EQ(changedAt(slotVersions(entry, 3).front()), played) << "replaced";
@@ -278,14 +278,14 @@ TEST_P(BringBack, BringsTheCompanionBackWithItsSlot)
     dir.write("entry/versions/GTASAsf3.b/2020-01-01T00-00-00.cleo", "old state");
     const std::string without = dir.write("entry/versions/GTASAsf3.b/2020-01-02T00-00-00.b", "stateless");
 
-    ASSERT_TRUE(bringBackVersion(entry, 3, withState, saves, installed, cleo));
+    ASSERT_TRUE(bringBackVersion({entry, 3, withState, saves, installed, cleo}));
     EXPECT_EQ(readFileBytes(current), "old");
     EXPECT_EQ(readFileBytes(companion), "old state");
     const std::string keptPair = slotVersions(entry, 3).front();
     EXPECT_EQ(readFileBytes(keptPair), "newest");
     EXPECT_EQ(readFileBytes(companionOf(keptPair)), "newest state");
 
-    ASSERT_TRUE(bringBackVersion(entry, 3, without, saves, installed, cleo));
+    ASSERT_TRUE(bringBackVersion({entry, 3, without, saves, installed, cleo}));
     EXPECT_EQ(readFileBytes(current), "stateless");
     EXPECT_FALSE(pathExists(companion));
     EXPECT_EQ(slotVersions(entry, 3).size(), 3U) << "the pair replaced was kept already";
@@ -360,6 +360,33 @@ INSTANTIATE_TEST_SUITE_P(
                       Naming{"ANameGivenByHand", {"2026-01-01T00-00-00.b", "my best save.b"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A keep cut between a version's state file and the version leaves the
+// state file alone under the name the next version would take: that name is
+// passed over, so that no version is paired with another's state.
+TEST(KeptVersion, TakesNoNameWhoseStateFileIsLeftFromACut)
+{
+    TempFolder dir;
+    ScriptedPrompts dialogs;
+    const std::string saves = dir.makeFolder("saves") + "/";
+    const std::string cleo = dir.makeFolder("cleo_saves") + "/";
+    const std::string entry = dir.makeFolder("entry") + "/";
+    dir.write("entry/versions/GTASAsf1.b/2999-01-01T00-00-00.b", "kept");
+    dir.write("entry/versions/GTASAsf1.b/2999-01-01T00-00-00.cleo", "kept state");
+    dir.write("entry/versions/GTASAsf1.b/2999-01-01T00-00-00_001.cleo", "state of a cut keep");
+    dir.write("entry/GTASAsf1.b", "stored");
+    dir.write("entry/GTASAsf1.cleo", "stored state");
+    dir.write("saves/GTASAsf1.b", "played");
+    dir.write("cleo_saves/cs0.sav", "played state");
+
+    ASSERT_TRUE(copySaveGames(saves, entry, entry, cleo));
+    const std::vector<std::string> kept = slotVersions(entry, 1);
+    ASSERT_EQ(kept.size(), 2U);
+    EXPECT_EQ(readFileBytes(kept.front()), "stored");
+    EXPECT_EQ(readFileBytes(companionOf(kept.front())), "stored state");
+    EXPECT_EQ(readFileBytes(entry + "GTASAsf1.cleo"), "played state");
+    EXPECT_EQ(dialogs.shown, std::vector<std::string>{});
+}
+
 // Bringing back never keeps bytes twice, so that no distinct version is
 // pushed out by a copy of another: a version holding the current copy's
 // bytes changes nothing, nor does bringing back one version twice.
@@ -401,7 +428,7 @@ TEST_P(BringBackRepeated, KeepsNoBytesTwice)
         const auto chosen = std::find_if(versions.begin(), versions.end(),
                                          [&](const std::string& v) { return readFileBytes(v) == content; });
         ASSERT_NE(chosen, versions.end()) << content;
-        ASSERT_TRUE(bringBackVersion(entry, 2, *chosen, saves, installed));
+        ASSERT_TRUE(bringBackVersion({entry, 2, *chosen, saves, installed, ""}));
         EXPECT_EQ(readFileBytes(current), content);
     }
 

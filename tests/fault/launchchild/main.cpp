@@ -34,8 +34,11 @@
 
 namespace {
 
-void say(const std::string& line)
+// One line each: a message's second line, its reason, is kept after " | ".
+void say(std::string line)
 {
+    for (std::size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', at))
+        line.replace(at, 1, " | ");
     std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);
 }
