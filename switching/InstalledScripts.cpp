@@ -142,6 +142,16 @@ std::string unsortedFolder()
     return programFolder() + PathSep + UnsortedFolderName;
 }
 
+std::vector<std::string> keptAsideSlots(int n)
+{
+    const std::string folder = unsortedFolder();
+    std::vector<std::string> copies;
+    for (const std::string& name : namesIn(folder))
+        if (const std::string copy = joinPath(joinPath(folder, name), saveSlotName(n)); isRegularFile(copy))
+            copies.push_back(copy);
+    return copies;
+}
+
 bool savesNeedFiling(const GameFolders& game, const Catalogue& catalogue, int last)
 {
     return catalogue.holds(last) && holdsSlots(game.saveFolder) && holdsOwnScripts(catalogue, last) &&

@@ -63,7 +63,7 @@ inline std::string textFileSavesInto(const std::string& name) { return translate
 inline const std::string TextFileSavesAside = QT_TRANSLATE_NOOP("Quorvane", "Aside, in a folder of their own");
 inline std::string msgSavesKeptAside(const std::string& folder)
 {
-    return translated(QT_TRANSLATE_NOOP("Quorvane", "The save games of the save folder are kept aside in %1. To play one again, copy it into the folder of the MOD it was made with, then launch that MOD."), {folder});
+    return translated(QT_TRANSLATE_NOOP("Quorvane", "The save games of the save folder are kept aside in %1. To play one again, bring it back from the saves window (Saves of this MOD...) of the MOD it was made with, then launch that MOD."), {folder});
 }
 inline const std::string MsgGiveFileSavesTo = QT_TRANSLATE_NOOP("Quorvane", "Say where they go with --file-saves-to NAME|INDEX|unsorted.");
 inline std::string msgJournalUnreadable(const std::string& file)
@@ -234,6 +234,7 @@ inline std::string textSavedOn(const std::string& date) { return translated(QT_T
 inline std::string textSlot(int slot) { return translated(QT_TRANSLATE_NOOP("Quorvane", "Slot %1"), {std::to_string(slot)}); }
 inline std::string textSlotInGame(int slot) { return translated(QT_TRANSLATE_NOOP("Quorvane", "Slot %1: in the game now"), {std::to_string(slot)}); }
 inline const std::string TextKeptVersion = QT_TRANSLATE_NOOP("Quorvane", "kept version");
+inline std::string textKeptAside(const std::string& folder) { return translated(QT_TRANSLATE_NOOP("Quorvane", "kept aside in %1"), {folder}); }
 inline const std::string TextNoSaveInSlot = QT_TRANSLATE_NOOP("Quorvane", "no save");
 inline const std::string TextNoSaveInGame = QT_TRANSLATE_NOOP("Quorvane", "no save in the game");
 // --saves: a slot's line, and one for each of its kept versions.

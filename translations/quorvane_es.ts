@@ -552,6 +552,10 @@ No se puede seguir, lo siento...</translation>
         <translation>versión guardada</translation>
     </message>
     <message>
+        <source>kept aside in %1</source>
+        <translation>guardada aparte en %1</translation>
+    </message>
+    <message>
         <source>no save</source>
         <translation>sin partida</translation>
     </message>
@@ -608,8 +612,8 @@ No se puede seguir, lo siento...</translation>
         <translation>Aparte, en una carpeta propia</translation>
     </message>
     <message>
-        <source>The save games of the save folder are kept aside in %1. To play one again, copy it into the folder of the MOD it was made with, then launch that MOD.</source>
-        <translation>Las partidas de la carpeta de partidas se guardan aparte en %1. Para volver a jugar una, cópiala a la carpeta del MOD con el que se hizo y luego inicia ese MOD.</translation>
+        <source>The save games of the save folder are kept aside in %1. To play one again, bring it back from the saves window (Saves of this MOD...) of the MOD it was made with, then launch that MOD.</source>
+        <translation>Las partidas de la carpeta de partidas se guardan aparte en %1. Para volver a jugar una, restáurala desde la ventana de partidas (Partidas de este MOD...) del MOD con el que se hizo y luego inicia ese MOD.</translation>
     </message>
     <message>
         <source>Say where they go with --file-saves-to NAME|INDEX|unsorted.</source>

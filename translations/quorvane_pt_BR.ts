@@ -552,6 +552,10 @@ Não dá para continuar, desculpe...</translation>
         <translation>versão guardada</translation>
     </message>
     <message>
+        <source>kept aside in %1</source>
+        <translation>guardado à parte em %1</translation>
+    </message>
+    <message>
         <source>no save</source>
         <translation>sem save</translation>
     </message>
@@ -608,8 +612,8 @@ Não dá para continuar, desculpe...</translation>
         <translation>À parte, numa pasta só deles</translation>
     </message>
     <message>
-        <source>The save games of the save folder are kept aside in %1. To play one again, copy it into the folder of the MOD it was made with, then launch that MOD.</source>
-        <translation>Os saves da pasta de saves foram guardados à parte em %1. Para jogar um deles de novo, copie-o para a pasta do MOD com que foi feito e inicie esse MOD.</translation>
+        <source>The save games of the save folder are kept aside in %1. To play one again, bring it back from the saves window (Saves of this MOD...) of the MOD it was made with, then launch that MOD.</source>
+        <translation>Os saves da pasta de saves foram guardados à parte em %1. Para jogar um deles de novo, restaure-o na janela de saves (Saves deste MOD...) do MOD com que foi feito e inicie esse MOD.</translation>
     </message>
     <message>
         <source>Say where they go with --file-saves-to NAME|INDEX|unsorted.</source>

@@ -301,6 +301,36 @@ TEST_P(SavesBroughtBack, ByTheKeyboardKeepingTheCopyReplaced)
 INSTANTIATE_TEST_SUITE_P(, SavesBroughtBack, ::testing::Values(false, true),
                          [](const auto& row) { return row.param ? "IntoTheGame" : "IntoTheEntrysFolder"; });
 
+// A slot a launch filed aside belongs to no entry: every entry's window
+// lists it under its slot, and brings it back with its CLEO state, the copy
+// aside staying where it is.
+TEST_F(Saves, ACopyFiledAsideIsListedAndBroughtBackWithItsState)
+{
+    program.dir.makeFolder("game/cleo/cleo_saves");
+    const std::string aside = saveOf("Aside Two", 6, 8);
+    program.dir.write("unsorted/2026-03-06T08-07-00/GTASAsf2.b", aside);
+    program.dir.write("unsorted/2026-03-06T08-07-00/GTASAsf2.cleo", "aside state");
+    begin(false);
+    std::vector<std::string> lines;
+    ModalDriver driver;
+    driver.then([&](QWidget* dialog) {
+        lines = dialogLines(dialog);
+        press(dialog, {{Qt::Key_Down, {}}, {Qt::Key_Down, {}}, {Qt::Key_Return, {}}});
+        close(dialog);
+    });
+
+    openByMenu();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return driver.done(); })) << "the saves window never opened";
+    ASSERT_GE(lines.size(), 3U);
+    EXPECT_EQ(lines[2], "  kept aside in unsorted/2026-03-06T08-07-00 | Aside Two, 12%, day 3 14:05, played "
+                        "13:46 | 2026-03-06 08:06 | 198 KiB");
+    EXPECT_EQ(program.dir.read("entry/GTASAsf2.b"), aside);
+    EXPECT_EQ(program.dir.read("entry/GTASAsf2.cleo"), "aside state");
+    EXPECT_EQ(program.dir.read("unsorted/2026-03-06T08-07-00/GTASAsf2.b"), aside);
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
+}
+
 // The description pane names the newest of the entry's current copies by
 // the date inside it: the save folder's for the entry installed, its own
 // folder's otherwise; a torn copy or a file's later time does not count,
