@@ -7,8 +7,8 @@
 
 // A kept version being brought back with its CLEO state file. The two files
 // lie in different folders and cannot be replaced in one step, so the
-// bring-back is recorded beside the settings file while they change, and a
-// bring-back cut short is finished at the next start.
+// bring-back is recorded beside the settings file while it runs, and one cut
+// short is finished at the next start by making it again.
 struct BringBack {
     std::string keeper;     // the savegame folder of the entry whose slot it is
     int slot = 0;           // 1 to 8

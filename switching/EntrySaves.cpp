@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EntrySaves.h"
 
+#include "BringBackRecord.h"
 #include "Exception.h"
 #include "FileTransfer.h"
 #include "Files.h"
@@ -152,7 +153,17 @@ void EntrySaves::bringBack(int n, int version) const
         !doubt.empty() && !confirm(doubt))
         return;
     const ProgressStep step(msgProgressBringBack(n));
-    bringBackVersion({saveGameFolder_, n, chosen, saveFolder_, installed_, cleoSaves_});
+    const BringBack bringBack = {saveGameFolder_, n, chosen, saveFolder_, installed_, cleoSaves_};
+    // A slot and its state lie in two folders and change in two steps: a
+    // bring-back cut between them is finished at the next start. One that
+    // failed here has said so, and what it kept stays kept.
+    if (cleoSaves_.empty()) {
+        bringBackVersion(bringBack);
+        return;
+    }
+    writeBringBackRecord(bringBack);
+    bringBackVersion(bringBack);
+    removeBringBackRecord();
 }
 
 void EntrySaves::showFolder(int n) const

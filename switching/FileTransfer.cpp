@@ -379,8 +379,9 @@ bool restoreMissingSaves(const CatalogueEntry& mod, const std::string& saveFolde
 namespace {
 
 // Keeps the current copy of slot n, and its companion where there is one, as
-// the slot's newest version, by copies.
-bool keepPair(const std::string& keeper, int n, const std::string& current, const std::string& companion)
+// the slot's newest version, by copies: that version, "" when it could not.
+std::string keepPair(const std::string& keeper, int n, const std::string& current,
+                     const std::string& companion)
 {
     const std::string version = newSlotVersion(keeper, n);
     // The companion first: a kept slot always has its state beside it.
@@ -388,7 +389,20 @@ bool keepPair(const std::string& keeper, int n, const std::string& current, cons
     if (!companion.empty() && isRegularFile(companion))
         copies.push_back({companion, companionOf(version)});
     copies.push_back({current, version});
-    return copyFilesReporting(copies);
+    return copyFilesReporting(copies) ? version : "";
+}
+
+// The version that holds the current copy of slot n and its companion:
+// one kept already, else one kept now. "" when the slot has no copy, or
+// after saying why it could not be kept.
+std::string keptPair(const std::string& keeper, int n, const std::string& current,
+                     const std::string& companion)
+{
+    if (!isRegularFile(current))
+        return "";
+    if (std::string kept = keptVersionHolding(keeper, n, current, companion); !kept.empty())
+        return kept;
+    return makeVersionsFolder(keeper, n, current) ? keepPair(keeper, n, current, companion) : "";
 }
 
 // The copies that make `version` the current copy, its companion with it.
@@ -423,26 +437,21 @@ bool bringBackVersion(const BringBack& bringBack)
     // every moment, a kill between the two included, and the version stays
     // kept. The game's copy may lie on another file system. Bytes kept
     // already are not kept again.
-    const bool kept = !isRegularFile(current) || holdsKeptVersion(keeper, n, current, companion) ||
-                      (makeVersionsFolder(keeper, n, current) && keepPair(keeper, n, current, companion));
-    if (!kept) {
+    const std::string kept = keptPair(keeper, n, current, companion);
+    if (kept.empty() && isRegularFile(current)) {
         pruneSlotVersions(keeper, n);
         return false;
     }
-    // The slot and its state are two files: from here until both are in
-    // place the record stands, and the next start finishes what a cut left.
-    if (!companion.empty())
-        writeBringBackRecord(bringBack);
     // The current companion, kept above with the copy it belonged to, goes
     // first: the slot is never paired with another save's state.
     bool done = companion.empty() || !isRegularFile(companion) ||
                 (deleteFile(companion) && flushFolder(folderOf(companion)));
     done = done && copyFilesReporting(broughtBack(version, current, companion));
-    // A failure is reported here, and what was kept stays kept: the record
-    // would otherwise finish it later over slots that may by then be
-    // another entry's.
-    if (!companion.empty())
-        done = removeBringBackRecord() && done;
+    // A version that could not be copied leaves the current copy in place:
+    // its state goes back beside it.
+    if (!done && !kept.empty() && !companion.empty() && !pathExists(companion) &&
+        isRegularFile(companionOf(kept)) && sameBytes(kept, current))
+        copyFilesReporting({{companionOf(kept), companion}});
     pruneSlotVersions(keeper, n);
     return done;
 }

@@ -133,7 +133,7 @@ bool restoreMissingSaves(const CatalogueEntry& mod, const std::string& saveFolde
 // moment. A version holding the current copy's bytes changes nothing. Says
 // which copy failed; true when done. With `cleoSaves` the version's
 // companion comes back with it, and a current companion is taken out (kept
-// with the current copy) where the version has none; while the pair changes
-// a record (BringBackRecord.h) lets the next start finish it, so that a
-// slot cut short is never left without its state.
+// with the current copy) where the version has none; a copy that fails
+// leaves the current pair as it was. Made again on the same bring-back, it
+// finishes one cut short (BringBackRecord.h), keeping nothing twice.
 bool bringBackVersion(const BringBack& bringBack);

@@ -402,7 +402,9 @@ void finishInterruptedBringBack(const GameFolders& game, const IniFile& settings
     }
     if (installed && !requireGameClosed(game.exeFile, {}, MsgGameRunning))
         return;
-    if (bringBackVersion(bringBack))
+    const bool finished = bringBackVersion(bringBack);
+    removeBringBackRecord();
+    if (finished)
         showMessage(msgInterruptedBringBackFinished(bringBack.slot));
 }
 

@@ -137,14 +137,14 @@ bool sameCompanions(const std::string& companion, const std::string& other)
     return there == isRegularFile(other) && (!there || sameBytes(companion, other));
 }
 
-bool holdsKeptVersion(const std::string& saveGameFolder, int n, const std::string& file,
-                      const std::string& companion)
+std::string keptVersionHolding(const std::string& saveGameFolder, int n, const std::string& file,
+                               const std::string& companion)
 {
-    const std::vector<std::string> versions = slotVersions(saveGameFolder, n);
-    return std::any_of(versions.begin(), versions.end(), [&](const std::string& version) {
-        return version != file && sameBytes(version, file) &&
-               (!isRegularFile(companion) || sameCompanions(companionOf(version), companion));
-    });
+    for (const std::string& version : slotVersions(saveGameFolder, n))
+        if (version != file && sameBytes(version, file) &&
+            (!isRegularFile(companion) || sameCompanions(companionOf(version), companion)))
+            return version;
+    return "";
 }
 
 namespace {

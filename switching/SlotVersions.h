@@ -32,11 +32,11 @@ std::vector<std::string> slotVersions(const std::string& saveGameFolder, int n);
 // True when both companions are absent, or hold the same bytes.
 bool sameCompanions(const std::string& companion, const std::string& other);
 
-// True when one of slot n's versions holds exactly the bytes of `file`, and,
-// where `companion` is a file, the companion's too: a slot without its
-// state loses nothing to a version of the same bytes with one.
-bool holdsKeptVersion(const std::string& saveGameFolder, int n, const std::string& file,
-                      const std::string& companion = "");
+// The version of slot n that holds exactly the bytes of `file`, and, where
+// `companion` is a file, the companion's too ("" for none): a slot without
+// its state loses nothing to a version of the same bytes with one.
+std::string keptVersionHolding(const std::string& saveGameFolder, int n, const std::string& file,
+                               const std::string& companion = "");
 
 // Once a version of slot n was kept: drops it when another version holds
 // the same bytes, its companion's included, since those are kept already,

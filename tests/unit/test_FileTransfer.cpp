@@ -293,6 +293,26 @@ TEST_P(BringBack, BringsTheCompanionBackWithItsSlot)
     EXPECT_EQ(dialogs.shown, std::vector<std::string>{});
 }
 
+// A version that cannot be copied (here deleted by hand after the window
+// listed it) leaves the slot as it was, its state file beside it again.
+TEST_P(BringBack, AVersionThatCannotBeCopiedLeavesTheCurrentPair)
+{
+    const bool installed = GetParam();
+    const std::string cleo = dir.makeFolder("cleo_saves") + "/";
+    const std::string current = (installed ? saves : entry) + "GTASAsf3.b";
+    const std::string companion = installed ? cleo + "cs2.sav" : entry + "GTASAsf3.cleo";
+    dir.write(installed ? "saves/GTASAsf3.b" : "entry/GTASAsf3.b", "newest");
+    dir.write(installed ? "cleo_saves/cs2.sav" : "entry/GTASAsf3.cleo", "newest state");
+    const std::string gone = entry + "versions/GTASAsf3.b/2020-01-01T00-00-00.b";
+
+    EXPECT_FALSE(bringBackVersion({entry, 3, gone, saves, installed, cleo}));
+    EXPECT_EQ(readFileBytes(current), "newest");
+    EXPECT_TRUE(pathExists(companion));
+    EXPECT_EQ(readFileBytes(companion), "newest state");
+    EXPECT_EQ(dialogs.shown, std::vector<std::string>{"message: Couldn't copy file " + gone +
+                                                      "\nNo such file or directory"});
+}
+
 struct stat statOf(const std::string& path)
 {
     struct stat st { };
