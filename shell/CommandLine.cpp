@@ -41,7 +41,7 @@ const QCommandLineOption VersionOption({"v", "version"}, toQString(MsgHelpVersio
 std::string repeatedOption(const QCommandLineParser& parser)
 {
     for (const QCommandLineOption* option :
-         {&VersionOption, &ListOption, &PlayOption, &WrapOption, &FileSavesToOption}) {
+         {&VersionOption, &ListOption, &SavesOption, &PlayOption, &WrapOption, &FileSavesToOption}) {
         qsizetype given = 0;
         for (const QString& name : option->names())
             given += parser.optionNames().count(name);

@@ -101,7 +101,7 @@ void ProgressDialog::show()
     shownPermille_ = permille;
     shownFile_ = count_.filesDone;
     dialog_->setLabelText(
-        toQString(what_ + "\n" + count_.text() + "\n\n" + std::string(SProgressUninterruptible)));
+        toQString(what_ + "\n" + count_.text() + "\n\n" + translated(std::string(SProgressUninterruptible))));
     // Once shown, the modal dialog's setValue paints the windows again.
     if (permille != dialog_->value())
         dialog_->setValue(permille);

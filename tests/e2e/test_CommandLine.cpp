@@ -149,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         Form{"playWithoutEntry", {"--play"}, 2, "", "Missing value after '--play'."},
         Form{"playTwice", {"--play", "1", "--play", "0"}, 2, "", msgRepeatedOption("--play")},
         Form{"listTwice", {"--list", "--list"}, 2, "", msgRepeatedOption("--list")},
+        Form{"savesTwice", {"--saves", "0", "--saves", "1"}, 2, "", msgRepeatedOption("--saves")},
         Form{
             "fileSavesToWithoutALaunch", {"--list", "--file-saves-to", "0"}, 2, "", MsgFileSavesToWithLaunch},
         Form{"fileSavesToTwice",

@@ -3,16 +3,19 @@
 #include "MainWindow.h"
 #include "ModalDriver.h"
 #include "ProgramMessages.h"
+#include "ProgressDialog.h"
 #include "Prompts.h"
 #include "SettingsText.h"
 #include "TestProgram.h"
 #include "Text.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdlib>
@@ -28,6 +31,8 @@ struct Language {
     std::vector<std::string> menus;
     std::vector<std::string> modsItems;
     std::string box;
+    // The progress dialog's last line.
+    std::string uninterruptible;
 };
 
 void PrintTo(const Language& language, std::ostream* os)
@@ -41,6 +46,8 @@ const std::vector<std::string> EnglishModsItems{"&Add a MOD",    "&Saves of this
 const std::string EnglishBox =
     "The unmodded game cannot be removed: every MOD is played over its script files "
     "and its save games are kept in it.";
+const std::string EnglishUninterruptible =
+    "This step cannot be interrupted: the files must stay whole. It ends by itself.";
 
 class Translations : public ::testing::TestWithParam<Language> {
 protected:
@@ -95,6 +102,22 @@ TEST_P(Translations, ShowTheMenusAndTheBoxesInTheLanguage)
     EXPECT_EQ(fromQString(shown), "Quorvane | " + GetParam().box);
 }
 
+// The dialog a long step shows, read as soon as it has its text.
+TEST_P(Translations, ShowTheProgressInTheLanguage)
+{
+    ProgressDialog progress;
+    progress.begin("step");
+    progress.expect(2, 1000);
+    QProgressDialog* dialog = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<QProgressDialog*>(window))
+            dialog = found;
+    ASSERT_NE(dialog, nullptr) << "no progress dialog";
+    EXPECT_TRUE(dialog->labelText().endsWith(toQString("\n\n" + GetParam().uninterruptible)))
+        << fromQString(dialog->labelText());
+    progress.end();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , Translations,
     ::testing::Values(
@@ -105,7 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
             {"&Adicionar um MOD", "&Saves deste MOD...", "&Remover um MOD", "Re&nomear um MOD",
              "&Editar um MOD", "Sa&ir"},
             "O jogo original não pode ser removido: todo MOD roda sobre os arquivos de script dele, e os "
-            "saves dele ficam guardados nele."},
+            "saves dele ficam guardados nele.",
+            "Esta etapa não pode ser interrompida: os arquivos precisam ficar inteiros. Ela termina "
+            "sozinha."},
         Language{
             "spanish",
             "es_ES",
@@ -113,10 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
             {"&Añadir un MOD", "&Partidas de este MOD...", "&Quitar un MOD", "Re&nombrar un MOD",
              "&Editar un MOD", "&Salir"},
             "El juego original no se puede quitar: todos los MODs se juegan sobre sus archivos de script y "
-            "sus partidas se guardan en él."},
+            "sus partidas se guardan en él.",
+            "Este paso no se puede interrumpir: los archivos tienen que quedar completos. Termina por sí "
+            "solo."},
         // Exactly today's texts, and English where no translation is shipped.
-        Language{"c", "C", EnglishMenus, EnglishModsItems, EnglishBox},
-        Language{"untranslatedGerman", "de_DE", EnglishMenus, EnglishModsItems, EnglishBox}),
+        Language{"c", "C", EnglishMenus, EnglishModsItems, EnglishBox, EnglishUninterruptible},
+        Language{"untranslatedGerman", "de_DE", EnglishMenus, EnglishModsItems, EnglishBox,
+                 EnglishUninterruptible}),
     [](const auto& row) { return row.param.name; });
 
 // A part holding "%1" is not filled again, and a text with no translation
