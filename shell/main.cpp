@@ -73,8 +73,7 @@ int main(int argc, char** argv)
             return runCommandLine(CommandLine(argc, argv));
         // --help and wrong arguments need no folder; --version and --list
         // only read it.
-        if (line.asked != CommandLine::Form::Help && line.asked != CommandLine::Form::Wrong &&
-            !findProgramFolder(line.writes()))
+        if (line.asked != CommandLine::Form::Help && !findProgramFolder(line.writes()))
             return 1;
         return runCommandLine(line);
     }

@@ -25,10 +25,11 @@ std::string companionOf(const std::string& slotFile)
     return withExtension(slotFile, ".cleo");
 }
 
-// Copied together, files into one folder cost one flush of it, not one each.
-bool copyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy after, FolderFlush flush)
+namespace {
+
+// Shows why each failed copy failed; true when every copy was made.
+bool reportCopyErrors(const std::vector<FileCopy>& copies, const std::vector<int>& errors)
 {
-    const std::vector<int> errors = copyFiles(copies, after, flush);
     bool allCopied = errors.size() == copies.size();
     for (std::size_t i = 0; i < errors.size(); ++i) {
         if (errors[i] != 0) {
@@ -37,6 +38,14 @@ bool copyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy aft
         }
     }
     return allCopied;
+}
+
+} // namespace
+
+// Copied together, files into one folder cost one flush of it, not one each.
+bool copyFilesReporting(const std::vector<FileCopy>& copies, AfterFailedCopy after, FolderFlush flush)
+{
+    return reportCopyErrors(copies, copyFiles(copies, after, flush));
 }
 
 namespace {
@@ -228,13 +237,7 @@ bool copySaveGames(const std::string& fromFolder, const std::string& toFolder, c
         return false;
     const std::vector<FileCopy> copies = saveGameCopies(fromFolder, toFolder, keeper, cleoSaves);
     const std::vector<int> errors = copyFiles(copies);
-    bool copied = errors.size() == copies.size();
-    for (std::size_t i = 0; i < errors.size(); ++i) {
-        if (errors[i] != 0) {
-            showMessage(msgCopyFailed(copies[i].source, errors[i]));
-            copied = false;
-        }
-    }
+    const bool copied = reportCopyErrors(copies, errors);
     if (copied)
         keepStaleCompanions(copies, cleoSaves);
     else if (!keeper.empty())

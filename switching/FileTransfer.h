@@ -75,16 +75,14 @@ bool copySaveGames(const std::string& fromFolder, const std::string& toFolder, c
 
 // Moves each save slot present in `fromFolder` to the same name in the
 // savegame folder `toFolder`, after the letter cases are put right as for
-// copySaveGames, keeping each slot replaced there, where
-// MoveFiles does, leaves those whose copy there is already
-// the same, and copies the others, going on after a failed one; "Couldn't
-// copy file ", the slot's path and the reason is shown for each that failed,
-// moved or copied. True when every present slot is safe in `toFolder`;
-// otherwise the slots moved are moved back, and the copies they replaced with
-// them, so that both folders hold what they held, but for the slots copied:
-// those stay copied, what they replaced kept among the entry's versions. The
-// slots copied are still in `fromFolder`; the moves from it are on disk once
-// it is flushed.
+// copySaveGames, keeping each slot replaced there: moves where moveFiles
+// can, leaves those whose copy there is already the same, and copies the
+// others, going on after a failed one; "Couldn't copy file ", the slot's
+// path and the reason is shown for each that failed, moved or copied. True when every present slot is safe in
+// `toFolder`; otherwise the slots moved are moved back, and the copies they replaced with them, so that both
+// folders hold what they held, but for the slots copied: those stay copied, what they replaced kept among the
+// entry's versions. The slots copied are still in `fromFolder`; the moves from it are on disk once it is
+// flushed.
 bool moveSaveGames(const std::string& fromFolder, const std::string& toFolder,
                    const std::string& cleoSaves = "");
 

@@ -86,7 +86,7 @@ Copied writeCopy(const FileCopy& copy, Temporary& temporary)
         return copyFailed(EINVAL);
     // A copy found needless leaves both files, so nothing is lost if the
     // file system were wrong about its blocks.
-    if (exists && holdsSameBytes(from.get(), st, target, Telling::ByBlocksOrBytes))
+    if (exists && holdsSameBytes(from.get(), st, target, Compare::BlocksOrBytes))
         return {CopyOutcome::AlreadyThere, 0, {}};
     if (exists && hasNoWriteBit(old))
         return copyFailed(EACCES);

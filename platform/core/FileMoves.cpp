@@ -76,7 +76,7 @@ PendingMove checkMove(const FileCopy& move)
     // Such a file needs no move: the destination is left as it is, so its
     // folder needs no flush, where a move would need one. The source of a
     // move found needless is deleted later, so its bytes are read to tell.
-    if (holdsSameBytes(from.get(), ends.source, move.destination, Telling::ByBytes))
+    if (holdsSameBytes(from.get(), ends.source, move.destination, Compare::Bytes))
         return {{MoveOutcome::AlreadyThere, 0}};
     if (ends.destinationWriteProtected())
         return {{MoveOutcome::NotMoved, EACCES}};

@@ -8,7 +8,7 @@
 // Moves of regular files within a file system, by renames that a crash never
 // tears, the replaced bytes kept as for copies.
 
-// Whether MoveFiles would move the file: a regular file that can be read, not
+// Whether moveFiles would move the file: a regular file that can be read, not
 // a link, going to another file than itself, neither a link nor
 // write-protected, in a folder on the source's file system. The system may
 // still refuse the move.

@@ -7,13 +7,13 @@
 #include <cstring>
 #include <fcntl.h>
 
-bool holdsSameBytes(int from, const struct stat& source, const std::string& destination, Telling telling)
+bool holdsSameBytes(int from, const struct stat& source, const std::string& destination, Compare how)
 {
     Fd to(::open(destination.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st { };
     if (!to.ok() || ::fstat(to.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != source.st_size)
         return false;
-    if (telling == Telling::ByBlocksOrBytes &&
+    if (how == Compare::BlocksOrBytes &&
         shareAllDataBlocks(from, to.get(), static_cast<std::uint64_t>(st.st_size)))
         return true;
     // On the stack, as the copy's own buffer: memory fresh from the system for
@@ -39,6 +39,5 @@ bool sameBytes(const std::string& path, const std::string& other, Compare how)
     Fd from(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat st { };
     return from.ok() && ::fstat(from.get(), &st) == 0 && S_ISREG(st.st_mode) &&
-           holdsSameBytes(from.get(), st, other,
-                          how == Compare::BlocksOrBytes ? Telling::ByBlocksOrBytes : Telling::ByBytes);
+           holdsSameBytes(from.get(), st, other, how);
 }

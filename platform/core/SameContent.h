@@ -15,13 +15,8 @@
 enum class Compare { Bytes, BlocksOrBytes };
 bool sameBytes(const std::string& path, const std::string& other, Compare how = Compare::Bytes);
 
-// How a destination is found to hold the source's bytes already: by reading
-// both, or first by asking the file system whether they share every data
-// block, as a copy and what it copied do on file systems that clone.
-enum class Telling { ByBytes, ByBlocksOrBytes };
-
 // Whether the destination is a regular file holding exactly the source's
-// bytes. Most of a launch's copies are of that kind (slots the game has not
-// touched, the script files of a relaunch), and reading both costs far less
-// than writing and flushing a new file.
-bool holdsSameBytes(int from, const struct stat& source, const std::string& destination, Telling telling);
+// bytes, told as sameBytes tells it. Most of a launch's copies are of that
+// kind (slots the game has not touched, the script files of a relaunch), and
+// reading both costs far less than writing and flushing a new file.
+bool holdsSameBytes(int from, const struct stat& source, const std::string& destination, Compare how);
