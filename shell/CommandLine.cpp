@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "CatalogueLoading.h"
+#include "EntryFolders.h"
 #include "FirstRunSetup.h"
 #include "GameFolders.h"
 #include "GameStarter.h"
@@ -19,6 +20,7 @@
 #include "Settings.h"
 #include "SettingsInteger.h"
 #include "SlotVersions.h"
+#include "StartUp.h"
 #include "Text.h"
 #include "Version.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CatalogueEntry.h"
+#include "EntryFolders.h"
 #include "EntrySaves.h"
 #include "IniFile.h"
-#include "Launch.h"
 #include "ListBox.h"
 #include "MainWindow.h"
 #include "ProgramMessages.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class CatalogueEntry;
+struct CatalogueEntry;
 
 // The file operations that mod switching is built from. Folders end with the
 // separator and file names are appended to them as they are.

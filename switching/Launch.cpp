@@ -2,21 +2,19 @@
 #include "Launch.h"
 
 #include "Application.h"
-#include "BringBackRecord.h"
 #include "Catalogue.h"
 #include "CatalogueEntry.h"
-#include "CatalogueLoading.h"
+#include "EntryFolders.h"
 #include "Exception.h"
 #include "FileTransfer.h"
 #include "Files.h"
-#include "FirstRunSetup.h"
 #include "Folders.h"
 #include "GameFolders.h"
 #include "GameStarter.h"
 #include "IniFile.h"
 #include "InstalledScripts.h"
 #include "LaunchRecord.h"
-#include "OpenDialog.h"
+#include "LaunchSteps.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
 #include "Progress.h"
@@ -26,100 +24,9 @@
 #include "Settings.h"
 #include "SettingsInteger.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <set>
 #include <vector>
 
-namespace {
-
-// The entry launched last, as a launch needs it: whether the list holds it,
-// and the folder its save games go back to, "" when none is known.
-struct LastEntry {
-    bool listed = false;
-    std::string saveGameFolder;
-};
-
-// An empty value would put the slots beside the program's working folder.
-bool isFolderValue(const std::string& folder)
-{
-    return !folder.empty() && folder != NoValue;
-}
-
-// True when the record names a folder for its save games. Otherwise, once
-// launched, the slots the game saves would have no folder to go back to, so
-// it says so and gives false.
-bool requireSaveGameFolder(const CatalogueEntry& mod)
-{
-    if (isFolderValue(mod.saveGameFolder))
-        return true;
-    showMessage(MsgNoSaveGameFolder);
-    return false;
-}
-
-// The identity of each listed entry's savegame folder, "" for none recorded.
-std::vector<std::string> saveGameFolderIdentities(const Catalogue& catalogue)
-{
-    std::vector<std::string> identities;
-    for (int n = 0; n < catalogue.count(); ++n) {
-        const std::string& folder = catalogue.at(n).saveGameFolder;
-        identities.push_back(isFolderValue(folder) ? folderIdentity(folder) : std::string());
-    }
-    return identities;
-}
-
-// What is wrong with entry `index`'s savegame folder, "" when it is its own;
-// entries before `firstOther` are not compared with it.
-std::string saveGameFolderClash(const std::string& saveFolder, const Catalogue& catalogue,
-                                const std::vector<std::string>& identities, int index, int firstOther)
-{
-    const std::string& identity = identities[static_cast<std::size_t>(index)];
-    const std::string& folder = catalogue.at(index).saveGameFolder;
-    if (identity.empty())
-        return {};
-    if (identity == folderIdentity(saveFolder))
-        return msgSaveGameFolderIsSaveFolder(catalogue.at(index).name, folder);
-    for (int n = firstOther; n < catalogue.count(); ++n)
-        if (n != index && identities[static_cast<std::size_t>(n)] == identity)
-            return msgSharedSaveGameFolder(catalogue.at(std::min(n, index)).name,
-                                           catalogue.at(std::max(n, index)).name, folder);
-    return {};
-}
-
-// True when the savegame folders of list entry `chosen` and of entry `last`,
-// the one launched last, where the list holds it, are each their own: neither
-// the game's save folder nor, under any spelling, the folder of another
-// listed entry. Otherwise a launch would delete an entry's slots with the
-// save folder's, or file them over another entry's: it says so and gives
-// false.
-bool saveGameFoldersApart(const std::string& saveFolder, const Catalogue& catalogue, int chosen, int last)
-{
-    const std::vector<std::string> identities = saveGameFolderIdentities(catalogue);
-    for (const int n : {chosen, last}) {
-        if (!catalogue.holds(n))
-            continue;
-        if (const std::string clash = saveGameFolderClash(saveFolder, catalogue, identities, n, 0);
-            !clash.empty()) {
-            showMessage(clash);
-            return false;
-        }
-    }
-    return true;
-}
-
-// At start-up, after a hand edit of the settings file: says so for each
-// listed entry whose savegame folder is not its own, once for each pair.
-void reportSharedSaveGameFolders(const std::string& saveFolder, const Catalogue& catalogue)
-{
-    const std::vector<std::string> identities = saveGameFolderIdentities(catalogue);
-    for (int n = 0; n < catalogue.count(); ++n)
-        if (const std::string clash = saveGameFolderClash(saveFolder, catalogue, identities, n, n + 1);
-            !clash.empty())
-            showMessage(clash);
-}
-
-// Entry `last`: its listed record's savegame folder, or, for an entry the
-// list does not hold, the savegame folder the settings record for it.
 LastEntry lastEntryOf(const IniFile& settings, const Catalogue& catalogue, int last)
 {
     const bool listed = catalogue.holds(last);
@@ -129,10 +36,6 @@ LastEntry lastEntryOf(const IniFile& settings, const Catalogue& catalogue, int l
     return {listed, isFolderValue(folder) ? folder : std::string()};
 }
 
-// Removes what copies cut short by a crash left in the folders a launch
-// writes to: the program folder (the settings file), the save folder, the
-// script folder and the savegame folder of the entry launched last, into
-// which a cut-short launch was backing up.
 void removeCopyLeftovers(const GameFolders& game, const LastEntry& last)
 {
     removeCopyTemporaries(programFolder());
@@ -144,30 +47,6 @@ void removeCopyLeftovers(const GameFolders& game, const LastEntry& last)
         removeCopyTemporaries(cleoSaves);
 }
 
-// At start-up: removes what copies cut short left in the entries' folders
-// and their versions folders, each listed entry's and each folder in the
-// program folder, where an import killed half-way leaves one no entry names.
-void removeEntryLeftovers(const Catalogue& catalogue)
-{
-    std::set<std::string> folders;
-    for (const std::string& name : namesIn(programFolder()))
-        folders.insert(programFolder() + PathSep + name + PathSep);
-    for (int i = 0; i < catalogue.count(); ++i)
-        if (isFolderValue(catalogue.at(i).saveGameFolder))
-            folders.insert(catalogue.at(i).saveGameFolder);
-    for (const std::string& folder : folders)
-        removeSlotLeftovers(folder);
-}
-
-// Backs up the save folder's slots into the savegame folder of the entry
-// launched last: by copies, which leave the save folder as it is, or by
-// moves, which take them out of it, copying those it cannot move (another
-// file system). True when every slot present is safe there; with no folder
-// known and slots present it says so and gives false, since the launch would
-// delete them. Each slot is then in one of the two folders, never lost: those
-// left in the save folder still belong to that entry. The slots' companions
-// in `cleoSaves` (cleoSavesFolder) go with them.
-enum class BackupMethod { Copy, Move };
 bool backupLastModSaves(const std::string& saveFolder, const LastEntry& last, BackupMethod how,
                         const std::string& cleoSaves)
 {
@@ -181,21 +60,7 @@ bool backupLastModSaves(const std::string& saveFolder, const LastEntry& last, Ba
     return false;
 }
 
-// True when the save folder and the savegame folder of the entry to be
-// installed are folders that exist. A disk not mounted must not pass for a
-// folder without saves: the slots installed or backed up would be filed
-// under the wrong entry once it is back. Otherwise it names the folder and
-// gives false.
-bool requireFoldersPresent(const std::string& saveFolder, const CatalogueEntry& mod)
-{
-    for (const std::string& folder : {saveFolder, mod.saveGameFolder}) {
-        if (!isFolder(folder)) {
-            showMessage(msgFolderMissing(folder));
-            return false;
-        }
-    }
-    return true;
-}
+namespace {
 
 // A launch refused before LASTMOD names its entry: every slot is then with
 // the entry LASTMOD names, in the save folder or in its folder, and the
@@ -316,12 +181,8 @@ bool installMod(const GameFolders& game, const CatalogueEntry& mod, const Catalo
     return installScripts(game, mod, catalogue, last) && saves;
 }
 
-// The launch of entry `chosen` of `list` from `step` up to the game's start,
-// `last` the entry LASTMOD named before it: empties the save folder, records the entry as LASTMOD,
-// installs it, and removes the journal. False, after
-// saying why, when a step fails, the install included; the journal then
-// stays, so that the next start finishes the launch, and the game must not
-// be started.
+} // namespace
+
 bool switchToMod(const GameFolders& game, IniFile& settings, const Catalogue& catalogue, int last, int chosen,
                  LaunchStep step)
 {
@@ -360,6 +221,8 @@ bool switchToMod(const GameFolders& game, IniFile& settings, const Catalogue& ca
     return false;
 }
 
+namespace {
+
 // The launch of the entry launched last, while no launch cut short waits to
 // be finished: the save folder's slots are already its own, so they are backed
 // up by copies, and its slots missing from the save folder and its script
@@ -377,75 +240,6 @@ bool relaunchMod(const GameFolders& game, const LastEntry& last, const Catalogue
     // As for a launch: the next start finishes the install.
     writeLaunchRecord(chosen, LaunchStep::Install);
     return false;
-}
-
-// At start-up, before a launch cut short is finished: a bring-back record
-// still there is a slot brought back without its CLEO state yet, finished
-// here. Where the entry's slots have moved since (a launch, or a game folder
-// changed), it is dropped with nothing changed: both copies stay kept.
-void finishInterruptedBringBack(const GameFolders& game, const IniFile& settings, const Catalogue& catalogue)
-{
-    const BringBackRecord record = readBringBackRecord();
-    if (record.found == BringBackRecord::State::None)
-        return;
-    if (record.found == BringBackRecord::State::Unreadable) {
-        showMessage(msgBringBackRecordUnreadable(bringBackRecordFileName()));
-        return;
-    }
-    const BringBack& bringBack = record.bringBack;
-    const bool installed =
-        lastEntryOf(settings, catalogue, lastMod(settings)).saveGameFolder == bringBack.keeper;
-    if (installed != bringBack.installed || bringBack.saveFolder != game.saveFolder ||
-        bringBack.cleoSaves != cleoSavesFolder(game) || !isRegularFile(bringBack.version)) {
-        removeBringBackRecord();
-        return;
-    }
-    if (installed && !requireGameClosed(game.exeFile, {}, MsgGameRunning))
-        return;
-    const bool finished = bringBackVersion(bringBack);
-    removeBringBackRecord();
-    if (finished)
-        showMessage(msgInterruptedBringBackFinished(bringBack.slot));
-}
-
-// At start-up, once the catalogue is listed: a journal still there is a
-// launch cut short, finished here from its step, without starting the game,
-// and then the entry now installed is named. A journal that cannot be read,
-// or names an entry the list does not hold, is left in place and reported.
-void finishInterruptedLaunch(const GameFolders& game, IniFile& settings, const Catalogue& catalogue)
-{
-    const LaunchRecord journal = readLaunchRecord();
-    if (journal.found == LaunchRecord::State::None)
-        return;
-    if (journal.found == LaunchRecord::State::Unreadable) {
-        showMessage(msgJournalUnreadable(launchJournalFileName()));
-        return;
-    }
-    if (!catalogue.holds(journal.entry)) {
-        showMessage(msgJournalUnlisted(launchJournalFileName()));
-        return;
-    }
-    if (!requireGameClosed(game.exeFile, {}, MsgGameRunning))
-        return;
-    const int last = lastMod(settings);
-    if (!entryFoldersUsable(game.saveFolder, catalogue, journal.entry, last))
-        return;
-    const LastEntry lastEntry = lastEntryOf(settings, catalogue, last);
-    removeCopyLeftovers(game, lastEntry);
-    // The install step is trusted only where LASTMOD agrees that the entry
-    // was recorded: otherwise (a hand edit of either) the save folder's slots
-    // are still LASTMOD's, and the launch is carried out from its first step.
-    const LaunchStep step = journal.step == LaunchStep::Install && last == journal.entry ? LaunchStep::Install
-                                                                                         : LaunchStep::Empty;
-    // The save folder's slots are still those of the entry LASTMOD names, and
-    // the game, started by hand, may have saved since: they are backed up
-    // again before anything replaces them. From the install step on they are
-    // the chosen entry's own, and stay where they are.
-    const BackupMethod how = step == LaunchStep::Empty ? BackupMethod::Move : BackupMethod::Copy;
-    if (!backupLastModSaves(game.saveFolder, lastEntry, how, cleoSavesFolder(game)))
-        return;
-    if (switchToMod(game, settings, catalogue, last, journal.entry, step))
-        showMessage(msgInterruptedLaunchFinished(catalogue.at(journal.entry).name));
 }
 
 // The slots of the save folder that are not whole saves where the copy in
@@ -488,63 +282,7 @@ std::optional<StartedGame> startGame(const GameFolders& game)
     return std::nullopt;
 }
 
-// The start-up's steps once the game is recorded: a LASTMOD that is no
-// integer reported, the entries' paths made to follow a copied or moved
-// program folder (saying so once), the catalogue loaded and `listed` called,
-// each savegame folder that is not its entry's own reported, what copies cut
-// short left in the entries' folders removed, a bring-back and a launch cut short finished.
-void startUpCatalogue(const GameFolders& game, IniFile& settings, Catalogue& catalogue,
-                      const std::function<void()>& listed)
-{
-    // Each launch reads LASTMOD again.
-    lastMod(settings);
-    // A copy of the program folder would otherwise file its saves into the
-    // folder it was copied from.
-    const std::vector<std::string> from = followProgramFolder(settings);
-    if (!from.empty()) {
-        std::string folders = from.front();
-        for (std::size_t i = 1; i < from.size(); ++i)
-            folders += ", " + from[i];
-        showMessage(msgFollowedProgramFolder(folders, programFolder()));
-    }
-    loadCatalogue(settings, catalogue);
-    if (listed)
-        listed();
-    reportSharedSaveGameFolders(game.saveFolder, catalogue);
-    removeEntryLeftovers(catalogue);
-    finishInterruptedBringBack(game, settings, catalogue);
-    finishInterruptedLaunch(game, settings, catalogue);
-}
-
 } // namespace
-
-bool entryFoldersUsable(const std::string& saveFolder, const Catalogue& catalogue, int chosen,
-                        std::optional<int> last)
-{
-    const CatalogueEntry& mod = catalogue.at(chosen);
-    return requireSaveGameFolder(mod) &&
-           (!last || saveGameFoldersApart(saveFolder, catalogue, chosen, *last)) &&
-           requireFoldersPresent(saveFolder, mod);
-}
-
-bool startUp(IniFile& settings, OpenDialog& dialog, GameFolders& game, Catalogue& catalogue,
-             const std::function<void()>& listed)
-{
-    game = readGameFolders(settings);
-    if (setupNeeded(game)) {
-        // Its questions are file dialogs.
-        if (!displayAvailable()) {
-            showMessage(MsgSetupNeedsWindow);
-            return false;
-        }
-        const auto recorded = firstRunSetup(settings, dialog);
-        if (!recorded)
-            return false;
-        game = *recorded;
-    }
-    startUpCatalogue(game, settings, catalogue, listed);
-    return true;
-}
 
 bool switchForLaunch(const GameFolders& game, const Catalogue& catalogue, int chosen,
                      const StartedGame& startedGame, const std::optional<SavesTarget>& filing)
