@@ -77,7 +77,7 @@ bool entryIsFree(const IniFile& settings, const GameFolders& game, int n)
         showMessage(MsgNoFreeEntry);
         return false;
     }
-    if (lastMod(settings) == n && holdsSlots(game.saveFolder)) {
+    if (lastMod(settings) == n && holdsSlots(game.saveFolder, cleoSavesFolder(game))) {
         showMessage(MsgUnlistedModSavesAtImport);
         return false;
     }

@@ -359,8 +359,9 @@ bool restoreModSaves(const CatalogueEntry& mod, const std::string& saveFolder, c
     // Companions first, as for the missing ones: a copy cut short then leaves
     // at worst a state file without its slot, never a slot without its state.
     std::vector<FileCopy> copies = companionCopiesToGame(mod.saveGameFolder, cleoSaves, false);
+    // The game's companions are those above: none comes from the entry's folder.
     const std::vector<FileCopy> slotCopies =
-        saveGameCopies(mod.saveGameFolder, saveFolder, mod.saveGameFolder);
+        saveGameCopies(mod.saveGameFolder, saveFolder, mod.saveGameFolder, "");
     copies.insert(copies.end(), slotCopies.begin(), slotCopies.end());
     const bool copied = copyFilesReporting(copies, AfterFailedCopy::GoOn, FolderFlush::LeftToTheSystem);
     pruneKeptVersions(copies, mod.saveGameFolder);

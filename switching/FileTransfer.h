@@ -61,7 +61,7 @@ std::string companionOf(const std::string& slotFile);
 // With `cleoSaves`, the game's companions of the slots in `fromFolder` are
 // copied too, beside the slots in `toFolder`.
 std::vector<FileCopy> saveGameCopies(const std::string& fromFolder, const std::string& toFolder,
-                                     const std::string& keeper, const std::string& cleoSaves = "");
+                                     const std::string& keeper, const std::string& cleoSaves);
 
 // Copies each save slot present in `fromFolder` to the same name in
 // `toFolder`, keeping each slot replaced in `keeper`, going on after a failed
@@ -71,7 +71,7 @@ std::vector<FileCopy> saveGameCopies(const std::string& fromFolder, const std::s
 // is kept as a version in `keeper` and taken out; a file that cannot be kept
 // so fails the copies, after its message, with nothing copied.
 bool copySaveGames(const std::string& fromFolder, const std::string& toFolder, const std::string& keeper,
-                   const std::string& cleoSaves = "");
+                   const std::string& cleoSaves);
 
 // Moves each save slot present in `fromFolder` to the same name in the
 // savegame folder `toFolder`, after the letter cases are put right as for
@@ -84,16 +84,16 @@ bool copySaveGames(const std::string& fromFolder, const std::string& toFolder, c
 // entry's versions. The slots copied are still in `fromFolder`; the moves from it are on disk once it is
 // flushed.
 bool moveSaveGames(const std::string& fromFolder, const std::string& toFolder,
-                   const std::string& cleoSaves = "");
+                   const std::string& cleoSaves);
 
 // True when `fromFolder` holds save slots and moveSaveGames would move every
 // one of them.
 bool canMoveSaveGames(const std::string& fromFolder, const std::string& toFolder,
-                      const std::string& cleoSaves = "");
+                      const std::string& cleoSaves);
 
 // Deletes each save slot present in `saveFolder`, under any letter case,
 // and each companion in `cleoSaves`, silently.
-void deleteSaveGames(const std::string& saveFolder, const std::string& cleoSaves = "");
+void deleteSaveGames(const std::string& saveFolder, const std::string& cleoSaves);
 
 // Deletes the save folder's slots, and their companions in `cleoSaves`, and
 // flushes the deletes, and the moves out of both, to disk. False, after
@@ -103,7 +103,7 @@ bool emptySaveFolder(const std::string& saveFolder, const std::string& cleoSaves
 
 // True when `folder` holds at least one save slot, or `cleoSaves` a
 // companion, under any letter case.
-bool holdsSlots(const std::string& folder, const std::string& cleoSaves = "");
+bool holdsSlots(const std::string& folder, const std::string& cleoSaves);
 
 // Removes the temporaries that copies cut short left in the savegame folder
 // `folder` and in its slots' versions folders.
@@ -114,7 +114,7 @@ void removeSlotLeftovers(const std::string& folder);
 // the launch's record, left until the install is whole, has it made again
 // after a crash.
 bool restoreModSaves(const CatalogueEntry& mod, const std::string& saveFolder,
-                     const std::string& cleoSaves = "");
+                     const std::string& cleoSaves);
 
 // After a relaunch's backup each slot in the save folder holds the bytes of
 // the entry's own copy: copies only the entry's slots, and companions, that

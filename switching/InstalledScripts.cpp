@@ -154,8 +154,8 @@ std::vector<std::string> keptAsideSlots(int n)
 
 bool savesNeedFiling(const GameFolders& game, const Catalogue& catalogue, int last)
 {
-    return catalogue.holds(last) && holdsSlots(game.saveFolder) && holdsOwnScripts(catalogue, last) &&
-           !holdsBothScripts(game, catalogue, last);
+    return catalogue.holds(last) && holdsSlots(game.saveFolder, cleoSavesFolder(game)) &&
+           holdsOwnScripts(catalogue, last) && !holdsBothScripts(game, catalogue, last);
 }
 
 std::string scriptsReplacedMessage(const Catalogue& catalogue, int last, int owner)

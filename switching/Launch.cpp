@@ -54,7 +54,9 @@ bool backupLastModSaves(const std::string& saveFolder, const LastEntry& last, Ba
         return how == BackupMethod::Move
                    ? moveSaveGames(saveFolder, last.saveGameFolder, cleoSaves)
                    : copySaveGames(saveFolder, last.saveGameFolder, last.saveGameFolder, cleoSaves);
-    if (!holdsSlots(saveFolder))
+    // A state file without its slot is the entry's too: emptying the save
+    // folder would delete it unkept.
+    if (!holdsSlots(saveFolder, cleoSaves))
         return true;
     showMessage(last.listed ? MsgNoSaveGameFolder : MsgUnlistedModSaves);
     return false;

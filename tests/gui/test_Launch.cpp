@@ -1117,6 +1117,7 @@ struct Unlisted {
     const char* name;
     std::string lastMod;
     Slots saveFolder;
+    bool withCleoState; // slot 1's CLEO state file in the game, without its slot
     bool launched;
     std::vector<std::string> shown;
 };
@@ -1133,10 +1134,15 @@ TEST_P(LaunchAfterAnUnlistedEntry, KeepsItsSlots)
     const Unlisted& u = GetParam();
     const std::string unlisted = program.dir.makeFolder("unlisted") + "/";
     putSlots(saves, u.saveFolder);
+    if (u.withCleoState)
+        program.dir.write("game/cleo/cleo_saves/cs0.sav", "u1 state");
     begin(u.lastMod, unlisted);
     const std::string settings = program.settings();
 
     doubleClick(1);
+    if (u.withCleoState) {
+        EXPECT_EQ(program.dir.read("game/cleo/cleo_saves/cs0.sav"), "u1 state") << "deleted unkept";
+    }
 
     EXPECT_EQ(program.dialogs->shown, u.shown);
     if (u.launched) {
@@ -1154,10 +1160,11 @@ TEST_P(LaunchAfterAnUnlistedEntry, KeepsItsSlots)
 
 INSTANTIATE_TEST_SUITE_P(
     , LaunchAfterAnUnlistedEntry,
-    ::testing::Values(Unlisted{"ItsRecordedFolderGetsTheSlots", "4", {{1, "u1"}}, true, {}},
-                      Unlisted{
-                          "NoFolderKnownAndSlotsPresentStops", "7", {{1, "u1"}}, false, {UnlistedModSaves}},
-                      Unlisted{"NoFolderKnownAndNoSlotsGoesOn", "7", {}, true, {}}),
+    ::testing::Values(
+        Unlisted{"ItsRecordedFolderGetsTheSlots", "4", {{1, "u1"}}, false, true, {}},
+        Unlisted{"NoFolderKnownAndSlotsPresentStops", "7", {{1, "u1"}}, false, false, {UnlistedModSaves}},
+        Unlisted{"NoFolderKnownAndAStateFilePresentStops", "7", {}, true, false, {UnlistedModSaves}},
+        Unlisted{"NoFolderKnownAndNoSlotsGoesOn", "7", {}, false, true, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A hand edit gives entry `entry` a savegame folder that is not its own:

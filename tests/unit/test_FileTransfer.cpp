@@ -82,7 +82,7 @@ TEST_P(FileTransfer, CopiesThePresentSlotsAndDeletesOnlySlots)
         for (const std::string& name : toFiles)
             dir.write("to/" + name, "old");
 
-    auto copy = std::async(std::launch::async, [&] { return copySaveGames(from, to, to); });
+    auto copy = std::async(std::launch::async, [&] { return copySaveGames(from, to, to, ""); });
     if (copy.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
         ADD_FAILURE() << "the copy waits for the other end of a pipe";
         for (const std::string& pipe : pipes)
@@ -118,7 +118,7 @@ TEST_P(FileTransfer, CopiesThePresentSlotsAndDeletesOnlySlots)
         EXPECT_FALSE(dir.exists("to")) << "the copy makes no folder";
     }
 
-    deleteSaveGames(from);
+    deleteSaveGames(from, "");
     EXPECT_EQ(listing(from), c.leftAfterDelete);
     EXPECT_EQ(dialogs.shown, shown) << "deleting shows nothing";
 }
@@ -175,7 +175,7 @@ TEST(SlotVersions, KeepEachReplacedContentOnceTheTenNewest)
                                                "v7", "v8", "v9", "v10", "v11", "v12"};
     for (const std::string& content : contents) {
         dir.write("from/GTASAsf1.b", content);
-        ASSERT_TRUE(copySaveGames(from, to, to));
+        ASSERT_TRUE(copySaveGames(from, to, to, ""));
     }
     std::vector<std::string> kept;
     for (const std::string& version : slotVersions(to, 1))
@@ -201,7 +201,7 @@ TEST_P(BringBack, MakesTheVersionCurrentAndKeepsWhatItReplaced)
     const bool installed = GetParam();
     const std::string current = (installed ? saves : entry) + "GTASAsf3.b";
     dir.write("entry/GTASAsf3.b", "stored");
-    ASSERT_TRUE(copySaveGames(entry, saves, entry));
+    ASSERT_TRUE(copySaveGames(entry, saves, entry, ""));
     dir.write(installed ? "saves/GTASAsf3.b" : "entry/GTASAsf3.b", "newest");
     dir.makeFolder("entry/versions/GTASAsf3.b");
     const std::string old = dir.write("entry/versions/GTASAsf3.b/2020-01-01T00-00-00.b", "old");
@@ -244,10 +244,10 @@ TEST_P(BringBack, KeepsEachFilesTimeOfChange)
 {
     const bool installed = GetParam();
     const auto stored = writtenAt(dir, "entry/GTASAsf3.b", "stored", 100);
-    ASSERT_TRUE(copySaveGames(entry, saves, entry));
+    ASSERT_TRUE(copySaveGames(entry, saves, entry, ""));
     EXPECT_EQ(changedAt(saves + "GTASAsf3.b"), stored) << "installed";
     const auto played = writtenAt(dir, "saves/GTASAsf3.b", "played", 200);
-    ASSERT_TRUE(copySaveGames(saves, entry, entry));
+    ASSERT_TRUE(copySaveGames(saves, entry, entry, ""));
     EXPECT_EQ(changedAt(entry + "GTASAsf3.b"), played) << "backed up";
     ASSERT_EQ(slotVersions(entry, 3).size(), 1u);
     EXPECT_EQ(changedAt(slotVersions(entry, 3).front()), stored) << "kept";
@@ -354,7 +354,7 @@ TEST_P(VersionNaming, TheVersionKeptLastIsTheNewest)
     dir.write("to/GTASAsf1.b", "stored");
     for (const std::string content : {"played", "played again"}) {
         dir.write("from/GTASAsf1.b", content);
-        ASSERT_TRUE(copySaveGames(from, to, to));
+        ASSERT_TRUE(copySaveGames(from, to, to, ""));
     }
 
     std::vector<std::string> kept;
@@ -505,10 +505,10 @@ TEST_P(SlotLetterCase, IsTheSlotAndLeavesNoVariantBehind)
         dir.write("from/" + name, content);
     for (const auto& [name, content] : c.to)
         dir.write("to/" + name, content);
-    EXPECT_TRUE(holdsSlots(from));
+    EXPECT_TRUE(holdsSlots(from, ""));
 
-    EXPECT_TRUE(way == BackupWay::Move ? moveSaveGames(from, to) : copySaveGames(from, to, to));
-    deleteSaveGames(from);
+    EXPECT_TRUE(way == BackupWay::Move ? moveSaveGames(from, to, "") : copySaveGames(from, to, to, ""));
+    deleteSaveGames(from, "");
 
     EXPECT_EQ(dir.read("to/GTASAsf3.b"), c.slot);
     std::vector<std::string> kept;
@@ -517,7 +517,7 @@ TEST_P(SlotLetterCase, IsTheSlotAndLeavesNoVariantBehind)
     EXPECT_EQ(kept, c.versions);
     EXPECT_EQ(listing(to), (std::vector<std::string>{"GTASAsf3.b", "versions"}));
     EXPECT_EQ(listing(from), std::vector<std::string>{});
-    EXPECT_FALSE(holdsSlots(from));
+    EXPECT_FALSE(holdsSlots(from, ""));
     EXPECT_EQ(dialogs.shown, std::vector<std::string>{});
 }
 
