@@ -2,6 +2,7 @@
 #include "CatalogueFixture.h"
 
 #include "BitmapBytes.h"
+#include "Paths.h"
 #include "SettingsText.h"
 
 #include <QStandardPaths>
@@ -15,17 +16,19 @@ constexpr int ShotHeight = 239;
 
 CatalogueFixture::CatalogueFixture(int entries)
 {
-    const std::string root = folder() + "/";
     SettingsText settings;
-    settings.game(root + "save/", QStandardPaths::findExecutable("true").toStdString(), root + "scripts/")
+    settings
+        .game(folder_ / "save/", QStandardPaths::findExecutable("true").toStdString(), folder_ / "scripts/")
         .lastMod("0");
     for (int n = 0; n < entries; ++n) {
         const std::string index = std::to_string(n);
-        const std::string modFolder = "mod" + index + "/";
-        pictures_.push_back(folder_.write(
-            modFolder + "sshot.bmp", noiseBitmapBytes(ShotWidth, ShotHeight, static_cast<std::uint32_t>(n))));
+        const std::string mod = "mod" + index;
+        pictures_.push_back(
+            folder_.write(joinPath(mod, "sshot.bmp"),
+                          noiseBitmapBytes(ShotWidth, ShotHeight, static_cast<std::uint32_t>(n))));
+        const std::string modFolder = withTrailingSeparator(folder_ / mod);
         settings.entry(n, "Mod number " + index, "A mod with missions of its own, number " + index + ".",
-                       pictures_.back(), root + modFolder, root + modFolder);
+                       pictures_.back(), modFolder, modFolder);
     }
     folder_.write("Quorvane.INI", settings);
 }

@@ -2,6 +2,7 @@
 #include "LaunchFixture.h"
 
 #include "BitmapBytes.h"
+#include "Paths.h"
 #include "SettingsText.h"
 
 #include <QStandardPaths>
@@ -34,24 +35,24 @@ LaunchFixture::LaunchFixture()
     settings.game(saveFolder(), QStandardPaths::findExecutable("true").toStdString(), scriptsFolder())
         .lastMod("0");
     for (int n = 0; n < 2; ++n) {
-        const std::string index = std::to_string(n);
+        const std::string mod = "mod" + std::to_string(n);
         const std::string entry = entryFolder(n);
         const std::string shot =
-            folder_.write("mod" + index + "/sshot.bmp", noiseBitmapBytes(350, 239, seed++));
+            folder_.write(joinPath(mod, "sshot.bmp"), noiseBitmapBytes(350, 239, seed++));
         const std::string main = noiseBytes(MainScmSize, seed++);
         const std::string img = noiseBytes(ScriptImgSize, seed++);
-        folder_.write("mod" + index + "/main.scm", main);
-        folder_.write("mod" + index + "/script.img", img);
+        folder_.write(joinPath(mod, "main.scm"), main);
+        folder_.write(joinPath(mod, "script.img"), img);
         if (n == 0) {
             installedMain = main;
             installedImg = img;
         }
         for (const std::string& slot : saveSlotNames())
-            folder_.write("mod" + index + "/" + slot, noiseBytes(SlotSize, seed++));
+            folder_.write(joinPath(mod, slot), noiseBytes(SlotSize, seed++));
         settings.entry(n, EntryNames[n], "A mod.", shot, entry, entry);
     }
     for (const std::string& slot : saveSlotNames())
-        folder_.write("save/" + slot, noiseBytes(SlotSize, seed++));
+        folder_.write(joinPath("save", slot), noiseBytes(SlotSize, seed++));
     folder_.write("data/script/main.scm", installedMain);
     folder_.write("data/script/script.img", installedImg);
     folder_.write("Quorvane.INI", settings);
@@ -59,12 +60,12 @@ LaunchFixture::LaunchFixture()
 
 std::string LaunchFixture::entryFolder(int index) const
 {
-    return folder_ / ("mod" + std::to_string(index) + "/");
+    return withTrailingSeparator(folder_ / ("mod" + std::to_string(index)));
 }
 
 void LaunchFixture::saveIntoSlots(int count)
 {
     const std::vector<std::string> names = saveSlotNames();
     for (int n = 0; n < count; ++n)
-        folder_.write("save/" + names[static_cast<std::size_t>(n)], noiseBytes(SlotSize, seed_++));
+        folder_.write(joinPath("save", names[static_cast<std::size_t>(n)]), noiseBytes(SlotSize, seed_++));
 }

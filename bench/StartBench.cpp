@@ -7,6 +7,7 @@
 
 #include "CatalogueFixture.h"
 #include "ChildProcess.h"
+#include "Paths.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -19,7 +20,7 @@ namespace {
 // it, since the program keeps its settings beside its executable.
 class StartFolder {
 public:
-    explicit StartFolder(int entries) : catalogue(entries), exe(catalogue.folder() + "/Quorvane")
+    explicit StartFolder(int entries) : catalogue(entries), exe(joinPath(catalogue.folder(), "Quorvane"))
     {
         std::filesystem::copy_file(QUORVANE_FIRST_PAINT_EXE, exe);
     }

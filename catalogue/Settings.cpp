@@ -48,7 +48,7 @@ bool namesNothing(const std::string& value)
 
 std::string recordedPath(const std::string& value)
 {
-    if (namesNothing(value) || value.front() == PathDelim)
+    if (namesNothing(value) || isAbsolutePath(value))
         return value;
     return joinPath(programFolder(), value);
 }
@@ -80,16 +80,15 @@ struct FollowedPath {
 FollowedPath followed(const std::string& path)
 {
     const std::string here = programFolder();
-    if (path.empty() || path.front() != PathDelim || path.starts_with(withTrailingSeparator(here)))
+    if (!isAbsolutePath(path) || path.starts_with(withTrailingSeparator(here)))
         return {};
-    const bool folder = path.back() == PathDelim;
-    const std::string whole = folder ? path.substr(0, path.size() - 1) : path;
-    for (auto at = whole.find(PathDelim, 1); at != std::string::npos; at = whole.find(PathDelim, at + 1)) {
-        const std::string other = whole.substr(0, at);
-        const std::string within = whole.substr(at + 1);
-        if (isOtherProgramFolder(other) && pathExists(joinPath(here, within)))
-            return {joinPath(here, within) + (folder ? PathSep : ""), other};
-    }
+    // A folder's path ends with the separator, which it keeps.
+    const bool folder = fileNameOf(path).empty();
+    for (const PathSplit& split : pathSplits(folder ? folderOf(path) : path))
+        if (isOtherProgramFolder(split.folder) && pathExists(joinPath(here, split.within))) {
+            const std::string inHere = joinPath(here, split.within);
+            return {folder ? withAddedSeparator(inHere) : inHere, split.folder};
+        }
     return {};
 }
 

@@ -29,7 +29,7 @@ bool isWindowsProgram(const std::string& file)
 // against this process's own.
 std::string absolute(const std::string& path)
 {
-    if (path.starts_with(PathSep))
+    if (isAbsolutePath(path))
         return path;
     char* here = ::getcwd(nullptr, 0);
     const std::string whole = here == nullptr ? path : joinPath(here, path);

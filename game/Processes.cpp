@@ -185,12 +185,12 @@ private:
         struct stat st { };
         const std::string inCwd = joinPath(joinPath(pid, "cwd"), path);
         const int found =
-            path[0] == '/' ? ::stat(path.c_str(), &st) : ::fstatat(procFd, inCwd.c_str(), &st, 0);
+            isAbsolutePath(path) ? ::stat(path.c_str(), &st) : ::fstatat(procFd, inCwd.c_str(), &st, 0);
         if (found == 0)
             return same(st);
         // Not there as typed: Wine also takes "\" for a separator and finds
         // the file whatever its letter case ("wine .\GTA_SA.EXE").
-        std::string typed = path[0] == '/' ? path : joinPath("/proc", inCwd);
+        std::string typed = isAbsolutePath(path) ? path : joinPath("/proc", inCwd);
         std::replace(typed.begin(), typed.end(), '\\', '/');
         return ::stat(fileIgnoringCase(typed).c_str(), &st) == 0 && same(st);
     }
@@ -204,7 +204,7 @@ private:
         readProcFile(procFd, joinPath(pid, "environ"), environment);
         const std::string_view set = variable(environment, "WINEPREFIX");
         const std::string home(variable(environment, "HOME"));
-        return !set.empty() ? std::string(set) : joinPath(home.empty() ? PathSep : home, ".wine");
+        return !set.empty() ? std::string(set) : joinPath(home.empty() ? RootFolder : home, ".wine");
     }
 
     // A Windows path, `rest` below drive `letter` of `prefix`: the file there

@@ -238,7 +238,8 @@ std::string likelyProgramFolder(const std::string& steamInstallDir, const std::s
 
 std::optional<std::string> winePrefixOf(const std::string& file)
 {
-    for (std::string folder = folderOf(file); !folder.empty() && folder != PathSep; folder = folderOf(folder))
+    for (std::string folder = folderOf(file); !folder.empty() && folder != RootFolder;
+         folder = folderOf(folder))
         if (isFolder(joinPath(folder, "drive_c")) && isFile(joinPath(folder, "system.reg")))
             return folder;
     return std::nullopt;
@@ -248,12 +249,12 @@ std::optional<SteamGame> steamGameOf(const std::string& file)
 {
     // Up to the folder whose parents are common and steamapps.
     std::string installDir = folderOf(file);
-    for (; !installDir.empty() && installDir != PathSep; installDir = folderOf(installDir)) {
+    for (; !installDir.empty() && installDir != RootFolder; installDir = folderOf(installDir)) {
         const std::string common = folderOf(installDir);
         if (fileNameOf(common) == "common" && fileNameOf(folderOf(common)) == "steamapps")
             break;
     }
-    if (installDir.empty() || installDir == PathSep)
+    if (installDir.empty() || installDir == RootFolder)
         return std::nullopt;
     const std::string steamapps = folderOf(folderOf(installDir));
     const std::string name = fileNameOf(installDir);

@@ -53,7 +53,7 @@ bool keyExists(const IniFile& settings, const std::string& section, const std::s
 std::string freeModFolder(const IniFile& settings, int n)
 {
     for (int k = n;; ++k) {
-        const std::string folder = programFolder() + PathSep + "mod" + intToStr(k);
+        const std::string folder = withAddedSeparator(programFolder()) + "mod" + intToStr(k);
         if (!pathExists(folder) && !entryNamesFolder(settings, folder))
             return folder;
     }
@@ -133,8 +133,8 @@ class ModFolderFiles {
 public:
     ModFolderFiles(const std::string& modFolder, const ModChoice& choice)
     {
-        const std::string from = folderOf(choice.moddedFile) + PathSep;
-        const std::string to = modFolder + PathSep;
+        const std::string from = withAddedSeparator(folderOf(choice.moddedFile));
+        const std::string to = withTrailingSeparator(modFolder);
         // Whichever file of the modded folder was chosen, both script files
         // come from it. The settings file keeps one line of the description:
         // the whole of it is kept beside the mod.
@@ -171,14 +171,14 @@ private:
 // record, whose description is `description`.
 CatalogueEntry readMod(const std::string& name, const std::string& modFolder, const TextLines& description)
 {
-    const std::string folder = modFolder + PathSep;
+    const std::string folder = withTrailingSeparator(modFolder);
     return loadedEntry(name, description.text(), folder, folder, folder + ScreenshotFileName);
 }
 
 void recordMod(IniFile& settings, int n, const std::string& name, const std::string& description,
                const std::string& modFolder)
 {
-    const std::string folder = modFolder + PathSep;
+    const std::string folder = withTrailingSeparator(modFolder);
     // All five or none: an entry half recorded would stop the catalogue there.
     settings.writeStrings({{SectionMods, entryKey(StemName, n), name},
                            {SectionMods, entryKey(StemDescription, n), description},
@@ -209,7 +209,7 @@ bool nameAccepted(const Catalogue& catalogue, const std::string& name, int self)
 
 bool scriptFilesThere(const std::string& chosen)
 {
-    const std::string folder = folderOf(chosen) + PathSep;
+    const std::string folder = withAddedSeparator(folderOf(chosen));
     for (const std::string& file : {MainScm, ScriptImg})
         if (!isRegularFile(folder + file)) {
             showMessage(msgScriptFileMissing(folderOf(chosen), file));

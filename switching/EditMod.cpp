@@ -146,7 +146,7 @@ void changeModScripts(Catalogue& catalogue, int index, OpenDialog& dialog, const
     const int last = lastMod(openSettings());
     if (index == last && !requireGameClosed(game.exeFile, startedGame, MsgGameRunningAtEdit))
         return;
-    const std::string from = folderOf(dialog.fileName) + PathSep;
+    const std::string from = withAddedSeparator(folderOf(dialog.fileName));
     const std::string to = catalogue.at(index).modFolder;
     copyFilesReporting({{from + MainScm, to + MainScm, keptName(to, MainScm)},
                         {from + ScriptImg, to + ScriptImg, keptName(to, ScriptImg)}},

@@ -32,7 +32,7 @@ const std::string ExeFileTitle = QT_TRANSLATE_NOOP("Quorvane", "Where EXE file i
 const std::string SteamAppId = "12120";
 const std::string SaveFolderName = "GTA San Andreas User Files";
 const std::string SteamGameFolder = "Grand Theft Auto San Andreas";
-const std::string GameFolder = "Rockstar Games" + PathSep + "GTA San Andreas";
+const std::string GameFolder = "Rockstar Games/GTA San Andreas";
 
 // Entry 0 is the unmodded game, launched like any mod.
 constexpr int OriginalEntry = 0;
@@ -43,12 +43,12 @@ const std::string RemovedFolderName = "removed";
 
 std::string backupFolder()
 {
-    return programFolder() + PathSep + BackupFolderName;
+    return withAddedSeparator(programFolder()) + BackupFolderName;
 }
 
 std::string gameScriptsFolder(const std::string& exe)
 {
-    return folderOf(exe) + PathSep + "data" + PathSep + "script" + PathSep;
+    return withTrailingSeparator(withAddedSeparator(folderOf(exe)) + "data/script");
 }
 
 // A file name may hold a line break, which a settings value cannot.
@@ -79,7 +79,7 @@ std::optional<std::string> askFile(OpenDialog& dialog, const std::string& folder
 std::string saveFilePresetIn(const std::string& saveFolder)
 {
     for (int n = 1; n <= SaveSlotCount && !saveFolder.empty(); ++n)
-        if (isRegularFile(saveFolder + PathSep + saveSlotName(n)))
+        if (isRegularFile(joinPath(saveFolder, saveSlotName(n))))
             return saveSlotName(n);
     return SaveFilePreset;
 }
@@ -88,15 +88,15 @@ std::string saveFilePresetIn(const std::string& saveFolder)
 std::vector<IniChange> setupKeys(const std::string& saveFile, const std::string& exe,
                                  const std::string& backup)
 {
-    return {{SectionOriginal, KeySaveFolder, folderOf(saveFile) + PathSep},
+    return {{SectionOriginal, KeySaveFolder, withAddedSeparator(folderOf(saveFile))},
             {SectionOriginal, KeyExe, exe},
             {SectionOriginal, KeyScripts, gameScriptsFolder(exe)},
             {SectionDescription, KeyLastMod, intToStr(OriginalEntry)},
             {SectionMods, entryKey(StemName, OriginalEntry), OriginalName},
             {SectionMods, entryKey(StemDescription, OriginalEntry), OriginalDescription},
-            {SectionMods, entryKey(StemScreenshot, OriginalEntry), backup + PathSep + OriginalPicture},
-            {SectionMods, entryKey(StemFolder, OriginalEntry), backup + PathSep},
-            {SectionMods, entryKey(StemSaveGame, OriginalEntry), backup + PathSep}};
+            {SectionMods, entryKey(StemScreenshot, OriginalEntry), joinPath(backup, OriginalPicture)},
+            {SectionMods, entryKey(StemFolder, OriginalEntry), withTrailingSeparator(backup)},
+            {SectionMods, entryKey(StemSaveGame, OriginalEntry), withTrailingSeparator(backup)}};
 }
 
 // Makes the backup folder empty, an empty one used as it is. Anything there
@@ -124,10 +124,11 @@ std::optional<std::string> emptyBackupFolder(const std::string& backup)
 // line for each copy that failed.
 std::string copyGame(const GameFolders& game, const std::string& backup)
 {
-    const std::string to = backup + PathSep;
-    std::vector<FileCopy> copies = {{programFolder() + PathSep + OriginalPicture, to + OriginalPicture},
-                                    {game.scriptsFolder + MainScm, to + MainScm},
-                                    {game.scriptsFolder + ScriptImg, to + ScriptImg}};
+    const std::string to = withTrailingSeparator(backup);
+    std::vector<FileCopy> copies = {
+        {withAddedSeparator(programFolder()) + OriginalPicture, to + OriginalPicture},
+        {game.scriptsFolder + MainScm, to + MainScm},
+        {game.scriptsFolder + ScriptImg, to + ScriptImg}};
     const std::vector<FileCopy> slots = saveGameCopies(game.saveFolder, to, to, cleoSavesFolder(game));
     copies.insert(copies.end(), slots.begin(), slots.end());
     const std::vector<int> errors = copyFiles(copies);
@@ -168,10 +169,11 @@ std::string modHoldingInstalledScripts(const GameFolders& game)
     std::vector<std::string> folders;
     for (const std::string& name : namesIn(programFolder()))
         if (!name.starts_with(BackupFolderName))
-            folders.push_back(programFolder() + PathSep + name + PathSep);
-    const std::string removed = programFolder() + PathSep + RemovedFolderName + PathSep;
+            folders.push_back(withTrailingSeparator(withAddedSeparator(programFolder()) + name));
+    const std::string removed =
+        withTrailingSeparator(withAddedSeparator(programFolder()) + RemovedFolderName);
     for (const std::string& name : namesIn(removed))
-        folders.push_back(removed + name + PathSep);
+        folders.push_back(withTrailingSeparator(removed + name));
     for (const std::string& folder : folders)
         if (sameBytes(game.scriptsFolder + ScriptImg, folder + ScriptImg, Compare::BlocksOrBytes) &&
             sameBytes(game.scriptsFolder + MainScm, folder + MainScm, Compare::BlocksOrBytes))

@@ -24,7 +24,7 @@ std::string subfolderIgnoringCase(const std::string& folder, const std::string& 
     const std::vector<std::vector<std::string>> found = namesIgnoringCase(folder, {name});
     for (const std::string& there : found.front())
         if (isFolder(folder + there))
-            return folder + there + PathSep;
+            return withTrailingSeparator(folder + there);
     return {};
 }
 
@@ -36,6 +36,6 @@ std::string cleoSavesFolder(const GameFolders& game)
     const std::string folder = folderOf(game.exeFile);
     if (folder.empty())
         return {};
-    const std::string cleo = subfolderIgnoringCase(folder == PathSep ? folder : folder + PathSep, "cleo");
+    const std::string cleo = subfolderIgnoringCase(withTrailingSeparator(folder), "cleo");
     return cleo.empty() ? cleo : subfolderIgnoringCase(cleo, "cleo_saves");
 }

@@ -87,9 +87,9 @@ std::optional<SavesTarget> askWhere(const std::string& found, const Catalogue& c
 // saying so when it cannot be made.
 std::string newUnsortedFolder()
 {
-    const std::string folder = datedFreeName(unsortedFolder() + PathSep, "");
+    const std::string folder = datedFreeName(withTrailingSeparator(unsortedFolder()), "");
     if (makeFolders(folder))
-        return folder + PathSep;
+        return withTrailingSeparator(folder);
     showMessage(format(SCreateDirError, folder));
     return {};
 }
@@ -139,7 +139,7 @@ int installedScriptsEntry(const GameFolders& game, const Catalogue& catalogue, i
 
 std::string unsortedFolder()
 {
-    return programFolder() + PathSep + UnsortedFolderName;
+    return withAddedSeparator(programFolder()) + UnsortedFolderName;
 }
 
 std::vector<std::string> keptAsideSlots(int n)

@@ -84,12 +84,9 @@ std::vector<IniChange> entriesMovedUp(const IniFile& settings, int index, int la
 
 // A name as a folder name can hold it: no separator, not too long, and no
 // character cut in two, which file managers cannot show.
-std::string asFolderName(std::string name)
+std::string asFolderName(const std::string& name)
 {
-    for (char& c : name)
-        if (c == PathDelim)
-            c = '_';
-    return cutOnCharacter(name, MaxNameBytes);
+    return cutOnCharacter(withSeparatorsReplaced(name, '_'), MaxNameBytes);
 }
 
 // The folder goes where the program's own folders are kept aside, dated; a
@@ -99,9 +96,9 @@ void keepFolderAside(const IniFile& settings, const std::string& saveGameFolder,
     const std::string folder = folderOf(saveGameFolder);
     if (folderOf(folder) != programFolder() || !isFolder(folder) || entryNamesFolder(settings, folder))
         return;
-    const std::string removed = programFolder() + PathSep + RemovedFolderName;
+    const std::string removed = withAddedSeparator(programFolder()) + RemovedFolderName;
     createDir(removed);
-    const std::string aside = datedFreeName(removed + PathSep + asFolderName(name) + " ", "");
+    const std::string aside = datedFreeName(joinPath(removed, asFolderName(name) + " "), "");
     if (const int error = renameWithoutReplacing(folder, aside))
         showMessage(msgRemovedFolderNotMoved(folder, systemReason(error)));
 }

@@ -95,7 +95,7 @@ std::string counterName(const std::string& stem, long long counter)
 
 std::string slotVersionsFolder(const std::string& saveGameFolder, int n)
 {
-    return saveGameFolder + VersionsFolderName + PathSep + saveSlotName(n) + PathSep;
+    return withTrailingSeparator(joinPath(saveGameFolder + VersionsFolderName, saveSlotName(n)));
 }
 
 std::string newSlotVersion(const std::string& saveGameFolder, int n)

@@ -36,7 +36,7 @@ std::string dataHome()
     if (data != nullptr && data[0] == PathDelim)
         return data;
     const std::string home = homeFolder();
-    return joinPath(home.empty() ? PathSep : home, ".local/share");
+    return joinPath(home.empty() ? RootFolder : home, ".local/share");
 }
 
 } // namespace

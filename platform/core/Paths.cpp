@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Paths.h"
 
+#include <algorithm>
+
 namespace {
 std::string::size_type lastDelim(const std::string& path)
 {
     return path.rfind(PathDelim);
 }
+}
+
+bool isAbsolutePath(const std::string& path)
+{
+    return !path.empty() && path.front() == PathDelim;
 }
 
 std::string joinPath(const std::string& folder, const std::string& name)
@@ -18,6 +25,25 @@ std::string joinPath(const std::string& folder, const std::string& name)
 std::string withTrailingSeparator(const std::string& folder)
 {
     return folder.empty() || folder.back() == PathDelim ? folder : folder + PathDelim;
+}
+
+std::string withAddedSeparator(const std::string& folder)
+{
+    return folder + PathDelim;
+}
+
+std::string withSeparatorsReplaced(std::string name, char by)
+{
+    std::replace(name.begin(), name.end(), PathDelim, by);
+    return name;
+}
+
+std::vector<PathSplit> pathSplits(const std::string& path)
+{
+    std::vector<PathSplit> splits;
+    for (auto at = path.find(PathDelim, 1); at != std::string::npos; at = path.find(PathDelim, at + 1))
+        splits.push_back({path.substr(0, at), path.substr(at + 1)});
+    return splits;
 }
 
 std::string folderOf(const std::string& path)
