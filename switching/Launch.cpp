@@ -123,12 +123,12 @@ const std::string KeptScriptsFolderName = "kept scripts";
 // saying which copy failed, when they are not all kept.
 bool keepScripts(const GameFolders& game, const std::vector<std::string>& replaced)
 {
-    const std::string kept = programFolder() + PathSep + KeptScriptsFolderName;
-    const std::string folder = datedFreeName(kept + PathSep, "");
+    const std::string kept = withAddedSeparator(programFolder()) + KeptScriptsFolderName;
+    const std::string folder = datedFreeName(withTrailingSeparator(kept), "");
     makeFolders(folder);
     std::vector<FileCopy> copies;
     for (const std::string& file : replaced)
-        copies.push_back({game.scriptsFolder + file, folder + PathSep + file});
+        copies.push_back({game.scriptsFolder + file, joinPath(folder, file)});
     if (!copyFilesReporting(copies, AfterFailedCopy::Stop))
         return false;
     // The folders made on disk too, before the install replaces the files.

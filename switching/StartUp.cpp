@@ -32,7 +32,7 @@ void removeEntryLeftovers(const Catalogue& catalogue)
 {
     std::set<std::string> folders;
     for (const std::string& name : namesIn(programFolder()))
-        folders.insert(programFolder() + PathSep + name + PathSep);
+        folders.insert(withTrailingSeparator(withAddedSeparator(programFolder()) + name));
     for (int i = 0; i < catalogue.count(); ++i)
         if (isFolderValue(catalogue.at(i).saveGameFolder))
             folders.insert(catalogue.at(i).saveGameFolder);
