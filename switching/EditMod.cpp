@@ -16,6 +16,7 @@
 #include "ProgramMessages.h"
 #include "Prompts.h"
 #include "RunningGame.h"
+#include "SameContent.h"
 #include "Settings.h"
 #include "TextLines.h"
 
@@ -148,7 +149,22 @@ void changeModScripts(Catalogue& catalogue, int index, OpenDialog& dialog, const
         return;
     const std::string from = withAddedSeparator(folderOf(dialog.fileName));
     const std::string to = catalogue.at(index).modFolder;
-    copyFilesReporting({{from + MainScm, to + MainScm, keptName(to, MainScm)},
-                        {from + ScriptImg, to + ScriptImg, keptName(to, ScriptImg)}},
-                       AfterFailedCopy::Stop);
+    const FileCopy main = {from + MainScm, to + MainScm, keptName(to, MainScm)};
+    const FileCopy image = {from + ScriptImg, to + ScriptImg, keptName(to, ScriptImg)};
+    if (copyFilesReporting({main, image}, AfterFailedCopy::Stop))
+        return;
+    // The two come together: a main.scm put in beside the old script.img
+    // goes back to the one it replaced, kept still.
+    if (isRegularFile(main.keepAs) && !sameBytes(image.source, image.destination))
+        copyFilesReporting({{main.keepAs, main.destination}});
+}
+
+std::vector<std::string> replacedCopies(const std::string& folder, const std::string& file)
+{
+    std::vector<std::string> copies;
+    for (const std::string& name : fileNamesIn(folder))
+        if (name.size() > file.size() + KeptExt.size() && name.starts_with(file + ".") &&
+            name.ends_with(KeptExt))
+            copies.push_back(folder + name);
+    return copies;
 }

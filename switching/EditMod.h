@@ -3,6 +3,9 @@
 
 #include "Processes.h"
 
+#include <string>
+#include <vector>
+
 class Catalogue;
 class OpenDialog;
 struct GameFolders;
@@ -35,3 +38,7 @@ void changeModScreenshot(Catalogue& catalogue, int index, OpenDialog& dialog);
 // and the next launch installs them.
 void changeModScripts(Catalogue& catalogue, int index, OpenDialog& dialog, const GameFolders& game,
                       const StartedGame& startedGame);
+
+// The copies of `file` that edits replaced in the mod folder `folder`, kept
+// as "<file>.<time>.previous".
+std::vector<std::string> replacedCopies(const std::string& folder, const std::string& file);

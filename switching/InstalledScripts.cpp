@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "Catalogue.h"
 #include "CatalogueEntry.h"
+#include "EditMod.h"
 #include "EntryFolders.h"
 #include "FileTransfer.h"
 #include "Files.h"
@@ -14,6 +15,7 @@
 #include "ProgramMessages.h"
 #include "Prompts.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -34,22 +36,29 @@ std::vector<int> comparisonOrder(const Catalogue& catalogue, int last)
     return order;
 }
 
+// Whether the game's `file` holds the bytes of entry `entry`'s own copy, or
+// of one that an edit of its script files replaced: a game played before the
+// edit still holds that one, and its saves are still the entry's. Sizes
+// first, so that a copy of other scripts is told apart without a read.
 bool holdsScript(const GameFolders& game, const std::string& file, const Catalogue& catalogue, int entry)
 {
-    return sameBytes(game.scriptsFolder + file, catalogue.at(entry).modFolder + file, Compare::BlocksOrBytes);
+    const std::string installed = game.scriptsFolder + file;
+    const FileStamp stamp = stampOf(installed);
+    const auto holds = [&](const std::string& copy) {
+        const FileStamp own = stampOf(copy);
+        return own.exists && own.size == stamp.size && sameBytes(installed, copy, Compare::BlocksOrBytes);
+    };
+    if (!stamp.exists)
+        return false;
+    const std::string& folder = catalogue.at(entry).modFolder;
+    if (holds(folder + file))
+        return true;
+    const std::vector<std::string> replaced = replacedCopies(folder, file);
+    return std::any_of(replaced.begin(), replaced.end(), holds);
 }
 
-// Both sizes first: an entry of other scripts has either of another size as
-// a rule, and is then told apart without a read.
 bool holdsBothScripts(const GameFolders& game, const Catalogue& catalogue, int entry)
 {
-    const std::string& folder = catalogue.at(entry).modFolder;
-    for (const std::string& file : {ScriptImg, MainScm}) {
-        const FileStamp installed = stampOf(game.scriptsFolder + file);
-        const FileStamp own = stampOf(folder + file);
-        if (!installed.exists || !own.exists || installed.size != own.size)
-            return false;
-    }
     return holdsScript(game, ScriptImg, catalogue, entry) && holdsScript(game, MainScm, catalogue, entry);
 }
 

@@ -448,6 +448,27 @@ TEST_F(Catalogue, AnEditThatCannotBeMadeChangesNothing)
     EXPECT_EQ(filesUnder(program.dir / "mod2"), before);
 }
 
+// A pair is replaced whole or not at all: where the second file cannot be
+// put in (here a folder stands at its name), the first goes back.
+TEST_F(Catalogue, ScriptFilesHalfReplacedGoBack)
+{
+    start(full("0").text());
+    program.dir.write("mod2/main.scm", "old main");
+    program.dir.makeFolder("mod2/script.img");
+    program.dir.write("new/main.scm", "new main");
+    program.dir.write("new/script.img", "new script");
+    partsOf(*form).modList->setItemIndex(2);
+    program.dialogs->answerOpen(program.dir / "new/main.scm");
+
+    partsOf(*form).changeScriptsAction->trigger();
+
+    ASSERT_EQ(program.dialogs->shown.size(), 2U);
+    EXPECT_TRUE(program.dialogs->shown[1].starts_with("message: Couldn't copy file " +
+                                                      program.dir / "new/script.img"))
+        << program.dialogs->shown[1];
+    EXPECT_EQ(program.dir.read("mod2/main.scm"), "old main");
+}
+
 // The real prompts, by keyboard only: Delete and "Y" remove, F2 renames.
 TEST(CatalogueRealDialogs, RemovesAndRenamesByKeyboard)
 {

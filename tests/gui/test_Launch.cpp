@@ -1744,6 +1744,33 @@ INSTANTIATE_TEST_SUITE_P(
                                       {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The player's own edit of the installed entry's script files is no
+// replacement from outside: the next double-click installs the new files,
+// the save folder's slots staying the entry's, and asks nothing.
+TEST_F(Launch, AfterAnEditOfTheInstalledEntrysScriptsTheRelaunchAsksNothing)
+{
+    putSlots(saves, {{1, "a1 played"}});
+    begin("1");
+    program.dir.write("new/main.scm", "main A2");
+    program.dir.write("new/script.img", "img A2");
+    program.dialogs->answerOpen(program.dir / "new/main.scm");
+    partsOf(*form).modList->setItemIndex(1);
+    partsOf(*form).changeScriptsAction->trigger();
+
+    doubleClick(1);
+
+    ASSERT_FALSE(program.dialogs->shown.empty());
+    EXPECT_EQ(std::vector<std::string>(program.dialogs->shown.begin() + 1, program.dialogs->shown.end()),
+              std::vector<std::string>{})
+        << "after the file question";
+    EXPECT_EQ(installed("main.scm"), "main A2");
+    EXPECT_EQ(installed("script.img"), "img A2");
+    EXPECT_EQ(slotsIn(saves), (Slots{{1, "a1 played"}}));
+    EXPECT_EQ(slotsIn(folders[1]), (Slots{{1, "a1 played"}}));
+    EXPECT_EQ(shell->started, gameStarted(1));
+    EXPECT_FALSE(program.dir.exists("kept scripts")) << "the replaced pair is kept by the edit already";
+}
+
 // The question in the real box: its text, its answers as buttons, the first
 // one preset; a click on one files the slots there.
 TEST_F(Launch, TheQuestionWhereTheSavesGoIsARealBoxOfButtons)
