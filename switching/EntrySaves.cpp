@@ -5,7 +5,6 @@
 #include "Exception.h"
 #include "FileTransfer.h"
 #include "Files.h"
-#include "InstalledScripts.h"
 #include "OpenFolder.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
@@ -93,12 +92,6 @@ std::vector<SlotLines> EntrySaves::list()
         const SaveGame current = history.currentStamp.exists ? readSaveGameFile(history.current) : SaveGame{};
         SlotLines slotLines{
             history.slot, currentLineOf(history.slot, history.currentStamp, current, installed_), {}};
-        // The entry's own versions, then the copies filed aside.
-        const std::size_t own = history.versions.size();
-        for (const std::string& aside : keptAsideSlots(history.slot)) {
-            history.versions.push_back(aside);
-            history.versionStamps.push_back(stampOf(aside));
-        }
         std::vector<SaveGame> saves;
         for (const std::string& version : history.versions)
             saves.push_back(readSaveGameFile(version));
@@ -109,10 +102,9 @@ std::vector<SlotLines> EntrySaves::list()
         for (std::size_t k : newestFirst(saves)) {
             shown.versions.push_back(history.versions[k]);
             shown.versionStamps.push_back(history.versionStamps[k]);
-            const std::string what = k < own
+            const std::string what = k < history.ownVersions
                                          ? translated(TextKeptVersion)
-                                         : textKeptAside(joinPath(fileNameOf(unsortedFolder()),
-                                                                  fileNameOf(folderOf(history.versions[k]))));
+                                         : textKeptAside(keptAsideName(history.versions[k]));
             slotLines.versions.push_back(lineOf(what, history.versionStamps[k], saves[k]));
         }
         history = shown;

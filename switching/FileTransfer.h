@@ -83,8 +83,7 @@ bool copySaveGames(const std::string& fromFolder, const std::string& toFolder, c
 // folders hold what they held, but for the slots copied: those stay copied, what they replaced kept among the
 // entry's versions. The slots copied are still in `fromFolder`; the moves from it are on disk once it is
 // flushed.
-bool moveSaveGames(const std::string& fromFolder, const std::string& toFolder,
-                   const std::string& cleoSaves);
+bool moveSaveGames(const std::string& fromFolder, const std::string& toFolder, const std::string& cleoSaves);
 
 // True when `fromFolder` holds save slots and moveSaveGames would move every
 // one of them.
@@ -113,8 +112,7 @@ void removeSlotLeftovers(const std::string& folder);
 // entry's; true when every one was copied. The save folder is not flushed:
 // the launch's record, left until the install is whole, has it made again
 // after a crash.
-bool restoreModSaves(const CatalogueEntry& mod, const std::string& saveFolder,
-                     const std::string& cleoSaves);
+bool restoreModSaves(const CatalogueEntry& mod, const std::string& saveFolder, const std::string& cleoSaves);
 
 // After a relaunch's backup each slot in the save folder holds the bytes of
 // the entry's own copy: copies only the entry's slots, and companions, that

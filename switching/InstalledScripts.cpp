@@ -14,6 +14,7 @@
 #include "Paths.h"
 #include "ProgramMessages.h"
 #include "Prompts.h"
+#include "SlotVersions.h"
 
 #include <algorithm>
 #include <vector>
@@ -22,7 +23,6 @@ namespace {
 
 // The unmodded game, which the first start lists first.
 constexpr int OriginalEntry = 0;
-const std::string UnsortedFolderName = "unsorted";
 
 // `last` first, then the other entries in list order.
 std::vector<int> comparisonOrder(const Catalogue& catalogue, int last)
@@ -144,21 +144,6 @@ int installedScriptsEntry(const GameFolders& game, const Catalogue& catalogue, i
         if (holdsBothScripts(game, catalogue, entry))
             return entry;
     return -1;
-}
-
-std::string unsortedFolder()
-{
-    return withAddedSeparator(programFolder()) + UnsortedFolderName;
-}
-
-std::vector<std::string> keptAsideSlots(int n)
-{
-    const std::string folder = unsortedFolder();
-    std::vector<std::string> copies;
-    for (const std::string& name : namesIn(folder))
-        if (const std::string copy = joinPath(joinPath(folder, name), saveSlotName(n)); isRegularFile(copy))
-            copies.push_back(copy);
-    return copies;
 }
 
 bool savesNeedFiling(const GameFolders& game, const Catalogue& catalogue, int last)

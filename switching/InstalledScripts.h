@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 struct GameFolders;
 class Catalogue;
@@ -32,15 +31,6 @@ struct SavesTarget {
     static constexpr int Unsorted = -1;
     int entry = Unsorted;
 };
-
-// The folder, in the program folder, whose dated folders hold the slots filed
-// aside ("unsorted/<time>/").
-std::string unsortedFolder();
-
-// Every copy of slot n filed aside, one in each dated folder that holds one,
-// with its companion beside it as in an entry's folder: they belong to no
-// entry, so every entry's saves window offers them to bring back.
-std::vector<std::string> keptAsideSlots(int n);
 
 // Whether the save folder holds slots that a launch cannot file under entry
 // `last` (listed) on its own: its own script files are there, and they are

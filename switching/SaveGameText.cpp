@@ -140,8 +140,14 @@ std::string slotHistoryLines(const std::vector<SlotHistory>& histories)
         std::vector<SaveGame> versions;
         for (const std::string& version : history.versions)
             versions.push_back(readSaveGameFile(version));
-        for (std::size_t k : newestFirst(versions))
-            lines += textVersionLine(saveGameLine(versions[k])) + "\n";
+        for (std::size_t k : newestFirst(versions)) {
+            const std::string line = saveGameLine(versions[k]);
+            lines +=
+                textVersionLine(k < history.ownVersions
+                                    ? line
+                                    : line + " (" + textKeptAside(keptAsideName(history.versions[k])) + ")") +
+                "\n";
+        }
     }
     return lines;
 }

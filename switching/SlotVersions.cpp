@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SlotVersions.h"
 
+#include "Application.h"
 #include "Clock.h"
 #include "FileTransfer.h"
 #include "Files.h"
@@ -15,6 +16,7 @@ namespace {
 
 const std::string VersionsFolderName = "versions";
 const std::string VersionExt = ".b";
+const std::string UnsortedFolderName = "unsorted";
 
 bool isDigit(char c)
 {
@@ -89,6 +91,17 @@ std::string counterName(const std::string& stem, long long counter)
     if (number.size() < 3)
         number.insert(0, 3 - number.size(), '0');
     return stem + "_" + number + VersionExt;
+}
+
+// Every copy of slot n filed aside, one in each dated folder that holds one.
+std::vector<std::string> keptAsideSlots(int n)
+{
+    const std::string folder = unsortedFolder();
+    std::vector<std::string> copies;
+    for (const std::string& name : namesIn(folder))
+        if (const std::string copy = joinPath(joinPath(folder, name), saveSlotName(n)); isRegularFile(copy))
+            copies.push_back(copy);
+    return copies;
 }
 
 } // namespace
@@ -173,6 +186,16 @@ void pruneSlotVersions(const std::string& saveGameFolder, int n)
         deleteVersion(versions[i]);
 }
 
+std::string unsortedFolder()
+{
+    return withAddedSeparator(programFolder()) + UnsortedFolderName;
+}
+
+std::string keptAsideName(const std::string& copy)
+{
+    return joinPath(UnsortedFolderName, fileNameOf(folderOf(copy)));
+}
+
 std::vector<SlotHistory> slotHistories(const std::string& saveGameFolder, const std::string& saveFolder,
                                        bool installed)
 {
@@ -184,6 +207,9 @@ std::vector<SlotHistory> slotHistories(const std::string& saveGameFolder, const 
         history.current = current[static_cast<std::size_t>(n - 1)];
         history.currentStamp = stampOf(history.current);
         history.versions = slotVersions(saveGameFolder, n);
+        history.ownVersions = history.versions.size();
+        const std::vector<std::string> aside = keptAsideSlots(n);
+        history.versions.insert(history.versions.end(), aside.begin(), aside.end());
         for (const std::string& version : history.versions)
             history.versionStamps.push_back(stampOf(version));
         histories.push_back(history);

@@ -44,15 +44,28 @@ std::string keptVersionHolding(const std::string& saveGameFolder, int n, const s
 // companion.
 void pruneSlotVersions(const std::string& saveGameFolder, int n);
 
+// The folder, in the program folder, whose dated folders hold the slots a
+// launch filed aside ("unsorted/<time>/"), each with its companion beside it
+// as in an entry's folder.
+std::string unsortedFolder();
+
+// "unsorted/<time>", the folder a copy filed aside lies in, as the player
+// finds it in the program folder.
+std::string keptAsideName(const std::string& copy);
+
 // What the player sees of slot n of an entry: its current copy, absent when
 // it has none (or, for the entry installed, the game's copy in the save
-// folder), and its kept versions, newest first.
+// folder), its kept versions, newest first, and after them the copies of
+// slot n filed aside, which belong to no entry and so are every entry's to
+// bring back.
 struct SlotHistory {
     int slot = 0;
     std::string current;
     FileStamp currentStamp;
     std::vector<std::string> versions;
     std::vector<FileStamp> versionStamps;
+    // versions[ownVersions] on are copies filed aside.
+    std::size_t ownVersions = 0;
 };
 
 // The eight slots of the entry whose savegame folder is `saveGameFolder`;

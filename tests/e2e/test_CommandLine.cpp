@@ -256,7 +256,7 @@ TEST_F(CommandLine, ListMarksTheInstalledEntry)
 
 // The installed entry's slots are the save folder's, each read from the file
 // with its versions below it, newest first by the date inside them where
-// they hold one; nothing is changed.
+// they hold one, and the copies filed aside with them; nothing is changed.
 TEST_F(CommandLine, SavesListsEachSlotWithItsVersions)
 {
     dir.write("saves/GTASAsf1.b", saveGameBytes());
@@ -270,16 +270,21 @@ TEST_F(CommandLine, SavesListsEachSlotWithItsVersions)
     // Kept first, but saved by the game last: listed before the one it saved earlier.
     dir.write("original/versions/GTASAsf1.b/2026-12-18T08-00-00.b", saveGameBytes());
     dir.write("original/versions/GTASAsf4.b/2026-12-19T08-00-00.b", saveGameBytes(earlier));
+    // Filed aside by a launch: offered with every entry's saves.
+    dir.write("Quorvane/unsorted/2026-12-22T09-00-00/GTASAsf4.b", saveGameBytes());
     const auto before = files();
 
     const ProgramRun run = Run({"--saves", "0"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.out, "slot 1: Dirt Track, 12%, day 3 14:05, played 13:46, saved 2026-12-21 10:15\n"
-                       "    not a whole save (4 bytes)\n"
-                       "    Dirt Track, 12%, day 3 14:05, played 13:46, saved 2026-12-21 10:15\n"
-                       "    In the Beginning, 0%, day 3 14:05, played 0:25, saved 2026-12-20 21:09\n"
-                       "slot 4: none\n"
-                       "    In the Beginning, 0%, day 3 14:05, played 0:25, saved 2026-12-20 21:09\n");
+    EXPECT_EQ(run.out,
+              "slot 1: Dirt Track, 12%, day 3 14:05, played 13:46, saved 2026-12-21 10:15\n"
+              "    not a whole save (4 bytes)\n"
+              "    Dirt Track, 12%, day 3 14:05, played 13:46, saved 2026-12-21 10:15\n"
+              "    In the Beginning, 0%, day 3 14:05, played 0:25, saved 2026-12-20 21:09\n"
+              "slot 4: none\n"
+              "    Dirt Track, 12%, day 3 14:05, played 13:46, saved 2026-12-21 10:15 (kept aside in "
+              "unsorted/2026-12-22T09-00-00)\n"
+              "    In the Beginning, 0%, day 3 14:05, played 0:25, saved 2026-12-20 21:09\n");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(files(), before);
 }
