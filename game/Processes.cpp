@@ -3,6 +3,7 @@
 
 #include "FileCase.h"
 #include "Paths.h"
+#include "PlainText.h"
 
 #include <algorithm>
 #include <climits>
@@ -27,12 +28,6 @@ bool isPid(const char* name)
     return true;
 }
 
-// Windows file names ignore the letter case; only ASCII letters are folded.
-char folded(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool isSeparator(char c)
 {
     return c == '/' || c == '\\';
@@ -44,7 +39,8 @@ bool sameWindowsName(std::string_view a, std::string_view b)
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (folded(a[i]) != folded(b[i]) && !(isSeparator(a[i]) && isSeparator(b[i])))
+        // Windows file names ignore the letter case; only ASCII letters are folded.
+        if (lowerAscii(a[i]) != lowerAscii(b[i]) && !(isSeparator(a[i]) && isSeparator(b[i])))
             return false;
     return true;
 }
@@ -179,9 +175,9 @@ public:
 private:
     bool names(int procFd, const std::string& pid, const std::string& path)
     {
-        if (path.size() > 2 && path[1] == ':' && isSeparator(path[2]) && folded(path[0]) >= 'a' &&
-            folded(path[0]) <= 'z')
-            return namesThroughDrive(prefixOf(procFd, pid), folded(path[0]), path.substr(3));
+        if (path.size() > 2 && path[1] == ':' && isSeparator(path[2]) && lowerAscii(path[0]) >= 'a' &&
+            lowerAscii(path[0]) <= 'z')
+            return namesThroughDrive(prefixOf(procFd, pid), lowerAscii(path[0]), path.substr(3));
         struct stat st { };
         const std::string inCwd = joinPath(joinPath(pid, "cwd"), path);
         const int found =
