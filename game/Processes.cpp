@@ -18,16 +18,6 @@
 
 namespace {
 
-bool isPid(const char* name)
-{
-    if (*name == '\0')
-        return false;
-    for (; *name != '\0'; ++name)
-        if (*name < '0' || *name > '9')
-            return false;
-    return true;
-}
-
 bool isSeparator(char c)
 {
     return c == '/' || c == '\\';
@@ -264,7 +254,7 @@ bool gameRunning(const std::string& exeFile, const StartedGame& started)
         const dirent* entry = ::readdir(proc);
         if (entry == nullptr)
             break;
-        if (!isPid(entry->d_name))
+        if (!isDecimal(entry->d_name))
             continue;
         const std::string pid = entry->d_name;
         const long id = std::strtol(entry->d_name, nullptr, 10);

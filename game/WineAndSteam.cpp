@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "Paths.h"
+#include "PlainText.h"
 #include "Text.h"
 
 #include <QDir>
@@ -125,11 +126,6 @@ bool sameKey(const std::string& a, const char* b)
     return QString::fromStdString(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
 }
 
-bool isNumber(const std::string& text)
-{
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
-
 // A Steam library, by the folder holding its steamapps, and whether the Steam
 // that lists it is Flatpak's.
 struct SteamLibrary {
@@ -153,7 +149,8 @@ std::vector<SteamLibrary> steamLibraries()
     std::vector<SteamLibrary> candidates = roots;
     for (const SteamLibrary& root : roots)
         for (const KeyValue& pair : readKeyValues(joinPath(root.path, "steamapps/libraryfolders.vdf")))
-            if (((pair.depth == 2 && sameKey(pair.key, "path")) || (pair.depth == 1 && isNumber(pair.key))) &&
+            if (((pair.depth == 2 && sameKey(pair.key, "path")) ||
+                 (pair.depth == 1 && isDecimal(pair.key))) &&
                 !pair.value.empty())
                 candidates.push_back({pair.value, root.flatpak});
     std::vector<SteamLibrary> libraries;
@@ -267,7 +264,7 @@ std::optional<SteamGame> steamGameOf(const std::string& file)
             else if (pair.depth == 1 && sameKey(pair.key, "installdir"))
                 dirName = pair.value;
         }
-        if (!id || !isNumber(*id) || dirName != name)
+        if (!id || !isDecimal(*id) || dirName != name)
             continue;
         const QString library = canonical(steamapps);
         bool flatpak = false;

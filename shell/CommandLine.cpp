@@ -14,6 +14,7 @@
 #include "MainWindow.h"
 #include "OpenDialog.h"
 #include "Paths.h"
+#include "PlainText.h"
 #include "ProgramMessages.h"
 #include "Prompts.h"
 #include "SaveGameText.h"
@@ -83,11 +84,8 @@ int findEntry(const Catalogue& catalogue, const std::string& entry)
     for (int n = 0; n < catalogue.count(); ++n)
         if (toQString(catalogue.at(n).name) == name)
             return n;
-    bool isIndex = !entry.empty();
-    for (const char c : entry)
-        isIndex = isIndex && c >= '0' && c <= '9';
     // The catalogue holds fewer than 100 entries.
-    if (!isIndex || entry.size() > 2)
+    if (!isDecimal(entry) || entry.size() > 2)
         return -1;
     const int index = std::stoi(entry);
     return index < catalogue.count() ? index : -1;

@@ -6,6 +6,7 @@
 #include "FileTransfer.h"
 #include "Files.h"
 #include "Paths.h"
+#include "PlainText.h"
 #include "SettingsInteger.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ std::pair<std::string, long long> stemAndCounter(const std::string& name)
     const std::size_t bar = stem.rfind('_');
     const std::string digits = bar == std::string::npos ? std::string() : stem.substr(bar + 1);
     // Within what a counter holds; a longer run of digits is part of the stem.
-    if (digits.empty() || digits.size() > 18 || !std::all_of(digits.begin(), digits.end(), isDigit))
+    if (digits.size() > 18 || !isDecimal(digits))
         return {stem, 0};
     return {stem.substr(0, bar), std::stoll(digits)};
 }

@@ -11,6 +11,9 @@
 char lowerAscii(char c);
 std::string lowerAscii(std::string_view text);
 
+// Whether `text` is one or more ASCII digits and nothing else.
+bool isDecimal(std::string_view text);
+
 // One line of a text: [begin, contentEnd) is its text, [contentEnd, end) its
 // line end, which is empty on a last line without one.
 struct TextLine {
