@@ -30,21 +30,21 @@ std::optional<LaunchStep> stepNamed(const std::string& name)
 
 } // namespace
 
-std::string launchJournalFileName()
+std::string launchRecordFileName()
 {
     return programFile(".LAUNCH");
 }
 
 void writeLaunchRecord(int entry, LaunchStep step)
 {
-    IniFile(launchJournalFileName())
+    IniFile(launchRecordFileName())
         .writeStrings({{SectionLaunch, KeyEntry, intToStr(entry)},
                        {SectionLaunch, KeyStep, step == LaunchStep::Empty ? StepEmpty : StepInstall}});
 }
 
 LaunchRecord readLaunchRecord()
 {
-    const std::string file = launchJournalFileName();
+    const std::string file = launchRecordFileName();
     if (!pathExists(file))
         return {};
     const LaunchRecord unreadable = {LaunchRecord::State::Unreadable};
@@ -62,6 +62,6 @@ LaunchRecord readLaunchRecord()
 
 bool removeLaunchRecord(FolderFlush flush)
 {
-    const std::string file = launchJournalFileName();
+    const std::string file = launchRecordFileName();
     return deleteFile(file) && (flush == FolderFlush::LeftToTheSystem || flushFolder(folderOf(file)));
 }
