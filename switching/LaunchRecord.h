@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Files.h"
+#include "RecordFile.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ enum class LaunchStep {
 };
 
 struct LaunchRecord {
-    enum class State { None, Unreadable, Found };
+    using State = RecordState;
     State found = State::None;
     int entry = 0;
     LaunchStep step = LaunchStep::Empty;
