@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BringBackRecord.h"
 
-#include "Application.h"
-#include "Exception.h"
 #include "FileTransfer.h"
-#include "IniFile.h"
 #include "IniText.h"
-#include "Paths.h"
 #include "SettingsInteger.h"
 
 #include <optional>
@@ -21,32 +17,32 @@ const std::string KeySaveFolder = "SAVEFOLDER";
 const std::string KeyInstalled = "INSTALLED";
 const std::string KeyCleoSaves = "CLEOSAVES";
 
+RecordFile bringBackRecordFile()
+{
+    return RecordFile(".BRINGBACK");
+}
+
 } // namespace
 
 std::string bringBackRecordFileName()
 {
-    return programFile(".BRINGBACK");
+    return bringBackRecordFile().fileName();
 }
 
 void writeBringBackRecord(const BringBack& bringBack)
 {
-    IniFile(bringBackRecordFileName())
-        .writeStrings({{Section, KeyFolder, bringBack.keeper},
-                       {Section, KeySlot, intToStr(bringBack.slot)},
-                       {Section, KeyVersion, bringBack.version},
-                       {Section, KeySaveFolder, bringBack.saveFolder},
-                       {Section, KeyInstalled, bringBack.installed ? "1" : "0"},
-                       {Section, KeyCleoSaves, bringBack.cleoSaves}});
+    bringBackRecordFile().write({{Section, KeyFolder, bringBack.keeper},
+                                 {Section, KeySlot, intToStr(bringBack.slot)},
+                                 {Section, KeyVersion, bringBack.version},
+                                 {Section, KeySaveFolder, bringBack.saveFolder},
+                                 {Section, KeyInstalled, bringBack.installed ? "1" : "0"},
+                                 {Section, KeyCleoSaves, bringBack.cleoSaves}});
 }
 
 BringBackRecord readBringBackRecord()
 {
-    const std::string file = bringBackRecordFileName();
-    if (!pathExists(file))
-        return {};
-    const BringBackRecord unreadable = {BringBackRecord::State::Unreadable, {}};
-    try {
-        const std::string text = readFileBytes(file);
+    BringBackRecord record;
+    record.found = bringBackRecordFile().read([&record](const std::string& text) {
         const auto value = [&](const std::string& key) { return iniValue(text, Section, key); };
         const std::optional<std::string> slot = value(KeySlot);
         const std::optional<std::string> installed = value(KeyInstalled);
@@ -58,18 +54,17 @@ BringBackRecord readBringBackRecord()
                                value(KeyCleoSaves).value_or("")};
         if (!slot || (installed != "0" && installed != "1") || bringBack.keeper.empty() ||
             bringBack.version.empty() || bringBack.saveFolder.empty())
-            return unreadable;
+            return false;
         bringBack.slot = parseSettingsInteger(*slot);
         if (bringBack.slot < 1 || bringBack.slot > SaveSlotCount)
-            return unreadable;
-        return {BringBackRecord::State::Found, bringBack};
-    } catch (const Exception&) {
-        return unreadable;
-    }
+            return false;
+        record.bringBack = bringBack;
+        return true;
+    });
+    return record;
 }
 
 bool removeBringBackRecord()
 {
-    const std::string file = bringBackRecordFileName();
-    return deleteFile(file) && flushFolder(folderOf(file));
+    return bringBackRecordFile().remove();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Files.h"
+#include "RecordFile.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@ struct BringBack {
 };
 
 struct BringBackRecord {
-    enum class State { None, Unreadable, Found };
+    using State = RecordState;
     State found = State::None;
     BringBack bringBack;
 };

@@ -66,41 +66,41 @@ namespace {
 
 // A launch refused before LASTMOD names its entry: every slot is then with
 // the entry LASTMOD names, in the save folder or in its folder, and the
-// journal is removed so that no later start carries the launch out unasked.
+// record is removed so that no later start carries the launch out unasked.
 void abandonLaunch()
 {
     if (!removeLaunchRecord())
-        showMessage(msgJournalNotRemoved(launchJournalFileName()));
+        showMessage(msgLaunchRecordNotRemoved(launchRecordFileName()));
 }
 
 // Records that the launch of entry `chosen` begins, before its first change:
-// the journal at step Empty. A failed write raises its error and leaves no
-// journal.
+// the record at step Empty. A failed write raises its error and leaves no
+// record.
 void beginLaunchRecord(int chosen)
 {
     try {
         writeLaunchRecord(chosen, LaunchStep::Empty);
     } catch (const Exception&) {
-        // A journal in place but perhaps not on disk would finish a launch
+        // A record in place but perhaps not on disk would finish a launch
         // that has not begun.
         removeLaunchRecord();
         throw;
     }
 }
 
-// The launch of entry `chosen` up to its journal: the last entry's slots
+// The launch of entry `chosen` up to its record: the last entry's slots
 // backed up, by moves where every one of them can be moved, otherwise by
-// copies, and the journal begun at step Empty. The journal is written before
+// copies, and the record begun at step Empty. The record is written before
 // the first move, and after the copies, so that a launch refused for a failed
 // copy leaves everything as it was. False, after saying why, when a slot is
 // not safely backed up: the slots moved are then back in the save folder and
-// the journal is removed. A failed journal write raises its error. The
+// the record is removed. A failed record write raises its error. The
 // slots' companions in `cleoSaves` go with them.
 bool backUpAndBeginLaunch(const std::string& saveFolder, const LastEntry& last, int chosen,
                           const std::string& cleoSaves)
 {
     // Copies leave the save folder as it was: a failed one ends the launch
-    // there, nothing changed. Moves empty it as they go, so the journal comes
+    // there, nothing changed. Moves empty it as they go, so the record comes
     // first, and a launch cut short among them is finished at the next start.
     if (last.saveGameFolder.empty() || !canMoveSaveGames(saveFolder, last.saveGameFolder, cleoSaves)) {
         if (!backupLastModSaves(saveFolder, last, BackupMethod::Copy, cleoSaves))
@@ -203,23 +203,23 @@ bool switchToMod(const GameFolders& game, IniFile& settings, const Catalogue& ca
             abandonLaunch();
             throw;
         }
-        // The journal stays at its first step: with LASTMOD on disk naming
+        // The record stays at its first step: with LASTMOD on disk naming
         // the entry, a launch finished from there finds the save folder
         // holding none but the entry's own slots, which go home again before
         // the install is made anew.
     }
     // Half installed, the game would show a slot missing that the entry holds,
-    // and a save into it would later replace the stored one: the journal
+    // and a save into it would later replace the stored one: the record
     // stays, so that the next start or launch installs the entry whole.
     if (!installMod(game, mod, catalogue, last))
         return false;
-    // A journal left behind would make the next start install the entry
+    // A record left behind would make the next start install the entry
     // again. Its removal needs no flush: one that a power cut brings back
     // names the entry LASTMOD names, and finishing it backs up the slots the
     // game saved before it installs, as a relaunch does.
     if (removeLaunchRecord(FolderFlush::LeftToTheSystem))
         return true;
-    showMessage(msgJournalNotRemoved(launchJournalFileName()));
+    showMessage(msgLaunchRecordNotRemoved(launchRecordFileName()));
     return false;
 }
 
@@ -230,9 +230,9 @@ namespace {
 // up by copies, and its slots missing from the save folder and its script
 // files installed, each copy left out where it would change nothing. Nothing is deleted and LASTMOD stays
 // as it is, so a crash at any moment leaves every slot with that entry, and no
-// journal is needed. False, after saying why, when a slot is not safely backed
+// record is needed. False, after saying why, when a slot is not safely backed
 // up, the save folder then as it was, or when the install fails, which
-// leaves a journal at its install step for the next start to finish.
+// leaves a record at its install step for the next start to finish.
 bool relaunchMod(const GameFolders& game, const LastEntry& last, const Catalogue& catalogue, int chosen)
 {
     if (!backupLastModSaves(game.saveFolder, last, BackupMethod::Copy, cleoSavesFolder(game)))
@@ -310,8 +310,8 @@ bool switchForLaunch(const GameFolders& game, const Catalogue& catalogue, int ch
         switched = relaunchMod(game, lastEntry, catalogue, chosen);
     } else {
         // The save folder's slots are deleted below: a slot not safely backed
-        // up would be lost, so the launch ends here. From the journal on, a
-        // crash would leave the game half switched: the journal lets the next
+        // up would be lost, so the launch ends here. From the record on, a
+        // crash would leave the game half switched: the record lets the next
         // start finish the launch.
         switched = backUpAndBeginLaunch(game.saveFolder, lastEntry, chosen, cleoSavesFolder(game)) &&
                    switchToMod(game, settings, catalogue, last, chosen, LaunchStep::Empty);

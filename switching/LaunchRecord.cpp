@@ -1,12 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LaunchRecord.h"
 
-#include "Application.h"
-#include "Exception.h"
-#include "Files.h"
-#include "IniFile.h"
 #include "IniText.h"
-#include "Paths.h"
 #include "SettingsInteger.h"
 
 #include <optional>
@@ -19,6 +14,11 @@ const std::string KeyStep = "STEP";
 const std::string StepEmpty = "EMPTY";
 const std::string StepInstall = "INSTALL";
 
+RecordFile launchRecordFile()
+{
+    return RecordFile(".LAUNCH");
+}
+
 std::optional<LaunchStep> stepNamed(const std::string& name)
 {
     if (name == StepEmpty)
@@ -30,38 +30,33 @@ std::optional<LaunchStep> stepNamed(const std::string& name)
 
 } // namespace
 
-std::string launchJournalFileName()
+std::string launchRecordFileName()
 {
-    return programFile(".LAUNCH");
+    return launchRecordFile().fileName();
 }
 
 void writeLaunchRecord(int entry, LaunchStep step)
 {
-    IniFile(launchJournalFileName())
-        .writeStrings({{SectionLaunch, KeyEntry, intToStr(entry)},
-                       {SectionLaunch, KeyStep, step == LaunchStep::Empty ? StepEmpty : StepInstall}});
+    launchRecordFile().write({{SectionLaunch, KeyEntry, intToStr(entry)},
+                              {SectionLaunch, KeyStep, step == LaunchStep::Empty ? StepEmpty : StepInstall}});
 }
 
 LaunchRecord readLaunchRecord()
 {
-    const std::string file = launchJournalFileName();
-    if (!pathExists(file))
-        return {};
-    const LaunchRecord unreadable = {LaunchRecord::State::Unreadable};
-    try {
-        const std::string text = readFileBytes(file);
+    LaunchRecord record;
+    record.found = launchRecordFile().read([&record](const std::string& text) {
         const std::optional<std::string> entry = iniValue(text, SectionLaunch, KeyEntry);
         const std::optional<LaunchStep> step = stepNamed(iniValue(text, SectionLaunch, KeyStep).value_or(""));
         if (!entry || !step)
-            return unreadable;
-        return {LaunchRecord::State::Found, parseSettingsInteger(*entry), *step};
-    } catch (const Exception&) {
-        return unreadable;
-    }
+            return false;
+        record.entry = parseSettingsInteger(*entry);
+        record.step = *step;
+        return true;
+    });
+    return record;
 }
 
 bool removeLaunchRecord(FolderFlush flush)
 {
-    const std::string file = launchJournalFileName();
-    return deleteFile(file) && (flush == FolderFlush::LeftToTheSystem || flushFolder(folderOf(file)));
+    return launchRecordFile().remove(flush);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "Files.h"
+#include "RecordFile.h"
 
 #include <string>
 
@@ -15,23 +15,23 @@ enum class LaunchStep {
 };
 
 struct LaunchRecord {
-    enum class State { None, Unreadable, Found };
+    using State = RecordState;
     State found = State::None;
     int entry = 0;
     LaunchStep step = LaunchStep::Empty;
 };
 
 // In the program folder, named after the executable, ".LAUNCH".
-std::string launchJournalFileName();
+std::string launchRecordFileName();
 
-// Replaces the journal whole, as every settings write does; a failed write
-// raises the settings file's write error with the journal's path.
+// Replaces the record whole, as every settings write does; a failed write
+// raises the settings file's write error with the record's path.
 void writeLaunchRecord(int entry, LaunchStep step);
 
-// The journal at the path; Unreadable for a file that cannot be read or does
+// The record at the path; Unreadable for a file that cannot be read or does
 // not name an entry and a step.
 LaunchRecord readLaunchRecord();
 
-// Deletes the journal, the deletion flushed to disk unless `flush` leaves it
+// Deletes the record, the deletion flushed to disk unless `flush` leaves it
 // to the system; false when it could not be.
 bool removeLaunchRecord(FolderFlush flush = FolderFlush::Flushed);

@@ -54,8 +54,8 @@ bool backupLastModSaves(const std::string& saveFolder, const LastEntry& last, Ba
 
 // The launch of entry `chosen` of `list` from `step` up to the game's start,
 // `last` the entry LASTMOD named before it: empties the save folder, records the entry as LASTMOD,
-// installs it, and removes the journal. False, after
-// saying why, when a step fails, the install included; the journal then
+// installs it, and removes the record. False, after
+// saying why, when a step fails, the install included; the record then
 // stays, so that the next start finishes the launch, and the game must not
 // be started.
 bool switchToMod(const GameFolders& game, IniFile& settings, const Catalogue& catalogue, int last, int chosen,

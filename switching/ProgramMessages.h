@@ -66,15 +66,15 @@ inline std::string msgSavesKeptAside(const std::string& folder)
     return translated(QT_TRANSLATE_NOOP("Quorvane", "The save games of the save folder are kept aside in %1. To play one again, bring it back from the saves window (Saves of this MOD...) of the MOD it was made with, then launch that MOD."), {folder});
 }
 inline const std::string MsgGiveFileSavesTo = QT_TRANSLATE_NOOP("Quorvane", "Say where they go with --file-saves-to NAME|INDEX|unsorted.");
-inline std::string msgJournalUnreadable(const std::string& file)
+inline std::string msgLaunchRecordUnreadable(const std::string& file)
 {
     return translated(QT_TRANSLATE_NOOP("Quorvane", "The record of an interrupted launch, %1, cannot be read.\nCan\u00B4t go further, sorry..."), {file});
 }
-inline std::string msgJournalUnlisted(const std::string& file)
+inline std::string msgLaunchRecordUnlisted(const std::string& file)
 {
     return translated(QT_TRANSLATE_NOOP("Quorvane", "The record of an interrupted launch, %1, names a MOD that is not listed.\nCan\u00B4t go further, sorry..."), {file});
 }
-inline std::string msgJournalNotRemoved(const std::string& file)
+inline std::string msgLaunchRecordNotRemoved(const std::string& file)
 {
     return translated(QT_TRANSLATE_NOOP("Quorvane", "The record of this launch, %1, could not be removed.\nCan\u00B4t go further, sorry..."), {file});
 }

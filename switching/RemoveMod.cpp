@@ -41,9 +41,9 @@ bool removable(int index, int last, const std::string& name)
     }
     // A launch record names its entry by its place in the list, which the
     // removal of an entry before it, or of that entry, would give to another.
-    const LaunchRecord journal = readLaunchRecord();
-    if (journal.found == LaunchRecord::State::Unreadable ||
-        (journal.found == LaunchRecord::State::Found && journal.entry >= index)) {
+    const LaunchRecord record = readLaunchRecord();
+    if (record.found == LaunchRecord::State::Unreadable ||
+        (record.found == LaunchRecord::State::Found && record.entry >= index)) {
         showMessage(msgLaunchWaitsAtRemoval(name));
         return false;
     }

@@ -69,35 +69,35 @@ void finishInterruptedBringBack(const GameFolders& game, const IniFile& settings
         showMessage(msgInterruptedBringBackFinished(bringBack.slot));
 }
 
-// At start-up, once the catalogue is listed: a journal still there is a
+// At start-up, once the catalogue is listed: a launch record still there is a
 // launch cut short, finished here from its step, without starting the game,
-// and then the entry now installed is named. A journal that cannot be read,
+// and then the entry now installed is named. A record that cannot be read,
 // or names an entry the list does not hold, is left in place and reported.
 void finishInterruptedLaunch(const GameFolders& game, IniFile& settings, const Catalogue& catalogue)
 {
-    const LaunchRecord journal = readLaunchRecord();
-    if (journal.found == LaunchRecord::State::None)
+    const LaunchRecord record = readLaunchRecord();
+    if (record.found == LaunchRecord::State::None)
         return;
-    if (journal.found == LaunchRecord::State::Unreadable) {
-        showMessage(msgJournalUnreadable(launchJournalFileName()));
+    if (record.found == LaunchRecord::State::Unreadable) {
+        showMessage(msgLaunchRecordUnreadable(launchRecordFileName()));
         return;
     }
-    if (!catalogue.holds(journal.entry)) {
-        showMessage(msgJournalUnlisted(launchJournalFileName()));
+    if (!catalogue.holds(record.entry)) {
+        showMessage(msgLaunchRecordUnlisted(launchRecordFileName()));
         return;
     }
     if (!requireGameClosed(game.exeFile, {}, MsgGameRunning))
         return;
     const int last = lastMod(settings);
-    if (!entryFoldersUsable(game.saveFolder, catalogue, journal.entry, last))
+    if (!entryFoldersUsable(game.saveFolder, catalogue, record.entry, last))
         return;
     const LastEntry lastEntry = lastEntryOf(settings, catalogue, last);
     removeCopyLeftovers(game, lastEntry);
     // The install step is trusted only where LASTMOD agrees that the entry
     // was recorded: otherwise (a hand edit of either) the save folder's slots
     // are still LASTMOD's, and the launch is carried out from its first step.
-    const LaunchStep step = journal.step == LaunchStep::Install && last == journal.entry ? LaunchStep::Install
-                                                                                         : LaunchStep::Empty;
+    const LaunchStep step =
+        record.step == LaunchStep::Install && last == record.entry ? LaunchStep::Install : LaunchStep::Empty;
     // The save folder's slots are still those of the entry LASTMOD names, and
     // the game, started by hand, may have saved since: they are backed up
     // again before anything replaces them. From the install step on they are
@@ -105,8 +105,8 @@ void finishInterruptedLaunch(const GameFolders& game, IniFile& settings, const C
     const BackupMethod how = step == LaunchStep::Empty ? BackupMethod::Move : BackupMethod::Copy;
     if (!backupLastModSaves(game.saveFolder, lastEntry, how, cleoSavesFolder(game)))
         return;
-    if (switchToMod(game, settings, catalogue, last, journal.entry, step))
-        showMessage(msgInterruptedLaunchFinished(catalogue.at(journal.entry).name));
+    if (switchToMod(game, settings, catalogue, last, record.entry, step))
+        showMessage(msgInterruptedLaunchFinished(catalogue.at(record.entry).name));
 }
 
 // The start-up's steps once the game is recorded: a LASTMOD that is no

@@ -242,7 +242,7 @@ const Case Cases[] = {
     {"LaunchUnflushedDeletes", Launch, Fault::Unflushed, "{saves}", {NotDeleted}, false},
     // The new settings file is in place, but may not be on disk.
     {"LaunchUnflushedLastMod", Launch, Fault::Unflushed, "{prog}", {WriteFailed}, true, 1},
-    {"LaunchUnflushedJournal",
+    {"LaunchUnflushedRecord",
      Launch,
      Fault::Unflushed,
      "{prog}",

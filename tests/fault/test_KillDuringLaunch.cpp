@@ -268,7 +268,7 @@ protected:
     }
 
     // Once the program has started again: the game is wholly the entry that
-    // LASTMOD names, its every slot and both script files, and the journal is
+    // LASTMOD names, its every slot and both script files, and the launch record is
     // gone; a launch finished here said so.
     void expectFullySwitched() const
     {

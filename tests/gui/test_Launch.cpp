@@ -510,9 +510,9 @@ TEST_F(Launch, ARelaunchWhoseBackupFailsLeavesTheSaveFolderAndStartsNothing)
     EXPECT_EQ(slotsIn(folders[1]), (Slots{{1, "a1"}, {2, "a2"}}));
 }
 
-// A journal that the start could not finish is replaced by the launch's own
+// A launch record that the start could not finish is replaced by the launch's own
 // and then removed, relaunch or not, so that no later start acts on it.
-TEST_F(Launch, ARelaunchPastAJournalLeftInPlaceRemovesIt)
+TEST_F(Launch, ARelaunchPastARecordLeftInPlaceRemovesIt)
 {
     putSlots(saves, {{1, "a1"}});
     putSlots(folders[1], {{1, "a1"}});
@@ -1333,10 +1333,10 @@ TEST_F(Launch, AnImportGoesOnUnderARunningGame)
 }
 
 // What a launch of B, with A installed, left when it was cut short: the
-// journal, LASTMOD, the save folder, A's folder and the installed scripts.
+// record, LASTMOD, the save folder, A's folder and the installed scripts.
 struct Interrupted {
     const char* name;
-    std::string journal;
+    std::string record;
     std::string lastMod;
     Slots saveFolder;
     Slots ofA;
@@ -1424,7 +1424,7 @@ const Interrupted InterruptedCases[] = {
      "img A",
      NewA,
      {FinishedB}},
-    {"UnreadableJournal",
+    {"UnreadableRecord",
      "[LAUNCH]\r\nENTRY=two\r\nSTEP=EMPTY\r\n",
      "1",
      NewA,
@@ -1432,9 +1432,9 @@ const Interrupted InterruptedCases[] = {
      "main A",
      "img A",
      OldA,
-     {"message: The record of an interrupted launch, {journal}, cannot be read.\nCan\u00B4t go further, "
+     {"message: The record of an interrupted launch, {record}, cannot be read.\nCan\u00B4t go further, "
       "sorry..."}},
-    {"JournalOfAnUnlistedEntry",
+    {"RecordOfAnUnlistedEntry",
      "[LAUNCH]\r\nENTRY=7\r\nSTEP=INSTALL\r\n",
      "1",
      NewA,
@@ -1442,7 +1442,7 @@ const Interrupted InterruptedCases[] = {
      "main A",
      "img A",
      OldA,
-     {"message: The record of an interrupted launch, {journal}, names a MOD that is not listed.\nCan\u00B4t "
+     {"message: The record of an interrupted launch, {record}, names a MOD that is not listed.\nCan\u00B4t "
       "go "
       "further, sorry..."}},
 };
@@ -1452,32 +1452,32 @@ class InterruptedLaunch : public Launch, public ::testing::WithParamInterface<In
 TEST_P(InterruptedLaunch, IsFinishedAtTheNextStartWithoutStartingTheGame)
 {
     const Interrupted& c = GetParam();
-    const std::string journal = program.dir / "Quorvane.LAUNCH";
+    const std::string recordFile = program.dir / "Quorvane.LAUNCH";
     putSlots(saves, c.saveFolder);
     putSlots(folders[1], c.ofA);
     putSlots(folders[2], {{1, "b1"}, {3, "b3"}});
     program.dir.write("game/data/script/main.scm", c.mainScm);
     program.dir.write("game/data/script/script.img", c.scriptImg);
-    program.dir.write("Quorvane.LAUNCH", c.journal);
+    program.dir.write("Quorvane.LAUNCH", c.record);
     begin(c.lastMod);
 
     std::vector<std::string> shown = c.shown;
     for (std::string& text : shown)
-        if (const auto at = text.find("{journal}"); at != std::string::npos)
-            text.replace(at, 9, journal);
+        if (const auto at = text.find("{record}"); at != std::string::npos)
+            text.replace(at, 8, recordFile);
     EXPECT_EQ(program.dialogs->shown, shown);
     EXPECT_EQ(shell->started, std::vector<std::string>{});
     EXPECT_EQ(markedEntry(*form), std::stoi(settingsLastMod())) << "the entry installed now";
     EXPECT_EQ(slotsIn(folders[1]), c.ofAAfter);
     EXPECT_EQ(slotsIn(folders[2]), (Slots{{1, "b1"}, {3, "b3"}}));
     if (c.shown.front() != FinishedB) {
-        EXPECT_EQ(program.dir.read("Quorvane.LAUNCH"), c.journal) << "left as it was";
+        EXPECT_EQ(program.dir.read("Quorvane.LAUNCH"), c.record) << "left as it was";
         EXPECT_EQ(settingsLastMod(), c.lastMod);
         EXPECT_EQ(slotsIn(saves), c.saveFolder);
         EXPECT_EQ(installed("main.scm"), c.mainScm);
         return;
     }
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(journal)));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(recordFile)));
     EXPECT_EQ(settingsLastMod(), "2");
     EXPECT_EQ(slotsIn(saves), (Slots{{1, "b1"}, {3, "b3"}}));
     EXPECT_EQ(installed("main.scm"), "main B");
