@@ -34,12 +34,10 @@ const std::string SaveFolderName = "GTA San Andreas User Files";
 const std::string SteamGameFolder = "Grand Theft Auto San Andreas";
 const std::string GameFolder = "Rockstar Games/GTA San Andreas";
 
-// Entry 0 is the unmodded game, launched like any mod.
-constexpr int OriginalEntry = 0;
+// The unmodded game's entry, launched like any mod.
 const std::string OriginalName = "ORIGINAL";
 const std::string OriginalDescription = "Play original GTA San Andreas unmodded game";
 const std::string BackupFolderName = "original";
-const std::string RemovedFolderName = "removed";
 
 std::string backupFolder()
 {

@@ -14,15 +14,13 @@
 #include "Paths.h"
 #include "ProgramMessages.h"
 #include "Prompts.h"
+#include "Settings.h"
 #include "SlotVersions.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-// The unmodded game, which the first start lists first.
-constexpr int OriginalEntry = 0;
 
 // `last` first, then the other entries in list order.
 std::vector<int> comparisonOrder(const Catalogue& catalogue, int last)
