@@ -94,10 +94,10 @@ std::optional<SavesTarget> askWhere(const std::string& found, const Catalogue& c
 // saying so when it cannot be made.
 std::string newUnsortedFolder()
 {
-    const std::string folder = datedFreeName(withTrailingSeparator(unsortedFolder()), "");
-    if (makeFolders(folder))
+    const std::string folder = makeDatedFolder(unsortedFolder());
+    if (!folder.empty())
         return withTrailingSeparator(folder);
-    showMessage(format(SCreateDirError, folder));
+    showMessage(format(SCreateDirError, unsortedFolder()));
     return {};
 }
 

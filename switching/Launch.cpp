@@ -15,6 +15,7 @@
 #include "InstalledScripts.h"
 #include "LaunchRecord.h"
 #include "LaunchSteps.h"
+#include "Messages.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
 #include "Progress.h"
@@ -120,12 +121,16 @@ const std::string KeptScriptsFolderName = "kept scripts";
 
 // Copies the game's script files that `replaced` names into a dated folder
 // of their own in the program folder, flushed, and says where; false, after
-// saying which copy failed, when they are not all kept.
+// saying that the folder cannot be made or which copy failed, when they are
+// not all kept.
 bool keepScripts(const GameFolders& game, const std::vector<std::string>& replaced)
 {
     const std::string kept = withAddedSeparator(programFolder()) + KeptScriptsFolderName;
-    const std::string folder = datedFreeName(withTrailingSeparator(kept), "");
-    makeFolders(folder);
+    const std::string folder = makeDatedFolder(kept);
+    if (folder.empty()) {
+        showMessage(format(SCreateDirError, kept));
+        return false;
+    }
     std::vector<FileCopy> copies;
     for (const std::string& file : replaced)
         copies.push_back({game.scriptsFolder + file, joinPath(folder, file)});

@@ -662,10 +662,8 @@ TEST_F(Launch, UnknownScriptsThatCannotBeKeptAreNotReplaced)
     doubleClick(1);
     EXPECT_EQ(installed("main.scm"), "main elsewhere");
     EXPECT_EQ(shell->started, std::vector<std::string>{});
-    ASSERT_EQ(program.dialogs->shown.size(), 1u);
-    EXPECT_TRUE(program.dialogs->shown[0].starts_with("message: Couldn't copy file " + game +
-                                                      "/data/script/main.scm\n"))
-        << program.dialogs->shown[0];
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{"message: Unable to create directory " +
+                                                               program.dir / "kept scripts"});
     EXPECT_TRUE(program.dir.exists("Quorvane.LAUNCH"));
 }
 
