@@ -160,8 +160,11 @@ void MainWindow::firstActivation()
         shown = catalogue_.revision();
     };
     try {
-        if (!startUp(settings, *openDialog_, game_, catalogue_, listed))
+        // A first start cancelled or refused leaves nothing to show.
+        if (!startUp(settings, *openDialog_, game_, catalogue_, listed)) {
+            application.terminate();
             return;
+        }
     } catch (...) {
         // What was loaded before an entry that cannot be loaded is listed.
         if (catalogue_.revision() != shown)
