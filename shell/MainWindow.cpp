@@ -49,6 +49,18 @@ int installedEntry(const IniFile& settings)
     }
 }
 
+void showModPicture(CatalogueEntry& mod, PictureView& image)
+{
+    if (mod.picture.getKind() != Picture::Kind::Bitmap)
+        mod.picture.assignEmptyBitmap();
+    image.setPicture(mod.picture.bitmap());
+}
+
+std::string getModDescription(const CatalogueEntry& mod)
+{
+    return mod.descriptionText;
+}
+
 } // namespace
 
 bool programFolderWritable()
@@ -207,16 +219,4 @@ void MainWindow::showAboutBox()
 {
     currentPrompts().showAbout(
         {ProgramName, ProgramVersion, programFolder(), settingsFileName(), game_.saveFolder});
-}
-
-void showModPicture(CatalogueEntry& mod, PictureView& image)
-{
-    if (mod.picture.getKind() != Picture::Kind::Bitmap)
-        mod.picture.assignEmptyBitmap();
-    image.setPicture(mod.picture.bitmap());
-}
-
-std::string getModDescription(const CatalogueEntry& mod)
-{
-    return mod.descriptionText;
 }
