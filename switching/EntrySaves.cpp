@@ -6,13 +6,11 @@
 #include "FileTransfer.h"
 #include "Files.h"
 #include "OpenFolder.h"
-#include "Paths.h"
 #include "ProgramMessages.h"
 #include "Progress.h"
 #include "Prompts.h"
 #include "SaveGame.h"
 #include "SaveGameText.h"
-#include "SettingsInteger.h"
 #include "Text.h"
 
 #include <optional>
