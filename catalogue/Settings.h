@@ -33,6 +33,9 @@ inline const std::string DefaultLastMod = "0";
 // The catalogue loading reads entries 0 to CatalogueSize - 1.
 inline constexpr int CatalogueSize = 50;
 
+// Entry 0 is the unmodded game, which the first start lists first.
+inline constexpr int OriginalEntry = 0;
+
 std::string entryKey(const std::string& stem, int index);
 
 // The settings file: in the program folder, named after the executable, ".INI".
@@ -66,6 +69,9 @@ std::string recordedFolder(const std::string& value);
 // path stays absolute. Gives the other program folders, none when nothing was
 // changed.
 std::vector<std::string> followProgramFolder(IniFile& settings);
+
+// The program folder's folder that removed entries' folders are kept aside in.
+inline const std::string RemovedFolderName = "removed";
 
 // The file locked while the program runs: one per program folder, whatever
 // the executable is called, since every copy there shares its entries' folders.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -30,7 +31,7 @@ struct GameClock {
     int dayOfWeek = 0;
 };
 
-// The PC's local date and time when the game saved.
+// The PC's local date and time when the game saved, ordered by time.
 struct SaveTime {
     int year = 0;
     int month = 0;
@@ -38,6 +39,8 @@ struct SaveTime {
     int hour = 0;
     int minute = 0;
     int second = 0;
+
+    auto operator<=>(const SaveTime&) const = default;
 };
 
 // The fields below `check` are read only from a whole save.

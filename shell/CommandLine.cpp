@@ -13,7 +13,6 @@
 #include "Launch.h"
 #include "MainWindow.h"
 #include "OpenDialog.h"
-#include "Paths.h"
 #include "PlainText.h"
 #include "ProgramMessages.h"
 #include "Prompts.h"

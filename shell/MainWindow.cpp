@@ -49,6 +49,18 @@ int installedEntry(const IniFile& settings)
     }
 }
 
+void showModPicture(CatalogueEntry& mod, PictureView& image)
+{
+    if (mod.picture.getKind() != Picture::Kind::Bitmap)
+        mod.picture.assignEmptyBitmap();
+    image.setPicture(mod.picture.bitmap());
+}
+
+std::string getModDescription(const CatalogueEntry& mod)
+{
+    return mod.descriptionText;
+}
+
 } // namespace
 
 bool programFolderWritable()
@@ -160,8 +172,11 @@ void MainWindow::firstActivation()
         shown = catalogue_.revision();
     };
     try {
-        if (!startUp(settings, *openDialog_, game_, catalogue_, listed))
+        // A first start cancelled or refused leaves nothing to show.
+        if (!startUp(settings, *openDialog_, game_, catalogue_, listed)) {
+            application.terminate();
             return;
+        }
     } catch (...) {
         // What was loaded before an entry that cannot be loaded is listed.
         if (catalogue_.revision() != shown)
@@ -204,16 +219,4 @@ void MainWindow::showAboutBox()
 {
     currentPrompts().showAbout(
         {ProgramName, ProgramVersion, programFolder(), settingsFileName(), game_.saveFolder});
-}
-
-void showModPicture(CatalogueEntry& mod, PictureView& image)
-{
-    if (mod.picture.getKind() != Picture::Kind::Bitmap)
-        mod.picture.assignEmptyBitmap();
-    image.setPicture(mod.picture.bitmap());
-}
-
-std::string getModDescription(const CatalogueEntry& mod)
-{
-    return mod.descriptionText;
 }

@@ -106,6 +106,3 @@ bool programFolderWritable();
 
 // The program's icon, for every window it opens; main sets it before the first.
 void useProgramIcon();
-
-void showModPicture(CatalogueEntry& mod, PictureView& image);
-std::string getModDescription(const CatalogueEntry& mod);

@@ -8,7 +8,6 @@
 #include "InstanceLock.h"
 #include "MainWindow.h"
 #include "Paths.h"
-#include "ProgramMessages.h"
 #include "ProgressDialog.h"
 #include "Prompts.h"
 #include "QtPrompts.h"

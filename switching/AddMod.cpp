@@ -69,7 +69,7 @@ std::string freeModFolder(const IniFile& settings, int n)
 // when the entry is not free.
 bool entryIsFree(const IniFile& settings, const GameFolders& game, int n)
 {
-    if (n == 0) {
+    if (n == OriginalEntry) {
         showMessage(MsgNoOriginalEntry);
         return false;
     }

@@ -34,15 +34,12 @@ std::string keptName(const std::string& folder, const std::string& file)
     return datedFreeName(folder + file + ".", KeptExt);
 }
 
-void recordKey(int index, const std::string& stem, const std::string& value)
+// Records the key, then loads the catalogue again rather than patching it:
+// the list shows what the file records.
+void recordKey(Catalogue& catalogue, int index, const std::string& stem, const std::string& value)
 {
     IniFile settings = openSettings();
     settings.writeStrings({{SectionMods, entryKey(stem, index), value}});
-    // Loaded again rather than patched: the list shows what the file records.
-}
-
-void reload(Catalogue& catalogue)
-{
     loadCatalogue(openSettings(), catalogue);
 }
 
@@ -59,11 +56,10 @@ bool descriptionFileThere(const CatalogueEntry& mod)
 
 void recordDescription(Catalogue& catalogue, int index, const TextLines& lines)
 {
-    recordKey(index, StemDescription, recordedDescription(lines));
-    reload(catalogue);
+    recordKey(catalogue, index, StemDescription, recordedDescription(lines));
 }
 
-bool choose(OpenDialog& dialog, const std::string& title, const std::string& defaultExt)
+bool chooseFile(OpenDialog& dialog, const std::string& title, const std::string& defaultExt)
 {
     prepareDialog(dialog, title, defaultExt);
     return dialog.execute();
@@ -82,13 +78,12 @@ void renameMod(Catalogue& catalogue, int index)
         if (nameAccepted(catalogue, name, index))
             break;
     }
-    recordKey(index, StemName, name);
-    reload(catalogue);
+    recordKey(catalogue, index, StemName, name);
 }
 
 void describeModFromFile(Catalogue& catalogue, int index, OpenDialog& dialog)
 {
-    if (index < 0 || !choose(dialog, DescriptionTitle, "txt"))
+    if (index < 0 || !chooseFile(dialog, DescriptionTitle, "txt"))
         return;
     const CatalogueEntry& mod = catalogue.at(index);
     TextLines lines;
@@ -126,7 +121,7 @@ void describeModTyped(Catalogue& catalogue, int index)
 
 void changeModScreenshot(Catalogue& catalogue, int index, OpenDialog& dialog)
 {
-    if (index < 0 || !choose(dialog, ScreenshotTitle, "bmp"))
+    if (index < 0 || !chooseFile(dialog, ScreenshotTitle, "bmp"))
         return;
     // Read as a bitmap, as its copy will be: a picture of another kind is
     // refused before it replaces one.
@@ -135,14 +130,13 @@ void changeModScreenshot(Catalogue& catalogue, int index, OpenDialog& dialog)
     const std::string shot = folder + ScreenshotFileName;
     if (!copyFilesReporting({{dialog.fileName, shot, keptName(folder, ScreenshotFileName)}}))
         return;
-    recordKey(index, StemScreenshot, shot);
-    reload(catalogue);
+    recordKey(catalogue, index, StemScreenshot, shot);
 }
 
 void changeModScripts(Catalogue& catalogue, int index, OpenDialog& dialog, const GameFolders& game,
                       const StartedGame& startedGame)
 {
-    if (index < 0 || !choose(dialog, ModdedFilesTitle, "scm") || !scriptFilesThere(dialog.fileName))
+    if (index < 0 || !chooseFile(dialog, ModdedFilesTitle, "scm") || !scriptFilesThere(dialog.fileName))
         return;
     const int last = lastMod(openSettings());
     if (index == last && !requireGameClosed(game.exeFile, startedGame, MsgGameRunningAtEdit))

@@ -13,8 +13,8 @@ struct GameFolders;
 // Edits of catalogue entry `index` (-1: none selected, nothing happens). Each
 // asks for what it changes, a cancel changing nothing, makes one write of the
 // settings file at most, and keeps what it replaces in the entry's mod folder
-// as "<file>.<time>.previous", never deleted. The list is then loaded again
-// from the settings file.
+// as "<file>.<time>.previous", never deleted. An edit that writes the
+// settings file then loads the list again from it.
 
 // A new name, asked for again until nameAccepted (AddMod.h) takes it.
 void renameMod(Catalogue& catalogue, int index);

@@ -6,18 +6,14 @@
 #include "FileTransfer.h"
 #include "Files.h"
 #include "OpenFolder.h"
-#include "Paths.h"
 #include "ProgramMessages.h"
 #include "Progress.h"
 #include "Prompts.h"
 #include "SaveGame.h"
 #include "SaveGameText.h"
-#include "SettingsInteger.h"
 #include "Text.h"
 
 #include <optional>
-
-#include <tuple>
 
 namespace {
 
@@ -46,13 +42,8 @@ SaveLine currentLineOf(int slot, const FileStamp& stamp, const SaveGame& save, b
 // where both have one and they differ, else by the play time.
 bool madeBefore(const SaveGame& one, const SaveGame& other)
 {
-    if (one.saved && other.saved) {
-        const auto key = [](const SaveTime& t) {
-            return std::tuple(t.year, t.month, t.day, t.hour, t.minute, t.second);
-        };
-        if (key(*one.saved) != key(*other.saved))
-            return key(*one.saved) < key(*other.saved);
-    }
+    if (one.saved && other.saved && *one.saved != *other.saved)
+        return *one.saved < *other.saved;
     return one.playTimeMs < other.playTimeMs;
 }
 

@@ -34,12 +34,10 @@ const std::string SaveFolderName = "GTA San Andreas User Files";
 const std::string SteamGameFolder = "Grand Theft Auto San Andreas";
 const std::string GameFolder = "Rockstar Games/GTA San Andreas";
 
-// Entry 0 is the unmodded game, launched like any mod.
-constexpr int OriginalEntry = 0;
+// The unmodded game's entry, launched like any mod.
 const std::string OriginalName = "ORIGINAL";
 const std::string OriginalDescription = "Play original GTA San Andreas unmodded game";
 const std::string BackupFolderName = "original";
-const std::string RemovedFolderName = "removed";
 
 std::string backupFolder()
 {
@@ -58,8 +56,8 @@ bool holdsLineBreak(const std::string& path)
 }
 
 // The chosen file, the dialog opening in `folder` ("": the working folder);
-// when the user cancels, the refusal is shown and the application ends, as it
-// does for a path the settings file cannot record.
+// nothing, after the refusal is shown, when the user cancels, and after
+// saying why for a path the settings file cannot record.
 std::optional<std::string> askFile(OpenDialog& dialog, const std::string& folder, const std::string& preset,
                                    const std::string& title, const std::string& refusal)
 {
@@ -70,7 +68,6 @@ std::optional<std::string> askFile(OpenDialog& dialog, const std::string& folder
     if (chosen && !holdsLineBreak(dialog.fileName))
         return dialog.fileName;
     showMessage(chosen ? MsgLineBreakInPath : refusal);
-    application.terminate();
     return std::nullopt;
 }
 
@@ -200,10 +197,8 @@ std::optional<GameFolders> firstRunSetup(IniFile& settings, OpenDialog& dialog)
     if (!exe)
         return std::nullopt;
     // The backup copies the save folder's slots, which the game may be writing.
-    if (!requireGameClosed(*exe, {}, MsgGameRunningAtSetup)) {
-        application.terminate();
+    if (!requireGameClosed(*exe, {}, MsgGameRunningAtSetup))
         return std::nullopt;
-    }
     const std::string backup = backupFolder();
     const std::vector<IniChange> keys = setupKeys(*saveFile, *exe, backup);
     // The copies use the folders as they will be recorded, so they go where a
@@ -211,14 +206,11 @@ std::optional<GameFolders> firstRunSetup(IniFile& settings, OpenDialog& dialog)
     const GameFolders game = {asRecorded(keys[0]), asRecorded(keys[1]), asRecorded(keys[2])};
     if (const std::string mod = modHoldingInstalledScripts(game);
         !mod.empty() && !confirm(msgSetupOverModScripts(game.scriptsFolder, mod))) {
-        application.terminate();
         return std::nullopt;
     }
     const auto kept = backUpGame(game, backup);
-    if (!kept) {
-        application.terminate();
+    if (!kept)
         return std::nullopt;
-    }
     // Recorded wholly or not at all, once entry 0's folder holds its copies:
     // a setup cut short before is simply asked again at the next start.
     settings.writeStrings(keys);

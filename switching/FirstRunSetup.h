@@ -20,6 +20,5 @@ bool setupNeeded(const GameFolders& game);
 // game's script files are those a MOD's folder of the program folder holds
 // (an earlier catalogue's, or a removed one). An earlier backup is never overwritten: it is
 // kept beside, under a dated name, which the setup's last message gives.
-// Gives the game's folders as recorded; nothing in each of those cases, the
-// application then ending.
+// Gives the game's folders as recorded; nothing in each of those cases.
 std::optional<GameFolders> firstRunSetup(IniFile& settings, OpenDialog& dialog);

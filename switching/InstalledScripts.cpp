@@ -14,15 +14,13 @@
 #include "Paths.h"
 #include "ProgramMessages.h"
 #include "Prompts.h"
+#include "Settings.h"
 #include "SlotVersions.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-// The unmodded game, which the first start lists first.
-constexpr int OriginalEntry = 0;
 
 // `last` first, then the other entries in list order.
 std::vector<int> comparisonOrder(const Catalogue& catalogue, int last)
@@ -96,10 +94,10 @@ std::optional<SavesTarget> askWhere(const std::string& found, const Catalogue& c
 // saying so when it cannot be made.
 std::string newUnsortedFolder()
 {
-    const std::string folder = datedFreeName(withTrailingSeparator(unsortedFolder()), "");
-    if (makeFolders(folder))
+    const std::string folder = makeDatedFolder(unsortedFolder());
+    if (!folder.empty())
         return withTrailingSeparator(folder);
-    showMessage(format(SCreateDirError, folder));
+    showMessage(format(SCreateDirError, unsortedFolder()));
     return {};
 }
 

@@ -15,6 +15,7 @@
 #include "InstalledScripts.h"
 #include "LaunchRecord.h"
 #include "LaunchSteps.h"
+#include "Messages.h"
 #include "Paths.h"
 #include "ProgramMessages.h"
 #include "Progress.h"
@@ -120,12 +121,16 @@ const std::string KeptScriptsFolderName = "kept scripts";
 
 // Copies the game's script files that `replaced` names into a dated folder
 // of their own in the program folder, flushed, and says where; false, after
-// saying which copy failed, when they are not all kept.
+// saying that the folder cannot be made or which copy failed, when they are
+// not all kept.
 bool keepScripts(const GameFolders& game, const std::vector<std::string>& replaced)
 {
     const std::string kept = withAddedSeparator(programFolder()) + KeptScriptsFolderName;
-    const std::string folder = datedFreeName(withTrailingSeparator(kept), "");
-    makeFolders(folder);
+    const std::string folder = makeDatedFolder(kept);
+    if (folder.empty()) {
+        showMessage(format(SCreateDirError, kept));
+        return false;
+    }
     std::vector<FileCopy> copies;
     for (const std::string& file : replaced)
         copies.push_back({game.scriptsFolder + file, joinPath(folder, file)});
@@ -246,17 +251,18 @@ bool relaunchMod(const GameFolders& game, const LastEntry& last, const Catalogue
 
 // The slots of the save folder that are not whole saves where the copy in
 // `saveGameFolder` they replace is one: a save the game was cut off writing.
+// Both are found letter case aside, as the backup finds them.
 std::vector<int> tornSlots(const std::string& saveFolder, const std::string& saveGameFolder)
 {
     std::vector<int> torn;
     if (saveGameFolder.empty())
         return torn;
-    for (int n = 1; n <= SaveSlotCount; ++n) {
-        const std::string slot = saveSlotName(n);
-        if (isRegularFile(saveFolder + slot) && isRegularFile(saveGameFolder + slot) &&
-            !readSaveGameFile(saveFolder + slot).whole() && readSaveGameFile(saveGameFolder + slot).whole())
-            torn.push_back(n);
-    }
+    const std::vector<std::string> saved = slotFilesIn(saveFolder);
+    const std::vector<std::string> stored = slotFilesIn(saveGameFolder);
+    for (std::size_t k = 0; k < saved.size(); ++k)
+        if (isRegularFile(saved[k]) && isRegularFile(stored[k]) && !readSaveGameFile(saved[k]).whole() &&
+            readSaveGameFile(stored[k]).whole())
+            torn.push_back(static_cast<int>(k) + 1);
     return torn;
 }
 

@@ -25,13 +25,12 @@
 
 namespace {
 
-const std::string RemovedFolderName = "removed";
 // Room left in a file name for the time and a number after it.
 constexpr std::size_t MaxNameBytes = 200;
 
 bool removable(int index, int last, const std::string& name)
 {
-    if (index == 0) {
+    if (index == OriginalEntry) {
         showMessage(MsgOriginalNotRemovable);
         return false;
     }

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <numeric>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -105,10 +104,7 @@ bool savedAfter(const SaveGame& save, const SaveGame& other)
         return false;
     if (!other.whole() || !other.saved)
         return true;
-    const auto key = [](const SaveTime& t) {
-        return std::tie(t.year, t.month, t.day, t.hour, t.minute, t.second);
-    };
-    return key(*save.saved) > key(*other.saved);
+    return *save.saved > *other.saved;
 }
 
 std::vector<std::size_t> newestFirst(const std::vector<SaveGame>& saves)

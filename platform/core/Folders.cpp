@@ -103,6 +103,12 @@ std::string datedFreeName(const std::string& before, const std::string& after)
     return name;
 }
 
+std::string makeDatedFolder(const std::string& parent)
+{
+    const std::string folder = datedFreeName(withTrailingSeparator(parent), "");
+    return makeFolders(folder) ? folder : std::string();
+}
+
 bool isEmptyFolder(const std::string& path)
 {
     DIR* dir = ::opendir(path.c_str());

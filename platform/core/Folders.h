@@ -31,6 +31,11 @@ bool makeFolders(const std::string& folder);
 // ... before `after` where that path is taken.
 std::string datedFreeName(const std::string& before, const std::string& after);
 
+// Makes a folder in `parent` (made too where missing) named by datedFreeName
+// after the local time, each folder made put on disk. Gives the folder, with
+// no separator at its end, or "" when it cannot be made.
+std::string makeDatedFolder(const std::string& parent);
+
 // True for an existing folder that holds nothing.
 bool isEmptyFolder(const std::string& path);
 

@@ -403,20 +403,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A slot the game was cut off writing is backed up as every slot is, over
 // the whole copy, which is kept as a version; the player is told, once the
-// launch is done, and for a relaunch too. A slot that was never whole where
+// launch is done, and for a relaunch too, whatever the letter case of either
+// copy, as the game under Wine finds them. A slot that was never whole where
 // it goes is no news.
-class TornSlot : public Launch, public ::testing::WithParamInterface<bool> { };
+struct TornCopy {
+    const char* name;
+    bool relaunch;
+    std::string savedAs;  // slot 2's name in the save folder
+    std::string storedAs; // and in the entry's savegame folder
+};
+
+class TornSlot : public Launch, public ::testing::WithParamInterface<TornCopy> { };
 
 TEST_P(TornSlot, BackedUpOverAWholeOneIsToldOfAfterTheLaunch)
 {
-    const bool relaunch = GetParam();
+    const TornCopy& row = GetParam();
     const std::string whole = saveGameBytes(SaveGameLayout{});
     const std::string torn = whole.substr(0, whole.size() / 2);
-    putSlots(folders[1], {{2, whole}, {3, "never a save"}});
-    putSlots(saves, {{2, torn}, {3, "never a save either"}});
+    putSlots(folders[1], {{3, "never a save"}});
+    putSlots(saves, {{3, "never a save either"}});
+    program.dir.write("A/" + row.storedAs, whole);
+    program.dir.write("saves/" + row.savedAs, torn);
     begin("1");
 
-    doubleClick(relaunch ? 1 : 0);
+    doubleClick(row.relaunch ? 1 : 0);
     EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{"message: " + msgTornSlotsKept("A", {2})});
     EXPECT_EQ(readFileBytes(folders[1] + "GTASAsf2.b"), torn);
     const std::vector<std::string> kept = slotVersions(folders[1], 2);
@@ -424,8 +434,12 @@ TEST_P(TornSlot, BackedUpOverAWholeOneIsToldOfAfterTheLaunch)
     EXPECT_EQ(readFileBytes(kept.front()), whole);
 }
 
-INSTANTIATE_TEST_SUITE_P(, TornSlot, ::testing::Values(false, true),
-                         [](const auto& row) { return row.param ? "OfARelaunch" : "OfALaunch"; });
+INSTANTIATE_TEST_SUITE_P(, TornSlot,
+                         ::testing::Values(TornCopy{"OfALaunch", false, "GTASAsf2.b", "GTASAsf2.b"},
+                                           TornCopy{"OfARelaunch", true, "GTASAsf2.b", "GTASAsf2.b"},
+                                           TornCopy{"UnderOtherLetterCases", false, "gtasasf2.b",
+                                                    "GTASASF2.B"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A backup refused because a slot could not be copied leaves that slot's
 // state file in the entry's folder as it was, still the pair of its old copy.
@@ -662,10 +676,8 @@ TEST_F(Launch, UnknownScriptsThatCannotBeKeptAreNotReplaced)
     doubleClick(1);
     EXPECT_EQ(installed("main.scm"), "main elsewhere");
     EXPECT_EQ(shell->started, std::vector<std::string>{});
-    ASSERT_EQ(program.dialogs->shown.size(), 1u);
-    EXPECT_TRUE(program.dialogs->shown[0].starts_with("message: Couldn't copy file " + game +
-                                                      "/data/script/main.scm\n"))
-        << program.dialogs->shown[0];
+    EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{"message: Unable to create directory " +
+                                                               program.dir / "kept scripts"});
     EXPECT_TRUE(program.dir.exists("Quorvane.LAUNCH"));
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BitmapBytes.h"
 #include "Exception.h"
 #include "Picture.h"
 #include "TempFolder.h"
@@ -26,21 +27,16 @@ using Kind = Picture::Kind;
 
 const QColor Fill(10, 120, 200);
 
-std::string bitmapBytes()
+// A screenshot's size, in one colour.
+std::string shotBytes()
 {
-    QImage image(350, 239, QImage::Format_RGB888);
-    image.fill(Fill);
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, "BMP"));
-    return data.toStdString();
+    return bitmapBytes(350, 239, Fill);
 }
 
 // The same picture stored top row first, as a negative height says.
 std::string topDownBitmapBytes()
 {
-    std::string bytes = bitmapBytes();
+    std::string bytes = shotBytes();
     const std::int32_t height = -239;
     for (int i = 0; i < 4; ++i)
         bytes[22 + i] = static_cast<char>(static_cast<std::uint32_t>(height) >> (8 * i));
@@ -160,29 +156,28 @@ void PrintTo(const LoadCase& row, std::ostream* out)
 }
 
 const LoadCase LoadCases[] = {
-    {"Bitmap", "shot.bmp", bitmapBytes, "", Kind::Bitmap, {350, 239}},
-    {"BitmapUpperCaseExtension", "SHOT.BMP", bitmapBytes, "", Kind::Bitmap, {350, 239}},
+    {"Bitmap", "shot.bmp", shotBytes, "", Kind::Bitmap, {350, 239}},
+    {"BitmapUpperCaseExtension", "SHOT.BMP", shotBytes, "", Kind::Bitmap, {350, 239}},
     {"TopDownBitmap", "shot.bmp", topDownBitmapBytes, "", Kind::Bitmap, {350, 239}},
     {"EmptyBitmap", "shot.bmp", [] { return std::string(); }, "", Kind::Bitmap},
     {"TextAsBitmap", "shot.bmp", [] { return std::string("This is a text file, not a picture."); },
      "Bitmap image is not valid"},
     {"JpegAsBitmap", "shot.bmp", jpegBytes, "Bitmap image is not valid"},
-    {"BitmapCutInHeader", "shot.bmp", [] { return bitmapBytes().substr(0, 30); },
-     "Bitmap image is not valid"},
+    {"BitmapCutInHeader", "shot.bmp", [] { return shotBytes().substr(0, 30); }, "Bitmap image is not valid"},
     {"BitmapCutInPixels", "shot.bmp",
      [] {
-         const auto b = bitmapBytes();
+         const auto b = shotBytes();
          return b.substr(0, b.size() / 2);
      },
      "Bitmap image is not valid"},
     {"BitmapWithOversizedPalette", "shot.bmp", oversizedPaletteBitmapBytes, "Bitmap image is not valid"},
     {"BitmapWithBytesAfterItsPixels",
      "shot.bmp",
-     [] { return bitmapBytes() + std::string(4096, '\0'); },
+     [] { return shotBytes() + std::string(4096, '\0'); },
      "",
      Kind::Bitmap,
      {350, 239}},
-    {"BitmapFarLongerThanItsPixels", "shot.bmp", [] { return bitmapBytes() + std::string(2 << 20, '\0'); },
+    {"BitmapFarLongerThanItsPixels", "shot.bmp", [] { return shotBytes() + std::string(2 << 20, '\0'); },
      "Bitmap image is not valid"},
     {"Icon", "shot.ico", [] { return iconBytes(1, 1, 1); }, "", Kind::Icon},
     {"CursorAsIcon", "shot.ico", [] { return iconBytes(2, 1, 1); }, "Icon image is not valid"},
@@ -198,8 +193,8 @@ const LoadCase LoadCases[] = {
     {"TextAsJpeg", "shot.jpg", [] { return std::string("not a jpeg"); }, jpegError(JERR_NO_SOI)},
     {"JpegCutAfterStart", "shot.jpg", [] { return jpegBytes().substr(0, 2); }, jpegError(JERR_NO_IMAGE)},
     {"EmptyJpeg", "shot.jpg", [] { return std::string(); }, jpegError(JERR_INPUT_EMPTY)},
-    {"UnknownExtension", "shot.png", bitmapBytes, "Unknown picture file extension (.png)"},
-    {"NoExtension", "xxx", bitmapBytes, "Unknown picture file extension (.)"},
+    {"UnknownExtension", "shot.png", shotBytes, "Unknown picture file extension (.png)"},
+    {"NoExtension", "xxx", shotBytes, "Unknown picture file extension (.)"},
     // The extension is judged before the file is opened.
     {"NoExtensionAbsentFile", "xxx", nullptr, "Unknown picture file extension (.)"},
 };
@@ -266,10 +261,10 @@ void PrintTo(const HugeCase& row, std::ostream* out)
 }
 
 const HugeCase HugeCases[] = {
-    {"ScreenshotHeadersOnTwoGibibytes", bitmapBytes, TwoGibibytes},
+    {"ScreenshotHeadersOnTwoGibibytes", shotBytes, TwoGibibytes},
     {"TextOfTwoGibibytes", [] { return std::string("This is a text file, not a picture."); }, TwoGibibytes},
     // 32768 by 21845 pixels of 24 bits fill two gibibytes, as the file does.
-    {"TwoGibibytesOfPixels", [] { return withDimensions(bitmapBytes().substr(0, 54), 32768, 21845); },
+    {"TwoGibibytesOfPixels", [] { return withDimensions(shotBytes().substr(0, 54), 32768, 21845); },
      54 + std::uint64_t{32768 * 3} * 21845},
     // Its 400 MB of pixels, after a palette of 256 colours at most, decode to
     // more than Qt's reader allocates.
@@ -407,7 +402,7 @@ TEST(Picture, FailedLoadKeepsPreviousContent)
 {
     TempFolder folder;
     Picture picture;
-    picture.loadFromFile(folder.write("good.bmp", bitmapBytes()));
+    picture.loadFromFile(folder.write("good.bmp", shotBytes()));
     const std::pair<const char*, std::string> failures[] = {
         {"bad.bmp", "BM and nothing more"},
         {"bad.jpg", "not a jpeg"},
@@ -425,12 +420,12 @@ TEST(Picture, LoadAndEmptyBitmapReplaceContent)
 {
     TempFolder folder;
     Picture picture;
-    picture.loadFromFile(folder.write("shot.bmp", bitmapBytes()));
+    picture.loadFromFile(folder.write("shot.bmp", shotBytes()));
     picture.loadFromFile(folder.write("shot.jpg", jpegBytes()));
     EXPECT_EQ(picture.getKind(), Kind::Jpeg);
     EXPECT_TRUE(picture.bitmap().isNull());
 
-    picture.loadFromFile(folder.write("shot.bmp", bitmapBytes()));
+    picture.loadFromFile(folder.write("shot.bmp", shotBytes()));
     picture.assignEmptyBitmap();
     EXPECT_EQ(picture.getKind(), Kind::Bitmap);
     EXPECT_TRUE(picture.bitmap().isNull());
@@ -467,12 +462,12 @@ std::string repaintedBitmapBytes()
 // no longer be read shows empty; a bitmap that only decoding can judge was
 // decoded at loading and keeps its pixels.
 const LateCase LateCases[] = {
-    {"DeletedBitmap", bitmapBytes, Afterwards::Deleted, std::nullopt},
-    {"RepaintedBitmap", bitmapBytes, Afterwards::Repainted, QColor(Qt::red)},
-    {"BitmapCutAfterLoading", bitmapBytes, Afterwards::Cut, std::nullopt},
+    {"DeletedBitmap", shotBytes, Afterwards::Deleted, std::nullopt},
+    {"RepaintedBitmap", shotBytes, Afterwards::Repainted, QColor(Qt::red)},
+    {"BitmapCutAfterLoading", shotBytes, Afterwards::Cut, std::nullopt},
     {"DeletedPaletteBitmap", paletteBitmapBytes, Afterwards::Deleted, QColor(Qt::white)},
     // Another kind of bitmap than loading judged, as a picture editor saves it.
-    {"BitmapReplacedByAPaletteBitmap", bitmapBytes, Afterwards::ReplacedByAPaletteBitmap, QColor(Qt::white)},
+    {"BitmapReplacedByAPaletteBitmap", shotBytes, Afterwards::ReplacedByAPaletteBitmap, QColor(Qt::white)},
 };
 
 class PictureShownLater : public ::testing::TestWithParam<LateCase> { };
