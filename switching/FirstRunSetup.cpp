@@ -126,7 +126,7 @@ std::string copyGame(const GameFolders& game, const std::string& backup)
         {withAddedSeparator(programFolder()) + OriginalPicture, to + OriginalPicture},
         {game.scriptsFolder + MainScm, to + MainScm},
         {game.scriptsFolder + ScriptImg, to + ScriptImg}};
-    const std::vector<FileCopy> slots = saveGameCopies(game.saveFolder, to, to, cleoSavesFolder(game));
+    const std::vector<FileCopy> slots = saveGameCopies(game.saveFolder, to, to, game.cleoSaves);
     copies.insert(copies.end(), slots.begin(), slots.end());
     const std::vector<int> errors = copyFiles(copies);
     std::string failures;
@@ -203,7 +203,8 @@ std::optional<GameFolders> firstRunSetup(IniFile& settings, OpenDialog& dialog)
     const std::vector<IniChange> keys = setupKeys(*saveFile, *exe, backup);
     // The copies use the folders as they will be recorded, so they go where a
     // launch will look.
-    const GameFolders game = {asRecorded(keys[0]), asRecorded(keys[1]), asRecorded(keys[2])};
+    GameFolders game = {asRecorded(keys[0]), asRecorded(keys[1]), asRecorded(keys[2]), ""};
+    game.cleoSaves = cleoSavesFolder(game);
     if (const std::string mod = modHoldingInstalledScripts(game);
         !mod.empty() && !confirm(msgSetupOverModScripts(game.scriptsFolder, mod))) {
         return std::nullopt;

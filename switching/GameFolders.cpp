@@ -13,6 +13,7 @@ GameFolders readGameFolders(const IniFile& settings)
     game.exeFile = recordedPath(settings.readString(SectionOriginal, KeyExe, AbsentValue));
     game.saveFolder = recordedFolder(settings.readString(SectionOriginal, KeySaveFolder, AbsentValue));
     game.scriptsFolder = recordedFolder(settings.readString(SectionOriginal, KeyScripts, AbsentValue));
+    game.cleoSaves = cleoSavesFolder(game);
     return game;
 }
 

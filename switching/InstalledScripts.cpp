@@ -117,7 +117,7 @@ std::string targetFolder(const GameFolders& game, const Catalogue& catalogue, co
 bool fileInto(const GameFolders& game, const Catalogue& catalogue, const SavesTarget& target)
 {
     const std::string folder = targetFolder(game, catalogue, target);
-    const std::string cleoSaves = cleoSavesFolder(game);
+    const std::string& cleoSaves = game.cleoSaves;
     if (folder.empty() || !copySaveGames(game.saveFolder, folder, folder, cleoSaves) ||
         !emptySaveFolder(game.saveFolder, cleoSaves))
         return false;
@@ -146,7 +146,7 @@ int installedScriptsEntry(const GameFolders& game, const Catalogue& catalogue, i
 
 bool savesNeedFiling(const GameFolders& game, const Catalogue& catalogue, int last)
 {
-    return catalogue.holds(last) && holdsSlots(game.saveFolder, cleoSavesFolder(game)) &&
+    return catalogue.holds(last) && holdsSlots(game.saveFolder, game.cleoSaves) &&
            holdsOwnScripts(catalogue, last) && !holdsBothScripts(game, catalogue, last);
 }
 

@@ -44,7 +44,7 @@ void removeCopyLeftovers(const GameFolders& game, const LastEntry& last)
     removeCopyTemporaries(game.scriptsFolder);
     if (!last.saveGameFolder.empty())
         removeCopyTemporaries(last.saveGameFolder);
-    if (const std::string cleoSaves = cleoSavesFolder(game); !cleoSaves.empty())
+    if (const std::string& cleoSaves = game.cleoSaves; !cleoSaves.empty())
         removeCopyTemporaries(cleoSaves);
 }
 
@@ -172,7 +172,7 @@ bool installScripts(const GameFolders& game, const CatalogueEntry& mod, const Ca
 // are copied, so that each slot is compared once.
 bool reinstallMod(const GameFolders& game, const CatalogueEntry& mod, const Catalogue& catalogue, int last)
 {
-    const bool saves = restoreMissingSaves(mod, game.saveFolder, cleoSavesFolder(game));
+    const bool saves = restoreMissingSaves(mod, game.saveFolder, game.cleoSaves);
     return installScripts(game, mod, catalogue, last) && saves;
 }
 
@@ -184,7 +184,7 @@ bool reinstallMod(const GameFolders& game, const CatalogueEntry& mod, const Cata
 // fails, no script file is replaced.
 bool installMod(const GameFolders& game, const CatalogueEntry& mod, const Catalogue& catalogue, int last)
 {
-    const bool saves = restoreModSaves(mod, game.saveFolder, cleoSavesFolder(game));
+    const bool saves = restoreModSaves(mod, game.saveFolder, game.cleoSaves);
     return installScripts(game, mod, catalogue, last) && saves;
 }
 
@@ -198,7 +198,7 @@ bool switchToMod(const GameFolders& game, IniFile& settings, const Catalogue& ca
         // The chosen entry is recorded only once the save folder holds none of
         // the last entry's slots: a crash or a failed write at any moment then
         // leaves every slot there belonging to the entry that LASTMOD names.
-        if (!emptySaveFolder(game.saveFolder, cleoSavesFolder(game))) {
+        if (!emptySaveFolder(game.saveFolder, game.cleoSaves)) {
             abandonLaunch();
             return false;
         }
@@ -240,7 +240,7 @@ namespace {
 // leaves a record at its install step for the next start to finish.
 bool relaunchMod(const GameFolders& game, const LastEntry& last, const Catalogue& catalogue, int chosen)
 {
-    if (!backupLastModSaves(game.saveFolder, last, BackupMethod::Copy, cleoSavesFolder(game)))
+    if (!backupLastModSaves(game.saveFolder, last, BackupMethod::Copy, game.cleoSaves))
         return false;
     if (reinstallMod(game, catalogue.at(chosen), catalogue, chosen))
         return true;
@@ -292,9 +292,12 @@ std::optional<StartedGame> startGame(const GameFolders& game)
 
 } // namespace
 
-bool switchForLaunch(const GameFolders& game, const Catalogue& catalogue, int chosen,
+bool switchForLaunch(const GameFolders& recorded, const Catalogue& catalogue, int chosen,
                      const StartedGame& startedGame, const std::optional<SavesTarget>& filing)
 {
+    // CLEO may have been installed since the game's folders were read.
+    GameFolders game = recorded;
+    game.cleoSaves = cleoSavesFolder(game);
     // A save the running game writes after the swap would be credited to the
     // wrong entry, and its script files would change under it.
     if (!requireGameClosed(game.exeFile, startedGame, MsgGameRunning))
@@ -319,7 +322,7 @@ bool switchForLaunch(const GameFolders& game, const Catalogue& catalogue, int ch
         // up would be lost, so the launch ends here. From the record on, a
         // crash would leave the game half switched: the record lets the next
         // start finish the launch.
-        switched = backUpAndBeginLaunch(game.saveFolder, lastEntry, chosen, cleoSavesFolder(game)) &&
+        switched = backUpAndBeginLaunch(game.saveFolder, lastEntry, chosen, game.cleoSaves) &&
                    switchToMod(game, settings, catalogue, last, chosen, LaunchStep::Empty);
     }
     if (switched && !torn.empty() && catalogue.holds(last))

@@ -19,9 +19,10 @@ class Catalogue;
 // installed in place of those of the entry launched last; for that entry
 // itself, a relaunch, which only backs up and fills in. Where the game's
 // script files are not that entry's, the save folder's slots go where
-// `filing` says, or where the player chooses (fileSavesOfOtherScripts). True
-// when the game may be started; false after saying why.
-bool switchForLaunch(const GameFolders& game, const Catalogue& catalogue, int chosen,
+// `filing` says, or where the player chooses (fileSavesOfOtherScripts). The
+// game's CLEO folder is looked for again, once. True when the game may be
+// started; false after saying why.
+bool switchForLaunch(const GameFolders& recorded, const Catalogue& catalogue, int chosen,
                      const StartedGame& startedGame, const std::optional<SavesTarget>& filing = std::nullopt);
 
 // The launch of a double-click: the switch, then the game started. The game

@@ -57,7 +57,7 @@ void finishInterruptedBringBack(const GameFolders& game, const IniFile& settings
     const bool installed =
         lastEntryOf(settings, catalogue, lastMod(settings)).saveGameFolder == bringBack.keeper;
     if (installed != bringBack.installed || bringBack.saveFolder != game.saveFolder ||
-        bringBack.cleoSaves != cleoSavesFolder(game) || !isRegularFile(bringBack.version)) {
+        bringBack.cleoSaves != game.cleoSaves || !isRegularFile(bringBack.version)) {
         removeBringBackRecord();
         return;
     }
@@ -103,7 +103,7 @@ void finishInterruptedLaunch(const GameFolders& game, IniFile& settings, const C
     // again before anything replaces them. From the install step on they are
     // the chosen entry's own, and stay where they are.
     const BackupMethod how = step == LaunchStep::Empty ? BackupMethod::Move : BackupMethod::Copy;
-    if (!backupLastModSaves(game.saveFolder, lastEntry, how, cleoSavesFolder(game)))
+    if (!backupLastModSaves(game.saveFolder, lastEntry, how, game.cleoSaves))
         return;
     if (switchToMod(game, settings, catalogue, last, record.entry, step))
         showMessage(msgInterruptedLaunchFinished(catalogue.at(record.entry).name));

@@ -330,6 +330,20 @@ TEST_F(Launch, CleoStateFilesTravelWithTheirSlots)
     EXPECT_EQ(program.dialogs->shown, std::vector<std::string>{});
 }
 
+// CLEO installed while the program runs: the next launch finds it.
+TEST_F(Launch, CleoInstalledAfterTheStartIsFoundByTheNextLaunch)
+{
+    putSlots(saves, {{1, "unmodded 1"}});
+    begin("0");
+    program.dir.write("game/cleo/cleo_saves/cs0.sav", "unmodded cleo 1");
+
+    doubleClick(1);
+    EXPECT_EQ(filesEndingIn(folders[0], ".cleo"),
+              (std::map<std::string, std::string>{{"GTASAsf1.cleo", "unmodded cleo 1"}}));
+    EXPECT_EQ(filesEndingIn(program.dir / "game/cleo/cleo_saves/", ".sav"),
+              (std::map<std::string, std::string>{}));
+}
+
 // What a bring-back of A's slot 1 with its CLEO state left when it was cut
 // short: the older pair was being brought back, the current pair kept.
 struct CutBringBack {
