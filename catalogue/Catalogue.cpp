@@ -7,7 +7,7 @@
 const CatalogueEntry& Catalogue::at(int index) const
 {
     if (!holds(index))
-        throw Exception(format(SListIndexError, index));
+        throw Exception(format(SListIndexError, {std::to_string(index)}));
     return entries_[static_cast<std::size_t>(index)];
 }
 

@@ -87,7 +87,7 @@ private:
             return handToSteam({flatpak, "run", "com.valvesoftware.Steam", "-applaunch", game.appId}, folder);
         // Whichever Steam the desktop knows takes its own link.
         if (xdgOpen.empty())
-            return NotStarted{NotStarted::Reason::SteamFailed, format(SProgramNotInstalled, "xdg-open")};
+            return NotStarted{NotStarted::Reason::SteamFailed, format(SProgramNotInstalled, {"xdg-open"})};
         return handToSteam({xdgOpen, "steam://rungameid/" + game.appId}, folder);
     }
 

@@ -97,7 +97,7 @@ std::string newUnsortedFolder()
     const std::string folder = makeDatedFolder(unsortedFolder());
     if (!folder.empty())
         return withTrailingSeparator(folder);
-    showMessage(format(SCreateDirError, unsortedFolder()));
+    showMessage(format(SCreateDirError, {unsortedFolder()}));
     return {};
 }
 

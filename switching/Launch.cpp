@@ -128,7 +128,7 @@ bool keepScripts(const GameFolders& game, const std::vector<std::string>& replac
     const std::string kept = withAddedSeparator(programFolder()) + KeptScriptsFolderName;
     const std::string folder = makeDatedFolder(kept);
     if (folder.empty()) {
-        showMessage(format(SCreateDirError, kept));
+        showMessage(format(SCreateDirError, {kept}));
         return false;
     }
     std::vector<FileCopy> copies;

@@ -4,32 +4,32 @@
 <context>
     <name>Quorvane</name>
     <message>
-        <source>Unable to write to %s</source>
-        <translation>No se puede escribir en %s</translation>
+        <source>Unable to write to %1</source>
+        <translation>No se puede escribir en %1</translation>
     </message>
     <message>
-        <source>Unable to read %s</source>
-        <translation>No se puede leer %s</translation>
+        <source>Unable to read %1</source>
+        <translation>No se puede leer %1</translation>
     </message>
     <message>
-        <source>&apos;%s&apos; is not a valid integer value</source>
-        <translation>&apos;%s&apos; no es un número entero válido</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; no es un número entero válido</translation>
     </message>
     <message>
-        <source>List index out of bounds (%d)</source>
-        <translation>Índice de la lista fuera de rango (%d)</translation>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice de la lista fuera de rango (%1)</translation>
     </message>
     <message>
-        <source>Unknown picture file extension (.%s)</source>
-        <translation>Extensión de imagen desconocida (.%s)</translation>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Extensión de imagen desconocida (.%1)</translation>
     </message>
     <message>
-        <source>Cannot open file %s</source>
-        <translation>No se puede abrir el archivo %s</translation>
+        <source>Cannot open file %1</source>
+        <translation>No se puede abrir el archivo %1</translation>
     </message>
     <message>
-        <source>Unable to create directory %s</source>
-        <translation>No se puede crear la carpeta %s</translation>
+        <source>Unable to create directory %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
@@ -44,32 +44,32 @@
         <translation>El metarchivo no es válido</translation>
     </message>
     <message>
-        <source>JPEG error #%d</source>
-        <translation>Error de JPEG n.º %d</translation>
+        <source>JPEG error #%1</source>
+        <translation>Error de JPEG n.º %1</translation>
     </message>
     <message>
-        <source>No file manager could open the folder %s</source>
-        <translation>Ningún gestor de archivos pudo abrir la carpeta %s</translation>
+        <source>No file manager could open the folder %1</source>
+        <translation>Ningún gestor de archivos pudo abrir la carpeta %1</translation>
     </message>
     <message>
-        <source>No file manager is installed to show the folder %s</source>
-        <translation>No hay ningún gestor de archivos instalado para mostrar la carpeta %s</translation>
+        <source>No file manager is installed to show the folder %1</source>
+        <translation>No hay ningún gestor de archivos instalado para mostrar la carpeta %1</translation>
     </message>
     <message>
-        <source>%s is not installed</source>
-        <translation>%s no está instalado</translation>
+        <source>%1 is not installed</source>
+        <translation>%1 no está instalado</translation>
     </message>
     <message>
-        <source>%s could not be run: </source>
-        <translation>No se pudo ejecutar %s: </translation>
+        <source>%1 could not be run: </source>
+        <translation>No se pudo ejecutar %1: </translation>
     </message>
     <message>
-        <source>%s ended with exit status %d</source>
-        <translation>%s terminó con el código de salida %d</translation>
+        <source>%1 ended with exit status %2</source>
+        <translation>%1 terminó con el código de salida %2</translation>
     </message>
     <message>
-        <source>%s was ended by signal %d</source>
-        <translation>%s fue terminado por la señal %d</translation>
+        <source>%1 was ended by signal %2</source>
+        <translation>%1 fue terminado por la señal %2</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -560,12 +560,12 @@ No se puede seguir, lo siento...</translation>
         <translation>sin partida</translation>
     </message>
     <message>
-        <source>File %d of %d</source>
-        <translation>Archivo %d de %d</translation>
+        <source>File %1 of %2</source>
+        <translation>Archivo %1 de %2</translation>
     </message>
     <message>
-        <source>%s of %s</source>
-        <translation>%s de %s</translation>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>This step cannot be interrupted: the files must stay whole. It ends by itself.</source>

@@ -4,32 +4,32 @@
 <context>
     <name>Quorvane</name>
     <message>
-        <source>Unable to write to %s</source>
-        <translation>Não foi possível gravar em %s</translation>
+        <source>Unable to write to %1</source>
+        <translation>Não foi possível gravar em %1</translation>
     </message>
     <message>
-        <source>Unable to read %s</source>
-        <translation>Não foi possível ler %s</translation>
+        <source>Unable to read %1</source>
+        <translation>Não foi possível ler %1</translation>
     </message>
     <message>
-        <source>&apos;%s&apos; is not a valid integer value</source>
-        <translation>&apos;%s&apos; não é um número inteiro válido</translation>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; não é um número inteiro válido</translation>
     </message>
     <message>
-        <source>List index out of bounds (%d)</source>
-        <translation>Índice da lista fora dos limites (%d)</translation>
+        <source>List index out of bounds (%1)</source>
+        <translation>Índice da lista fora dos limites (%1)</translation>
     </message>
     <message>
-        <source>Unknown picture file extension (.%s)</source>
-        <translation>Extensão de imagem desconhecida (.%s)</translation>
+        <source>Unknown picture file extension (.%1)</source>
+        <translation>Extensão de imagem desconhecida (.%1)</translation>
     </message>
     <message>
-        <source>Cannot open file %s</source>
-        <translation>Não foi possível abrir o arquivo %s</translation>
+        <source>Cannot open file %1</source>
+        <translation>Não foi possível abrir o arquivo %1</translation>
     </message>
     <message>
-        <source>Unable to create directory %s</source>
-        <translation>Não foi possível criar a pasta %s</translation>
+        <source>Unable to create directory %1</source>
+        <translation>Não foi possível criar a pasta %1</translation>
     </message>
     <message>
         <source>Bitmap image is not valid</source>
@@ -44,32 +44,32 @@
         <translation>O metarquivo não é válido</translation>
     </message>
     <message>
-        <source>JPEG error #%d</source>
-        <translation>Erro de JPEG nº %d</translation>
+        <source>JPEG error #%1</source>
+        <translation>Erro de JPEG nº %1</translation>
     </message>
     <message>
-        <source>No file manager could open the folder %s</source>
-        <translation>Nenhum gerenciador de arquivos conseguiu abrir a pasta %s</translation>
+        <source>No file manager could open the folder %1</source>
+        <translation>Nenhum gerenciador de arquivos conseguiu abrir a pasta %1</translation>
     </message>
     <message>
-        <source>No file manager is installed to show the folder %s</source>
-        <translation>Não há gerenciador de arquivos instalado para mostrar a pasta %s</translation>
+        <source>No file manager is installed to show the folder %1</source>
+        <translation>Não há gerenciador de arquivos instalado para mostrar a pasta %1</translation>
     </message>
     <message>
-        <source>%s is not installed</source>
-        <translation>%s não está instalado</translation>
+        <source>%1 is not installed</source>
+        <translation>%1 não está instalado</translation>
     </message>
     <message>
-        <source>%s could not be run: </source>
-        <translation>Não foi possível executar %s: </translation>
+        <source>%1 could not be run: </source>
+        <translation>Não foi possível executar %1: </translation>
     </message>
     <message>
-        <source>%s ended with exit status %d</source>
-        <translation>%s terminou com o código de saída %d</translation>
+        <source>%1 ended with exit status %2</source>
+        <translation>%1 terminou com o código de saída %2</translation>
     </message>
     <message>
-        <source>%s was ended by signal %d</source>
-        <translation>%s foi encerrado pelo sinal %d</translation>
+        <source>%1 was ended by signal %2</source>
+        <translation>%1 foi encerrado pelo sinal %2</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -560,12 +560,12 @@ Não dá para continuar, desculpe...</translation>
         <translation>sem save</translation>
     </message>
     <message>
-        <source>File %d of %d</source>
-        <translation>Arquivo %d de %d</translation>
+        <source>File %1 of %2</source>
+        <translation>Arquivo %1 de %2</translation>
     </message>
     <message>
-        <source>%s of %s</source>
-        <translation>%s de %s</translation>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>This step cannot be interrupted: the files must stay whole. It ends by itself.</source>

@@ -19,7 +19,7 @@ Fd openRegularFile(const std::string& path, struct stat& st)
 {
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!fd.ok() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
-        throw Exception(format(SFOpenError, path));
+        throw Exception(format(SFOpenError, {path}));
     return fd;
 }
 
@@ -32,7 +32,7 @@ FileHead readFileHead(const std::string& path, std::size_t count)
     FileHead head{std::string(count, '\0'), static_cast<std::uint64_t>(st.st_size)};
     const ssize_t n = readAt(fd.get(), head.bytes.data(), count, 0);
     if (n < 0)
-        throw Exception(format(SFOpenError, path));
+        throw Exception(format(SFOpenError, {path}));
     head.bytes.resize(static_cast<std::size_t>(n));
     // A file cut since it was looked at is as long as what could be read.
     if (head.bytes.size() < count && head.bytes.size() < head.size)
@@ -69,7 +69,7 @@ std::string readFileBytes(const std::string& path)
 {
     std::string bytes;
     if (readWholeFile(path, bytes) != 0)
-        throw Exception(format(SFOpenError, path));
+        throw Exception(format(SFOpenError, {path}));
     return bytes;
 }
 

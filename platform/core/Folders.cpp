@@ -160,12 +160,12 @@ void makeProgramFolder(const std::string& folder, const std::string& exeFile)
     if (isPortableFolder(folder, exeFile))
         return;
     if (!makeFolders(folder))
-        throw Exception(format(SCreateDirError, folder));
+        throw Exception(format(SCreateDirError, {folder}));
     const std::string picture = joinPath(folder, OriginalPicture);
     if (isRegularFile(picture))
         return;
     const std::string installed =
         joinPath(joinPath(joinPath(folderOf(folderOf(exeFile)), "share"), InstalledName), OriginalPicture);
     if (copyFiles({{installed, picture}}).front() != 0)
-        throw Exception(format(SFOpenError, installed));
+        throw Exception(format(SFOpenError, {installed}));
 }

@@ -28,10 +28,10 @@ void IniFile::writeStrings(const std::vector<IniChange>& values)
     // must not be replaced by one line.
     std::string text;
     if (readFileIfPresent(fileName_, text) != 0)
-        throw Exception(format(SIniFileWriteError, fileName()));
+        throw Exception(format(SIniFileWriteError, {fileName()}));
     for (const IniChange& v : values)
         text =
             v.value ? iniWithValue(text, v.section, v.key, *v.value) : iniWithoutKey(text, v.section, v.key);
     if (!writeFileBytes(fileName_, text))
-        throw Exception(format(SIniFileWriteError, fileName()));
+        throw Exception(format(SIniFileWriteError, {fileName()}));
 }

@@ -9,7 +9,7 @@ std::string iniFileContent(const std::string& fileName)
 {
     std::string bytes;
     if (const int error = readFileIfPresent(fileName, bytes))
-        throw Exception(withReason(format(SIniFileReadError, fileName), error));
+        throw Exception(withReason(format(SIniFileReadError, {fileName}), error));
     return bytes;
 }
 

@@ -7,18 +7,9 @@
 #include <cstring>
 #include <vector>
 
-std::string format(std::string_view message, std::string_view argument)
+std::string format(std::string_view message, std::initializer_list<std::string> parts)
 {
-    std::string text = translated(std::string(message));
-    const auto at = text.find_first_of('%');
-    if (at != std::string::npos && at + 1 < text.size())
-        text.replace(at, 2, argument);
-    return text;
-}
-
-std::string format(std::string_view message, int argument)
-{
-    return format(message, std::to_string(argument));
+    return translated(std::string(message).c_str(), parts);
 }
 
 std::string withReason(std::string_view message, int error)

@@ -8,36 +8,35 @@
 
 // The platform's own messages, as the class library words them; marked for
 // translation, and translated as templates by format and withReason.
-inline constexpr std::string_view SIniFileWriteError = QT_TRANSLATE_NOOP("Quorvane", "Unable to write to %s");
-inline constexpr std::string_view SIniFileReadError = QT_TRANSLATE_NOOP("Quorvane", "Unable to read %s");
+inline constexpr std::string_view SIniFileWriteError = QT_TRANSLATE_NOOP("Quorvane", "Unable to write to %1");
+inline constexpr std::string_view SIniFileReadError = QT_TRANSLATE_NOOP("Quorvane", "Unable to read %1");
 inline constexpr std::string_view SInvalidInteger =
-    QT_TRANSLATE_NOOP("Quorvane", "'%s' is not a valid integer value");
+    QT_TRANSLATE_NOOP("Quorvane", "'%1' is not a valid integer value");
 inline constexpr std::string_view SListIndexError =
-    QT_TRANSLATE_NOOP("Quorvane", "List index out of bounds (%d)");
+    QT_TRANSLATE_NOOP("Quorvane", "List index out of bounds (%1)");
 inline constexpr std::string_view SUnknownExtension =
-    QT_TRANSLATE_NOOP("Quorvane", "Unknown picture file extension (.%s)");
-inline constexpr std::string_view SFOpenError = QT_TRANSLATE_NOOP("Quorvane", "Cannot open file %s");
+    QT_TRANSLATE_NOOP("Quorvane", "Unknown picture file extension (.%1)");
+inline constexpr std::string_view SFOpenError = QT_TRANSLATE_NOOP("Quorvane", "Cannot open file %1");
 inline constexpr std::string_view SCreateDirError =
-    QT_TRANSLATE_NOOP("Quorvane", "Unable to create directory %s");
+    QT_TRANSLATE_NOOP("Quorvane", "Unable to create directory %1");
 inline constexpr std::string_view SInvalidBitmap = QT_TRANSLATE_NOOP("Quorvane", "Bitmap image is not valid");
 inline constexpr std::string_view SInvalidIcon = QT_TRANSLATE_NOOP("Quorvane", "Icon image is not valid");
 inline constexpr std::string_view SInvalidMetafile = QT_TRANSLATE_NOOP("Quorvane", "Metafile is not valid");
-inline constexpr std::string_view SJPEGError = QT_TRANSLATE_NOOP("Quorvane", "JPEG error #%d");
+inline constexpr std::string_view SJPEGError = QT_TRANSLATE_NOOP("Quorvane", "JPEG error #%1");
 inline constexpr std::string_view SFolderOpenError =
-    QT_TRANSLATE_NOOP("Quorvane", "No file manager could open the folder %s");
+    QT_TRANSLATE_NOOP("Quorvane", "No file manager could open the folder %1");
 inline constexpr std::string_view SNoFileManager =
-    QT_TRANSLATE_NOOP("Quorvane", "No file manager is installed to show the folder %s");
-// How a program that was to open something failed; the first "%s" is its name.
-inline constexpr std::string_view SProgramNotInstalled = QT_TRANSLATE_NOOP("Quorvane", "%s is not installed");
-inline constexpr std::string_view SProgramNotRun = QT_TRANSLATE_NOOP("Quorvane", "%s could not be run: ");
+    QT_TRANSLATE_NOOP("Quorvane", "No file manager is installed to show the folder %1");
+// How a program that was to open something failed; "%1" is its name.
+inline constexpr std::string_view SProgramNotInstalled = QT_TRANSLATE_NOOP("Quorvane", "%1 is not installed");
+inline constexpr std::string_view SProgramNotRun = QT_TRANSLATE_NOOP("Quorvane", "%1 could not be run: ");
 inline constexpr std::string_view SProgramExitStatus =
-    QT_TRANSLATE_NOOP("Quorvane", "%s ended with exit status %d");
-inline constexpr std::string_view SProgramSignal = QT_TRANSLATE_NOOP("Quorvane", "%s was ended by signal %d");
+    QT_TRANSLATE_NOOP("Quorvane", "%1 ended with exit status %2");
+inline constexpr std::string_view SProgramSignal = QT_TRANSLATE_NOOP("Quorvane", "%1 was ended by signal %2");
 
-// The message in the user's language, its first "%s" or "%d" replaced with
-// the argument.
-std::string format(std::string_view message, std::string_view argument);
-std::string format(std::string_view message, int argument);
+// The message in the user's language, each "%1", "%2"... replaced by that
+// part, as translated does.
+std::string format(std::string_view message, std::initializer_list<std::string> parts);
 
 // The message, in the user's language, with the system's reason for the
 // error number on a second line: "...\nNo space left on device".
@@ -58,7 +57,7 @@ std::string translated(const std::string& text);
 std::string translated(const char* source, std::initializer_list<std::string> parts);
 
 // The progress of long work, in the window and on a terminal.
-inline constexpr std::string_view SProgressFiles = QT_TRANSLATE_NOOP("Quorvane", "File %d of %d");
-inline constexpr std::string_view SProgressBytes = QT_TRANSLATE_NOOP("Quorvane", "%s of %s");
+inline constexpr std::string_view SProgressFiles = QT_TRANSLATE_NOOP("Quorvane", "File %1 of %2");
+inline constexpr std::string_view SProgressBytes = QT_TRANSLATE_NOOP("Quorvane", "%1 of %2");
 inline constexpr std::string_view SProgressUninterruptible = QT_TRANSLATE_NOOP(
     "Quorvane", "This step cannot be interrupted: the files must stay whole. It ends by itself.");

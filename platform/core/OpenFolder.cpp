@@ -116,13 +116,13 @@ std::string failure(const std::vector<std::string>& command, const OpenerEnd& en
 {
     const std::string name = fileNameOf(command.front());
     if (end.spawnError != 0)
-        return format(SProgramNotRun, name) + systemReason(end.spawnError);
+        return format(SProgramNotRun, {name}) + systemReason(end.spawnError);
     if (!end.wait)
         return "";
     if (WIFEXITED(*end.wait) && WEXITSTATUS(*end.wait) != 0)
-        return format(format(SProgramExitStatus, name), WEXITSTATUS(*end.wait));
+        return format(SProgramExitStatus, {name, std::to_string(WEXITSTATUS(*end.wait))});
     if (WIFSIGNALED(*end.wait))
-        return format(format(SProgramSignal, name), WTERMSIG(*end.wait));
+        return format(SProgramSignal, {name, std::to_string(WTERMSIG(*end.wait))});
     return "";
 }
 
@@ -147,18 +147,18 @@ void openFolder(const std::string& folder)
 {
     if (installedOpener()) {
         if (!installedOpener()(folder))
-            throw Exception(format(SFolderOpenError, folder));
+            throw Exception(format(SFolderOpenError, {folder}));
         return;
     }
     const std::string xdgOpen = QFile::encodeName(QStandardPaths::findExecutable("xdg-open")).toStdString();
     if (xdgOpen.empty())
-        throw Exception(format(SNoFileManager, folder));
+        throw Exception(format(SNoFileManager, {folder}));
     const std::vector<std::string> command = {xdgOpen, folder};
     const OpenerEnd end = runOpener(command, "");
     if (end.wait && WIFEXITED(*end.wait) && WEXITSTATUS(*end.wait) == NoToolFound)
-        throw Exception(format(SNoFileManager, folder));
+        throw Exception(format(SNoFileManager, {folder}));
     if (const std::string reason = failure(command, end); !reason.empty())
-        throw Exception(format(SFolderOpenError, folder) + "\n" + reason);
+        throw Exception(format(SFolderOpenError, {folder}) + "\n" + reason);
 }
 
 void setFolderOpener(std::function<bool(const std::string& folder)> opener)

@@ -9,8 +9,8 @@
 std::string ProgressCount::text() const
 {
     const int current = std::min(filesDone + 1, files);
-    return format(format(SProgressFiles, current), files) + ", " +
-           format(format(SProgressBytes, sizeText(std::min(bytesDone, bytes))), sizeText(bytes));
+    return format(SProgressFiles, {std::to_string(current), std::to_string(files)}) + ", " +
+           format(SProgressBytes, {sizeText(std::min(bytesDone, bytes)), sizeText(bytes)});
 }
 
 // A copy found needless copies none of its bytes: the files done count too.

@@ -75,7 +75,7 @@ int parseSettingsInteger(const std::string& text)
 {
     const auto value = parse(text);
     if (!value)
-        throw Exception(format(SInvalidInteger, text));
+        throw Exception(format(SInvalidInteger, {text}));
     return *value;
 }
 

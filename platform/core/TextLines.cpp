@@ -41,7 +41,7 @@ int TextLines::count() const
 const std::string& TextLines::strings(int index) const
 {
     if (index < 0 || index >= count())
-        throw Exception(format(SListIndexError, index));
+        throw Exception(format(SListIndexError, {std::to_string(index)}));
     return lines_[static_cast<std::size_t>(index)];
 }
 

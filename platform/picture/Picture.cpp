@@ -30,7 +30,7 @@ Kind kindOfExtension(const std::string& extension)
         return Kind::Metafile;
     if (ext == "jpg" || ext == "jpeg")
         return Kind::Jpeg;
-    throw Exception(format(SUnknownExtension, extension));
+    throw Exception(format(SUnknownExtension, {extension}));
 }
 
 // Little-endian fields of the Windows headers; callers check the length first.
@@ -312,7 +312,7 @@ void checkJpeg(const std::string& bytes)
     const bool read = tryReadJpegHeader(&info, &manager, &bytes);
     jpeg_destroy_decompress(&info);
     if (!read)
-        throw Exception(format(SJPEGError, manager.code));
+        throw Exception(format(SJPEGError, {std::to_string(manager.code)}));
 }
 
 // How much of a file of a kind without pixels its check reads: an icon's

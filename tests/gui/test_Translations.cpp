@@ -31,7 +31,8 @@ struct Language {
     std::vector<std::string> menus;
     std::vector<std::string> modsItems;
     std::string box;
-    // The progress dialog's last line.
+    // The progress dialog's count of files and its last line.
+    std::string firstOfTwoFiles;
     std::string uninterruptible;
 };
 
@@ -113,6 +114,8 @@ TEST_P(Translations, ShowTheProgressInTheLanguage)
         if (auto* found = qobject_cast<QProgressDialog*>(window))
             dialog = found;
     ASSERT_NE(dialog, nullptr) << "no progress dialog";
+    EXPECT_TRUE(dialog->labelText().startsWith(toQString("step\n" + GetParam().firstOfTwoFiles + ", ")))
+        << fromQString(dialog->labelText());
     EXPECT_TRUE(dialog->labelText().endsWith(toQString("\n\n" + GetParam().uninterruptible)))
         << fromQString(dialog->labelText());
     progress.end();
@@ -129,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
              "&Editar um MOD", "Sa&ir"},
             "O jogo original não pode ser removido: todo MOD roda sobre os arquivos de script dele, e os "
             "saves dele ficam guardados nele.",
+            "Arquivo 1 de 2",
             "Esta etapa não pode ser interrompida: os arquivos precisam ficar inteiros. Ela termina "
             "sozinha."},
         Language{
@@ -139,11 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
              "&Editar un MOD", "&Salir"},
             "El juego original no se puede quitar: todos los MODs se juegan sobre sus archivos de script y "
             "sus partidas se guardan en él.",
+            "Archivo 1 de 2",
             "Este paso no se puede interrumpir: los archivos tienen que quedar completos. Termina por sí "
             "solo."},
         // Exactly today's texts, and English where no translation is shipped.
-        Language{"c", "C", EnglishMenus, EnglishModsItems, EnglishBox, EnglishUninterruptible},
-        Language{"untranslatedGerman", "de_DE", EnglishMenus, EnglishModsItems, EnglishBox,
+        Language{"c", "C", EnglishMenus, EnglishModsItems, EnglishBox, "File 1 of 2", EnglishUninterruptible},
+        Language{"untranslatedGerman", "de_DE", EnglishMenus, EnglishModsItems, EnglishBox, "File 1 of 2",
                  EnglishUninterruptible}),
     [](const auto& row) { return row.param.name; });
 
