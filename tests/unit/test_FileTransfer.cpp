@@ -194,6 +194,21 @@ protected:
     ScriptedPrompts dialogs;
     const std::string entry = dir.makeFolder("entry") + "/";
     const std::string saves = dir.makeFolder("saves") + "/";
+
+    // Slot 3's current copy, "newest", and its CLEO state file, in the game
+    // for the entry installed, else in the entry's folder.
+    struct CurrentPair {
+        std::string cleo, slot, state;
+    };
+    CurrentPair putCurrentPair(bool installed)
+    {
+        const CurrentPair pair = {dir.makeFolder("cleo_saves") + "/",
+                                  (installed ? saves : entry) + "GTASAsf3.b",
+                                  installed ? dir / "cleo_saves/cs2.sav" : entry + "GTASAsf3.cleo"};
+        EXPECT_TRUE(writeFileBytes(pair.slot, "newest"));
+        EXPECT_TRUE(writeFileBytes(pair.state, "newest state"));
+        return pair;
+    }
 };
 
 TEST_P(BringBack, MakesTheVersionCurrentAndKeepsWhatItReplaced)
@@ -268,11 +283,7 @@ INSTANTIATE_TEST_SUITE_P(, BringBack, ::testing::Values(false, true),
 TEST_P(BringBack, BringsTheCompanionBackWithItsSlot)
 {
     const bool installed = GetParam();
-    const std::string cleo = dir.makeFolder("cleo_saves") + "/";
-    const std::string current = (installed ? saves : entry) + "GTASAsf3.b";
-    const std::string companion = installed ? cleo + "cs2.sav" : entry + "GTASAsf3.cleo";
-    dir.write(installed ? "saves/GTASAsf3.b" : "entry/GTASAsf3.b", "newest");
-    dir.write(installed ? "cleo_saves/cs2.sav" : "entry/GTASAsf3.cleo", "newest state");
+    const auto [cleo, current, companion] = putCurrentPair(installed);
     dir.makeFolder("entry/versions/GTASAsf3.b");
     const std::string withState = dir.write("entry/versions/GTASAsf3.b/2020-01-01T00-00-00.b", "old");
     dir.write("entry/versions/GTASAsf3.b/2020-01-01T00-00-00.cleo", "old state");
@@ -298,11 +309,7 @@ TEST_P(BringBack, BringsTheCompanionBackWithItsSlot)
 TEST_P(BringBack, AVersionThatCannotBeCopiedLeavesTheCurrentPair)
 {
     const bool installed = GetParam();
-    const std::string cleo = dir.makeFolder("cleo_saves") + "/";
-    const std::string current = (installed ? saves : entry) + "GTASAsf3.b";
-    const std::string companion = installed ? cleo + "cs2.sav" : entry + "GTASAsf3.cleo";
-    dir.write(installed ? "saves/GTASAsf3.b" : "entry/GTASAsf3.b", "newest");
-    dir.write(installed ? "cleo_saves/cs2.sav" : "entry/GTASAsf3.cleo", "newest state");
+    const auto [cleo, current, companion] = putCurrentPair(installed);
     const std::string gone = entry + "versions/GTASAsf3.b/2020-01-01T00-00-00.b";
 
     EXPECT_FALSE(bringBackVersion({entry, 3, gone, saves, installed, cleo}));
