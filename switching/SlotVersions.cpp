@@ -94,14 +94,17 @@ std::string counterName(const std::string& stem, long long counter)
     return stem + "_" + number + VersionExt;
 }
 
-// Every copy of slot n filed aside, one in each dated folder that holds one.
-std::vector<std::string> keptAsideSlots(int n)
+// The copies filed aside of each slot, slot 1 first: one from each dated
+// folder that holds one, the folder read once for all eight.
+std::vector<std::vector<std::string>> keptAsideSlots()
 {
     const std::string folder = unsortedFolder();
-    std::vector<std::string> copies;
+    std::vector<std::vector<std::string>> copies(SaveSlotCount);
     for (const std::string& name : namesIn(folder))
-        if (const std::string copy = joinPath(joinPath(folder, name), saveSlotName(n)); isRegularFile(copy))
-            copies.push_back(copy);
+        for (int n = 1; n <= SaveSlotCount; ++n)
+            if (const std::string copy = joinPath(joinPath(folder, name), saveSlotName(n));
+                isRegularFile(copy))
+                copies[static_cast<std::size_t>(n - 1)].push_back(copy);
     return copies;
 }
 
@@ -201,6 +204,7 @@ std::vector<SlotHistory> slotHistories(const std::string& saveGameFolder, const 
                                        bool installed)
 {
     const std::vector<std::string> current = slotFilesIn(installed ? saveFolder : saveGameFolder);
+    const std::vector<std::vector<std::string>> keptAside = keptAsideSlots();
     std::vector<SlotHistory> histories;
     for (int n = 1; n <= SaveSlotCount; ++n) {
         SlotHistory history;
@@ -209,7 +213,7 @@ std::vector<SlotHistory> slotHistories(const std::string& saveGameFolder, const 
         history.currentStamp = stampOf(history.current);
         history.versions = slotVersions(saveGameFolder, n);
         history.ownVersions = history.versions.size();
-        const std::vector<std::string> aside = keptAsideSlots(n);
+        const std::vector<std::string>& aside = keptAside[static_cast<std::size_t>(n - 1)];
         history.versions.insert(history.versions.end(), aside.begin(), aside.end());
         for (const std::string& version : history.versions)
             history.versionStamps.push_back(stampOf(version));
