@@ -41,9 +41,9 @@ void removeEntryLeftovers(const Catalogue& catalogue)
 }
 
 // At start-up, before a launch cut short is finished: a bring-back record
-// still there is a slot brought back without its CLEO state yet, finished
-// here. Where the entry's slots have moved since (a launch, or a game folder
-// changed), it is dropped with nothing changed: both copies stay kept.
+// still there is a bring-back cut short, made again here. Where the entry's
+// slots have moved since (a launch, or a game folder changed), it is dropped
+// with nothing changed: both copies stay kept.
 void finishInterruptedBringBack(const GameFolders& game, const IniFile& settings, const Catalogue& catalogue)
 {
     const BringBackRecord record = readBringBackRecord();
